@@ -1,0 +1,16 @@
+# Helpers shared by the folders' CMakeLists.
+
+# morvanel_test_binary(NAME LIBS...): one GoogleTest binary from every *.cpp of the calling
+# folder, registered test by test with CTest. Tests run in the folder of the built programs so
+# that they find the tools and data files beside them.
+function(morvanel_test_binary name)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        MORVANEL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        MORVANEL_BIN_DIR="${MORVANEL_BIN_DIR}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${MORVANEL_BIN_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,137 @@
+#include "platform/Files.h"
+
+#include "platform/Exceptions.h"
+#include "platform/FileNames.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct FileDescriptor {
+    int Fd;
+    ~FileDescriptor() {
+        if (Fd >= 0)
+            close(Fd);
+    }
+};
+
+std::optional<struct stat> StatOf(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+mode_t NewFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool FileExists(std::string_view fileName) {
+    auto info = StatOf(ResolveFileName(fileName));
+    return info && !S_ISDIR(info->st_mode);
+}
+
+std::optional<std::int64_t> FileSizeOf(std::string_view fileName) {
+    auto info = StatOf(ResolveFileName(fileName));
+    if (!info || S_ISDIR(info->st_mode))
+        return std::nullopt;
+    return static_cast<std::int64_t>(info->st_size);
+}
+
+std::string ReadFileBytes(std::string_view fileName) {
+    std::string path = ResolveFileName(fileName);
+    FileDescriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.Fd < 0)
+        throw EFOpenError("Cannot open file " + std::string(fileName));
+    std::string bytes;
+    char chunk[65536];
+    for (;;) {
+        ssize_t got = read(file.Fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EInOutError("Read error on file " + std::string(fileName), errno);
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
+    std::string path = ResolveFileName(fileName);
+    std::string folder = ExtractFilePath(path);
+    std::string temp = folder + "." + ExtractFileName(path) + ".XXXXXX";
+    FileDescriptor file{mkstemp(temp.data())};
+    if (file.Fd < 0)
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+
+    auto old = StatOf(path);
+    mode_t mode = old ? (old->st_mode & 07777) : NewFileMode();
+    int savedErrno = 0;
+    if (fchmod(file.Fd, mode) != 0 || !WriteAll(file.Fd, bytes) || fsync(file.Fd) != 0)
+        savedErrno = errno;
+    int closeResult = close(file.Fd);
+    file.Fd = -1;
+    if (savedErrno == 0 && closeResult != 0)
+        savedErrno = errno;
+    if (savedErrno != 0) {
+        unlink(temp.c_str());
+        throw EInOutError("Write error on file " + std::string(fileName), savedErrno);
+    }
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        unlink(temp.c_str());
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+    }
+}
+
+void CopyFileKeepDate(std::string_view source, std::string_view target) {
+    std::string bytes = ReadFileBytes(source);
+    auto info = StatOf(ResolveFileName(source));
+    SaveFileAtomically(target, bytes);
+    if (!info)
+        return;
+    struct timespec times[2] = {info->st_atim, info->st_mtim};
+    std::string targetPath = ResolveFileName(target);
+    if (utimensat(AT_FDCWD, targetPath.c_str(), times, 0) != 0)
+        throw EInOutError("Cannot set the date of file " + std::string(target), errno);
+}
+
+std::string ModuleFolder(const void* addressInModule) {
+    std::string modulePath;
+    Dl_info info;
+    if (dladdr(addressInModule, &info) != 0 && info.dli_fname && info.dli_fname[0] != '\0')
+        modulePath = info.dli_fname;
+    char real[PATH_MAX];
+    // The main program's own entry is reported by the name it was started with, which need not
+    // be a path; /proc/self/exe always is.
+    const char* candidate = modulePath.find('/') != std::string::npos ? modulePath.c_str()
+                                                                      : "/proc/self/exe";
+    if (!realpath(candidate, real))
+        return "./";
+    return ExtractFilePath(real);
+}

@@ -1,0 +1,132 @@
+#include "platform/Exceptions.h"
+#include "platform/FileNames.h"
+#include "platform/Files.h"
+
+#include "tests/support/TempFolder.h"
+#include "tests/support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+TEST(FileNames, WindowsRules) {
+    struct Case {
+        const char *name, *path, *file, *ext, *changed;
+    };
+    const Case cases[] = {
+        {"C:\\PROJ\\UNIT1.PAS", "C:\\PROJ\\", "UNIT1.PAS", ".PAS", "C:\\PROJ\\UNIT1.TXT"},
+        {"a/b.c/name", "a/b.c/", "name", "", "a/b.c/name.TXT"},
+        {"C:UNIT1.PAS", "C:", "UNIT1.PAS", ".PAS", "C:UNIT1.TXT"},
+        {"archive.tar.gz", "", "archive.tar.gz", ".gz", "archive.tar.TXT"},
+        {"dir\\", "dir\\", "", "", "dir\\.TXT"},
+        {"", "", "", "", ".TXT"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ExtractFilePath(c.name), c.path) << c.name;
+        EXPECT_EQ(ExtractFileName(c.name), c.file) << c.name;
+        EXPECT_EQ(ExtractFileExt(c.name), c.ext) << c.name;
+        EXPECT_EQ(ChangeFileExt(c.name, ".TXT"), c.changed) << c.name;
+    }
+}
+
+TEST(FileNames, WindowsStyleNameFindsTheFileInAnyCase) {
+    TempFolder folder;
+    std::string real = folder.Write("Project/Units/Unit1.pas", "unit Unit1;");
+    folder.Write("Project/units2/x", "");
+
+    std::string windowsName = "C:" + folder.Path() + "\\PROJECT\\UNITS\\UNIT1.PAS";
+    for (char& c : windowsName)
+        if (c == '/')
+            c = '\\';
+    EXPECT_EQ(ResolveFileName(windowsName), real);
+    EXPECT_TRUE(FileExists(windowsName));
+    EXPECT_EQ(FileSizeOf(windowsName), 11);
+    EXPECT_EQ(ReadFileBytes(windowsName), "unit Unit1;");
+
+    // A name for a new file resolves as far as its folders exist.
+    EXPECT_EQ(ResolveFileName(folder.Path() + "\\project\\UNITS\\New.pas"),
+              folder / "Project/Units/New.pas");
+    EXPECT_FALSE(FileExists(folder.Path() + "/project/units"));
+    EXPECT_FALSE(FileSizeOf(folder / "missing"));
+    EXPECT_THROW(ReadFileBytes(folder / "missing"), EFOpenError);
+}
+
+TEST(FileNames, ExactMatchWinsOverOtherCase) {
+    TempFolder folder;
+    folder.Write("readme", "lower");
+    folder.Write("README", "upper");
+    EXPECT_EQ(ReadFileBytes(folder / "README"), "upper");
+    EXPECT_EQ(ReadFileBytes(folder / "readme"), "lower");
+}
+
+TEST(Files, AtomicSaveReplacesAndKeepsPermissions) {
+    TempFolder folder;
+    std::string path = folder.Write("data.txt", "old");
+    chmod(path.c_str(), 0640);
+    SaveFileAtomically(path, std::string("new\0bytes", 9));
+    EXPECT_EQ(TempFolder::Read(path), std::string("new\0bytes", 9));
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "no temporary file left behind";
+}
+
+TEST(Files, AtomicSaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
+    TempFolder folder;
+    std::string path = folder.Write("ro/data.txt", "precious");
+    chmod(folder.Path().c_str(), 0755);
+    chmod((folder / "ro").c_str(), 0555);
+    chmod(path.c_str(), 0666);
+    EXPECT_UNPRIVILEGED([&] {
+        try {
+            SaveFileAtomically(path, "overwritten");
+            return false;
+        } catch (const EFCreateError& e) {
+            if (std::string(e.what()).find("data.txt") == std::string::npos)
+                return false;
+        }
+        return TempFolder::Read(path) == "precious";
+    });
+}
+
+TEST(Files, AtomicSaveThatFailsWhileWritingLeavesTheOldFileWhole) {
+    TempFolder folder;
+    std::string path = folder.Write("data.txt", "precious");
+    // A file size limit makes the write itself fail, whoever runs the test.
+    rlimit old;
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(SaveFileAtomically(path, "much longer than four bytes"), EInOutError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(TempFolder::Read(path), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, CopyKeepsTheSourceDate) {
+    TempFolder folder;
+    std::string source = folder.Write("UNIT1.PAS", "source bytes");
+    std::string target = folder.Write("UNIT1.~PA", "stale backup");
+    struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, source.c_str(), times, 0);
+    CopyFileKeepDate(source, target);
+    EXPECT_EQ(TempFolder::Read(target), "source bytes");
+    struct stat info;
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtim.tv_sec, 1000000000);
+    EXPECT_THROW(CopyFileKeepDate(folder / "missing", target), EFOpenError);
+}
+
+TEST(Files, ModuleFolderOfTheTestProgram) {
+    std::string folder = ModuleFolder(reinterpret_cast<const void*>(&ModuleFolder));
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(std::filesystem::exists(folder + "platform_tests"));
+}
