@@ -1,0 +1,109 @@
+#include "dictionary/DCTFile.h"
+
+#include "dictionary/DictionaryErrors.h"
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::array<char, DCTSignatureSize> MakeSignature() {
+    constexpr std::string_view notice = "Morvanel word graph dictionary, format 1\r\n";
+    std::array<char, DCTSignatureSize> signature{};
+    std::copy(notice.begin(), notice.end(), signature.begin());
+    return signature;
+}
+
+} // namespace
+
+const std::array<char, DCTSignatureSize> DictionarySignature = MakeSignature();
+
+TDCTFile::TDCTFile(std::string_view fileName) : FileName(fileName) {
+    if (!FileExists(fileName))
+        throw EFOpenError("Dictionary not found : " + std::string(fileName));
+    DataFile = OpenDCTData(fileName);
+    OpenFile();
+}
+
+TDCTFile::TDCTFile(std::string_view fileName, std::unique_ptr<TDCTData> data)
+    : DataFile(std::move(data)), FileName(fileName) {
+    OpenFile();
+}
+
+// Members release the file and the buffer, also when a constructor raised half-way.
+TDCTFile::~TDCTFile() = default;
+
+void TDCTFile::OpenFile() {
+    if (DataFile->ReadAt(0, Header.data(), Header.size()) != Header.size())
+        throw EInOutError("Read beyond end of file", 100);
+    CheckSignature();
+    // A partial node at the end of a truncated file is not a node.
+    FNodeCount = static_cast<std::int32_t>(
+        std::min<std::int64_t>((DataFile->Size() - DCTHeaderSize) / 4, MaxNodeCount));
+    LoadBlock(0);
+}
+
+void TDCTFile::CheckSignature() {
+    if (std::memcmp(Header.data() + DCTSignatureOffset, DictionarySignature.data(),
+                    DCTSignatureSize) != 0)
+        RaiseCorrupt();
+}
+
+void TDCTFile::LoadBlock(std::int32_t block) {
+    CurrentBlock = -1;
+    DataFile->ReadAt(DCTHeaderSize + static_cast<std::int64_t>(BlockSize) * block,
+                     BlockBuffer.data(), BlockBuffer.size());
+    CurrentBlock = block;
+}
+
+TDCTNode TDCTFile::FindLetter(std::int32_t index, char letter) {
+    TDCTNode node = GetNode(index);
+    while (NodeLetter(node) != letter && !IsLastSibling(node))
+        node = GetNode(++index);
+    return node;
+}
+
+bool TDCTFile::Contains(std::string_view word) {
+    if (word.empty())
+        return false;
+    std::int32_t index = 1;
+    for (std::size_t i = 0;; ++i) {
+        const TDCTNode node = FindLetter(index, word[i]);
+        if (NodeLetter(node) != word[i])
+            return false;
+        if (i + 1 == word.size())
+            return IsWordEnd(node);
+        index = ChildIndex(node);
+        if (index == 0)
+            return false;
+    }
+}
+
+void TDCTFile::WalkWords(std::int32_t index, std::string_view prefix, const TWordVisitor& visit) {
+    std::string word(prefix);
+    WalkRun(index, word, visit);
+}
+
+bool TDCTFile::WalkRun(std::int32_t index, std::string& word, const TWordVisitor& visit) {
+    for (;; ++index) {
+        const TDCTNode node = GetNode(index);
+        word.push_back(NodeLetter(node));
+        const TWalkAction action = visit(word, node);
+        if (action == waStop)
+            return false;
+        if (action == waDescend && ChildIndex(node) != 0) {
+            if (word.size() >= MaxWordLength)
+                RaiseCorrupt();
+            if (!WalkRun(ChildIndex(node), word, visit))
+                return false;
+        }
+        word.pop_back();
+        if (IsLastSibling(node))
+            return true;
+    }
+}
+
+void TDCTFile::RaiseCorrupt() {
+    throw TEDictionaryCorrupt();
+}

@@ -1,0 +1,89 @@
+#include "dictionary/Dictionary.h"
+
+#include "dictionary/DictionaryErrors.h"
+#include "platform/CharCase.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBoxes.h"
+
+#include <array>
+
+bool DictionaryInstanceExists = false;
+
+TDictionary::TDictionary() {
+    // The members built so far are empty lists, so a refused manager changes nothing.
+    if (DictionaryInstanceExists) {
+        MessageDlg("Programmer Error. Only one dictionary\robject can be initialized at once.",
+                   mtError, {mbOK}, 0);
+        throw TEDictionaryInUse();
+    }
+    UserWords.SetCompare(lstrcmpi);
+    UserWords.SetDuplicates(dupIgnore);
+    UserWords.SetSorted(true);
+    DictionaryInstanceExists = true;
+}
+
+TDictionary::~TDictionary() {
+    try {
+        Close();
+    } catch (const Exception&) {
+        // Nowhere to report it; the files close with the list below.
+    }
+    DictionaryInstanceExists = false;
+}
+
+bool TDictionary::OpenDictionary(std::string_view fileName) {
+    if (IsDictionaryOpen(fileName))
+        return true;
+    std::unique_ptr<TDCTFile> file;
+    try {
+        file = std::make_unique<TDCTFile>(fileName);
+    } catch (const EFOpenError&) {
+        return false;
+    }
+    Files.Append(file.release());
+    return true;
+}
+
+bool TDictionary::IsDictionaryOpen(std::string_view fileName) const {
+    const std::string name = UpperCase(ExtractFileName(fileName));
+    for (const TLinkedListNode* node = Files.Head; node; node = node->Next)
+        if (UpperCase(ExtractFileName(static_cast<const TDCTFile*>(node)->FileName)) == name)
+            return true;
+    return false;
+}
+
+bool TDictionary::IsKnownWord(std::string_view word) {
+    // Folded into a local buffer: this runs for every word of a text.
+    std::array<char, MaxWordLength> buffer;
+    const std::size_t length = std::min(word.size(), MaxWordLength);
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = LowCase(word[i]);
+    std::string_view w(buffer.data(), length);
+    if (w.ends_with("'s"))
+        w.remove_suffix(2);
+    if (w.empty())
+        return false;
+    if (ExclusionWords)
+        for (const std::string& excluded : *ExclusionWords)
+            if (SameText(excluded, w))
+                return false;
+    int index;
+    if (UserWords.Count() > 0 && UserWords.Find(w, index))
+        return true;
+    for (TLinkedListNode* node = Files.Head; node; node = node->Next)
+        if (static_cast<TDCTFile*>(node)->Contains(w))
+            return true;
+    return false;
+}
+
+void TDictionary::Close() {
+    if (Modified)
+        SaveUserDictionary();
+    Files.Clear();
+}
+
+std::string TDictionary::FirstDictionaryFolder() const {
+    if (!Files.Head)
+        return {};
+    return ExtractFilePath(static_cast<const TDCTFile*>(Files.Head)->FileName);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The dictionary manager: the one object per process that answers whether a word is known. It
+// holds the open .DCT files, the user's own words and an optional exclusion list, which beats
+// both. Words are in the OEM character set; case folding is ASCII-only.
+
+#include "dictionary/DCTFile.h"
+#include "dictionary/LinkedList.h"
+#include "platform/StringList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// True while a TDictionary exists.
+extern bool DictionaryInstanceExists;
+
+class TDictionary {
+public:
+    // Refuses a second manager: shows the "Programmer Error" box and raises TEDictionaryInUse,
+    // leaving the existing manager as it was.
+    TDictionary();
+    // Closes as Close does. A user dictionary that cannot be saved here is lost silently, since a
+    // destructor cannot report it: callers that care call Close first.
+    ~TDictionary();
+    TDictionary(const TDictionary&) = delete;
+    TDictionary& operator=(const TDictionary&) = delete;
+
+    // Opens a .DCT file and appends it to Files; true when it is open afterwards (also when a file
+    // of the same name part already was). False when the file is missing; a corrupt or unreadable
+    // file raises TEDictionaryCorrupt or EInOutError and adds nothing.
+    bool OpenDictionary(std::string_view fileName);
+    // Whether a file with the same name part (ignoring ASCII case, whatever the folder) is open.
+    bool IsDictionaryOpen(std::string_view fileName) const;
+    // The word, cut to MaxWordLength, lower-cased and stripped of a final "'s", is known when the
+    // exclusion list lacks it and the user words or any open file hold it. The empty word is
+    // never known. A damaged file raises TEDictionaryCorrupt or EInOutError.
+    bool IsKnownWord(std::string_view word);
+    // Saves the user words if modified, then closes every .DCT file. The user words and the
+    // exclusion list stay. A save that fails raises, with the files still open.
+    void Close();
+
+    // The user dictionary and the exclusion list (UserDictionary.cpp).
+
+    // Settles UserFileName (the shared proofing folder for "CUSTOM.DIC", the first dictionary's
+    // folder for a name without one) and loads it; false when the file does not exist, in which
+    // case the first save creates it.
+    bool OpenUserDictionary(std::string_view fileName);
+    // Adds the word, cut and lower-cased (ASCII only), with a final "'s" dropped so that the entry
+    // can match; false when it is already known or empty.
+    bool AddWord(std::string_view word);
+    // Merges what another program wrote to the file since it was opened, writes UserWords and
+    // clears Modified. EFCreateError or EInOutError pass to the caller with Modified still set.
+    void SaveUserDictionary();
+    // Size of the file UserFileName in bytes, 0 when it does not exist.
+    std::int32_t UserDictionarySize() const;
+    // Replaces the exclusion list; a name that does not exist is tried in the first dictionary's
+    // folder. False (and no exclusion list) when neither exists.
+    bool LoadExclusionList(std::string_view fileName);
+
+    TLinkedList Files;
+    std::string UserFileName;
+    TStringList UserWords;
+    std::unique_ptr<TStringList> ExclusionWords;
+    std::int32_t UserFileSize = 0;
+    bool Modified = false;
+
+private:
+    // Folder part of the first open dictionary's name, empty when none is open.
+    std::string FirstDictionaryFolder() const;
+};

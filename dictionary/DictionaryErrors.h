@@ -1,0 +1,16 @@
+#pragma once
+// The exceptions of the dictionary engine. Each carries only its message.
+
+#include "platform/Exceptions.h"
+
+// A second dictionary manager was asked for while one exists.
+class TEDictionaryInUse : public Exception {
+public:
+    TEDictionaryInUse() : Exception("Multiple Dictionaries not supported.") {}
+};
+
+// A .DCT file has the wrong signature or a node graph that leads outside itself.
+class TEDictionaryCorrupt : public Exception {
+public:
+    TEDictionaryCorrupt() : Exception("Dictionary Corrupt.") {}
+};

@@ -1,0 +1,86 @@
+#pragma once
+// Helpers shared by the dictionary tests: a scratch folder, whole-file reads and writes, and
+// .DCT images written node by node.
+
+#include "dictionary/DCTFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dicttest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TScratchFolder {
+public:
+    TScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dicttest-XXXXXX").string();
+        Path = mkdtemp(pattern.data());
+    }
+    ~TScratchFolder() { std::filesystem::remove_all(Path); }
+    std::string operator/(const std::string& name) const { return (Path / name).string(); }
+    std::filesystem::path Path;
+};
+
+inline std::string ReadAll(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void WriteAll(const std::string& fileName, const std::string& bytes) {
+    std::ofstream(fileName, std::ios::binary) << bytes;
+}
+
+// A built test dictionary (tests/dictionary/data/NAME.txt).
+inline std::string TestDCT(const std::string& name) {
+    return std::string(MORVANEL_TEST_DCT) + "/" + name + ".DCT";
+}
+
+struct TNodeSpec {
+    char Letter;
+    bool WordEnd;
+    bool LastSibling;
+    std::int32_t Child;
+};
+
+inline TDCTNode MakeNode(const TNodeSpec& spec) {
+    TDCTNode node = static_cast<TDCTNode>(static_cast<unsigned char>(spec.Letter)) << 24 |
+                    static_cast<TDCTNode>(spec.Child);
+    if (spec.WordEnd)
+        node |= WordEndFlag;
+    if (spec.LastSibling)
+        node |= LastSiblingFlag;
+    return node;
+}
+
+// A .DCT image with the right signature and the given nodes (node 1 first).
+inline std::string DCTImage(const std::vector<TNodeSpec>& nodes) {
+    std::string bytes(1, '\0');
+    bytes.append(DictionarySignature.begin(), DictionarySignature.end());
+    bytes.resize(DCTHeaderSize, '\0');
+    for (const TNodeSpec& spec : nodes) {
+        const TDCTNode node = MakeNode(spec);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<char>(node >> shift & 0xFF));
+    }
+    return bytes;
+}
+
+// Every word of a file, in stored order, as the suggestions' walk lists them.
+inline std::vector<std::string> AllWords(TDCTFile& file) {
+    std::vector<std::string> words;
+    file.WalkWords(1, "", [&](std::string_view word, TDCTNode node) {
+        if (TDCTFile::IsWordEnd(node))
+            words.emplace_back(word);
+        return waDescend;
+    });
+    return words;
+}
+
+} // namespace dicttest
