@@ -1,0 +1,211 @@
+// Writes the text form line for line as the old IDEs did: strings cut into chunks of 64
+// characters joined by " +", a string longer than 64 characters starting on a line of its own,
+// binary data in lines of 32 bytes, list items and collection items one level deeper than the
+// line that opens them, closing brackets right after the last item.
+
+#include "platform/dfm/TextForm.h"
+
+#include "platform/Exceptions.h"
+#include "platform/dfm/FloatText.h"
+
+namespace {
+
+constexpr std::size_t ChunkLength = 64;
+constexpr std::size_t BinaryLineLength = 32;
+
+class TextFormWriter {
+public:
+    explicit TextFormWriter(std::string& out) : out_(out) {}
+
+    void WriteObject(const FormObject& object, int level) {
+        Indent(level);
+        out_ += object.Inherited ? "inherited " : object.Inline ? "inline " : "object ";
+        if (!object.Name.empty())
+            out_ += object.Name + ": ";
+        out_ += object.ClassName;
+        if (object.ChildPos)
+            out_ += " [" + std::to_string(*object.ChildPos) + "]";
+        out_ += "\r\n";
+        WriteProperties(object.Properties, level + 1);
+        for (const auto& child : object.Children)
+            WriteObject(*child, level + 1);
+        Indent(level);
+        out_ += "end\r\n";
+    }
+
+private:
+    void Indent(int level) { out_.append(2 * level, ' '); }
+
+    void NewLine(int level) {
+        out_ += "\r\n";
+        Indent(level);
+    }
+
+    void WriteProperties(const std::vector<FormProperty>& properties, int level) {
+        for (const auto& property : properties) {
+            Indent(level);
+            out_ += property.Name;
+            out_ += " = ";
+            WriteValue(property.Value, level, ValuePlace::Property);
+            out_ += "\r\n";
+        }
+    }
+
+    // A property's value follows "Name = " on the property's line; a list item has a line of
+    // its own. The difference shows in long strings only.
+    enum class ValuePlace { Property, OwnLine };
+
+    void WriteValue(const FormValue& value, int level, ValuePlace place) {
+        switch (value.Type) {
+        case TValueType::vaNull:
+            out_ += "Null";
+            break;
+        case TValueType::vaNil:
+            out_ += "nil";
+            break;
+        case TValueType::vaTrue:
+            out_ += "True";
+            break;
+        case TValueType::vaFalse:
+            out_ += "False";
+            break;
+        case TValueType::vaInt8:
+        case TValueType::vaInt16:
+        case TValueType::vaInt32:
+        case TValueType::vaInt64:
+            out_ += std::to_string(value.Integer);
+            break;
+        case TValueType::vaCurrency:
+            out_ += std::to_string(value.Integer) + "c";
+            break;
+        case TValueType::vaExtended:
+        case TValueType::vaSingle:
+        case TValueType::vaDate:
+            WriteFloat(value);
+            break;
+        case TValueType::vaIdent:
+            out_ += value.Text;
+            break;
+        case TValueType::vaString:
+        case TValueType::vaLString:
+            WriteString(value.Text, level, place);
+            break;
+        case TValueType::vaWString:
+        case TValueType::vaUTF8String:
+            WriteString(value.Wide, level, place);
+            break;
+        case TValueType::vaSet:
+            out_ += "[";
+            for (std::size_t i = 0; i < value.Elements.size(); ++i) {
+                if (i > 0)
+                    out_ += ", ";
+                out_ += value.Elements[i];
+            }
+            out_ += "]";
+            break;
+        case TValueType::vaList:
+            out_ += "(";
+            for (const auto& item : value.List) {
+                NewLine(level + 1);
+                WriteValue(item, level + 1, ValuePlace::OwnLine);
+            }
+            out_ += ")";
+            break;
+        case TValueType::vaBinary:
+            WriteBinary(value.Text, level);
+            break;
+        case TValueType::vaCollection:
+            out_ += "<";
+            for (const auto& item : value.Items) {
+                NewLine(level + 1);
+                out_ += "item";
+                if (item.Index)
+                    out_ += " [" + std::to_string(*item.Index) + "]";
+                out_ += "\r\n";
+                WriteProperties(item.Properties, level + 2);
+                Indent(level + 1);
+                out_ += "end";
+            }
+            out_ += ">";
+            break;
+        default:
+            throw EParserError("cannot write the text form: unknown value type " +
+                               std::to_string(static_cast<int>(value.Type)));
+        }
+    }
+
+    void WriteFloat(const FormValue& value) {
+        const auto text = FloatToFormText(value);
+        if (!text)
+            throw EParserError("cannot write the text form: a float value (" +
+                               std::string(ValueTypeName(value.Type)) +
+                               ") that has no exact decimal text");
+        out_ += *text;
+        if (value.Type == TValueType::vaSingle)
+            out_ += "s";
+        else if (value.Type == TValueType::vaDate)
+            out_ += "d";
+    }
+
+    // Narrow strings keep bytes 128-255 as they are; wide strings write every character above
+    // 127 as its code, which is what marks them wide for the reader.
+    template <typename String> void WriteString(const String& text, int level, ValuePlace place) {
+        if (text.empty()) {
+            out_ += "''";
+            return;
+        }
+        const bool wide = sizeof(text[0]) > 1;
+        int continuation = level + 1;
+        if (text.size() > ChunkLength && place == ValuePlace::Property) {
+            NewLine(level + 1);
+        }
+        for (std::size_t start = 0; start < text.size(); start += ChunkLength) {
+            if (start > 0) {
+                out_ += " +";
+                NewLine(continuation);
+            }
+            bool quoted = false;
+            const std::size_t end = std::min(text.size(), start + ChunkLength);
+            for (std::size_t i = start; i < end; ++i) {
+                const auto code =
+                    static_cast<std::uint32_t>(wide ? static_cast<std::uint32_t>(text[i])
+                                                    : static_cast<unsigned char>(text[i]));
+                const bool asCode = code < 32 || code == '\'' || (wide && code > 127);
+                if (asCode == quoted) {
+                    out_ += '\'';
+                    quoted = !quoted;
+                }
+                if (asCode)
+                    out_ += "#" + std::to_string(code);
+                else
+                    out_ += static_cast<char>(code);
+            }
+            if (quoted)
+                out_ += '\'';
+        }
+    }
+
+    void WriteBinary(const std::string& bytes, int level) {
+        static const char* digits = "0123456789ABCDEF";
+        out_ += "{";
+        const bool ownLines = bytes.size() >= BinaryLineLength;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (ownLines && i % BinaryLineLength == 0)
+                NewLine(level + 1);
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            out_ += digits[byte >> 4];
+            out_ += digits[byte & 15];
+        }
+        out_ += "}";
+    }
+
+    std::string& out_;
+};
+
+} // namespace
+
+std::string WriteTextForm(const FormObject& root) {
+    std::string out;
+    TextFormWriter(out).WriteObject(root, 0);
+    return out;
+}
