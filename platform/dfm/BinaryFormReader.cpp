@@ -199,8 +199,9 @@ private:
             break;
         }
         case TValueType::vaUTF8String: {
+            const std::uint64_t length = Unsigned(4, "a UTF-8 string");
             const std::size_t textAt = position_;
-            auto wide = Utf8ToUtf16(Bytes(Unsigned(4, "a UTF-8 string"), "a UTF-8 string"));
+            auto wide = Utf8ToUtf16(Bytes(length, "a UTF-8 string"));
             if (!wide)
                 Fail(textAt, "malformed UTF-8 string");
             value.Wide = std::move(*wide);

@@ -128,8 +128,12 @@ private:
         return token.Kind == TokenKind::Identifier && SameText(token.Text, keyword);
     }
 
+    static bool IsObjectKeyword(std::string_view word) {
+        return SameText(word, "object") || SameText(word, "inherited") || SameText(word, "inline");
+    }
+
     bool PeekObjectKeyword() {
-        return PeekKeyword("object") || PeekKeyword("inherited") || PeekKeyword("inline");
+        return Peek().Kind == TokenKind::Identifier && IsObjectKeyword(Peek().Text);
     }
 
     void ExpectSymbol(char symbol) {
@@ -337,9 +341,7 @@ private:
         CheckDepth(depth);
         auto object = std::make_unique<FormObject>();
         const Token keyword = Next();
-        if (keyword.Kind != TokenKind::Identifier ||
-            !(SameText(keyword.Text, "object") || SameText(keyword.Text, "inherited") ||
-              SameText(keyword.Text, "inline")))
+        if (keyword.Kind != TokenKind::Identifier || !IsObjectKeyword(keyword.Text))
             Expected("'object'", keyword);
         object->Inherited = SameText(keyword.Text, "inherited");
         object->Inline = SameText(keyword.Text, "inline");
@@ -407,6 +409,8 @@ private:
     }
 
     FormValue IdentifierValue(Token token) {
+        if (IsObjectKeyword(token.Text) || SameText(token.Text, "end"))
+            Expected("value", token);
         if (SameText(token.Text, "True"))
             return FormValue::MakeBool(true);
         if (SameText(token.Text, "False"))
@@ -486,8 +490,13 @@ private:
 
     FormValue ParseList(int depth) {
         std::vector<FormValue> values;
-        while (!PeekSymbol(')'))
+        while (!PeekSymbol(')')) {
+            const int line = Peek().Line;
             values.push_back(ParseValue(depth + 1));
+            // The binary form ends a list at a Null type byte.
+            if (values.back().Type == TValueType::vaNull)
+                Fail(line, "Null as a list item");
+        }
         Next();
         return FormValue::MakeList(std::move(values));
     }
