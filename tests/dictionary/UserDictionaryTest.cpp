@@ -1,0 +1,139 @@
+#include "dictionary/Dictionary.h"
+
+#include "DictionaryTestFiles.h"
+#include "platform/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace dicttest;
+
+namespace {
+
+// A dictionary opened from a scratch folder, with the Windows directory in that folder too.
+class UserDictionaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(Folder.Path / "win");
+        setenv("TYRSEL_WINDIR", (Folder / "win").c_str(), 1);
+        std::filesystem::create_directory(Folder.Path / "dct");
+        std::filesystem::copy_file(TestDCT("small"), Folder.Path / "dct" / "SMALL.DCT");
+        Dictionary = std::make_unique<TDictionary>();
+        ASSERT_TRUE(Dictionary->OpenDictionary(Folder / "dct/SMALL.DCT"));
+    }
+    void TearDown() override {
+        Dictionary.reset();
+        unsetenv("TYRSEL_WINDIR");
+    }
+    std::vector<std::string> UserWords() const {
+        return {Dictionary->UserWords.begin(), Dictionary->UserWords.end()};
+    }
+
+    TScratchFolder Folder;
+    std::unique_ptr<TDictionary> Dictionary;
+};
+
+TEST_F(UserDictionaryTest, LinesEndWithCrLfCrOrLfAndTheDataAtSubOrNull) {
+    const std::string longLine(300, 'q');
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"mixed line ends, an empty line, Colour and colour",
+         "Zebra\r\nyak\rxylo\nwombat\r\n\r\nColour\ncolour\nvole\x1A"
+         "ignored\r\n",
+         {"", "Colour", "vole", "wombat", "xylo", "yak", "Zebra"}},
+        {"a null byte ends the data", std::string("one\r\ntwo\0three\r\n", 17), {"one", "two"}},
+        {"last line without an end, long line cut",
+         "b\r\n" + longLine,
+         {"b", longLine.substr(0, 255)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(Folder / "USER.DIC", c.bytes);
+        ASSERT_TRUE(Dictionary->OpenUserDictionary(Folder / "USER.DIC"));
+        EXPECT_EQ(UserWords(), c.words);
+        EXPECT_EQ(Dictionary->UserFileSize, static_cast<std::int32_t>(c.bytes.size()));
+    }
+    EXPECT_TRUE(Dictionary->IsKnownWord("B"));
+    EXPECT_FALSE(Dictionary->IsKnownWord("")); // the empty entry does not make "" a word
+}
+
+TEST_F(UserDictionaryTest, CustomDicIsTakenFromTheSharedProofingFolder) {
+    std::filesystem::create_directories(Folder.Path / "win/MSAPPS/PROOF");
+    WriteAll(Folder / "win/MSAPPS/PROOF/CUSTOM.DIC", "shared\r\n");
+    EXPECT_TRUE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
+    EXPECT_EQ(Dictionary->UserFileName, Folder / "win" + "\\MSAPPS\\PROOF\\CUSTOM.DIC");
+    EXPECT_TRUE(Dictionary->IsKnownWord("Shared"));
+
+    // The shared folder is tried only for the name exactly as written.
+    EXPECT_FALSE(Dictionary->OpenUserDictionary("custom.dic"));
+    EXPECT_EQ(Dictionary->UserFileName, Folder / "dct/custom.dic");
+}
+
+TEST_F(UserDictionaryTest, WithoutASharedCustomDicTheDictionaryFolderIsUsedAndCreated) {
+    EXPECT_FALSE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
+    EXPECT_EQ(Dictionary->UserFileName, Folder / "dct/CUSTOM.DIC");
+    EXPECT_EQ(Dictionary->UserFileSize, 0);
+    ASSERT_TRUE(Dictionary->AddWord("Wombat"));
+    Dictionary->SaveUserDictionary();
+    EXPECT_EQ(ReadAll(Folder / "dct/CUSTOM.DIC"), "wombat\r\n");
+}
+
+TEST_F(UserDictionaryTest, AddWordStoresTheLowerCaseFormOnce) {
+    Dictionary->OpenUserDictionary(Folder / "USER.DIC");
+    EXPECT_TRUE(Dictionary->AddWord("Teh"));
+    EXPECT_TRUE(Dictionary->Modified);
+    for (const char* form : {"teh", "Teh", "TEH"})
+        EXPECT_TRUE(Dictionary->IsKnownWord(form)) << form;
+    Dictionary->Modified = false;
+    EXPECT_FALSE(Dictionary->AddWord("TEH"));  // already a user word
+    EXPECT_FALSE(Dictionary->AddWord("Cats")); // in the dictionary
+    EXPECT_FALSE(Dictionary->AddWord(""));     // nothing to add
+    EXPECT_FALSE(Dictionary->AddWord("'s"));
+    EXPECT_FALSE(Dictionary->Modified);
+    // A final 's is dropped, so the entry matches what the lookup asks for.
+    EXPECT_TRUE(Dictionary->AddWord("Bob's"));
+    EXPECT_TRUE(Dictionary->IsKnownWord("Bob's"));
+    EXPECT_EQ(UserWords(), (std::vector<std::string>{"bob", "teh"}));
+}
+
+TEST_F(UserDictionaryTest, SaveMergesWhatAnotherProgramAppended) {
+    WriteAll(Folder / "USER.DIC", "alpha\r\ndelta\r\n");
+    ASSERT_TRUE(Dictionary->OpenUserDictionary(Folder / "USER.DIC"));
+    ASSERT_TRUE(Dictionary->AddWord("Beta"));
+    WriteAll(Folder / "USER.DIC", "alpha\r\ndelta\r\nGamma\r\n"); // the other program's save
+    Dictionary->SaveUserDictionary();
+    EXPECT_FALSE(Dictionary->Modified);
+    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), "alpha\r\nbeta\r\ndelta\r\nGamma\r\n");
+    EXPECT_TRUE(Dictionary->IsKnownWord("gamma"));
+
+    // A file deleted meanwhile is simply written anew.
+    std::filesystem::remove(Folder.Path / "USER.DIC");
+    ASSERT_TRUE(Dictionary->AddWord("epsilon"));
+    Dictionary->SaveUserDictionary();
+    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), "alpha\r\nbeta\r\ndelta\r\nepsilon\r\nGamma\r\n");
+}
+
+TEST_F(UserDictionaryTest, AFailedSaveRaisesTheCreationErrorAndStaysModified) {
+    EXPECT_FALSE(Dictionary->OpenUserDictionary(Folder / "no-such-folder/USER.DIC"));
+    ASSERT_TRUE(Dictionary->AddWord("lost"));
+    EXPECT_THROW(Dictionary->SaveUserDictionary(), EFCreateError);
+    EXPECT_TRUE(Dictionary->Modified);
+    EXPECT_THROW(Dictionary->Close(), EFCreateError);
+    EXPECT_EQ(Dictionary->Files.Count, 1) << "a failed save leaves the files open";
+}
+
+TEST_F(UserDictionaryTest, ExclusionListFallsBackToTheDictionaryFolder) {
+    WriteAll(Folder / "dct/NOTWORDS.TXT", "cats\r\n");
+    EXPECT_TRUE(Dictionary->LoadExclusionList("NOTWORDS.TXT"));
+    EXPECT_FALSE(Dictionary->IsKnownWord("cats"));
+    EXPECT_TRUE(Dictionary->LoadExclusionList(Folder / "elsewhere/NOTWORDS.TXT"));
+    EXPECT_FALSE(Dictionary->LoadExclusionList("ABSENT.TXT"));
+    EXPECT_EQ(Dictionary->ExclusionWords, nullptr);
+    EXPECT_TRUE(Dictionary->IsKnownWord("cats"));
+}
+
+} // namespace
