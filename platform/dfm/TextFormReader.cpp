@@ -373,6 +373,8 @@ private:
     FormProperty ParseProperty(int depth) {
         FormProperty property;
         property.Name = ExpectIdentifier("property name");
+        if (IsObjectKeyword(property.Name) || SameText(property.Name, "end"))
+            Fail(line_, "property name expected, found '" + property.Name + "'");
         ExpectSymbol('=');
         property.Value = ParseValue(depth + 1);
         return property;

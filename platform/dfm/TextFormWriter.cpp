@@ -5,6 +5,7 @@
 
 #include "platform/dfm/TextForm.h"
 
+#include "platform/CharCase.h"
 #include "platform/Exceptions.h"
 #include "platform/dfm/FloatText.h"
 
@@ -13,6 +14,47 @@ namespace {
 constexpr std::size_t ChunkLength = 64;
 constexpr std::size_t BinaryLineLength = 32;
 
+// Letters, digits and '_', not starting with a digit, in parts joined by single dots.
+bool IsIdentifier(std::string_view name) {
+    bool partStart = true;
+    for (char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        const bool digit = c >= '0' && c <= '9';
+        if (c == '.' && !partStart) {
+            partStart = true;
+            continue;
+        }
+        if (!(letter || (digit && !partStart)))
+            return false;
+        partStart = false;
+    }
+    return !partStart;
+}
+
+bool IsAnyOf(std::string_view name, std::initializer_list<std::string_view> words) {
+    for (auto word : words) {
+        if (SameText(name, word))
+            return true;
+    }
+    return false;
+}
+
+// What the text reader takes as a name in each place: any identifier for objects and set
+// elements; no keyword that ends a property list for properties; nor a word that reads as
+// another value for identifier values.
+enum class NameUse { Name, Property, Value };
+
+// A name the text reader would not read back as the same name (a binary form may hold any
+// bytes there) is refused rather than written into text that cannot be converted back.
+void CheckName(std::string_view name, const char* what, NameUse use = NameUse::Name) {
+    const bool keyword =
+        (use != NameUse::Name && IsAnyOf(name, {"object", "inherited", "inline", "end"})) ||
+        (use == NameUse::Value && IsAnyOf(name, {"True", "False", "nil", "Null"}));
+    if (!IsIdentifier(name) || keyword)
+        throw EParserError("cannot write the text form: " + std::string(what) + " '" +
+                           std::string(name.substr(0, 64)) + "' is not an identifier");
+}
+
 class TextFormWriter {
 public:
     explicit TextFormWriter(std::string& out) : out_(out) {}
@@ -20,8 +62,11 @@ public:
     void WriteObject(const FormObject& object, int level) {
         Indent(level);
         out_ += object.Inherited ? "inherited " : object.Inline ? "inline " : "object ";
-        if (!object.Name.empty())
+        CheckName(object.ClassName, "class name");
+        if (!object.Name.empty()) {
+            CheckName(object.Name, "object name");
             out_ += object.Name + ": ";
+        }
         out_ += object.ClassName;
         if (object.ChildPos)
             out_ += " [" + std::to_string(*object.ChildPos) + "]";
@@ -43,6 +88,7 @@ private:
 
     void WriteProperties(const std::vector<FormProperty>& properties, int level) {
         for (const auto& property : properties) {
+            CheckName(property.Name, "property name", NameUse::Property);
             Indent(level);
             out_ += property.Name;
             out_ += " = ";
@@ -84,6 +130,7 @@ private:
             WriteFloat(value);
             break;
         case TValueType::vaIdent:
+            CheckName(value.Text, "identifier", NameUse::Value);
             out_ += value.Text;
             break;
         case TValueType::vaString:
@@ -97,6 +144,7 @@ private:
         case TValueType::vaSet:
             out_ += "[";
             for (std::size_t i = 0; i < value.Elements.size(); ++i) {
+                CheckName(value.Elements[i], "set element");
                 if (i > 0)
                     out_ += ", ";
                 out_ += value.Elements[i];

@@ -121,6 +121,36 @@ TEST(DfmErrorTest, BinaryErrorsSayWhereAndWhat) {
     }
 }
 
+// A binary form may hold any bytes where text needs an identifier; such a form is refused
+// rather than turned into text that would not convert back to it.
+TEST(DfmErrorTest, NamesThatTextCannotHoldAreRefused) {
+    auto form = [](const std::string& className, const std::string& property) {
+        return "TPF0"s + static_cast<char>(className.size()) + className +
+               "\x05"
+               "Form1"s +
+               property + "\x00\x00"s;
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {form("TForm1", "\x03"
+                        "a b\x02\x01"s),
+         "property name 'a b' is not an identifier"},
+        {form("TForm1", "\x03"
+                        "end\x02\x01"s),
+         "property name 'end' is not an identifier"},
+        {form("TForm1", "\x03Tag\x07\x04True"s), "identifier 'True' is not an identifier"},
+        {form("TForm1", "\x03Tag\x07\x00"s), "identifier '' is not an identifier"},
+        {form("1Form", ""), "class name '1Form' is not an identifier"},
+        {form("TForm1", "\x03Tag\x0B\x02"
+                        "a.\x00"s),
+         "set element 'a.' is not an identifier"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::string got = ParserMessage([&] { FormResourceToText(bytes); });
+        EXPECT_NE(got.find(message), std::string::npos) << got;
+    }
+}
+
 TEST(DfmErrorTest, TextErrorsSayWhichLineAndWhat) {
     struct ErrorCase {
         std::string text;

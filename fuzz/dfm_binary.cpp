@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the binary form readers. Whatever reads must write back to a stream
+// that reads as the same tree, and its text must read back as a tree that writes the same text.
+
+#include "platform/Exceptions.h"
+#include "platform/dfm/BinaryForm.h"
+#include "platform/dfm/TextForm.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<FormObject> root;
+    try {
+        root =
+            !bytes.empty() && bytes[0] == '\xFF' ? ReadFormResource(bytes) : ReadFormStream(bytes);
+    } catch (const EParserError&) {
+        return 0;
+    }
+    if (!(*ReadFormStream(WriteFormStream(*root)) == *root))
+        __builtin_trap();
+    std::string text;
+    try {
+        text = WriteTextForm(*root);
+    } catch (const EParserError&) {
+        return 0; // a float without exact text, or a name that text cannot hold
+    }
+    if (WriteTextForm(*ReadTextForm(text)) != text)
+        __builtin_trap();
+    return 0;
+}
