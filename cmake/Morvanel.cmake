@@ -11,6 +11,8 @@ function(morvanel_test_binary name)
         MORVANEL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
         MORVANEL_BIN_DIR="${MORVANEL_BIN_DIR}")
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Discovery runs the binary in the programs' folder, which must exist before any program does.
+    file(MAKE_DIRECTORY ${MORVANEL_BIN_DIR})
     include(GoogleTest)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${MORVANEL_BIN_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
