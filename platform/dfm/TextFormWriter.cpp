@@ -60,6 +60,10 @@ public:
     explicit TextFormWriter(std::string& out) : out_(out) {}
 
     void WriteObject(const FormObject& object, int level) {
+        // The text has one keyword for both flags; dropping one would change the form.
+        if (object.Inherited && object.Inline)
+            throw EParserError("cannot write the text form: object " + object.Name +
+                               " is both inherited and inline");
         Indent(level);
         out_ += object.Inherited ? "inherited " : object.Inline ? "inline " : "object ";
         CheckName(object.ClassName, "class name");
@@ -196,28 +200,28 @@ private:
     }
 
     // Narrow strings keep bytes 128-255 as they are; wide strings write every character above
-    // 127 as its code, which is what marks them wide for the reader.
+    // 127 as its code, which is what marks them wide for the reader. Chunks after the first go
+    // on lines one level deeper than the value's line; a property's long value starts on such a
+    // line too.
     template <typename String> void WriteString(const String& text, int level, ValuePlace place) {
         if (text.empty()) {
             out_ += "''";
             return;
         }
-        const bool wide = sizeof(text[0]) > 1;
-        int continuation = level + 1;
-        if (text.size() > ChunkLength && place == ValuePlace::Property) {
+        constexpr bool wide = sizeof(text[0]) > 1;
+        if (text.size() > ChunkLength && place == ValuePlace::Property)
             NewLine(level + 1);
-        }
         for (std::size_t start = 0; start < text.size(); start += ChunkLength) {
             if (start > 0) {
                 out_ += " +";
-                NewLine(continuation);
+                NewLine(level + 1);
             }
             bool quoted = false;
             const std::size_t end = std::min(text.size(), start + ChunkLength);
             for (std::size_t i = start; i < end; ++i) {
-                const auto code =
-                    static_cast<std::uint32_t>(wide ? static_cast<std::uint32_t>(text[i])
-                                                    : static_cast<unsigned char>(text[i]));
+                const std::uint32_t code =
+                    static_cast<std::make_unsigned_t<std::remove_cvref_t<decltype(text[i])>>>(
+                        text[i]);
                 const bool asCode = code < 32 || code == '\'' || (wide && code > 127);
                 if (asCode == quoted) {
                     out_ += '\'';

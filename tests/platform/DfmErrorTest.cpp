@@ -121,9 +121,10 @@ TEST(DfmErrorTest, BinaryErrorsSayWhereAndWhat) {
     }
 }
 
-// A binary form may hold any bytes where text needs an identifier; such a form is refused
-// rather than turned into text that would not convert back to it.
-TEST(DfmErrorTest, NamesThatTextCannotHoldAreRefused) {
+// A binary form may hold what its text cannot say: any bytes where text needs an identifier, or
+// both object flags that have a keyword. Such a form is refused rather than turned into text
+// that would not convert back to it.
+TEST(DfmErrorTest, FormsThatTextCannotHoldAreRefused) {
     auto form = [](const std::string& className, const std::string& property) {
         return "TPF0"s + static_cast<char>(className.size()) + className +
                "\x05"
@@ -143,6 +144,9 @@ TEST(DfmErrorTest, NamesThatTextCannotHoldAreRefused) {
         {form("TForm1", "\x03Tag\x0B\x02"
                         "a.\x00"s),
          "set element 'a.' is not an identifier"},
+        {"TPF0\xF5\x06TForm1\x05"
+         "Form1\x00\x00"s,
+         "object Form1 is both inherited and inline"},
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(message);
