@@ -58,10 +58,22 @@ void TDCTFile::LoadBlock(std::int32_t block) {
 }
 
 TDCTNode TDCTFile::FindLetter(std::int32_t index, char letter) {
-    TDCTNode node = GetNode(index);
-    while (NodeLetter(node) != letter && !IsLastSibling(node))
-        node = GetNode(++index);
-    return node;
+    // Scans the bytes of the cached block directly; GetNode checks the range and loads each block
+    // the run reaches.
+    const auto wanted = static_cast<std::uint8_t>(letter);
+    for (;;) {
+        const TDCTNode first = GetNode(index);
+        if (NodeLetter(first) == letter || IsLastSibling(first))
+            return first;
+        const std::int32_t blockStart = CurrentBlock * NodesPerBlock;
+        const std::int32_t blockEnd = std::min(blockStart + NodesPerBlock, FNodeCount);
+        for (std::int32_t entry = index - blockStart; entry < blockEnd - blockStart; ++entry) {
+            const std::uint8_t* p = &BlockBuffer[static_cast<std::size_t>(entry) * 4];
+            if (p[3] == wanted || (p[2] & (LastSiblingFlag >> 16)) != 0)
+                return GetNode(blockStart + entry + 1);
+        }
+        index = blockEnd + 1;
+    }
 }
 
 bool TDCTFile::Contains(std::string_view word) {

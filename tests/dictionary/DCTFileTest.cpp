@@ -33,28 +33,57 @@ TEST(DCTFileTest, MissingFileIsAFileOpenError) {
     }
 }
 
-// boundary.txt is laid out so that the child run of "n" (14 nodes) starts at node 118 and
-// crosses from block 0 into block 1 between "nk" (node 128) and "nl" (node 129); its last block
-// holds fewer than 128 nodes.
-TEST(DCTFileTest, LookupsAcrossABlockBoundaryReloadTheCache) {
+// The word whose last letter is node `target`, found by walking the graph with indices.
+bool FindWordEndingAt(TDCTFile& file, std::int32_t index, std::int32_t target, std::string& word) {
+    for (;; ++index) {
+        const TDCTNode node = file.GetNode(index);
+        word.push_back(TDCTFile::NodeLetter(node));
+        if (index == target && TDCTFile::IsWordEnd(node))
+            return true;
+        if (TDCTFile::ChildIndex(node) != 0 &&
+            FindWordEndingAt(file, TDCTFile::ChildIndex(node), target, word))
+            return true;
+        word.pop_back();
+        if (TDCTFile::IsLastSibling(node))
+            return false;
+    }
+}
+
+// boundary.txt holds 377 nodes: three blocks, the last one short.
+TEST(DCTFileTest, LookupsAlternatingBetweenNodes128And129ReloadTheCache) {
     TDCTFile file(TestDCT("boundary"));
-    ASSERT_EQ(TDCTFile::NodeLetter(file.GetNode(128)), 'k');
-    ASSERT_EQ(TDCTFile::NodeLetter(file.GetNode(129)), 'l');
-    ASSERT_FALSE(TDCTFile::IsLastSibling(file.GetNode(128)));
-    ASSERT_NE(file.NodeCount() % NodesPerBlock, 0) << "the last block should be short";
+    ASSERT_EQ(file.NodeCount(), 377);
+    std::string atEnd, atStart;
+    ASSERT_TRUE(FindWordEndingAt(file, 1, 128, atEnd));
+    ASSERT_TRUE(FindWordEndingAt(file, 1, 129, atStart));
     for (int round = 0; round < 3; ++round) {
-        EXPECT_TRUE(file.Contains("nk"));
+        EXPECT_TRUE(file.Contains(atEnd)) << atEnd;
         EXPECT_EQ(file.CurrentBlock, 0);
-        EXPECT_TRUE(file.Contains("nl"));
+        EXPECT_TRUE(file.Contains(atStart)) << atStart;
         EXPECT_EQ(file.CurrentBlock, 1);
     }
-    // The last node of the short last block.
-    EXPECT_TRUE(TDCTFile::IsLastSibling(file.GetNode(file.NodeCount())));
+    std::string last;
+    ASSERT_TRUE(FindWordEndingAt(file, 1, file.NodeCount(), last));
+    EXPECT_TRUE(file.Contains(last)) << last;
+    EXPECT_EQ(file.CurrentBlock, 2);
+    EXPECT_EQ(AllWords(file).size(), 364u);
     EXPECT_TRUE(file.Contains("zz"));
-    EXPECT_TRUE(file.Contains("za"));
     EXPECT_FALSE(file.Contains("ab")); // "a" is followed by "a" only
     EXPECT_FALSE(file.Contains("b"));  // odd letters are no words of their own
     EXPECT_TRUE(file.Contains("c"));
+}
+
+TEST(DCTFileTest, ARunMayCrossBlocks) {
+    std::vector<TNodeSpec> root;
+    for (int k = 1; k <= 300; ++k)
+        root.push_back({static_cast<char>(k % 250 + 1), k % 2 == 0, k == 300, 0});
+    TDCTFile file("wide", DCTDataFromBytes(DCTImage(root)));
+    EXPECT_TRUE(file.Contains(std::string(1, static_cast<char>(150 % 250 + 1))));
+    EXPECT_FALSE(file.Contains(std::string(1, static_cast<char>(151 % 250 + 1))));
+    EXPECT_EQ(file.CurrentBlock, 1);
+    // A letter the run lacks is looked for through all three blocks.
+    EXPECT_FALSE(file.Contains(std::string(1, '\xFF')));
+    EXPECT_EQ(file.CurrentBlock, 2);
 }
 
 TEST(DCTFileTest, ContainsNeedsTheWordEndOfTheLastLetter) {

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <deque>
+#include <functional>
+#include <queue>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -100,43 +101,63 @@ private:
     std::string FPrevious;
 };
 
-// Places the runs: each block is filled with a run and as much of the graph below it as fits,
-// breadth first, so the first letters of a word's ending are usually in the block already
-// loaded. Runs that do not fit start the next fills, latest first, so they land close by.
+// Places the runs so that a lookup crosses few 512-byte blocks. Each block is filled from a seed
+// run: the run itself, then, as long as they fit, the runs below it, heaviest first (the runs
+// below which most words end, which most lookups pass). Runs that do not fit become the seeds of
+// the next blocks, heaviest first.
 std::vector<std::int32_t> LayOut(const std::vector<TState>& states) {
+    std::vector<double> weight(states.size(), -1);
+    const std::function<double(int)> weigh = [&](int state) {
+        double& w = weight[static_cast<std::size_t>(state)];
+        if (w >= 0)
+            return w;
+        double sum = 0;
+        for (const TEdge& edge : states[static_cast<std::size_t>(state)].Edges)
+            sum += (edge.WordEnd ? 1 : 0) + (edge.Target != NoState ? weigh(edge.Target) : 0);
+        return w = sum;
+    };
+    weigh(0);
+    const auto lighter = [&](int a, int b) {
+        return weight[static_cast<std::size_t>(a)] < weight[static_cast<std::size_t>(b)];
+    };
     std::vector<std::int32_t> start(states.size(), 0);
     std::int64_t next = 1;
-    std::vector<int> seeds{0};
+    std::priority_queue<int, std::vector<int>, decltype(lighter)> seeds(lighter);
+    seeds.push(0);
     while (!seeds.empty()) {
-        const int seed = seeds.back();
-        seeds.pop_back();
+        const int seed = seeds.top();
+        seeds.pop();
         if (start[static_cast<std::size_t>(seed)] != 0)
             continue;
-        std::deque<int> fill{seed};
-        bool first = true;
-        std::vector<int> overflow;
+        std::priority_queue<int, std::vector<int>, decltype(lighter)> fill(lighter);
+        fill.push(seed);
+        // The fill ends with the block that holds the seed's last node, or with the block after
+        // it when the seed ends exactly at a block's end.
+        std::int64_t fillEnd = 0;
         while (!fill.empty()) {
-            const int state = fill.front();
-            fill.pop_front();
+            const int state = fill.top();
+            fill.pop();
             if (start[static_cast<std::size_t>(state)] != 0)
                 continue;
             const auto& edges = states[static_cast<std::size_t>(state)].Edges;
-            const std::int64_t room = NodesPerBlock - (next - 1) % NodesPerBlock;
-            if (!first && static_cast<std::int64_t>(edges.size()) > room) {
-                overflow.push_back(state);
+            const auto size = static_cast<std::int64_t>(edges.size());
+            if (fillEnd != 0 && next + size > fillEnd) {
+                seeds.push(state);
                 continue;
             }
-            first = false;
+            if (fillEnd == 0) {
+                fillEnd = ((next + size - 2) / NodesPerBlock + 1) * NodesPerBlock + 1;
+                if (next + size == fillEnd)
+                    fillEnd += NodesPerBlock;
+            }
             if (next + static_cast<std::int64_t>(edges.size()) - 1 > MaxNodeCount)
                 throw std::length_error("The word graph needs more nodes than a .DCT file holds");
             start[static_cast<std::size_t>(state)] = static_cast<std::int32_t>(next);
             next += static_cast<std::int64_t>(edges.size());
             for (const TEdge& edge : edges)
                 if (edge.Target != NoState)
-                    fill.push_back(edge.Target);
+                    fill.push(edge.Target);
         }
-        // Reversed so that the run met first is taken first from the stack.
-        seeds.insert(seeds.end(), overflow.rbegin(), overflow.rend());
     }
     return start;
 }
