@@ -58,6 +58,25 @@ public:
     // folder. False (and no exclusion list) when neither exists.
     bool LoadExclusionList(std::string_view fileName);
 
+    // Suggestions (DictionarySuggestions.cpp). Each result is a new list, at most `count` entries
+    // (none for a count of 0 or less), in the ANSI set and capitalised like `word`.
+
+    // Split pairs of the word ("the cat" for thecat), then dictionary and user words that sound
+    // alike, best first; no entry twice (ignoring case). An empty word gives an empty list.
+    std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
+    // The words of the first dictionary file that begin with `word` and are longer than it, in
+    // stored order; never deeper than MaxWordLength letters, even in a damaged file.
+    std::unique_ptr<TStringList> GetCompletions(std::string_view word, int count);
+    // Ways to split an OEM lower-case word into two known words, "left right", shortest left
+    // part first; OEM.
+    std::unique_ptr<TStringList> SplitSuggestions(std::string_view word, int count);
+    // Converts every entry from OEM to ANSI and matches its case to `model`.
+    static void PrepareForDisplay(TStringList& list, std::string_view model);
+    // The suggestion with the capitalisation pattern of `model`, decided by its second character
+    // (its first when it has one): a capital there gives all capitals, otherwise small letters
+    // with the model's capital first letter, if any.
+    static std::string MatchCase(std::string_view model, std::string_view suggestion);
+
     TLinkedList Files;
     std::string UserFileName;
     TStringList UserWords;
