@@ -91,7 +91,9 @@ private:
             if (flags & 0x02)
                 object->ChildPos = ReadIntegerValue("the child position");
         }
-        if (PeekByte("a class name") == 0)
+        // A length of $F0 or more would be a second prefix: no writer can emit such a name.
+        const std::uint8_t length = PeekByte("a class name");
+        if (length == 0 || length >= 0xF0)
             Fail(position_, "class name expected");
         object->ClassName = ShortString("a class name");
         object->Name = ShortString("an object name");

@@ -105,6 +105,9 @@ TEST(DfmErrorTest, BinaryErrorsSayWhereAndWhat) {
         {"TPF0\xF8\x06TForm1\x05"
          "Form1\x00\x00"s,
          "byte offset 4: unknown object flags $F8"},
+        {"TPF0\xF1\xF1\x06TForm1\x05"
+         "Form1\x00\x00"s,
+         "byte offset 5: class name expected"},
         {stream + "x", "byte offset 25: end of the form expected, but 1 more bytes follow"},
         {header.substr(0, 11) + '\x20' + std::string("\x10\x00\x00\x00", 4) + stream,
          "byte offset 12: resource size 16 does not match the 25 bytes that follow the header"},
