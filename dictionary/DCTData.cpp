@@ -25,7 +25,7 @@ std::size_t CopyOut(const std::uint8_t* data, std::int64_t size, std::int64_t of
 
 class TMemoryData : public TDCTData {
 public:
-    explicit TMemoryData(std::string_view bytes) : FBytes(bytes) {}
+    explicit TMemoryData(std::string bytes) : FBytes(std::move(bytes)) {}
     std::int64_t Size() const override { return static_cast<std::int64_t>(FBytes.size()); }
     std::size_t ReadAt(std::int64_t offset, std::uint8_t* buffer, std::size_t length) override {
         return CopyOut(reinterpret_cast<const std::uint8_t*>(FBytes.data()), Size(), offset, buffer,
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    std::string_view FBytes;
+    std::string FBytes;
 };
 
 class TMappedFile : public TDCTData {
@@ -100,6 +100,6 @@ std::unique_ptr<TDCTData> OpenDCTData(std::string_view fileName) {
     return std::make_unique<TMappedFile>(descriptor, mapping, size);
 }
 
-std::unique_ptr<TDCTData> DCTDataFromBytes(std::string_view bytes) {
-    return std::make_unique<TMemoryData>(bytes);
+std::unique_ptr<TDCTData> DCTDataFromBytes(std::string bytes) {
+    return std::make_unique<TMemoryData>(std::move(bytes));
 }

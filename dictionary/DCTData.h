@@ -27,5 +27,5 @@ public:
 // opened. A file that cannot be mapped is read with positioned reads instead.
 std::unique_ptr<TDCTData> OpenDCTData(std::string_view fileName);
 
-// A view of bytes that the caller keeps alive for the life of the result.
-std::unique_ptr<TDCTData> DCTDataFromBytes(std::string_view bytes);
+// Bytes held in memory (a copy of them), for tests and fuzzers.
+std::unique_ptr<TDCTData> DCTDataFromBytes(std::string bytes);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         image.append(input);
     }
     try {
-        TDCTFile file("fuzz.dct", DCTDataFromBytes(image));
+        TDCTFile file("fuzz.dct", DCTDataFromBytes(std::move(image)));
         // Words made of the input's own letters reach deep into its graph.
         for (std::size_t length = 1; length <= MaxWordLength && length <= size; length += 7)
             file.Contains(input.substr(size - length, length));

@@ -142,19 +142,19 @@ TEST(DCTFileTest, WalkVisitsWordsInStoredOrderAndCanPruneOrStop) {
 // Reads from an image in memory and can be told to fail.
 class TFailingData : public TDCTData {
 public:
-    explicit TFailingData(std::string bytes) : FBytes(std::move(bytes)) {}
-    std::int64_t Size() const override { return static_cast<std::int64_t>(FBytes.size()); }
+    explicit TFailingData(std::string bytes) : FBytes(DCTDataFromBytes(std::move(bytes))) {}
+    std::int64_t Size() const override { return FBytes->Size(); }
     std::size_t ReadAt(std::int64_t offset, std::uint8_t* buffer, std::size_t length) override {
         ++Reads;
         if (Fail)
             throw EInOutError("Read fault", 30);
-        return DCTDataFromBytes(FBytes)->ReadAt(offset, buffer, length);
+        return FBytes->ReadAt(offset, buffer, length);
     }
     bool Fail = false;
     int Reads = 0;
 
 private:
-    std::string FBytes;
+    std::unique_ptr<TDCTData> FBytes;
 };
 
 TEST(DCTFileTest, AFailedBlockReadLeavesTheCacheEmpty) {
