@@ -1,0 +1,15 @@
+#include "platform/app/DisplayDriver.h"
+
+namespace {
+TDisplayDriver* installed = nullptr;
+}
+
+TDisplayDriver* DisplayDriver() {
+    return installed;
+}
+
+TDisplayDriver* SetDisplayDriver(TDisplayDriver* driver) {
+    TDisplayDriver* previous = installed;
+    installed = driver;
+    return previous;
+}

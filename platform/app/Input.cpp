@@ -1,0 +1,243 @@
+#include "platform/app/Input.h"
+
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+
+namespace {
+
+TPoint cursorPosition{320, 240};
+
+bool IsDialogKey(WORD key) {
+    switch (key) {
+    case VK_TAB:
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TypeCharacter(TCustomForm* form, TWinControl* target, char character) {
+    auto targetLife = target->Life();
+    auto formLife = form->Life();
+    if (form->KeyPreview && target != form) {
+        form->KeyPress(character);
+        if (character == 0 || !targetLife.Alive())
+            return;
+    }
+    target->KeyPress(character);
+    if (character == 0 || !targetLife.Alive())
+        return;
+    if (target->WantsChars()) {
+        target->DefaultChar(character);
+        return;
+    }
+    if (static_cast<unsigned char>(character) > ' ' && formLife.Alive())
+        form->Accelerate(character);
+}
+
+void KeyUp(TCustomForm* form, TWinControl* target, WORD key, TShiftState shift) {
+    auto targetLife = target->Life();
+    if (form->KeyPreview && target != form) {
+        form->KeyUp(key, shift);
+        if (key == 0 || !targetLife.Alive())
+            return;
+    }
+    target->KeyUp(key, shift);
+    if (key != 0 && targetLife.Alive())
+        target->DefaultKeyUp(key, shift);
+}
+
+// Key down; answers whether the character of the key may follow.
+bool KeyDown(TCustomForm* form, TWinControl* target, WORD key, TShiftState shift, char character) {
+    auto targetLife = target->Life();
+    auto formLife = form->Life();
+    if (form->KeyPreview && target != form) {
+        form->KeyDown(key, shift);
+        if (key == 0 || !targetLife.Alive())
+            return false;
+    }
+    target->KeyDown(key, shift);
+    if (key == 0 || !targetLife.Alive() || !formLife.Alive())
+        return false;
+    if (IsDialogKey(key) && !target->WantsKey(key, shift) && form->DialogKey(key, shift))
+        return false;
+    if ((shift & ssAlt) && !(shift & ssCtrl)) {
+        char accel = character ? character : CharOfKey(key, 0);
+        if (accel)
+            form->Accelerate(accel);
+        return false;
+    }
+    if (!targetLife.Alive())
+        return false;
+    target->DefaultKeyDown(key, shift);
+    return targetLife.Alive();
+}
+
+// The deepest control under `point` (client coordinates of `container`), windowed controls
+// above the others, as the old platform stacked them.
+TControl* ControlUnder(TWinControl* container, TPoint point) {
+    for (bool windowed : {true, false}) {
+        for (int i = container->ControlCount() - 1; i >= 0; --i) {
+            TControl* control = container->Controls(i);
+            if ((dynamic_cast<TWinControl*>(control) != nullptr) != windowed)
+                continue;
+            if (!control->Visible() || !control->AcceptsClicks() ||
+                !control->BoundsRect().Contains(point))
+                continue;
+            if (auto* inner = dynamic_cast<TWinControl*>(control)) {
+                TPoint local{point.X - control->Left(), point.Y - control->Top()};
+                TRect client = inner->ClientRect();
+                TPoint clientPoint{local.X - client.Left, local.Y - client.Top};
+                if (TControl* deeper = ControlUnder(inner, clientPoint))
+                    return deeper;
+            }
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+void Click(TPoint position, bool doubleClick) {
+    THitTest hit = HitTest(position);
+    if (!hit.Form || !hit.Form->Enabled())
+        return;
+    Screen->SetActiveForm(hit.Form);
+    TControl* control = hit.Control;
+    if (!control || !control->IsEnabled())
+        return;
+    auto life = control->Life();
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+        if (windowed->TakesFocusOnClick() && windowed->CanFocus() && !windowed->Focused())
+            windowed->SetFocus();
+    if (!life.Alive())
+        return;
+    TPoint local = control->ScreenToClient(position);
+    control->MouseClick(local);
+    if (doubleClick && life.Alive())
+        control->MouseDblClick(local);
+}
+
+void Deliver(const TInputEvent& event) {
+    if (event.Kind == TInputEvent::MouseMove) {
+        cursorPosition = event.Position;
+        return;
+    }
+    if (event.Kind == TInputEvent::Click || event.Kind == TInputEvent::DblClick) {
+        cursorPosition = event.Position;
+        Click(event.Position, event.Kind == TInputEvent::DblClick);
+        return;
+    }
+    if (event.Kind == TInputEvent::Close) {
+        if (event.Form && event.Form->Enabled())
+            event.Form->Perform(WM_CLOSE, 0, 0);
+        return;
+    }
+    TCustomForm* form = Screen->ActiveForm();
+    if (!form || !form->Enabled())
+        return;
+    TWinControl* target = form->FocusedControl() ? form->FocusedControl() : form;
+    switch (event.Kind) {
+    case TInputEvent::KeyStroke: {
+        auto targetLife = target->Life();
+        auto formLife = form->Life();
+        if (KeyDown(form, target, event.Key, event.Shift, event.Character) &&
+            event.Character != 0 && targetLife.Alive() && formLife.Alive())
+            TypeCharacter(form, target, event.Character);
+        // The key comes up where the focus is now.
+        if (!formLife.Alive() || Screen->ActiveForm() != form)
+            return;
+        KeyUp(form, form->FocusedControl() ? form->FocusedControl() : form, event.Key, event.Shift);
+        break;
+    }
+    case TInputEvent::KeyDown:
+        KeyDown(form, target, event.Key, event.Shift, 0);
+        break;
+    case TInputEvent::Char:
+        TypeCharacter(form, target, event.Character);
+        break;
+    case TInputEvent::KeyUp:
+        KeyUp(form, target, event.Key, event.Shift);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void DispatchInput(const TInputEvent& event) {
+    Application->Run([&] { Deliver(event); });
+}
+
+THitTest HitTest(TPoint position) {
+    for (TCustomForm* form : Screen->VisibleForms()) {
+        TPoint local = form->ScreenToClient(position);
+        if (!form->ClientRect().Contains(local))
+            continue;
+        return {form, ControlUnder(form, local)};
+    }
+    return {};
+}
+
+TKeyOfChar KeyOfChar(char character) {
+    if (character >= 'a' && character <= 'z')
+        return {static_cast<WORD>(character - 'a' + 'A'), 0};
+    if (character >= 'A' && character <= 'Z')
+        return {static_cast<WORD>(character), ssShift};
+    if (character >= '0' && character <= '9')
+        return {static_cast<WORD>(character), 0};
+    switch (character) {
+    case ' ':
+        return {VK_SPACE, 0};
+    case '\r':
+        return {VK_RETURN, 0};
+    case '\t':
+        return {VK_TAB, 0};
+    case '\x1b':
+        return {VK_ESCAPE, 0};
+    case '\b':
+        return {VK_BACK, 0};
+    default:
+        return {0, 0};
+    }
+}
+
+char CharOfKey(WORD key, TShiftState shift) {
+    if (key >= 'A' && key <= 'Z') {
+        if (shift & ssCtrl)
+            return static_cast<char>(key - 'A' + 1);
+        return static_cast<char>((shift & ssShift) ? key : key - 'A' + 'a');
+    }
+    if (shift & ssCtrl)
+        return 0;
+    if (key >= '0' && key <= '9' && !(shift & ssShift))
+        return static_cast<char>(key);
+    switch (key) {
+    case VK_SPACE:
+        return ' ';
+    case VK_RETURN:
+        return '\r';
+    case VK_TAB:
+        return '\t';
+    case VK_ESCAPE:
+        return '\x1b';
+    case VK_BACK:
+        return '\b';
+    default:
+        return 0;
+    }
+}
+
+void GetCursorPos(TPoint& position) {
+    position = cursorPosition;
+}
+
+void SetCursorPos(int x, int y) {
+    cursorPosition = {x, y};
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The user's input as the display delivers it: keys, characters, clicks and the request to
+// close a window. Drivers (the terminal, and the scripted user of the tests) turn what the user
+// did into these events and hand them to `DispatchInput`, which works as the old platform did:
+//
+// - Keys go to the focused control of the active form. A key stroke is key down, then (unless
+//   a handler consumed it or the form used it as a dialog key) the character it types, then key
+//   up. A form with KeyPreview sees each event before its control.
+// - Dialog keys the focused control does not want go to the form: Tab and Shift+Tab move the
+//   focus in tab order, Enter presses the focused button or else the Default button, Esc the
+//   Cancel button.
+// - Alt+letter presses the control whose caption has that accelerator; so does a plain letter
+//   when the focused control takes no characters.
+// - A click goes to the topmost control under the point (labels and shapes let it through to
+//   what lies below); one that can take the focus takes it first. A double click is a click
+//   followed by the double-click event.
+// - Input to a disabled form (one behind a modal window) is dropped.
+//
+// Exceptions from the handlers are reported by Application->HandleException.
+
+#include "platform/classes/Form.h"
+
+#include <string>
+
+struct TInputEvent {
+    enum TKind { KeyStroke, KeyDown, Char, KeyUp, Click, DblClick, Close, MouseMove };
+    TKind Kind = KeyStroke;
+    WORD Key = 0;                // KeyStroke, KeyDown, KeyUp
+    TShiftState Shift = 0;       // KeyStroke, KeyDown, KeyUp
+    char Character = 0;          // KeyStroke (the character the key types, 0 for none), Char
+    TPoint Position;             // Click, DblClick, MouseMove: screen coordinates
+    TCustomForm* Form = nullptr; // Close
+};
+
+void DispatchInput(const TInputEvent& event);
+
+// The key and shift state that type `character` on a plain keyboard (letters, digits, blank,
+// Enter, Tab, Esc, Backspace); key 0 for other characters, which are typed without a key.
+struct TKeyOfChar {
+    WORD Key = 0;
+    TShiftState Shift = 0;
+};
+TKeyOfChar KeyOfChar(char character);
+// The character a key types with that shift state, or 0.
+char CharOfKey(WORD key, TShiftState shift);
+
+// The form and the control that a click at `position` (screen coordinates) reaches: the
+// frontmost visible form whose client area holds the point, and within it the topmost control
+// that accepts clicks. Either may be null.
+struct THitTest {
+    TCustomForm* Form = nullptr;
+    TControl* Control = nullptr;
+};
+THitTest HitTest(TPoint position);
+
+// The mouse pointer's position on the screen.
+void GetCursorPos(TPoint& position);
+void SetCursorPos(int x, int y);

@@ -1,0 +1,69 @@
+#include "platform/controls/CheckBox.h"
+
+#include "platform/CharCase.h"
+#include "platform/classes/Properties.h"
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+    SetBoundsDirect(0, 0, 97, 17);
+    SetTabStop(true);
+}
+
+void TCheckBox::SetState(TCheckBoxState state) {
+    if (state == FState)
+        return;
+    FState = state;
+    if (!(ComponentState() & csLoading))
+        Click();
+}
+
+void TCheckBox::Toggle() {
+    switch (FState) {
+    case cbUnchecked:
+        SetState(AllowGrayed ? cbGrayed : cbChecked);
+        break;
+    case cbChecked:
+        SetState(cbUnchecked);
+        break;
+    case cbGrayed:
+        SetState(cbChecked);
+        break;
+    }
+}
+
+void TCheckBox::MouseClick(TPoint) {
+    Toggle();
+}
+
+bool TCheckBox::DialogChar(char key) {
+    if (!IsAccel(key, Caption()) || !CanFocus())
+        return false;
+    SetFocus();
+    Toggle();
+    return true;
+}
+
+void TCheckBox::DefaultKeyUp(WORD key, TShiftState shift) {
+    if (key == VK_SPACE && shift == 0)
+        Toggle();
+}
+
+bool TCheckBox::SetProperty(TPropertyReader& reader, std::string_view name,
+                            const FormValue& value) {
+    if (SetCaptionProperty(name, value))
+        return true;
+    if (SameText(name, "Checked"))
+        SetChecked(value.AsBool());
+    else if (SameText(name, "State"))
+        SetState(static_cast<TCheckBoxState>(IdentValue(
+            value, {{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}},
+            "State")));
+    else if (SameText(name, "AllowGrayed"))
+        AllowGrayed = value.AsBool();
+    else if (SameText(name, "Alignment"))
+        Alignment = static_cast<TAlignment>(IdentValue(
+            value, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}},
+            "Alignment"));
+    else
+        return TWinControl::SetProperty(reader, name, value);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "platform/controls/Panels.h"
+
+#include "platform/CharCase.h"
+#include "platform/classes/Form.h"
+#include "platform/classes/Properties.h"
+
+TControlBorderStyle ControlBorderStyleValue(const FormValue& value) {
+    return static_cast<TControlBorderStyle>(
+        IdentValue(value, {{"bsNone", bsNoBorder}, {"bsSingle", bsSingleBorder}}, "BorderStyle"));
+}
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
+    SetBoundsDirect(0, 0, 185, 41);
+}
+
+TRect TPanel::AlignRect() const {
+    int inset = BorderWidth + (BorderStyle == bsSingleBorder ? 1 : 0);
+    if (BevelOuter != bvNone)
+        inset += BevelWidth;
+    if (BevelInner != bvNone)
+        inset += BevelWidth;
+    TRect rect = ClientRect();
+    return {rect.Left + inset, rect.Top + inset, rect.Right - inset, rect.Bottom - inset};
+}
+
+bool TPanel::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
+    auto bevel = [&] {
+        return static_cast<TPanelBevel>(IdentValue(
+            value, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}},
+            "Bevel"));
+    };
+    if (SetCaptionProperty(name, value))
+        return true;
+    if (SameText(name, "Alignment"))
+        Alignment = static_cast<TAlignment>(IdentValue(value,
+                                                       {{"taLeftJustify", taLeftJustify},
+                                                        {"taRightJustify", taRightJustify},
+                                                        {"taCenter", taCenter}},
+                                                       "Alignment"));
+    else if (SameText(name, "BevelInner"))
+        BevelInner = bevel();
+    else if (SameText(name, "BevelOuter"))
+        BevelOuter = bevel();
+    else if (SameText(name, "BevelWidth"))
+        BevelWidth = static_cast<int>(value.AsInteger());
+    else if (SameText(name, "BorderWidth"))
+        BorderWidth = static_cast<int>(value.AsInteger());
+    else if (SameText(name, "BorderStyle"))
+        BorderStyle = ControlBorderStyleValue(value);
+    else if (SameText(name, "Locked"))
+        value.AsBool();
+    else
+        return TWinControl::SetProperty(reader, name, value);
+    Realign();
+    return true;
+}
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+    SetBoundsDirect(0, 0, 185, 105);
+}
+
+bool TGroupBox::DialogChar(char key) {
+    if (!IsAccel(key, Caption()))
+        return false;
+    TCustomForm* form = GetParentForm(this);
+    if (!form)
+        return false;
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    for (TWinControl* control : list)
+        if (control->CanFocus() && control->TabStop()) {
+            control->SetFocus();
+            return true;
+        }
+    return false;
+}
+
+bool TGroupBox::SetProperty(TPropertyReader& reader, std::string_view name,
+                            const FormValue& value) {
+    if (SetCaptionProperty(name, value))
+        return true;
+    return TWinControl::SetProperty(reader, name, value);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Containers: TPanel (a raised or lowered area with an optional caption; its bevels and border
+// narrow the room its aligned children get) and TGroupBox (a framed, captioned group whose
+// accelerator focuses its first control).
+
+#include "platform/classes/WinControl.h"
+
+enum TPanelBevel { bvNone, bvLowered, bvRaised };
+enum TControlBorderStyle { bsNoBorder, bsSingleBorder };
+
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TComponent* owner);
+    std::string_view ClassName() const override { return "TPanel"; }
+
+    TAlignment Alignment = taCenter;
+    TPanelBevel BevelInner = bvNone;
+    TPanelBevel BevelOuter = bvRaised;
+    int BevelWidth = 1;
+    int BorderWidth = 0;
+    TControlBorderStyle BorderStyle = bsNoBorder;
+
+    TRect AlignRect() const override;
+    bool SetProperty(TPropertyReader& reader, std::string_view name,
+                     const FormValue& value) override;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    explicit TGroupBox(TComponent* owner);
+    std::string_view ClassName() const override { return "TGroupBox"; }
+
+    bool DialogChar(char key) override;
+    bool SetProperty(TPropertyReader& reader, std::string_view name,
+                     const FormValue& value) override;
+};
+
+// `BorderStyle` of edits, list boxes and panels: bsNone or bsSingle.
+TControlBorderStyle ControlBorderStyleValue(const FormValue& value);

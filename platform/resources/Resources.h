@@ -1,0 +1,19 @@
+#pragma once
+// Resources embedded into the program: form resources in the text form, by name (the form's
+// class name, any case). A library of resources is built from a folder of `*.txt` files (see
+// forms/EmbedResources.cmake) and registers them all by one explicit call.
+
+#include <string>
+#include <string_view>
+
+struct TResource {
+    std::string Name;     // the name it is found by ("TTyrselDlg")
+    std::string FileName; // the file it was made from, for messages ("TTyrselDlg.txt")
+    std::string_view Text;
+};
+
+// Registers a resource; `text` must stay alive (embedded data is static). A second resource of
+// the same name replaces the first.
+void RegisterResource(const std::string& name, const std::string& fileName, std::string_view text);
+// The resource of that name, or null.
+const TResource* FindResource(std::string_view name);
