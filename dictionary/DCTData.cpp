@@ -80,9 +80,12 @@ private:
 std::unique_ptr<TDCTData> OpenDCTData(std::string_view fileName) {
     const std::string path = ResolveFileName(fileName);
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw EFOpenError("Cannot open file " + std::string(fileName) + ". " +
-                          std::strerror(errno));
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            throw EFOpenError("Cannot open file " + std::string(fileName));
+        throw EInOutError(std::strerror(error), error);
+    }
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         const int error = errno;

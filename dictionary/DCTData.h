@@ -23,8 +23,9 @@ public:
     virtual std::size_t ReadAt(std::int64_t offset, std::uint8_t* buffer, std::size_t length) = 0;
 };
 
-// Opens a file (a name written the Windows way) read-only. Raises EFOpenError when it cannot be
-// opened. A file that cannot be mapped is read with positioned reads instead.
+// Opens a file (a name written the Windows way) read-only. Raises EFOpenError when there is no
+// such file, EInOutError when it exists but cannot be opened. A file that cannot be mapped is read
+// with positioned reads instead.
 std::unique_ptr<TDCTData> OpenDCTData(std::string_view fileName);
 
 // Bytes held in memory (a copy of them), for tests and fuzzers.

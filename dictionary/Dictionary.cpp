@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
+#include <algorithm>
 #include <array>
 
 bool DictionaryInstanceExists = false;

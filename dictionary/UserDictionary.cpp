@@ -9,6 +9,8 @@
 #include "platform/Files.h"
 #include "platform/WindowsDirectory.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t MaxLineLength = 255;
@@ -28,8 +30,12 @@ template <typename TAdd> void ForEachLine(std::string_view data, TAdd add) {
     }
 }
 
+void AddLines(std::string_view bytes, TStringList& list) {
+    ForEachLine(bytes, [&](std::string line) { list.Add(std::move(line)); });
+}
+
 void AddLinesOfFile(std::string_view fileName, TStringList& list) {
-    ForEachLine(ReadFileBytes(fileName), [&](std::string line) { list.Add(std::move(line)); });
+    AddLines(ReadFileBytes(fileName), list);
 }
 
 // The form AddWord stores: what IsKnownWord would look up.
@@ -57,8 +63,10 @@ bool TDictionary::OpenUserDictionary(std::string_view fileName) {
         return false;
     }
     UserFileSize = UserDictionarySize();
+    // Read before clearing, so a file that cannot be read leaves the words as they were.
+    const std::string bytes = ReadFileBytes(name);
     UserWords.Clear();
-    AddLinesOfFile(name, UserWords);
+    AddLines(bytes, UserWords);
     return true;
 }
 
