@@ -1,0 +1,3 @@
+#include "engine/CharSets.h"
+
+TCharSet WordChars = DefaultWordChars;
