@@ -1,0 +1,229 @@
+#pragma once
+// The editor pack's multi-line editor. `TOvcCustomEditor` holds the text as paragraphs (one per
+// line of the file, see EditorText.h) and shows it as display lines, which are the paragraphs
+// themselves or, with word wrap on, the pieces a paragraph wraps into (see EditorLayout.h).
+// Paragraphs are addressed by (paragraph, position), display lines by (line, column); all four
+// count from 1, and a position or column one past the last character is the place behind it.
+//
+// The editor is a model: it keeps the text, the caret, the selection and the view (top line,
+// first column shown), and it paints itself only on request, into a canvas whose sink the
+// display driver supplies (`Paint`, `Repaint`). Every line it paints goes first to `OnDrawLine`.
+//
+// Keys edit the text as in any edit control: characters are typed at the caret in place of the
+// selection (over the next character in overwrite mode), Backspace and Delete remove the
+// selection or one character (joining paragraphs at their ends), Enter breaks the paragraph
+// with the text's own line end, and the arrows, Home, End, Page Up and Page Down move the caret
+// (extending the selection with Shift; with Ctrl, Home and End go to the ends of the text). What
+// the user does keeps the caret in view; the programmatic calls leave the view alone until
+// `ResetScrollBars`.
+
+#include "platform/Exceptions.h"
+#include "platform/classes/Canvas.h"
+#include "platform/classes/WinControl.h"
+#include "platform/controls/Memo.h"
+#include "platform/editor/EditorLayout.h"
+#include "platform/editor/EditorText.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TOvcController;
+
+// A paragraph or display line number outside the text.
+class EEditorError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A place in the display lines, and one in the paragraphs; both 1-based.
+struct EditorPoint {
+    int Line = 1;
+    int Column = 1;
+    auto operator<=>(const EditorPoint&) const = default;
+};
+struct EditorParaPoint {
+    int Paragraph = 1;
+    int Position = 1;
+    auto operator<=>(const EditorParaPoint&) const = default;
+};
+
+// The editor's top line changed to `line`.
+using TTopLineChangedEvent = std::function<void(TObject* sender, int line)>;
+
+// Called for every line the editor paints. `s` is the display line's text, zero-terminated
+// (`len` bytes; a null byte inside the text ends it early for a reader of `s` alone), `line`
+// its display line number and `linePos` the position in its paragraph of its first character;
+// `count` is the number of columns the window shows. `hbLine`/`hbCol` and `heLine`/`heCol` are
+// the start of the selection and the place just behind it, all 0 when nothing is selected or
+// the selection is hidden. `lineRect` is the line's rectangle in the editor's client area; its
+// left edge lies left of the client area when the view is scrolled sideways, so that a line is
+// always painted from its first character at that edge. A handler that paints the line sets
+// `wasDrawn`; otherwise the editor paints it.
+using TEditorDrawLineEvent = std::function<void(
+    TObject* sender, TCanvas* editorCanvas, TRect lineRect, const char* s, int len, int line,
+    int linePos, int count, int hbLine, int hbCol, int heLine, int heCol, bool& wasDrawn)>;
+
+enum TCaretShape { caretBar, caretBlock };
+
+class TOvcCustomEditor : public TWinControl {
+public:
+    explicit TOvcCustomEditor(TComponent* owner);
+    ~TOvcCustomEditor() override;
+    std::string_view ClassName() const override { return "TOvcCustomEditor"; }
+
+    // The whole text, as it would be saved. Setting it is like loading a file: the caret goes
+    // to the start, nothing is selected and the modified flag is cleared.
+    std::string GetText() const override;
+    void Clear() { SetText(""); }
+
+    // Paragraphs: always at least one. `Paragraph` is valid until the next edit. Numbers
+    // outside 1..ParagraphCount raise EEditorError.
+    int ParagraphCount() const { return FText.Count(); }
+    std::string_view Paragraph(int paragraph) const;
+    int ParagraphLength(int paragraph) const;
+    // Replaces the paragraph's text (an edit: it sets the modified flag, which a caller that
+    // only converts the text in place puts back itself). Line breaks in `text` split it.
+    void SetParagraph(int paragraph, std::string_view text);
+
+    bool Modified() const { return FModified; }
+    void SetModified(bool modified) { FModified = modified; }
+
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool wordWrap);
+    // Display lines are at most this many columns wide when wrapping (at least 1).
+    int WrapColumn() const { return FWrapColumn; }
+    void SetWrapColumn(int column);
+
+    // Display lines. Numbers outside 1..LineCount raise EEditorError.
+    int LineCount() const;
+    std::string_view LineText(int line) const;
+    // A paragraph outside the text raises EEditorError; the position is clamped to it.
+    EditorPoint ParaToLine(int paragraph, int position) const;
+    // A line outside the text raises EEditorError; the column is clamped to the line.
+    EditorParaPoint LineToPara(int line, int column) const;
+
+    // The caret, and the selection between it and the anchor. Places are clamped to the text.
+    EditorPoint CaretPosition() const;
+    // Moving the caret to an end of the selection keeps the selection, with the caret at that
+    // end; anywhere else it clears the selection. So a selection and its caret can be put back
+    // by setting the selection, then the caret.
+    void SetCaretPosition(int line, int column);
+    bool SelectionExists() const { return FAnchor != FCaret; }
+    // Start and end of the selection, start first; both are the caret when nothing is selected.
+    EditorPoint SelectionStart() const;
+    EditorPoint SelectionEnd() const;
+    void SetSelection(int startLine, int startColumn, int endLine, int endColumn, bool caretAtEnd);
+    // Inserts `text` at the caret in place of the selection (line breaks in it split the
+    // paragraph); the caret follows the inserted text.
+    void InsertString(std::string_view text);
+
+    // The view: the first display line shown, the number of rows the window shows and the
+    // first column shown. `OnTopLineChanged` fires whenever the top line changes.
+    int TopLine() const { return FTopLine; }
+    void SetTopLine(int line);
+    int Rows() const;
+    // Rows are |FixedFont.Height| x its pixels per inch / 72 pixels high: the measure that the
+    // screen places of words are computed with (16 pixels, one terminal row, for 9 points).
+    int RowHeight() const;
+    int LeftColumn() const { return FLeftColumn; }
+    int VisibleColumns() const;
+    TTopLineChangedEvent OnTopLineChanged;
+    // Brings the caret into view (vertically and sideways) and repaints.
+    void ResetScrollBars();
+
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool hide) { FHideSelection = hide; }
+    // The selection as painted: none while it is hidden (no focus and HideSelection).
+    bool SelectionShown() const;
+    bool InsertMode() const { return FInsertMode; }
+    void SetInsertMode(bool insertMode) { FInsertMode = insertMode; }
+    TCaretShape InsertCaret = caretBar;
+    TCaretShape OverwriteCaret = caretBlock;
+    TScrollStyle ScrollBars = ssBoth;
+    TColor SelectionTextColor = clHighlightText;
+    TColor SelectionColor = clHighlight;
+
+    TFont& FixedFont() { return FFixedFont; }
+    const TFont& FixedFont() const { return FFixedFont; }
+    TOvcController* Controller() const { return FController; }
+    void SetController(TOvcController* controller);
+
+    // Painting: `Paint` paints the rows shown into `canvas` with the fixed font; `Repaint`
+    // paints into the editor's own canvas, whose sink the display driver sets.
+    TEditorDrawLineEvent OnDrawLine;
+    TCanvas& Canvas() { return FCanvas; }
+    void Paint(TCanvas& canvas);
+    void Repaint() { Paint(FCanvas); }
+
+    bool WantsKey(WORD key, TShiftState shift) const override;
+    bool WantsChars() const override { return true; }
+    bool TakesFocusOnClick() const override { return true; }
+    // A click puts the caret at the character under the point.
+    void MouseClick(TPoint point) override;
+    void DefaultKeyDown(WORD key, TShiftState shift) override;
+    void DefaultChar(char key) override;
+
+    // Resource properties: WordWrap, WrapColumn, InsertMode, HideSelection, ScrollBars,
+    // InsertCaret and OverwriteCaret (caretBar, caretBlock), SelectionColor,
+    // SelectionTextColor, FixedFont.*, Controller, OnTopLineChanged, OnDrawLine; RightMargin
+    // is taken and has no effect.
+    bool SetProperty(TPropertyReader& reader, std::string_view name,
+                     const FormValue& value) override;
+
+protected:
+    void TextChanged() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    // Puts in a new text as a load does.
+    void ReplaceText(EditorText text);
+
+private:
+    const EditorLayout& Layout() const;
+    void CheckParagraph(int paragraph) const;
+    void CheckLine(int line) const;
+    EditorPoint ToPoint(EditorTextPos pos) const;
+    EditorTextPos ToPos(int line, int column) const;
+    // Edits and moves made by the user's keys.
+    void Edited();
+    void ReplaceSelection(std::string_view text);
+    void EraseTo(EditorTextPos other);
+    void MoveCaret(EditorTextPos pos, bool extend);
+    void MoveByLines(int lines, bool extend);
+    void ScrollToCaret();
+    void ApplyTopLine(int line);
+    void PaintLine(TCanvas& canvas, int line, int row);
+
+    EditorText FText;
+    mutable EditorLayout FLayout;
+    mutable bool FLayoutValid = false;
+    EditorTextPos FCaret;
+    EditorTextPos FAnchor;
+    int FTopLine = 1;
+    int FLeftColumn = 1;
+    bool FModified = false;
+    bool FWordWrap = false;
+    int FWrapColumn = 80;
+    bool FHideSelection = true;
+    bool FInsertMode = true;
+    TFont FFixedFont;
+    TOvcController* FController = nullptr;
+    TCanvas FCanvas;
+};
+
+// The editor over a text file: loads a file as it is and saves it back the same way. Saving
+// makes no backup (BackupExt is taken from resources and has no effect).
+class TOvcTextFileEditor : public TOvcCustomEditor {
+public:
+    using TOvcCustomEditor::TOvcCustomEditor;
+    std::string_view ClassName() const override { return "TOvcTextFileEditor"; }
+
+    // Raises EFOpenError naming the file when it cannot be opened, EInOutError when it cannot
+    // be read; the editor keeps its old text in both cases.
+    void LoadFromFile(std::string_view fileName);
+    // Replaces the file atomically (a failed save leaves it whole) and clears the modified
+    // flag; raises EFCreateError or EInOutError naming the file.
+    void SaveToFile(std::string_view fileName);
+
+    bool SetProperty(TPropertyReader& reader, std::string_view name,
+                     const FormValue& value) override;
+};

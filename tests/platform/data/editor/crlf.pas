@@ -1,0 +1,5 @@
+unit Crlf;
+
+interface
+{ a comment }
+end.

@@ -1,0 +1,5 @@
+unit Lf;
+
+interface
+{ a comment }
+end.

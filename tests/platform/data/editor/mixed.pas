@@ -1,0 +1,6 @@
+unit Mixed;
+line two
+line threeline four
+
+
+end.

@@ -1,0 +1,4 @@
+program NoFinal;
+begin
+  Caption := 'Hello';
+end.

@@ -1,0 +1,4 @@
+unit Tabs;
+	x := 1;   
+		{ café naïve €ÿ }	 
+  'trailing'  
