@@ -13,6 +13,7 @@
 #include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
 #include "platform/controls/TabSet.h"
+#include "platform/dialogs/OpenDialog.h"
 
 #include <map>
 
@@ -59,4 +60,6 @@ void RegisterStandardClasses() {
     RegisterClass<TPage>("TPage");
     RegisterClass<TTabbedNotebook>("TTabbedNotebook");
     RegisterClass<TTabPage>("TTabPage");
+    RegisterClass<TOpenDialog>("TOpenDialog");
+    RegisterEditorPackClasses();
 }

@@ -23,3 +23,5 @@ const TComponentFactory* FindClass(std::string_view className);
 
 // Registers every control of the platform; calling it again does nothing.
 void RegisterStandardClasses();
+// The editor pack's controls (editor/EditorPackClasses.cpp); RegisterStandardClasses calls it.
+void RegisterEditorPackClasses();
