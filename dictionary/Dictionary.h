@@ -65,7 +65,8 @@ public:
     // alike, best first; no entry twice (ignoring case). An empty word gives an empty list.
     std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
     // The words of the first dictionary file that begin with `word` and are longer than it, in
-    // stored order; never deeper than MaxWordLength letters, even in a damaged file.
+    // stored order; never deeper than MaxWordLength letters nor past MaxSearchVisits nodes, even
+    // in a damaged file.
     std::unique_ptr<TStringList> GetCompletions(std::string_view word, int count);
     // Ways to split an OEM lower-case word into two known words, "left right", shortest left
     // part first; OEM.

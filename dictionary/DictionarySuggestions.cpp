@@ -88,8 +88,9 @@ std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, 
     // A stem of the longest length a word may have has no longer completions.
     if (index == 0 || stem.size() >= MaxWordLength)
         return result;
+    std::int64_t visitsLeft = MaxSearchVisits;
     file.WalkWords(index, stem, [&](std::string_view entry, TDCTNode node) {
-        if (result->Count() >= count)
+        if (result->Count() >= count || --visitsLeft < 0)
             return waStop;
         if (TDCTFile::IsWordEnd(node))
             result->Add(std::string(entry));

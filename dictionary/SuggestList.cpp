@@ -96,6 +96,7 @@ struct TSuggestList::TWalk {
     std::string_view Word;
     std::array<char, MaxWordLength> Letters;
     const std::array<char, 256>& Digits;
+    std::int64_t VisitsLeft = MaxSearchVisits;
 };
 
 void TSuggestList::Generate(TDCTFile& source, std::uint8_t max, std::string_view word) {
@@ -124,9 +125,12 @@ void TSuggestList::Generate(TDCTFile& source, std::uint8_t max, std::string_view
 // Visits the run at `index` below a prefix of `depth` letters whose code state is `state`. The
 // state is carried down instead of coding every prefix anew; it decides exactly what CodeMatches
 // would. Children of a node at MaxLength are not visited, since none of them could be taken.
-void TSuggestList::VisitRun(TWalk& walk, std::int32_t index, std::size_t depth, TCodeState state) {
+// False when the walk has used up its visits.
+bool TSuggestList::VisitRun(TWalk& walk, std::int32_t index, std::size_t depth, TCodeState state) {
     const std::size_t length = depth + 1;
     for (;; ++index) {
+        if (--walk.VisitsLeft < 0)
+            return false;
         const TDCTNode node = Source->GetNode(index);
         const char letter = TDCTFile::NodeLetter(node);
         TCodeState next = state;
@@ -141,10 +145,11 @@ void TSuggestList::VisitRun(TWalk& walk, std::int32_t index, std::size_t depth, 
             walk.Letters[depth] = letter;
             if (TDCTFile::IsWordEnd(node) && static_cast<std::int64_t>(length) >= MinLength)
                 AddSuggestion(walk.Word, std::string_view(walk.Letters.data(), length));
-            if (TDCTFile::ChildIndex(node) != 0 && length < static_cast<std::size_t>(MaxLength))
-                VisitRun(walk, TDCTFile::ChildIndex(node), length, next);
+            if (TDCTFile::ChildIndex(node) != 0 && length < static_cast<std::size_t>(MaxLength) &&
+                !VisitRun(walk, TDCTFile::ChildIndex(node), length, next))
+                return false;
         }
         if (TDCTFile::IsLastSibling(node))
-            return;
+            return true;
     }
 }

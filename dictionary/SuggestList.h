@@ -15,6 +15,11 @@
 #include <string>
 #include <string_view>
 
+// The most nodes one search visits. The paths of a damaged (or hostile) file can multiply far
+// beyond its nodes, which would keep a search going for ages; a search that reaches this many
+// stops with what it has found. A real dictionary needs a few thousand visits at most.
+constexpr std::int64_t MaxSearchVisits = 1 << 20;
+
 class TSuggestion : public TLinkedListNode {
 public:
     TSuggestion(std::string word, std::int16_t score) : Word(std::move(word)), Score(score) {}
@@ -30,7 +35,8 @@ public:
     // Adds the sound-alike words of `source` to the ranked list, which keeps at most `max` of
     // them (over every file fed to it). `word` is OEM and lower case; it is cut to MaxWordLength.
     // A first letter that begins no word of the file adds nothing. A damaged file raises
-    // TEDictionaryCorrupt, a failed read EInOutError.
+    // TEDictionaryCorrupt (or ends the walk after MaxSearchVisits nodes), a failed read
+    // EInOutError.
     void Generate(TDCTFile& source, std::uint8_t max, std::string_view word);
 
     // Scores `candidate` against `word` and inserts it behind every candidate with an equal or
@@ -66,5 +72,5 @@ public:
 private:
     struct TCodeState;
     struct TWalk;
-    void VisitRun(TWalk& walk, std::int32_t index, std::size_t depth, TCodeState state);
+    bool VisitRun(TWalk& walk, std::int32_t index, std::size_t depth, TCodeState state);
 };

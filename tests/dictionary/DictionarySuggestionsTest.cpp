@@ -103,6 +103,14 @@ TEST_F(DictionarySuggestionsTest, CompletionsOfACyclicFileStopAtTheLongestWord) 
               (Words{"a aaa", "aa aa", "aaa a", "aaaa", "aaaaa", "aaa", "aaaaaa", "aa"}));
 }
 
+// Two letters, no word end, both leading back to themselves: 2^50 paths, none of them a word.
+TEST_F(DictionarySuggestionsTest, SearchesOfAFileWhosePathsMultiplyEnd) {
+    WriteAll(Folder / "PATHS.DCT", DCTImage({{'a', false, false, 1}, {'e', false, true, 1}}));
+    ASSERT_TRUE(Dictionary.OpenDictionary(Folder / "PATHS.DCT"));
+    EXPECT_EQ(Entries(Dictionary.GetCompletions("a", 10)), Words{});
+    EXPECT_EQ(Entries(Dictionary.GetSuggestions(std::string(48, 'a'), 10)), Words{});
+}
+
 TEST(MatchCaseTest, TheModelsSecondCharacterDecides) {
     const struct {
         const char* model;
