@@ -1,5 +1,8 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/app/DisplayDriver.h"
+#include "platform/dialogs/MessageForm.h"
+
 namespace {
 
 TMessageBoxResponder& Responder() {
@@ -14,15 +17,24 @@ std::vector<TMessageBoxRecord>& Log() {
 
 int ButtonResult(TMsgDlgBtn button) {
     switch (button) {
-    case mbYes: return mrYes;
-    case mbNo: return mrNo;
-    case mbOK: return mrOk;
-    case mbCancel: return mrCancel;
-    case mbAbort: return mrAbort;
-    case mbRetry: return mrRetry;
-    case mbIgnore: return mrIgnore;
-    case mbAll: return mrAll;
-    case mbHelp: return mrNone; // Help opens the topic and leaves the box up
+    case mbYes:
+        return mrYes;
+    case mbNo:
+        return mrNo;
+    case mbOK:
+        return mrOk;
+    case mbCancel:
+        return mrCancel;
+    case mbAbort:
+        return mrAbort;
+    case mbRetry:
+        return mrRetry;
+    case mbIgnore:
+        return mrIgnore;
+    case mbAll:
+        return mrAll;
+    case mbHelp:
+        return mrNone; // Help opens the topic and leaves the box up
     }
     return mrNone;
 }
@@ -31,6 +43,8 @@ int Show(const TMessageBoxRequest& request) {
     int answer;
     if (Responder())
         answer = Responder()(request);
+    else if (DisplayDriver())
+        answer = ShowMessageForm(request); // a modal form the user (or the script) answers
     else
         answer = request.Buttons.empty() ? mrOk : ButtonResult(request.Buttons.front());
     Log().push_back({request, answer});
@@ -39,20 +53,29 @@ int Show(const TMessageBoxRequest& request) {
 
 TMsgDlgType TypeOfFlags(unsigned flags) {
     switch (flags & MB_ICONMASK) {
-    case MB_ICONHAND: return mtError;
-    case MB_ICONQUESTION: return mtConfirmation;
-    case MB_ICONEXCLAMATION: return mtWarning;
-    case MB_ICONINFORMATION: return mtInformation;
-    default: return mtCustom;
+    case MB_ICONHAND:
+        return mtError;
+    case MB_ICONQUESTION:
+        return mtConfirmation;
+    case MB_ICONEXCLAMATION:
+        return mtWarning;
+    case MB_ICONINFORMATION:
+        return mtInformation;
+    default:
+        return mtCustom;
     }
 }
 
 TMsgDlgButtons ButtonsOfFlags(unsigned flags) {
     switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {mbOK, mbCancel};
-    case MB_YESNOCANCEL: return {mbYes, mbNo, mbCancel};
-    case MB_YESNO: return {mbYes, mbNo};
-    default: return {mbOK};
+    case MB_OKCANCEL:
+        return {mbOK, mbCancel};
+    case MB_YESNOCANCEL:
+        return {mbYes, mbNo, mbCancel};
+    case MB_YESNO:
+        return {mbYes, mbNo};
+    default:
+        return {mbOK};
     }
 }
 
@@ -75,6 +98,10 @@ TMessageBoxResponder SetMessageBoxResponder(TMessageBoxResponder responder) {
     return previous;
 }
 
-const std::vector<TMessageBoxRecord>& MessageBoxLog() { return Log(); }
+const std::vector<TMessageBoxRecord>& MessageBoxLog() {
+    return Log();
+}
 
-void ClearMessageBoxLog() { Log().clear(); }
+void ClearMessageBoxLog() {
+    Log().clear();
+}

@@ -51,7 +51,8 @@ int MessageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
 // Installs the responder that answers every box from now on and returns the previous one. With no
-// responder installed a box is answered with its first button.
+// responder installed a box is shown as a modal form through the display driver (see
+// dialogs/MessageForm.h), and without a driver either it is answered with its first button.
 TMessageBoxResponder SetMessageBoxResponder(TMessageBoxResponder responder);
 
 // Every box shown since the last ClearMessageBoxLog, in order.

@@ -193,10 +193,11 @@ void TWinControl::Loaded() {
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i)
+    for (size_t i = 0; i < keyed.size(); ++i) {
         FTabList[i] = keyed[i].second;
+        FTabList[i]->FStoredTabOrder = -1;
+    }
     TControl::Loaded();
-    FStoredTabOrder = -1;
     Realign();
 }
 

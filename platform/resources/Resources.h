@@ -1,14 +1,15 @@
 #pragma once
-// Resources embedded into the program: form resources in the text form, by name (the form's
-// class name, any case). A library of resources is built from a folder of `*.txt` files (see
-// forms/EmbedResources.cmake) and registers them all by one explicit call.
+// Resources embedded into the program: form resources in the text form, by name (the name of
+// the file it was made from without ".txt", any case). A library of resources is built from a
+// folder of `*.txt` files (see forms/EmbedResources.cmake) and registers them all by one explicit
+// call.
 
 #include <string>
 #include <string_view>
 
 struct TResource {
-    std::string Name;     // the name it is found by ("TTyrselDlg")
-    std::string FileName; // the file it was made from, for messages ("TTyrselDlg.txt")
+    std::string Name;     // the name it is found by ("WordForm")
+    std::string FileName; // the file it was made from, for messages ("WordForm.txt")
     std::string_view Text;
 };
 

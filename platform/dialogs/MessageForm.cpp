@@ -1,0 +1,187 @@
+#include "platform/dialogs/MessageForm.h"
+
+#include "platform/app/Application.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Label.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int ButtonWidth = 75, ButtonHeight = 25, ButtonGap = 8, Margin = 12, LineHeight = 16;
+
+TModalResult ResultOf(TMsgDlgBtn button) {
+    switch (button) {
+    case mbYes:
+        return mrYes;
+    case mbNo:
+        return mrNo;
+    case mbOK:
+        return mrOk;
+    case mbCancel:
+        return mrCancel;
+    case mbAbort:
+        return mrAbort;
+    case mbRetry:
+        return mrRetry;
+    case mbIgnore:
+        return mrIgnore;
+    case mbAll:
+        return mrAll;
+    case mbHelp:
+        return mrNone;
+    }
+    return mrNone;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            line += text[i];
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+bool Has(const TMsgDlgButtons& buttons, TMsgDlgBtn button) {
+    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
+} // namespace
+
+std::string TMessageForm::TypeCaption(TMsgDlgType type) {
+    switch (type) {
+    case mtWarning:
+        return "Warning";
+    case mtError:
+        return "Error";
+    case mtInformation:
+        return "Information";
+    case mtConfirmation:
+        return "Confirmation";
+    case mtCustom:
+        return Application->Title;
+    }
+    return "";
+}
+
+std::string TMessageForm::ButtonCaption(TMsgDlgBtn button) {
+    switch (button) {
+    case mbYes:
+        return "&Yes";
+    case mbNo:
+        return "&No";
+    case mbOK:
+        return "OK";
+    case mbCancel:
+        return "Cancel";
+    case mbHelp:
+        return "&Help";
+    case mbAbort:
+        return "&Abort";
+    case mbRetry:
+        return "&Retry";
+    case mbIgnore:
+        return "&Ignore";
+    case mbAll:
+        return "&All";
+    }
+    return "";
+}
+
+std::string TMessageForm::ButtonName(TMsgDlgBtn button) {
+    switch (button) {
+    case mbYes:
+        return "btnYes";
+    case mbNo:
+        return "btnNo";
+    case mbOK:
+        return "btnOK";
+    case mbCancel:
+        return "btnCancel";
+    case mbHelp:
+        return "btnHelp";
+    case mbAbort:
+        return "btnAbort";
+    case mbRetry:
+        return "btnRetry";
+    case mbIgnore:
+        return "btnIgnore";
+    case mbAll:
+        return "btnAll";
+    }
+    return "";
+}
+
+TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
+    : TForm(owner), FHelpContext(request.HelpContext) {
+    SetBorderStyle(bsDialog);
+    BorderIcons = biSystemMenu;
+    Position = poScreenCenter;
+    SetCaption(request.Caption.empty() ? TypeCaption(request.Type) : request.Caption);
+    TMsgDlgButtons buttons = request.Buttons.empty() ? TMsgDlgButtons{mbOK} : request.Buttons;
+
+    std::vector<std::string> lines = SplitLines(request.Text);
+    int textWidth = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto* label = new TLabel(this);
+        label->SetName("Message" + std::to_string(i + 1));
+        label->SetParent(this);
+        label->ShowAccelChar = false;
+        label->SetCaption(lines[i]);
+        label->SetBounds(Margin, Margin + static_cast<int>(i) * LineHeight,
+                         static_cast<int>(lines[i].size()) * CharWidthPixels, LineHeight);
+        textWidth = std::max(textWidth, label->Width());
+    }
+    int count = static_cast<int>(buttons.size());
+    int rowWidth = count * ButtonWidth + (count - 1) * ButtonGap;
+    int clientWidth = std::max(textWidth, rowWidth) + 2 * Margin;
+    int buttonTop = Margin + static_cast<int>(lines.size()) * LineHeight + Margin;
+    SetClientWidth(clientWidth);
+    SetClientHeight(buttonTop + ButtonHeight + Margin);
+
+    TMsgDlgBtn cancel = Has(buttons, mbCancel) ? mbCancel : Has(buttons, mbNo) ? mbNo : mbOK;
+    if (Has(buttons, cancel))
+        FCloseResult = ResultOf(cancel);
+    int left = (clientWidth - rowWidth) / 2;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new TButton(this);
+        button->SetName(ButtonName(buttons[i]));
+        button->SetParent(this);
+        button->SetCaption(ButtonCaption(buttons[i]));
+        button->SetBounds(left, buttonTop, ButtonWidth, ButtonHeight);
+        button->SetModalResult(ResultOf(buttons[i]));
+        button->SetDefault(i == 0);
+        button->SetCancel(buttons[i] == cancel);
+        if (buttons[i] == mbHelp)
+            button->OnClick = [this](TObject* sender) { HelpClick(sender); };
+        left += ButtonWidth + ButtonGap;
+    }
+}
+
+void TMessageForm::HelpClick(TObject*) {
+    Application->HelpContext(FHelpContext);
+}
+
+void TMessageForm::WndProc(TMessage& message) {
+    if (message.Msg == WM_CLOSE) {
+        if (FCloseResult != mrNone)
+            SetModalResult(FCloseResult);
+        return;
+    }
+    TForm::WndProc(message);
+}
+
+int ShowMessageForm(const TMessageBoxRequest& request) {
+    auto form = std::make_unique<TMessageForm>(nullptr, request);
+    return form->ShowModal();
+}
