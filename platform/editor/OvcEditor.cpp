@@ -18,8 +18,6 @@ TOvcCustomEditor::TOvcCustomEditor(TComponent* owner) : TWinControl(owner) {
     FFixedFont.SetPitch(fpFixed);
 }
 
-TOvcCustomEditor::~TOvcCustomEditor() = default;
-
 std::string TOvcCustomEditor::GetText() const {
     return FText.ToBytes();
 }

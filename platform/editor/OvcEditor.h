@@ -69,7 +69,6 @@ enum TCaretShape { caretBar, caretBlock };
 class TOvcCustomEditor : public TWinControl {
 public:
     explicit TOvcCustomEditor(TComponent* owner);
-    ~TOvcCustomEditor() override;
     std::string_view ClassName() const override { return "TOvcCustomEditor"; }
 
     // The whole text, as it would be saved. Setting it is like loading a file: the caret goes

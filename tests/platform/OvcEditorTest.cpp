@@ -363,4 +363,9 @@ TEST(OvcEditorTest, CaretMovesKeepItInView) {
     Stroke(VK_HOME, ssCtrl);
     EXPECT_EQ(editor->TopLine(), 1);
     EXPECT_EQ(editor->LeftColumn(), 1);
+
+    // A click puts the caret at the character under the point.
+    editor->SetTopLine(2);
+    editor->MouseClick({2 * CharWidthPixels + 3, editor->RowHeight() + 2});
+    EXPECT_EQ(editor->CaretPosition(), (EditorPoint{3, 3}));
 }
