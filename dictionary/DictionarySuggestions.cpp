@@ -106,9 +106,11 @@ void TDictionary::PrepareForDisplay(TStringList& list, std::string_view model) {
         list.SetString(i, MatchCase(model, OemToAnsi(list[i])));
 }
 
+// The suggestion is not cut: a split pair of a 50-letter word has 51 characters and must keep
+// its last letter.
 std::string TDictionary::MatchCase(std::string_view model, std::string_view suggestion) {
     model = Cut(model);
-    std::string result(Cut(suggestion));
+    std::string result(suggestion);
     if (model.empty())
         return result;
     const char decider = model.size() > 1 ? model[1] : model[0];

@@ -39,6 +39,12 @@ TEST_F(DictionarySuggestionsTest, SplitPairsComeFirstAndTheTotalIsAtMostCount) {
     EXPECT_EQ(Entries(Dictionary.GetSuggestions("thecat", 0)), Words{});
 }
 
+TEST_F(DictionarySuggestionsTest, ASplitPairOfTheLongestWordKeepsEveryLetter) {
+    const std::string left = "abcdefghijklmnopqrstuvwxy", right = "zyxwvutsrqponmlkjihgfedcb";
+    Open({left, right});
+    EXPECT_EQ(Entries(Dictionary.GetSuggestions(left + right, 1)), (Words{left + " " + right}));
+}
+
 TEST_F(DictionarySuggestionsTest, UserWordsJoinTheRankingOnceAndNeverEmpty) {
     Open({"the", "cat", "theca", "thicket"});
     Dictionary.UserWords.Add("Theca");     // the same word as a dictionary one, ignoring case
