@@ -102,10 +102,10 @@ void TScriptedUser::CheckReachable(TControl& control, TPoint point) {
     TCustomForm* form = GetParentForm(&control);
     if (!control.Showing())
         FDriver.Fail(NameOf(control) + " is not visible");
-    if (!control.IsEnabled())
-        FDriver.Fail(NameOf(control) + " is disabled");
     if (form && !form->Enabled())
         FDriver.Fail("form " + NameOf(*form) + " is disabled, behind a modal window");
+    if (!control.IsEnabled())
+        FDriver.Fail(NameOf(control) + " is disabled");
     THitTest hit = HitTest(point);
     if (hit.Form != form)
         FDriver.Fail(NameOf(control) + " is covered by the form " +

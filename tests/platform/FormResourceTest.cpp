@@ -42,6 +42,7 @@ TEST(FormResourceTest, PropertiesFieldsAndHandlersComeFromTheResource) {
     EXPECT_EQ(form->btnClose->ModalResult(), mrCancel);
     EXPECT_EQ(form->btnOk->Caption(), "OK");
     EXPECT_EQ(form->btnOk->ModalResult(), mrOk);
+    EXPECT_FALSE(form->btnOk->Default()) << "set in the resource before the kind, still kept";
     EXPECT_FALSE(form->btnOk->Glyph().Empty());
     EXPECT_EQ(form->btnHelp->Caption(), "&Help");
     EXPECT_EQ(form->btnA->Caption(), "\xE1");
