@@ -72,7 +72,7 @@ bool TDictionary::OpenUserDictionary(std::string_view fileName) {
 
 bool TDictionary::AddWord(std::string_view word) {
     const std::string entry = UserEntry(word);
-    if (entry.empty() || IsKnownWord(entry))
+    if (entry.empty() || IsKnownWord(word))
         return false;
     UserWords.Add(entry);
     Modified = true;

@@ -97,7 +97,10 @@ TEST_F(UserDictionaryTest, AddWordStoresTheLowerCaseFormOnce) {
     // A final 's is dropped, so the entry matches what the lookup asks for.
     EXPECT_TRUE(Dictionary->AddWord("Bob's"));
     EXPECT_TRUE(Dictionary->IsKnownWord("Bob's"));
-    EXPECT_EQ(UserWords(), (std::vector<std::string>{"bob", "teh"}));
+    // Only one final 's is dropped: cat's's is unknown although cat is known, so it is added.
+    EXPECT_TRUE(Dictionary->AddWord("Cat's's"));
+    EXPECT_TRUE(Dictionary->IsKnownWord("CAT'S'S"));
+    EXPECT_EQ(UserWords(), (std::vector<std::string>{"bob", "cat's", "teh"}));
 }
 
 TEST_F(UserDictionaryTest, SaveMergesWhatAnotherProgramAppended) {
