@@ -9,7 +9,7 @@
 TWordForm* WordForm = nullptr;
 
 TWordForm::TWordForm(TComponent* owner) : TForm(owner) {
-    LoadFormResource(*this, "TWordForm");
+    LoadFormResource(*this, "WordForm");
 }
 
 TWordForm::~TWordForm() {
