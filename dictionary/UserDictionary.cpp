@@ -62,11 +62,14 @@ bool TDictionary::OpenUserDictionary(std::string_view fileName) {
         UserFileSize = 0;
         return false;
     }
-    UserFileSize = UserDictionarySize();
-    // Read before clearing, so a file that cannot be read leaves the words as they were.
+    // The size is recorded only once the file is read: after a failed read, a save must merge the
+    // file rather than take it as unchanged and replace it. Read before clearing, so a file that
+    // cannot be read leaves the words as they were.
+    UserFileSize = 0;
     const std::string bytes = ReadFileBytes(name);
     UserWords.Clear();
     AddLines(bytes, UserWords);
+    UserFileSize = static_cast<std::int32_t>(bytes.size());
     return true;
 }
 

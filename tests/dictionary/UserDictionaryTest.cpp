@@ -2,6 +2,7 @@
 
 #include "DictionaryTestFiles.h"
 #include "platform/Exceptions.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,29 @@ TEST_F(UserDictionaryTest, AFailedSaveRaisesTheCreationErrorAndStaysModified) {
     EXPECT_TRUE(Dictionary->Modified);
     EXPECT_THROW(Dictionary->Close(), EFCreateError);
     EXPECT_EQ(Dictionary->Files.Count, 1) << "a failed save leaves the files open";
+}
+
+TEST_F(UserDictionaryTest, AFileThatCouldNotBeReadIsNeverReplacedBySave) {
+    const std::string words = "alpha\r\ndelta\r\n";
+    WriteAll(Folder / "USER.DIC", words);
+    std::filesystem::permissions(Folder.Path, std::filesystem::perms::all);
+    std::filesystem::permissions(Folder / "USER.DIC", std::filesystem::perms::none);
+    EXPECT_UNPRIVILEGED([&] {
+        try {
+            Dictionary->OpenUserDictionary(Folder / "USER.DIC");
+            return false;
+        } catch (const EFOpenError&) {
+        }
+        Dictionary->AddWord("beta");
+        try {
+            Dictionary->SaveUserDictionary();
+            return false;
+        } catch (const EFOpenError&) {
+        }
+        return Dictionary->Modified;
+    });
+    std::filesystem::permissions(Folder / "USER.DIC", std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), words);
 }
 
 TEST_F(UserDictionaryTest, ExclusionListFallsBackToTheDictionaryFolder) {
