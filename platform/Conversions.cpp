@@ -5,7 +5,9 @@
 #include <limits>
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -68,4 +70,6 @@ int StrToIntDef(std::string_view text, int defaultValue) {
     return ParseInteger(text).value_or(defaultValue);
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsFolderEnd(char c) { return c == '\\' || c == '/' || c == ':'; }
+bool IsFolderEnd(char c) {
+    return c == '\\' || c == '/' || c == ':';
+}
 
 std::size_t NameStart(std::string_view fileName) {
     std::size_t i = fileName.size();

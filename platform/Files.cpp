@@ -129,8 +129,8 @@ std::string ModuleFolder(const void* addressInModule) {
     char real[PATH_MAX];
     // The main program's own entry is reported by the name it was started with, which need not
     // be a path; /proc/self/exe always is.
-    const char* candidate = modulePath.find('/') != std::string::npos ? modulePath.c_str()
-                                                                      : "/proc/self/exe";
+    const char* candidate =
+        modulePath.find('/') != std::string::npos ? modulePath.c_str() : "/proc/self/exe";
     if (!realpath(candidate, real))
         return "./";
     return ExtractFilePath(real);

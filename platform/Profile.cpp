@@ -30,7 +30,8 @@ struct ProfileText {
 
     static ProfileText Parse(std::string_view bytes) {
         ProfileText text;
-        if (bytes.find("\r\n") == std::string_view::npos && bytes.find('\n') != std::string_view::npos)
+        if (bytes.find("\r\n") == std::string_view::npos &&
+            bytes.find('\n') != std::string_view::npos)
             text.LineEnd = "\n";
         std::size_t start = 0;
         while (start < bytes.size()) {
@@ -189,7 +190,7 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
         return defaultValue;
     // Like the Windows call, read the number at the start and ignore what follows it.
     std::string_view number = Trim(*value);
-    std::size_t end = number.find_first_not_of("+-") ;
+    std::size_t end = number.find_first_not_of("+-");
     end = end == std::string_view::npos ? number.size() : end;
     bool hex = end < number.size() && number[end] == '$';
     end = number.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789", end + hex);

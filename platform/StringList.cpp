@@ -5,7 +5,9 @@
 #include <algorithm>
 
 namespace {
-int ByteOrder(std::string_view a, std::string_view b) { return a.compare(b); }
+int ByteOrder(std::string_view a, std::string_view b) {
+    return a.compare(b);
+}
 } // namespace
 
 TStringList::TStringList() : FCompare(ByteOrder) {}
@@ -56,7 +58,9 @@ void TStringList::Delete(int index) {
     FItems.erase(FItems.begin() + index);
 }
 
-void TStringList::Clear() { FItems.clear(); }
+void TStringList::Clear() {
+    FItems.clear();
+}
 
 int TStringList::IndexOf(std::string_view value) const {
     if (FSorted) {
@@ -72,10 +76,9 @@ int TStringList::IndexOf(std::string_view value) const {
 bool TStringList::Find(std::string_view value, int& index) const {
     // Lower bound: the first string not less than `value`, so with duplicates accepted the
     // match found is the first of its twins.
-    auto it = std::lower_bound(FItems.begin(), FItems.end(), value,
-                               [this](const std::string& item, std::string_view key) {
-                                   return FCompare(item, key) < 0;
-                               });
+    auto it = std::lower_bound(
+        FItems.begin(), FItems.end(), value,
+        [this](const std::string& item, std::string_view key) { return FCompare(item, key) < 0; });
     index = static_cast<int>(it - FItems.begin());
     return it != FItems.end() && FCompare(*it, value) == 0;
 }
@@ -93,9 +96,9 @@ void TStringList::SetCompare(TCompare compare) {
 }
 
 void TStringList::Sort() {
-    std::stable_sort(FItems.begin(), FItems.end(), [this](const std::string& a, const std::string& b) {
-        return FCompare(a, b) < 0;
-    });
+    std::stable_sort(
+        FItems.begin(), FItems.end(),
+        [this](const std::string& a, const std::string& b) { return FCompare(a, b) < 0; });
 }
 
 std::string TStringList::Text() const {

@@ -84,8 +84,8 @@ TEST(DCTBuildTest, WordListsAreReadAsUtf8OrCodePage1252) {
 
 TEST(DCTBuildTest, DctDumpListsTheNormalisedWordsOfTheBuiltFile) {
     EXPECT_EQ(RunDctDump(TestDCT("small")),
-              ReadAll(std::string(MORVANEL_TEST_DATA) + "/small.expected"));
-    const std::string report = ReadAll(std::string(MORVANEL_TEST_DCT) + "/small.report");
+              TempFolder::Read(std::string(MORVANEL_TEST_DATA) + "/small.expected"));
+    const std::string report = TempFolder::Read(std::string(MORVANEL_TEST_DCT) + "/small.report");
     for (const char* line : {"words in:      22", "words written: 16", "words skipped: 4 ("})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 }
@@ -136,7 +136,7 @@ TEST(DCTBuildTest, RandomListsRoundTrip) {
 }
 
 TEST(DCTBuildTest, EnglishDictionaryKnowsEveryWordOfItsList) {
-    const std::string list = ReadAll(MORVANEL_ENGLISH_WORDS);
+    const std::string list = TempFolder::Read(MORVANEL_ENGLISH_WORDS);
     ASSERT_FALSE(list.empty());
     const std::string english = std::string(MORVANEL_BIN_DIR) + "/ENGLISH.DCT";
     TDictionary dictionary;

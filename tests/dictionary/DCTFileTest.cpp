@@ -195,7 +195,7 @@ TOutcome OutcomeOf(const std::function<void()>& action) {
 }
 
 TEST(DCTFileTest, DamagedFilesRaiseInsteadOfLoopingOrReadingOutside) {
-    const std::string good = ReadAll(TestDCT("small"));
+    const std::string good = TempFolder::Read(TestDCT("small"));
     const std::string fifty(50, 'a');
     std::string badSignature = good;
     badSignature[1 + 17] ^= 0x01;

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(Dictionary.OpenDictionary(WriteDCT(Folder, "SUGGEST.DCT", words)));
     }
 
-    TScratchFolder Folder;
+    TempFolder Folder;
     TDictionary Dictionary;
 };
 
@@ -78,7 +78,7 @@ TEST_F(DictionarySuggestionsTest, ALargeCountKeepsAsManyAsTheRankingHolds) {
             for (char c : vowels)
                 list += std::string("t") + a + b + c + "\n";
     TWordListCounts counts;
-    WriteAll(Folder / "T.DCT", WriteWordGraph(NormaliseWordList(list, counts)));
+    TempFolder::WriteFile(Folder / "T.DCT", WriteWordGraph(NormaliseWordList(list, counts)));
     ASSERT_TRUE(Dictionary.OpenDictionary(Folder / "T.DCT"));
     EXPECT_EQ(Dictionary.GetSuggestions("taaa", 300)->Count(), 255);
 }
@@ -98,7 +98,7 @@ TEST_F(DictionarySuggestionsTest, CompletionsAreTheLongerWordsInStoredOrder) {
 
 // One node whose child run is itself: every string of a's is a word, forever.
 TEST_F(DictionarySuggestionsTest, CompletionsOfACyclicFileStopAtTheLongestWord) {
-    WriteAll(Folder / "CYCLE.DCT", DCTImage({{'a', true, true, 1}}));
+    TempFolder::WriteFile(Folder / "CYCLE.DCT", DCTImage({{'a', true, true, 1}}));
     ASSERT_TRUE(Dictionary.OpenDictionary(Folder / "CYCLE.DCT"));
     const auto completions = Dictionary.GetCompletions("a", 100);
     ASSERT_EQ(completions->Count(), 49);
@@ -111,7 +111,8 @@ TEST_F(DictionarySuggestionsTest, CompletionsOfACyclicFileStopAtTheLongestWord) 
 
 // Two letters, no word end, both leading back to themselves: 2^50 paths, none of them a word.
 TEST_F(DictionarySuggestionsTest, SearchesOfAFileWhosePathsMultiplyEnd) {
-    WriteAll(Folder / "PATHS.DCT", DCTImage({{'a', false, false, 1}, {'e', false, true, 1}}));
+    TempFolder::WriteFile(Folder / "PATHS.DCT",
+                          DCTImage({{'a', false, false, 1}, {'e', false, true, 1}}));
     ASSERT_TRUE(Dictionary.OpenDictionary(Folder / "PATHS.DCT"));
     EXPECT_EQ(Entries(Dictionary.GetCompletions("a", 10)), Words{});
     EXPECT_EQ(Entries(Dictionary.GetSuggestions(std::string(48, 'a'), 10)), Words{});

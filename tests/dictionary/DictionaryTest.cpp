@@ -14,7 +14,7 @@ namespace {
 class DictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::copy_file(TestDCT("small"), Folder / "SMALL.DCT"); }
-    TScratchFolder Folder;
+    TempFolder Folder;
 };
 
 TEST_F(DictionaryTest, ASecondManagerIsRefusedAndTheFirstStays) {
@@ -43,8 +43,8 @@ TEST_F(DictionaryTest, ASecondManagerIsRefusedAndTheFirstStays) {
 }
 
 TEST_F(DictionaryTest, OpenDictionaryByNamePart) {
-    std::filesystem::create_directory(Folder.Path / "other");
-    std::filesystem::copy_file(TestDCT("small"), Folder.Path / "other" / "small.dct");
+    std::filesystem::create_directory(Folder / "other");
+    std::filesystem::copy_file(TestDCT("small"), Folder / "other/small.dct");
     TDictionary dictionary;
     EXPECT_FALSE(dictionary.OpenDictionary(Folder / "MISSING.DCT"));
     EXPECT_EQ(dictionary.Files.Count, 0);
@@ -56,9 +56,9 @@ TEST_F(DictionaryTest, OpenDictionaryByNamePart) {
 }
 
 TEST_F(DictionaryTest, ACorruptDictionaryRaisesAndLeavesNoOpenFile) {
-    std::string bytes = ReadAll(Folder / "SMALL.DCT");
+    std::string bytes = TempFolder::Read(Folder / "SMALL.DCT");
     bytes[DCTSignatureOffset + 49] ^= 0x20;
-    WriteAll(Folder / "BAD.DCT", bytes);
+    TempFolder::WriteFile(Folder / "BAD.DCT", bytes);
     TDictionary dictionary;
     try {
         dictionary.OpenDictionary(Folder / "BAD.DCT");
@@ -101,7 +101,7 @@ TEST_F(DictionaryTest, IsKnownWordFoldsAsciiCaseAndDropsApostropheS) {
 }
 
 TEST_F(DictionaryTest, TheExclusionListBeatsUserWordsAndDictionaries) {
-    WriteAll(Folder / "EXCLUDE.TXT", "CAT\r\nzebra\r\n");
+    TempFolder::WriteFile(Folder / "EXCLUDE.TXT", "CAT\r\nzebra\r\n");
     TDictionary dictionary;
     ASSERT_TRUE(dictionary.OpenDictionary(Folder / "SMALL.DCT"));
     ASSERT_TRUE(dictionary.OpenUserDictionary(Folder / "USER.DIC") == false);
@@ -125,7 +125,7 @@ TEST_F(DictionaryTest, CloseSavesAndClosesFilesButKeepsTheLists) {
     dictionary.Close();
     EXPECT_EQ(dictionary.Files.Count, 0);
     EXPECT_FALSE(dictionary.Modified);
-    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), "quokka\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "quokka\r\n");
     EXPECT_TRUE(dictionary.IsKnownWord("quokka"));
     EXPECT_FALSE(dictionary.IsKnownWord("cat"));
 }

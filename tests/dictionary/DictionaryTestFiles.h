@@ -1,8 +1,9 @@
 #pragma once
-// Helpers shared by the dictionary tests: a scratch folder, whole-file reads and writes, and
-// .DCT images written node by node.
+// Helpers shared by the dictionary tests: built test dictionaries and .DCT images written node by
+// node.
 
 #include "dictionary/DCTFile.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,29 +14,6 @@
 #include <vector>
 
 namespace dicttest {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TScratchFolder {
-public:
-    TScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dicttest-XXXXXX").string();
-        Path = mkdtemp(pattern.data());
-    }
-    ~TScratchFolder() { std::filesystem::remove_all(Path); }
-    std::string operator/(const std::string& name) const { return (Path / name).string(); }
-    std::filesystem::path Path;
-};
-
-inline std::string ReadAll(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline void WriteAll(const std::string& fileName, const std::string& bytes) {
-    std::ofstream(fileName, std::ios::binary) << bytes;
-}
 
 // A built test dictionary (tests/dictionary/data/NAME.txt).
 inline std::string TestDCT(const std::string& name) {

@@ -22,8 +22,8 @@ const std::string Banner = "@(#) Morvanel pipe-mode spell checker, Version 1.0\n
 class MorvanelToolTest : public ::testing::Test {
 protected:
     TRun Run(const std::string& arguments, const std::string& input) {
-        WriteAll(Folder / "input.txt", input);
-        const std::string command = "cd '" + Folder.Path.string() +
+        TempFolder::WriteFile(Folder / "input.txt", input);
+        const std::string command = "cd '" + Folder.Path() +
                                     "' && '" MORVANEL_BIN_DIR "/morvanel' " + arguments +
                                     " < input.txt 2> errors.txt";
         FILE* pipe = popen(command.c_str(), "r");
@@ -33,11 +33,11 @@ protected:
             run.Out.append(chunk, got);
         const int status = pclose(pipe);
         run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.Err = ReadAll(Folder / "errors.txt");
+        run.Err = TempFolder::Read(Folder / "errors.txt");
         return run;
     }
 
-    TScratchFolder Folder;
+    TempFolder Folder;
     std::string Dictionary =
         WriteDCT(Folder, "TOOL.DCT", {"hello", "world", "word", "the", "cat", "dog", "café"});
     std::string WithDictionary = "-d '" + Dictionary + "'";
@@ -86,7 +86,7 @@ TEST_F(MorvanelToolTest, CommandsAddAcceptSaveAndSetTerseMode) {
                                 "# qqqq 0\n\n"
                                 "\n");
     // Saved with #; mork came later and is not saved at the end.
-    EXPECT_EQ(ReadAll(userDictionary), "zork\r\n");
+    EXPECT_EQ(TempFolder::Read(userDictionary), "zork\r\n");
 }
 
 TEST_F(MorvanelToolTest, SavingWithoutAUserDictionaryIsRefusedAndTheCheckGoesOn) {

@@ -82,7 +82,7 @@ protected:
         return Ranked(list);
     }
 
-    TScratchFolder Folder;
+    TempFolder Folder;
     std::string FileName =
         WriteDCT(Folder, "SUGGEST.DCT",
                  {"spelling", "spline", "spelled", "spelunking", "peeling", "splines", "t", "tea",

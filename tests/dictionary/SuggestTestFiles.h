@@ -13,14 +13,14 @@ namespace dicttest {
 
 // Writes a .DCT file of `words` (UTF-8, one a line as dctbuild takes them) into `folder` as
 // `name` and returns its full name.
-inline std::string WriteDCT(const TScratchFolder& folder, const std::string& name,
+inline std::string WriteDCT(const TempFolder& folder, const std::string& name,
                             std::initializer_list<std::string> words) {
     std::string list;
     for (const std::string& word : words)
         list += word + "\n";
     TWordListCounts counts;
     const std::string fileName = folder / name;
-    WriteAll(fileName, WriteWordGraph(NormaliseWordList(list, counts)));
+    TempFolder::WriteFile(fileName, WriteWordGraph(NormaliseWordList(list, counts)));
     return fileName;
 }
 

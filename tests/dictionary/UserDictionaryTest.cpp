@@ -16,10 +16,10 @@ namespace {
 class UserDictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(Folder.Path / "win");
+        std::filesystem::create_directories(Folder / "win");
         setenv("TYRSEL_WINDIR", (Folder / "win").c_str(), 1);
-        std::filesystem::create_directory(Folder.Path / "dct");
-        std::filesystem::copy_file(TestDCT("small"), Folder.Path / "dct" / "SMALL.DCT");
+        std::filesystem::create_directory(Folder / "dct");
+        std::filesystem::copy_file(TestDCT("small"), Folder / "dct/SMALL.DCT");
         Dictionary = std::make_unique<TDictionary>();
         ASSERT_TRUE(Dictionary->OpenDictionary(Folder / "dct/SMALL.DCT"));
     }
@@ -31,7 +31,7 @@ protected:
         return {Dictionary->UserWords.begin(), Dictionary->UserWords.end()};
     }
 
-    TScratchFolder Folder;
+    TempFolder Folder;
     std::unique_ptr<TDictionary> Dictionary;
 };
 
@@ -53,7 +53,7 @@ TEST_F(UserDictionaryTest, LinesEndWithCrLfCrOrLfAndTheDataAtSubOrNull) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(Folder / "USER.DIC", c.bytes);
+        TempFolder::WriteFile(Folder / "USER.DIC", c.bytes);
         ASSERT_TRUE(Dictionary->OpenUserDictionary(Folder / "USER.DIC"));
         EXPECT_EQ(UserWords(), c.words);
         EXPECT_EQ(Dictionary->UserFileSize, static_cast<std::int32_t>(c.bytes.size()));
@@ -63,8 +63,8 @@ TEST_F(UserDictionaryTest, LinesEndWithCrLfCrOrLfAndTheDataAtSubOrNull) {
 }
 
 TEST_F(UserDictionaryTest, CustomDicIsTakenFromTheSharedProofingFolder) {
-    std::filesystem::create_directories(Folder.Path / "win/MSAPPS/PROOF");
-    WriteAll(Folder / "win/MSAPPS/PROOF/CUSTOM.DIC", "shared\r\n");
+    std::filesystem::create_directories(Folder / "win/MSAPPS/PROOF");
+    TempFolder::WriteFile(Folder / "win/MSAPPS/PROOF/CUSTOM.DIC", "shared\r\n");
     EXPECT_TRUE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
     EXPECT_EQ(Dictionary->UserFileName, Folder / "win" + "\\MSAPPS\\PROOF\\CUSTOM.DIC");
     EXPECT_TRUE(Dictionary->IsKnownWord("Shared"));
@@ -80,7 +80,7 @@ TEST_F(UserDictionaryTest, WithoutASharedCustomDicTheDictionaryFolderIsUsedAndCr
     EXPECT_EQ(Dictionary->UserFileSize, 0);
     ASSERT_TRUE(Dictionary->AddWord("Wombat"));
     Dictionary->SaveUserDictionary();
-    EXPECT_EQ(ReadAll(Folder / "dct/CUSTOM.DIC"), "wombat\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "dct/CUSTOM.DIC"), "wombat\r\n");
 }
 
 TEST_F(UserDictionaryTest, AddWordStoresTheLowerCaseFormOnce) {
@@ -105,20 +105,22 @@ TEST_F(UserDictionaryTest, AddWordStoresTheLowerCaseFormOnce) {
 }
 
 TEST_F(UserDictionaryTest, SaveMergesWhatAnotherProgramAppended) {
-    WriteAll(Folder / "USER.DIC", "alpha\r\ndelta\r\n");
+    TempFolder::WriteFile(Folder / "USER.DIC", "alpha\r\ndelta\r\n");
     ASSERT_TRUE(Dictionary->OpenUserDictionary(Folder / "USER.DIC"));
     ASSERT_TRUE(Dictionary->AddWord("Beta"));
-    WriteAll(Folder / "USER.DIC", "alpha\r\ndelta\r\nGamma\r\n"); // the other program's save
+    TempFolder::WriteFile(Folder / "USER.DIC",
+                          "alpha\r\ndelta\r\nGamma\r\n"); // the other program's save
     Dictionary->SaveUserDictionary();
     EXPECT_FALSE(Dictionary->Modified);
-    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), "alpha\r\nbeta\r\ndelta\r\nGamma\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "alpha\r\nbeta\r\ndelta\r\nGamma\r\n");
     EXPECT_TRUE(Dictionary->IsKnownWord("gamma"));
 
     // A file deleted meanwhile is simply written anew.
-    std::filesystem::remove(Folder.Path / "USER.DIC");
+    std::filesystem::remove(Folder / "USER.DIC");
     ASSERT_TRUE(Dictionary->AddWord("epsilon"));
     Dictionary->SaveUserDictionary();
-    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), "alpha\r\nbeta\r\ndelta\r\nepsilon\r\nGamma\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"),
+              "alpha\r\nbeta\r\ndelta\r\nepsilon\r\nGamma\r\n");
 }
 
 TEST_F(UserDictionaryTest, AFailedSaveRaisesTheCreationErrorAndStaysModified) {
@@ -132,8 +134,8 @@ TEST_F(UserDictionaryTest, AFailedSaveRaisesTheCreationErrorAndStaysModified) {
 
 TEST_F(UserDictionaryTest, AFileThatCouldNotBeReadIsNeverReplacedBySave) {
     const std::string words = "alpha\r\ndelta\r\n";
-    WriteAll(Folder / "USER.DIC", words);
-    std::filesystem::permissions(Folder.Path, std::filesystem::perms::all);
+    TempFolder::WriteFile(Folder / "USER.DIC", words);
+    std::filesystem::permissions(Folder.Path(), std::filesystem::perms::all);
     std::filesystem::permissions(Folder / "USER.DIC", std::filesystem::perms::none);
     EXPECT_UNPRIVILEGED([&] {
         try {
@@ -150,11 +152,11 @@ TEST_F(UserDictionaryTest, AFileThatCouldNotBeReadIsNeverReplacedBySave) {
         return Dictionary->Modified;
     });
     std::filesystem::permissions(Folder / "USER.DIC", std::filesystem::perms::owner_all);
-    EXPECT_EQ(ReadAll(Folder / "USER.DIC"), words);
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), words);
 }
 
 TEST_F(UserDictionaryTest, ExclusionListFallsBackToTheDictionaryFolder) {
-    WriteAll(Folder / "dct/NOTWORDS.TXT", "cats\r\n");
+    TempFolder::WriteFile(Folder / "dct/NOTWORDS.TXT", "cats\r\n");
     EXPECT_TRUE(Dictionary->LoadExclusionList("NOTWORDS.TXT"));
     EXPECT_FALSE(Dictionary->IsKnownWord("cats"));
     EXPECT_TRUE(Dictionary->LoadExclusionList(Folder / "elsewhere/NOTWORDS.TXT"));

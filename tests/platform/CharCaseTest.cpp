@@ -34,9 +34,17 @@ TEST(Conversions, IntegersInDecimalAndHexadecimal) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"42", 42},       {" -7 ", -7},        {"$FF", 255}, {"0x10", 16},
-        {"$FFFFFFFF", -1}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-        {"12abc", std::nullopt}, {"", std::nullopt}, {"$", std::nullopt}, {"-", std::nullopt},
+        {"42", 42},
+        {" -7 ", -7},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {"$", std::nullopt},
+        {"-", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';

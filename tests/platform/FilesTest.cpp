@@ -1,6 +1,6 @@
+#include "platform/Files.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
-#include "platform/Files.h"
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"

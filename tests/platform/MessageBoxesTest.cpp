@@ -9,9 +9,8 @@ protected:
 };
 
 TEST_F(MessageBoxesTest, TheResponderAnswersAndEveryBoxIsLogged) {
-    SetMessageBoxResponder([](const TMessageBoxRequest& box) {
-        return box.Type == mtConfirmation ? mrNo : mrOk;
-    });
+    SetMessageBoxResponder(
+        [](const TMessageBoxRequest& box) { return box.Type == mtConfirmation ? mrNo : mrOk; });
     EXPECT_EQ(MessageDlg("Overwrite?", mtConfirmation, {mbYes, mbNo}, 0), mrNo);
     EXPECT_EQ(MessageBox("Dictionary Corrupt.", "Programmer Error", MB_OK | MB_ICONHAND), IDOK);
 

@@ -1,6 +1,6 @@
+#include "platform/Profile.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
-#include "platform/Profile.h"
 #include "platform/WindowsDirectory.h"
 
 #include "tests/support/TempFolder.h"

@@ -1,11 +1,13 @@
+#include "platform/StringList.h"
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
-#include "platform/StringList.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-std::vector<std::string> Items(const TStringList& list) { return {list.begin(), list.end()}; }
+std::vector<std::string> Items(const TStringList& list) {
+    return {list.begin(), list.end()};
+}
 } // namespace
 
 TEST(StringList, UnsortedKeepsOrderAndChecksIndexes) {

@@ -28,14 +28,20 @@ public:
 
     const std::string& Path() const { return FPath; }
     // `relative` below the folder, joined with '/'.
-    std::string operator/(std::string_view relative) const { return FPath + "/" + std::string(relative); }
+    std::string operator/(std::string_view relative) const {
+        return FPath + "/" + std::string(relative);
+    }
 
     // Writes `bytes` to `relative` (creating its folders) and returns the full path.
     std::string Write(std::string_view relative, std::string_view bytes) const {
         std::string path = *this / relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteFile(path, bytes);
         return path;
+    }
+
+    static void WriteFile(const std::string& path, std::string_view bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
     }
 
     static std::string Read(const std::string& path) {

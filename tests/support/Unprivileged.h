@@ -35,10 +35,10 @@ inline UnprivilegedResult RunUnprivileged(const std::function<bool()>& check) {
 }
 
 // In a test: EXPECT_UNPRIVILEGED([&] { ...; return ok; });
-#define EXPECT_UNPRIVILEGED(check)                                                              \
-    do {                                                                                       \
-        UnprivilegedResult result_ = RunUnprivileged(check);                                   \
-        if (result_ == UnprivilegedResult::Unavailable)                                        \
-            GTEST_SKIP() << "cannot drop the rights of root here";                             \
-        EXPECT_EQ(result_, UnprivilegedResult::Passed);                                        \
+#define EXPECT_UNPRIVILEGED(check)                                                                 \
+    do {                                                                                           \
+        UnprivilegedResult result_ = RunUnprivileged(check);                                       \
+        if (result_ == UnprivilegedResult::Unavailable)                                            \
+            GTEST_SKIP() << "cannot drop the rights of root here";                                 \
+        EXPECT_EQ(result_, UnprivilegedResult::Passed);                                            \
     } while (false)
