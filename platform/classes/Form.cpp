@@ -17,8 +17,6 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
 
 TCustomForm::~TCustomForm() {
     Destroying();
-    if (OnDestroy)
-        OnDestroy(this);
     FActiveControl = FFocusedControl = nullptr;
     // The form's own parts go first, while it is still a form, so that every control that
     // leaves can be forgotten by it.
@@ -520,8 +518,6 @@ bool TCustomForm::SetProperty(TPropertyReader& reader, std::string_view name,
         });
     else if (SameText(name, "OnCreate"))
         OnCreate = EventHandler<TNotifyEvent>(reader, value);
-    else if (SameText(name, "OnDestroy"))
-        OnDestroy = EventHandler<TNotifyEvent>(reader, value);
     else if (SameText(name, "OnShow"))
         OnShow = EventHandler<TNotifyEvent>(reader, value);
     else if (SameText(name, "OnHide"))

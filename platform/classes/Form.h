@@ -83,8 +83,9 @@ public:
     bool Active() const;
     void SetVisible(bool visible) override;
 
+    // There is no OnDestroy: when the base class is destroyed, the form's own parts (the
+    // handler's object) are gone already; a form class tears down in its destructor.
     TNotifyEvent OnCreate;
-    TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
     TNotifyEvent OnHide;
     TCloseEvent OnClose;

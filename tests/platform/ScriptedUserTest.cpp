@@ -41,9 +41,10 @@ TEST_F(ScriptedUserTest, AModalFormReturnsTheModalResultOfItsButton) {
             << c.what << ": " << user.Failure();
         EXPECT_EQ(result, c.expected) << c.what;
         EXPECT_FALSE(form->Visible()) << c.what;
-        if (c.call)
+        if (c.call) {
             EXPECT_NE(std::find(form->Calls.begin(), form->Calls.end(), c.call), form->Calls.end())
                 << c.what;
+        }
     }
 }
 
