@@ -5,6 +5,8 @@
 #include "platform/classes/Properties.h"
 #include "platform/classes/WinControl.h"
 
+#include <algorithm>
+
 TControl::TControl(TComponent* owner) : TComponent(owner) {
     FFont.OnChange = [this] {
         if (!FFontFromParent)
@@ -50,18 +52,20 @@ void TControl::SetParentComponent(TComponent* parent) {
 }
 
 void TControl::SetBoundsDirect(int left, int top, int width, int height) {
-    FLeft = left;
-    FTop = top;
-    FWidth = width < 0 ? 0 : width;
-    FHeight = height < 0 ? 0 : height;
+    // Coordinates of the old platform are 16-bit; keeping them so means that no sum of a
+    // position and a size can overflow, whatever a resource says.
+    FLeft = std::clamp(left, -32768, 32767);
+    FTop = std::clamp(top, -32768, 32767);
+    FWidth = std::clamp(width, 0, 32767);
+    FHeight = std::clamp(height, 0, 32767);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
-        return;
-    bool sizeChanged = width != FWidth || height != FHeight;
+    int oldWidth = FWidth, oldHeight = FHeight, oldLeft = FLeft, oldTop = FTop;
     SetBoundsDirect(left, top, width, height);
-    BoundsChanged(sizeChanged);
+    if (FLeft == oldLeft && FTop == oldTop && FWidth == oldWidth && FHeight == oldHeight)
+        return;
+    BoundsChanged(FWidth != oldWidth || FHeight != oldHeight);
 }
 
 void TControl::BoundsChanged(bool) {
@@ -206,6 +210,11 @@ void TControl::MouseDblClick(TPoint) {
 
 bool TControl::DialogChar(char) {
     return false;
+}
+
+void TControl::Show() {
+    SetVisible(true);
+    BringToFront();
 }
 
 void TControl::BringToFront() {

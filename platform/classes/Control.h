@@ -55,7 +55,8 @@ public:
 
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool visible);
-    void Show() { SetVisible(true); }
+    // Makes the control visible and brings it to the front.
+    void Show();
     void Hide() { SetVisible(false); }
     // Visible, and so are all its parents up to a visible form.
     virtual bool Showing() const;
@@ -106,7 +107,9 @@ public:
     void SetParentComponent(TComponent* parent) override;
     void Loaded() override;
 
-    void BringToFront();
+    // Above its siblings; a form comes in front of the other forms (and is activated, unless a
+    // modal window has disabled it).
+    virtual void BringToFront();
     void SendToBack();
 
 protected:

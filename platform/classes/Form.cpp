@@ -213,6 +213,14 @@ void TCustomForm::SetVisible(bool visible) {
     ShowingChanged(visible);
 }
 
+void TCustomForm::BringToFront() {
+    // A form behind a modal window stays behind it.
+    if (!Visible() || !Enabled())
+        return;
+    Screen->SetActiveForm(this);
+    Screen->BringToFront(this);
+}
+
 void TCustomForm::ShowingChanged(bool visible) {
     if (ComponentState() & (csLoading | csDestroying))
         return;

@@ -82,6 +82,7 @@ public:
     // This is the screen's active form.
     bool Active() const;
     void SetVisible(bool visible) override;
+    void BringToFront() override;
 
     // There is no OnDestroy: when the base class is destroyed, the form's own parts (the
     // handler's object) are gone already; a form class tears down in its destructor.

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/classes/Properties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -19,10 +20,12 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) {
+    points = std::clamp(points, -24575, 24575); // heights stay within 16 bits
     SetHeight(-static_cast<int>(std::lround(points * static_cast<double>(PixelsPerInch()) / 72)));
 }
 
 void TFont::SetHeight(int height) {
+    height = std::clamp(height, -32767, 32767);
     if (height == FHeight)
         return;
     FHeight = height;

@@ -1,6 +1,7 @@
 #include "platform/classes/WinControl.h"
 
 #include "platform/CharCase.h"
+#include "platform/app/Screen.h"
 #include "platform/classes/Form.h"
 
 #include <algorithm>
@@ -276,9 +277,11 @@ void TWinControl::SetFocus() {
     TCustomForm* form = GetParentForm(this);
     if (!form || !CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (form == this)
-        return;
-    form->FocusControl(this);
+    if (form != this)
+        form->FocusControl(this);
+    // As on the old platform, focusing a control of another window activates that window.
+    if (!form->Active() && form->Visible() && form->Enabled())
+        form->BringToFront();
 }
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) {

@@ -177,6 +177,10 @@ TEST(ControlsTest, ShowingCentresActivatesAndClosingFollowsTheAction) {
     EXPECT_EQ(second->Left(), 220);
     EXPECT_EQ(second->Top(), 190);
     EXPECT_EQ(Screen->ActiveForm(), second);
+    first.Show();
+    EXPECT_EQ(Screen->ActiveForm(), &first) << "showing a visible form brings it to the front";
+    second->SetFocus();
+    EXPECT_EQ(Screen->ActiveForm(), second) << "focusing a window activates it";
     auto life = second->Life();
     second->Close();
     EXPECT_TRUE(life.Alive()) << "caFree destroys the form at the next message pass";

@@ -131,6 +131,12 @@ TEST_F(ScriptedUserTest, TypingKeysAndListsWorkAsForAPerson) {
     EXPECT_EQ(tail,
               (std::vector<std::string>{"edtWordExit", "lstSuggestClick:3", "lstSuggestDblClick"}));
     EXPECT_EQ(form->lstSuggest->ItemIndex(), 3);
+
+    // A speed button acts without taking the focus.
+    user.Click("TestForm", "btnA");
+    ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_EQ(form->Calls.back(), "AccentClick:\xE1");
+    EXPECT_EQ(form->ActiveControl(), form->lstSuggest);
 }
 
 TEST_F(ScriptedUserTest, ABoxAnsweredByTheScriptReturnsThatAnswerAndIsLogged) {
