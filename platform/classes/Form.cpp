@@ -55,6 +55,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
               clientHeight + 2 * frame.Side + frame.Caption);
 }
 
+TCanvas& TCustomForm::Canvas() {
+    FCanvas.Font().Assign(Font());
+    FCanvas.Brush().SetColor(Color());
+    return FCanvas;
+}
+
 TRect TCustomForm::ClientRect() const {
     TFrame frame = FrameOf(FBorderStyle);
     return {0, 0, std::max(0, FWidth - 2 * frame.Side),

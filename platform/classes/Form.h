@@ -21,6 +21,7 @@
 // (see resources/FormLoader.h).
 
 #include "platform/MessageBoxes.h"
+#include "platform/classes/Canvas.h"
 #include "platform/classes/WinControl.h"
 
 class TPublished;
@@ -49,6 +50,9 @@ public:
     bool KeyPreview = false;
     int PixelsPerInch = 96;
     int TextHeight = 13;
+
+    // The form's canvas, with the form's font (for measuring captions as the form shows them).
+    TCanvas& Canvas();
 
     TRect ClientRect() const override;
     TPoint ClientOrigin() const override;
@@ -134,6 +138,7 @@ private:
     TModalResult FModalResult = mrNone;
     unsigned FFormState = 0;
     bool FShowWhenLoaded = false;
+    TCanvas FCanvas;
 };
 
 class TForm : public TCustomForm {

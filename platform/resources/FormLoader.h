@@ -3,7 +3,8 @@
 // constructor (the most derived class that has a resource, so that DefinePublished is its
 // own). The loader:
 //
-// 1. reads the text form and checks that its root object is of the form's class;
+// 1. reads the text form and checks that its root object is of the form's class (its
+//    ClassName, which every form class overrides);
 // 2. sets the form's properties, then creates each child object by class name (registry in
 //    ClassRegistry.h) with the form as owner (or the object's parent, for notebook pages),
 //    places it in its parent and sets its properties;

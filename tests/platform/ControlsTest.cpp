@@ -226,8 +226,10 @@ TEST(ControlsTest, FontsAndTextMeasure) {
     font.SetSize(9);
     EXPECT_EQ(font.Height(), -12);
     EXPECT_EQ(font.PixelsPerInch(), 96);
-    TCanvas canvas;
-    EXPECT_EQ(canvas.TextWidth("Check Entire Project"), 160);
+    TForm form(nullptr);
+    form.Font().SetStyle(fsBold);
+    EXPECT_EQ(form.Canvas().TextWidth("Check Entire Project"), 160);
+    EXPECT_EQ(form.Canvas().Font().Style(), fsBold);
     EXPECT_EQ(AcceleratorOf("Sugg&estions"), 'E');
     EXPECT_EQ(StripHotkey("Fish && &Chips"), "Fish & Chips");
     EXPECT_EQ(AcceleratorOf("Fish && Chips"), 0);
