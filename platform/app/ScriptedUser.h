@@ -14,6 +14,7 @@
 // Message boxes are answered like any window: `Answer` clicks the button of that caption on
 // the active form.
 
+#include "platform/MessageBoxes.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/classes/Form.h"
 
@@ -55,6 +56,8 @@ public:
     size_t StepsLeft() const { return FDriver.StepsLeft(); }
     THeadlessDriver& Driver() { return FDriver; }
     const std::vector<THelpTopic>& HelpLog() const { return FDriver.HelpLog(); }
+    // Every message box shown (MessageBoxes.h keeps the log).
+    const std::vector<TMessageBoxRecord>& BoxLog() const { return MessageBoxLog(); }
 
 private:
     TScriptedUser& Add(const std::string& description, std::function<void()> action);
