@@ -29,10 +29,7 @@ static void KeyStrokeIntoAnEdit(benchmark::State& state) {
     auto* edit = new TEdit(&form);
     edit->SetParent(&form);
     form.Show();
-    TInputEvent event;
-    event.Kind = TInputEvent::KeyStroke;
-    event.Key = 'A';
-    event.Character = 'a';
+    TInputEvent event = TInputEvent::Stroke('A', 0, 'a');
     for (auto _ : state) {
         DispatchInput(event);
         if (edit->Text().size() > 200)

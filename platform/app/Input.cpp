@@ -171,6 +171,48 @@ void Deliver(const TInputEvent& event) {
 
 } // namespace
 
+TInputEvent TInputEvent::Stroke(WORD key, TShiftState shift, char character) {
+    TInputEvent event;
+    event.Kind = KeyStroke;
+    event.Key = key;
+    event.Shift = shift;
+    event.Character = character;
+    return event;
+}
+
+TInputEvent TInputEvent::Typed(char character) {
+    TInputEvent event;
+    event.Kind = Char;
+    event.Character = character;
+    return event;
+}
+
+TInputEvent TInputEvent::Down(WORD key, TShiftState shift) {
+    TInputEvent event = Stroke(key, shift, 0);
+    event.Kind = KeyDown;
+    return event;
+}
+
+TInputEvent TInputEvent::Up(WORD key, TShiftState shift) {
+    TInputEvent event = Stroke(key, shift, 0);
+    event.Kind = KeyUp;
+    return event;
+}
+
+TInputEvent TInputEvent::ClickAt(TPoint position, bool doubleClick) {
+    TInputEvent event;
+    event.Kind = doubleClick ? DblClick : Click;
+    event.Position = position;
+    return event;
+}
+
+TInputEvent TInputEvent::CloseOf(TCustomForm* form) {
+    TInputEvent event;
+    event.Kind = Close;
+    event.Form = form;
+    return event;
+}
+
 void DispatchInput(const TInputEvent& event) {
     Application->Run([&] { Deliver(event); });
 }

@@ -30,6 +30,14 @@ struct TInputEvent {
     char Character = 0;          // KeyStroke (the character the key types, 0 for none), Char
     TPoint Position;             // Click, DblClick, MouseMove: screen coordinates
     TCustomForm* Form = nullptr; // Close
+
+    // The events, each with only what it carries.
+    static TInputEvent Stroke(WORD key, TShiftState shift, char character);
+    static TInputEvent Typed(char character);
+    static TInputEvent Down(WORD key, TShiftState shift);
+    static TInputEvent Up(WORD key, TShiftState shift);
+    static TInputEvent ClickAt(TPoint position, bool doubleClick = false);
+    static TInputEvent CloseOf(TCustomForm* form);
 };
 
 void DispatchInput(const TInputEvent& event);

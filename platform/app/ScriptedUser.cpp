@@ -117,10 +117,7 @@ void TScriptedUser::CheckReachable(TControl& control, TPoint point) {
 
 void TScriptedUser::ClickAt(TControl& control, TPoint point, bool doubleClick) {
     CheckReachable(control, point);
-    TInputEvent event;
-    event.Kind = doubleClick ? TInputEvent::DblClick : TInputEvent::Click;
-    event.Position = point;
-    DispatchInput(event);
+    DispatchInput(TInputEvent::ClickAt(point, doubleClick));
 }
 
 TPoint TScriptedUser::ItemPoint(TControl& control, int index) {
@@ -220,12 +217,8 @@ TScriptedUser& TScriptedUser::Type(const std::string& text) {
         RequireActiveForm(FDriver);
         for (char c : text) {
             TKeyOfChar key = KeyOfChar(c);
-            TInputEvent event;
-            event.Kind = key.Key ? TInputEvent::KeyStroke : TInputEvent::Char;
-            event.Key = key.Key;
-            event.Shift = key.Shift;
-            event.Character = c;
-            DispatchInput(event);
+            DispatchInput(key.Key ? TInputEvent::Stroke(key.Key, key.Shift, c)
+                                  : TInputEvent::Typed(c));
         }
     });
 }
@@ -233,12 +226,7 @@ TScriptedUser& TScriptedUser::Type(const std::string& text) {
 TScriptedUser& TScriptedUser::Press(WORD key, TShiftState shift) {
     return Add("press key " + std::to_string(key), [this, key, shift] {
         RequireActiveForm(FDriver);
-        TInputEvent event;
-        event.Kind = TInputEvent::KeyStroke;
-        event.Key = key;
-        event.Shift = shift;
-        event.Character = CharOfKey(key, shift);
-        DispatchInput(event);
+        DispatchInput(TInputEvent::Stroke(key, shift, CharOfKey(key, shift)));
     });
 }
 
@@ -247,10 +235,7 @@ TScriptedUser& TScriptedUser::Close(const std::string& form) {
         TCustomForm& target = FindForm(form);
         if (!target.Enabled())
             FDriver.Fail("form " + NameOf(target) + " is disabled, behind a modal window");
-        TInputEvent event;
-        event.Kind = TInputEvent::Close;
-        event.Form = &target;
-        DispatchInput(event);
+        DispatchInput(TInputEvent::CloseOf(&target));
     });
 }
 
