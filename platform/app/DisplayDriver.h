@@ -14,6 +14,8 @@
 
 #include "platform/classes/Types.h"
 
+class TControl;
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ public:
     virtual void Idle() = 0;
     // Shows a help topic (a viewer, or a log entry).
     virtual void ShowHelp(const THelpTopic& topic) = 0;
+    // The program wants `control` shown as it is now, without waiting for the next pass
+    // (TControl::Repaint). A drawing driver may draw at once; doing nothing is also right.
+    virtual void RepaintRequested(TControl*) {}
 };
 
 TDisplayDriver* DisplayDriver();

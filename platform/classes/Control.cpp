@@ -1,6 +1,7 @@
 #include "platform/classes/Control.h"
 
 #include "platform/CharCase.h"
+#include "platform/app/DisplayDriver.h"
 #include "platform/classes/Form.h"
 #include "platform/classes/Properties.h"
 #include "platform/classes/WinControl.h"
@@ -188,6 +189,11 @@ void TControl::ParentColorChanged() {
     FColor = FParent->Color();
     if (auto* self = dynamic_cast<TWinControl*>(this))
         self->NotifyChildrenColor();
+}
+
+void TControl::Repaint() {
+    if (TDisplayDriver* driver = DisplayDriver())
+        driver->RepaintRequested(this);
 }
 
 void TControl::Click() {

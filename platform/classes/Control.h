@@ -90,6 +90,9 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
+    // Shows the control as it is now (the display driver decides how; see DisplayDriver.h).
+    void Repaint();
+
     // Fires OnClick; buttons do their own part first.
     virtual void Click();
     virtual void DblClick();
