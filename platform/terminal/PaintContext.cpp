@@ -1,0 +1,126 @@
+#include "platform/terminal/PaintContext.h"
+
+#include "platform/classes/Graphics.h"
+#include "platform/terminal/Colors.h"
+
+#include <algorithm>
+
+int RoundDiv(int value, int unit) {
+    int shifted = value + unit / 2;
+    int quotient = shifted / unit;
+    return (shifted % unit != 0 && shifted < 0) ? quotient - 1 : quotient;
+}
+
+const THit* THitMap::Find(TPoint cell) const {
+    for (auto it = FHits.rbegin(); it != FHits.rend(); ++it)
+        if (it->Cells.Contains(cell))
+            return &*it;
+    return nullptr;
+}
+
+TCaptionText ParseCaption(std::string_view caption, bool showAccelerator) {
+    TCaptionText result;
+    if (!showAccelerator) {
+        result.Text = caption;
+        return result;
+    }
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != '&' && result.Accelerator < 0)
+                result.Accelerator = static_cast<int>(result.Text.size());
+        }
+        result.Text += caption[i];
+    }
+    return result;
+}
+
+namespace {
+
+// The control's bounds in pixels relative to its form's client area (the form's own: the
+// client area).
+TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
+    if (&control == &form)
+        return {0, 0, form.ClientWidth(), form.ClientHeight()};
+    TPoint formOrigin = form.ClientOrigin();
+    TPoint parentOrigin = control.Parent() ? control.Parent()->ClientOrigin() : formOrigin;
+    int left = parentOrigin.X - formOrigin.X + control.Left();
+    int top = parentOrigin.Y - formOrigin.Y + control.Top();
+    return {left, top, left + control.Width(), top + control.Height()};
+}
+
+} // namespace
+
+TRect TPaintContext::CellsOf(const TControl& control) const {
+    TRect pixels = PixelBoundsInForm(control, Form);
+    TRect cells{RoundDiv(pixels.Left, CellWidthPixels), RoundDiv(pixels.Top, CellHeightPixels),
+                RoundDiv(pixels.Right, CellWidthPixels), RoundDiv(pixels.Bottom, CellHeightPixels)};
+    if (pixels.Width() > 0 && cells.Right <= cells.Left)
+        cells.Right = cells.Left + 1;
+    if (pixels.Height() > 0 && cells.Bottom <= cells.Top)
+        cells.Bottom = cells.Top + 1;
+    return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
+            cells.Bottom + ClientCell.Y};
+}
+
+TPoint TPaintContext::ScreenPointIn(const TControl& control, TPoint cell) const {
+    TPoint origin = Form.ClientOrigin();
+    TPoint point{origin.X + (cell.X - ClientCell.X) * CellWidthPixels,
+                 origin.Y + (cell.Y - ClientCell.Y) * CellHeightPixels};
+    TRect pixels = PixelBoundsInForm(control, Form);
+    int left = origin.X + pixels.Left, top = origin.Y + pixels.Top;
+    point.X = std::clamp(point.X, left, std::max(left, left + pixels.Width() - 1));
+    point.Y = std::clamp(point.Y, top, std::max(top, top + pixels.Height() - 1));
+    return point;
+}
+
+bool TPaintContext::HasFocus(const TControl& control) const {
+    return FormActive && Form.FocusedControl() == &control;
+}
+
+void TPaintContext::AddHit(TControl& control, const TRect& cells, TCellToScreen toScreen) {
+    TRect visible = Intersect(cells, Grid.Clip());
+    if (IsEmpty(visible))
+        return;
+    if (!toScreen)
+        toScreen = [geometry = *this, &control](TPoint cell) {
+            return geometry.ScreenPointIn(control, cell);
+        };
+    Hits.Add({&Form, &control, visible, std::move(toScreen)});
+}
+
+unsigned FontAttributes(unsigned fontStyle) {
+    unsigned attributes = 0;
+    if (fontStyle & fsBold)
+        attributes |= caBold;
+    if (fontStyle & fsItalic)
+        attributes |= caItalic;
+    if (fontStyle & fsUnderline)
+        attributes |= caUnderline;
+    return attributes;
+}
+
+TCellStyle TextStyle(const TControl& control) {
+    TCellStyle style{ColorToRgb(control.Font().Color()), ColorToRgb(control.Color()),
+                     FontAttributes(control.Font().Style())};
+    if (!control.IsEnabled()) {
+        style.Fore = ColorToRgb(clGrayText);
+        style.Attributes |= caDim;
+    }
+    return style;
+}
+
+TCellStyle HighlightStyle() {
+    return {ColorToRgb(clHighlightText), ColorToRgb(clHighlight), 0};
+}
+
+void WriteCaption(TCellGrid& grid, int x, int y, int width, const TCaptionText& caption,
+                  const TCellStyle& style, bool showAccelerator) {
+    int count = std::min(width, static_cast<int>(caption.Text.size()));
+    for (int i = 0; i < count; ++i) {
+        TCellStyle cellStyle = style;
+        if (showAccelerator && i == caption.Accelerator)
+            cellStyle.Attributes |= caUnderline;
+        grid.Put(x + i, y, CharacterOfAnsi(caption.Text[static_cast<size_t>(i)]), cellStyle);
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+// What the painters of the terminal driver share: the grid they draw into, the form being
+// drawn, where its client area lies on the grid, and the hit map that mouse clicks are resolved
+// with.
+//
+// Geometry: a cell is 8 x 16 pixels. A control's cells are found from its pixel bounds within
+// its form's client area by rounding each edge to the nearest cell border, so controls that
+// touch in pixels touch on the grid and never overlap; a control of any size but zero keeps at
+// least one cell each way.
+//
+// The hit map records, for every control drawn, the cells it covers and how a click on one of
+// them becomes a point on the screen that reaches the same control and, for lists and texts,
+// the same item or character that is shown there. Controls painted later lie above.
+
+#include "platform/classes/Form.h"
+#include "platform/terminal/CellGrid.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int CellWidthPixels = 8;
+inline constexpr int CellHeightPixels = 16;
+
+// `value` / `unit` rounded to the nearest whole number (halves upward), also for negatives.
+int RoundDiv(int value, int unit);
+
+// Turns a cell of the grid into a screen point (pixels) for a click.
+using TCellToScreen = std::function<TPoint(TPoint cell)>;
+
+struct THit {
+    TCustomForm* Form = nullptr;
+    TControl* Control = nullptr; // null: the form itself
+    TRect Cells;
+    TCellToScreen ToScreen;
+    bool CloseBox = false; // the close box on the form's frame
+};
+
+class THitMap {
+public:
+    void Clear() { FHits.clear(); }
+    void Add(THit hit) { FHits.push_back(std::move(hit)); }
+    size_t Size() const { return FHits.size(); }
+    // The topmost entry that holds `cell`, or null.
+    const THit* Find(TPoint cell) const;
+
+private:
+    std::vector<THit> FHits;
+};
+
+// A caption without its '&' marks, and where its accelerator stands (-1 for none).
+struct TCaptionText {
+    std::string Text;
+    int Accelerator = -1;
+};
+TCaptionText ParseCaption(std::string_view caption, bool showAccelerator = true);
+
+// A context is copied into the hit map's mappings, which outlive the painting (they hold the
+// grid, the map and the form, which last until the next painting).
+class TPaintContext {
+public:
+    TPaintContext(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint clientCell,
+                  bool formActive)
+        : Grid(grid), Hits(hits), Form(form), ClientCell(clientCell), FormActive(formActive) {}
+
+    TCellGrid& Grid;
+    THitMap& Hits;
+    TCustomForm& Form;
+    // The grid cell where the form's client area starts.
+    TPoint ClientCell;
+    // The form is the active one: its focused control shows the focus and the caret.
+    bool FormActive;
+
+    // The cells of a control of the form.
+    TRect CellsOf(const TControl& control) const;
+    // The screen pixel at the middle of `cell`, clamped into the control's bounds so that a
+    // click there reaches it.
+    TPoint ScreenPointIn(const TControl& control, TPoint cell) const;
+    bool HasFocus(const TControl& control) const;
+    // Records `control` in the hit map; without a mapping a click lands at ScreenPointIn.
+    void AddHit(TControl& control, const TRect& cells, TCellToScreen toScreen = {});
+};
+
+// The colours and style of a control's text on its own background; a disabled control's text
+// is grey and dim.
+TCellStyle TextStyle(const TControl& control);
+// The attributes of a font's style.
+unsigned FontAttributes(unsigned fontStyle);
+// The selection's colours.
+TCellStyle HighlightStyle();
+
+// Writes a caption from (x, y), at most `width` cells, its accelerator underlined unless
+// `showAccelerator` is false (disabled controls do not show it).
+void WriteCaption(TCellGrid& grid, int x, int y, int width, const TCaptionText& caption,
+                  const TCellStyle& style, bool showAccelerator = true);

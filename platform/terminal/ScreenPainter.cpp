@@ -1,0 +1,136 @@
+#include "platform/terminal/ScreenPainter.h"
+
+#include "platform/app/Screen.h"
+#include "platform/terminal/Colors.h"
+#include "platform/terminal/ControlPainters.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Framed(const TCustomForm& form) {
+    return form.BorderStyle() != bsNone;
+}
+
+void PaintChildren(TPaintContext& context, TWinControl& container) {
+    TCellGrid& grid = context.Grid;
+    // Controls without a window lie below the windowed ones, as the old platform drew them.
+    for (bool windowed : {false, true}) {
+        for (int i = 0; i < container.ControlCount(); ++i) {
+            TControl* control = container.Controls(i);
+            auto* inner = dynamic_cast<TWinControl*>(control);
+            if ((inner != nullptr) != windowed || !control->Visible())
+                continue;
+            TRect cells = context.CellsOf(*control);
+            TRect saved = grid.NarrowClip(cells);
+            if (!IsEmpty(grid.Clip())) {
+                PaintControl(context, *control, cells);
+                if (inner)
+                    PaintChildren(context, *inner);
+            }
+            grid.SetClip(saved);
+        }
+    }
+}
+
+void PaintFrame(TCellGrid& grid, THitMap& hits, TCustomForm& form, const TRect& outer,
+                bool active) {
+    const TCellStyle frameStyle{ColorToRgb(clBtnText), ColorToRgb(clBtnFace), 0};
+    grid.Frame(outer, frameStyle, active ? flDouble : flSingle);
+    const TCellStyle captionStyle =
+        active ? TCellStyle{ColorToRgb(clCaptionText), ColorToRgb(clActiveCaption), caBold}
+               : TCellStyle{ColorToRgb(clInactiveCaptionText), ColorToRgb(clInactiveCaption), 0};
+    const bool closeBox = (form.BorderIcons & biSystemMenu) != 0 && outer.Width() >= 8;
+    const int room = outer.Width() - 4 - (closeBox ? 4 : 0);
+    const std::string caption = form.Caption();
+    if (room > 0 && !caption.empty()) {
+        std::string shown =
+            " " + caption.substr(0, static_cast<size_t>(std::max(0, room - 2))) + " ";
+        grid.Write(outer.Left + 2, outer.Top, shown, captionStyle);
+    }
+    if (!closeBox)
+        return;
+    const int x = outer.Right - 4;
+    grid.WriteSymbols(x, outer.Top, "[×]", frameStyle);
+    hits.Add(
+        {&form, nullptr, Intersect({x, outer.Top, x + 3, outer.Top + 1}, grid.Clip()), {}, true});
+}
+
+void PaintForm(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint offset) {
+    const TFormCells place = FormCells(form);
+    const TRect outer{place.Outer.Left - offset.X, place.Outer.Top - offset.Y,
+                      place.Outer.Right - offset.X, place.Outer.Bottom - offset.Y};
+    const TPoint client{place.Client.X - offset.X, place.Client.Y - offset.Y};
+    const TRect clientCells{client.X, client.Y, client.X + place.ClientSize.X,
+                            client.Y + place.ClientSize.Y};
+    const bool active = form.Active() && form.Enabled();
+    TPaintContext context(grid, hits, form, client, active);
+    // A click on the frame only brings the form forward; one on the client area reaches it.
+    hits.Add({&form, nullptr, Intersect(outer, grid.Clip()), {}, false});
+    if (Framed(form))
+        PaintFrame(grid, hits, form, outer, active);
+    context.AddHit(form, clientCells);
+    TRect saved = grid.NarrowClip(clientCells);
+    grid.Fill(clientCells, TextStyle(form));
+    PaintChildren(context, form);
+    grid.SetClip(saved);
+}
+
+void PaintBusy(TCellGrid& grid) {
+    const std::string_view text = " ⧗ Working... ";
+    const int width = 14;
+    const int y = grid.Height() - 1;
+    const int x = std::max(0, grid.Width() - width);
+    grid.WriteSymbols(x, y, text, {ColorToRgb(clHighlightText), ColorToRgb(clHighlight), caBold});
+}
+
+} // namespace
+
+TFormCells FormCells(const TCustomForm& form) {
+    const int frame = Framed(form) ? 1 : 0;
+    const int left = RoundDiv(form.Left(), CellWidthPixels);
+    const int top = RoundDiv(form.Top(), CellHeightPixels);
+    const TPoint size{std::max(1, RoundDiv(form.ClientWidth(), CellWidthPixels)),
+                      std::max(1, RoundDiv(form.ClientHeight(), CellHeightPixels))};
+    return {{left, top, left + size.X + 2 * frame, top + size.Y + 2 * frame},
+            {left + frame, top + frame},
+            size};
+}
+
+TPoint ViewOffset(TPoint gridSize) {
+    TCustomForm* form = Screen->ActiveForm();
+    if (!form || !form->Visible())
+        return {0, 0};
+    const TFormCells place = FormCells(*form);
+    // Scrolls along one axis so that [first, last) is in view, its start first.
+    auto scroll = [](int offset, int size, int first, int last) {
+        if (last > offset + size)
+            offset = last - size;
+        if (first < offset)
+            offset = first;
+        return offset;
+    };
+    TPoint offset{scroll(0, gridSize.X, place.Outer.Left, place.Outer.Right),
+                  scroll(0, gridSize.Y, place.Outer.Top, place.Outer.Bottom)};
+    if (TWinControl* focused = form->FocusedControl()) {
+        TCellGrid none(0, 0);
+        THitMap noHits;
+        TPaintContext context(none, noHits, *form, place.Client, true);
+        TRect cells = context.CellsOf(*focused);
+        offset = {scroll(offset.X, gridSize.X, cells.Left, cells.Right),
+                  scroll(offset.Y, gridSize.Y, cells.Top, cells.Bottom)};
+    }
+    return offset;
+}
+
+void PaintScreen(TCellGrid& grid, THitMap& hits, TPoint offset) {
+    hits.Clear();
+    grid.SetClip(grid.Bounds());
+    grid.HideCaret();
+    grid.Fill(grid.Bounds(), {});
+    std::vector<TCustomForm*> forms = Screen->VisibleForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        PaintForm(grid, hits, **it, offset);
+    if (Screen->Cursor() == crHourGlass)
+        PaintBusy(grid);
+}

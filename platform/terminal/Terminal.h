@@ -1,0 +1,55 @@
+#pragma once
+// The terminal as the driver uses it: a size in cells, a way to show a finished grid and the
+// user's next input. The ncurses adapter is the real one; tests give the driver a terminal of
+// their own that records what was shown and hands out scripted input.
+
+#include "platform/classes/Types.h"
+#include "platform/terminal/CellGrid.h"
+
+#include <optional>
+
+// Keys that type no character.
+enum class TTerminalKey {
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Insert,
+    Delete,
+    Backspace,
+    Enter,
+    Tab,
+    Escape,
+    Function, // F1..F12: `Number` says which
+};
+
+struct TTerminalInput {
+    enum TKind { tiCharacter, tiKey, tiClick, tiDoubleClick, tiResize };
+    TKind Kind = tiCharacter;
+    char32_t Character = 0; // tiCharacter: what was typed, in Unicode
+    TTerminalKey Key = TTerminalKey::Escape;
+    int Number = 0; // Function keys: 1 for F1
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+    TPoint Cell; // tiClick, tiDoubleClick: the cell under the mouse
+};
+
+class TTerminal {
+public:
+    TTerminal() = default;
+    TTerminal(const TTerminal&) = delete;
+    TTerminal& operator=(const TTerminal&) = delete;
+    virtual ~TTerminal() = default;
+
+    // Columns and rows.
+    virtual TPoint Size() const = 0;
+    virtual void Show(const TCellGrid& grid) = 0;
+    // Waits at most `timeoutMs` milliseconds (0: only looks) for the user's next input; none
+    // when nothing came, or when what came means nothing here.
+    virtual std::optional<TTerminalInput> Read(int timeoutMs) = 0;
+};

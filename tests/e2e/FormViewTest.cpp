@@ -1,0 +1,205 @@
+// formview under tmux: the form shows in a real terminal, takes typed keys, Tab, Enter and
+// mouse clicks, and an idle form uses next to no CPU. The tests skip when tmux is missing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string FormView = std::string(MORVANEL_BIN_DIR) + "/formview";
+const std::string TestForm = std::string(MORVANEL_TEST_DATA) + "/FormViewTest.txt";
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Output(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, count);
+    pclose(pipe);
+    return output;
+}
+
+bool HaveTmux() {
+    return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
+
+// One tmux server of our own (its own socket), with one 80 x 30 window running `command` (the
+// program itself, through env, so that the window's process is the program); the window stays
+// after the command ends, so its last output can be read.
+class TTmux {
+public:
+    explicit TTmux(const std::string& command)
+        : FSocket("morvanel-e2e-" + std::to_string(getpid())) {
+        FConfig = ::testing::TempDir() + FSocket + ".conf";
+        std::ofstream(FConfig) << "set -g remain-on-exit on\n";
+        Run("new-session -d -s e2e -x 80 -y 30 " +
+            Quote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
+    }
+    ~TTmux() {
+        Run("kill-server");
+        std::remove(FConfig.c_str());
+    }
+
+    std::string Screen() const { return Output(Tmux("capture-pane -p -t e2e")); }
+    // The screen with the lines scrolled off it.
+    std::string Everything() const { return Output(Tmux("capture-pane -p -S - -t e2e")); }
+    std::string Show(const std::string& format) const {
+        std::string text = Output(Tmux("display-message -p -t e2e " + Quote(format)));
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    void Keys(const std::string& keys) const { Run("send-keys -t e2e " + keys); }
+    void Type(const std::string& text) const { Run("send-keys -t e2e -l " + Quote(text)); }
+    // A left click at (x, y) as the terminal reports it: press, then release.
+    void Click(int x, int y) const {
+        auto event = [&](int button) {
+            return std::string("\x1b[M") + static_cast<char>(32 + button) +
+                   static_cast<char>(33 + x) + static_cast<char>(33 + y);
+        };
+        Type(event(0) + event(3));
+    }
+
+    // Waits until the window shows `text`; answers whether it did within the time.
+    bool WaitFor(const std::string& text, std::chrono::milliseconds limit = 10s) const {
+        auto end = std::chrono::steady_clock::now() + limit;
+        do {
+            if (Everything().find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
+    // The place (column, row) of `text` on the screen, or (-1, -1).
+    std::pair<int, int> Find(const std::string& text) const {
+        std::istringstream lines(Screen());
+        std::string line;
+        for (int row = 0; std::getline(lines, line); ++row) {
+            size_t at = line.find(text);
+            if (at == std::string::npos)
+                continue;
+            // Columns count characters, not the bytes of their UTF-8.
+            int column = 0;
+            for (size_t i = 0; i < at; ++i)
+                if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80)
+                    ++column;
+            return {column, row};
+        }
+        return {-1, -1};
+    }
+
+private:
+    std::string Tmux(const std::string& arguments) const {
+        return "tmux -L " + FSocket + " -f " + Quote(FConfig) + " " + arguments + " 2>/dev/null";
+    }
+    void Run(const std::string& arguments) const { (void)std::system(Tmux(arguments).c_str()); }
+
+    std::string FSocket;
+    std::string FConfig;
+};
+
+// The CPU time (user and system) a process has used so far, in seconds.
+double CpuSeconds(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which stands in parentheses.
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::vector<std::string> values;
+    std::string value;
+    while (fields >> value)
+        values.push_back(value);
+    if (values.size() < 13)
+        return -1;
+    return (std::stod(values[11]) + std::stod(values[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("[ Cancel  ]")) << tmux.Screen();
+
+    tmux.Type("hello");
+    ASSERT_TRUE(tmux.WaitFor("Name:     hello")) << tmux.Screen();
+
+    // A click on a list item selects it (the list then has the focus, its caret on the item).
+    auto [x, y] = tmux.Find("Blue");
+    ASSERT_GE(x, 0) << tmux.Screen();
+    tmux.Click(x, y);
+    // The click is reported once the double-click interval has passed.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(tmux.Show("#{cursor_x} #{cursor_y}"), std::to_string(x) + " " + std::to_string(y));
+
+    // Back to the edit by its accelerator, then Tab to the OK button: the caret stands on its
+    // caption.
+    tmux.Keys("M-n");
+    std::this_thread::sleep_for(200ms);
+    tmux.Keys("Tab");
+    auto [okX, okY] = tmux.Find("OK ");
+    ASSERT_GE(okX, 0) << tmux.Screen();
+    auto end = std::chrono::steady_clock::now() + 5s;
+    std::string expected = std::to_string(okX) + " " + std::to_string(okY);
+    while (tmux.Show("#{cursor_x} #{cursor_y}") != expected &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tmux.Show("#{cursor_x} #{cursor_y}"), expected) << tmux.Screen();
+
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor("closed with modal result 1")) << tmux.Everything();
+    std::string screen = tmux.Everything();
+    EXPECT_NE(screen.find("edtName: hello"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("lstColors: item 2, Blue"), std::string::npos) << screen;
+}
+
+TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
+    const std::string pid = tmux.Show("#{pane_pid}");
+    const double before = CpuSeconds(pid);
+    ASSERT_GE(before, 0) << "no process " << pid;
+    std::this_thread::sleep_for(3s);
+    const double used = CpuSeconds(pid) - before;
+    // A loop that spun would use the whole 3 seconds; waking a few times a second uses
+    // milliseconds.
+    EXPECT_LT(used, 0.15) << "CPU seconds used in 3 idle seconds";
+    std::cout << "formview used " << used << " CPU seconds in 3 idle seconds\n";
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
+}
+
+TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux("sh -c " +
+               Quote(Quote(FormView) + " " + Quote(FormView + ".missing") + "; echo exit=$?"));
+    EXPECT_TRUE(tmux.WaitFor("exit=1")) << tmux.Everything();
+    EXPECT_NE(tmux.Everything().find("formview: "), std::string::npos) << tmux.Everything();
+}

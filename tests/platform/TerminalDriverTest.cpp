@@ -1,0 +1,195 @@
+#include "TerminalTestSupport.h"
+
+#include "platform/app/Application.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/terminal/HelpViewer.h"
+#include "platform/terminal/TerminalDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct TerminalDriverTest : ::testing::Test {
+    TFakeTerminal* Terminal = nullptr;
+    std::unique_ptr<TTerminalDriver> Driver;
+    TDisplayDriver* Previous = nullptr;
+
+    void SetUp() override {
+        Previous = DisplayDriver();
+        auto terminal = std::make_unique<TFakeTerminal>();
+        Terminal = terminal.get();
+        Driver = std::make_unique<TTerminalDriver>(std::move(terminal));
+    }
+
+    bool AnyScreenShows(const std::string& text) const {
+        for (const std::string& screen : Terminal->Screens)
+            if (screen.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// An edit, and an OK button after it in tab order.
+struct TDialog {
+    std::unique_ptr<TForm> Form = MakeForm("Dialog", 1, 1, 30, 6);
+    TEdit* Edit = Place<TEdit>(*Form, 1, 1, 12, 1);
+    TButton* Ok = Place<TButton>(*Form, 1, 3, 10, 1);
+    TDialog() {
+        Edit->SetTabStop(true);
+        Ok->SetCaption("&OK");
+        Ok->SetModalResult(mrOk);
+        Ok->SetTabStop(true);
+        Ok->SetTabOrder(1);
+    }
+};
+
+} // namespace
+
+TEST_F(TerminalDriverTest, InstallsItselfForItsLifetime) {
+    EXPECT_EQ(DisplayDriver(), Driver.get());
+    Terminal->SetSize({100, 37});
+    EXPECT_EQ(Driver->ScreenSize(), (TPoint{800, 592}));
+    EXPECT_EQ(Screen->Width(), 800);
+    Driver.reset();
+    EXPECT_EQ(DisplayDriver(), Previous);
+}
+
+TEST_F(TerminalDriverTest, TypingTabbingAndEnterWorkAModalDialog) {
+    TDialog dialog;
+    Terminal->Type(U"hé");
+    Terminal->Press(TTerminalKey::Tab);
+    Terminal->Press(TTerminalKey::Enter);
+    EXPECT_EQ(dialog.Form->ShowModal(), mrOk);
+    EXPECT_EQ(dialog.Edit->Text(), "h\xE9");
+    // The typed text showed in the edit, and the focus moved to the button before Enter.
+    EXPECT_TRUE(AnyScreenShows("║ hé"));
+    ASSERT_TRUE(Terminal->Last);
+    EXPECT_EQ(Terminal->Last->Caret()->Position.Y, 4);
+    EXPECT_EQ(Terminal->Last->At(2, 4).Style.Back, clNavy);
+    // Every idle point waited for input with the driver's timeout rather than spinning.
+    EXPECT_EQ(Terminal->Waits, 4);
+}
+
+TEST_F(TerminalDriverTest, AltAndTheAcceleratorPressTheButton) {
+    TDialog dialog;
+    TTerminalInput alt;
+    alt.Character = U'o';
+    alt.Alt = true;
+    Terminal->Inputs.push_back(alt);
+    EXPECT_EQ(dialog.Form->ShowModal(), mrOk);
+}
+
+TEST_F(TerminalDriverTest, ClicksReachTheControlAndTheListItemDrawnUnderTheMouse) {
+    auto form = MakeForm("List", 1, 1, 30, 8);
+    auto* edit = Place<TEdit>(*form, 0, 0, 10, 1);
+    auto* list = Place<TListBox>(*form, 0, 2, 12, 4);
+    list->SetItemHeight(13);
+    for (const char* item : {"zero", "one", "two", "three", "four", "five", "six"})
+        list->Items().Add(item);
+    int doubleClicks = 0;
+    list->OnDblClick = [&](TObject*) { ++doubleClicks; };
+    form->Show();
+    edit->SetFocus();
+    list->SetTopIndex(2);
+    Terminal->ThrowWhenEmpty = false;
+
+    // Row 2 of the list (grid row 1 + 2 + 2) shows "four".
+    Terminal->Click(3, 5);
+    Driver->Idle();
+    EXPECT_EQ(list->ItemIndex(), 4);
+    EXPECT_TRUE(list->Focused());
+    Terminal->Click(3, 3, true);
+    Driver->Idle();
+    EXPECT_EQ(list->ItemIndex(), 2);
+    EXPECT_EQ(doubleClicks, 1);
+    // A click in the edit puts its caret under the mouse.
+    edit->SetText("abcdef");
+    Terminal->Click(4, 1);
+    Driver->Idle();
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ(edit->CaretPos(), 3);
+}
+
+TEST_F(TerminalDriverTest, TheCloseBoxClosesAndTheFrameBringsAFormForward) {
+    auto back = MakeForm("Back", 1, 1, 12, 3);
+    auto front = MakeForm("Front", 16, 1, 12, 3);
+    back->Show();
+    front->Show();
+    Terminal->ThrowWhenEmpty = false;
+    Terminal->Click(3, 0); // the back form's caption
+    Driver->Idle();
+    EXPECT_EQ(Screen->ActiveForm(), back.get());
+    Terminal->Click(27, 0); // the front form's close box
+    Driver->Idle();
+    EXPECT_FALSE(front->Visible());
+}
+
+TEST_F(TerminalDriverTest, ABusyProgramIsRepaintedEveryFewTensOfMillisecondsAndTakesInput) {
+    TDialog dialog;
+    dialog.Form->Show();
+    dialog.Edit->SetFocus();
+    Terminal->Burst = true;
+    Terminal->ThrowWhenEmpty = false;
+    Terminal->Type(U"x");
+    auto start = std::chrono::steady_clock::now();
+    long passes = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100)) {
+        Application->ProcessMessages();
+        ++passes;
+    }
+    // Far fewer paintings than passes, but more than one: progress shows.
+    EXPECT_GE(Terminal->Shows, 2);
+    EXPECT_LE(Terminal->Shows, 100 / TTerminalDriver::RepaintInterval.count() + 2);
+    EXPECT_GT(passes, 10 * Terminal->Shows);
+    EXPECT_EQ(dialog.Edit->Text(), "x");
+    EXPECT_EQ(Terminal->Waits, 0);
+}
+
+TEST_F(TerminalDriverTest, ResizingTheTerminalRedrawsAtItsNewSize) {
+    auto form = MakeForm("Sized", 1, 1, 10, 2);
+    form->Show();
+    Terminal->ThrowWhenEmpty = false;
+    Driver->Idle();
+    EXPECT_EQ(Terminal->Last->Width(), 40);
+    Terminal->SetSize({60, 20});
+    TTerminalInput resize;
+    resize.Kind = TTerminalInput::tiResize;
+    Terminal->Inputs.push_back(resize);
+    Driver->Idle();
+    EXPECT_EQ(Terminal->Last->Width(), 60);
+    EXPECT_EQ(Terminal->Last->Height(), 20);
+}
+
+TEST_F(TerminalDriverTest, HelpOpensInAScrollableViewerThatEscCloses) {
+    THelpTopic topic;
+    topic.Title = "Tyrsel Options";
+    for (int i = 1; i <= 40; ++i)
+        topic.Lines.push_back("line " + std::to_string(i));
+    TDialog dialog;
+    dialog.Form->Show();
+    Driver->ShowHelp(topic);
+    THelpViewer* viewer = Driver->HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(Screen->ActiveForm(), viewer);
+    Terminal->ThrowWhenEmpty = false;
+    Terminal->Press(TTerminalKey::Down);
+    Driver->Idle();
+    Terminal->Press(TTerminalKey::PageDown);
+    Driver->Idle();
+    const int rows = viewer->Text().Rows();
+    EXPECT_EQ(viewer->Text().TopLine(), 1 + rows);
+    Driver->Repaint();
+    EXPECT_NE(Driver->Picture().Text().find("Help: Tyrsel Options"), std::string::npos);
+    EXPECT_NE(Driver->Picture().Text().find("line " + std::to_string(2 + rows)), std::string::npos);
+    EXPECT_EQ(Driver->Picture().Text().find("line 1 "), std::string::npos);
+
+    Terminal->Press(TTerminalKey::Escape);
+    Driver->Idle();
+    Application->ProcessMessages();
+    EXPECT_EQ(Driver->HelpViewer(), nullptr);
+    EXPECT_EQ(Screen->ActiveForm(), dialog.Form.get());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A form read from any form file, for looking at: its class is whatever the file says, and its
+// event bindings are dropped (the handlers belong to a program that is not here). Buttons that
+// neither end the form nor have a kind of their own say that they were pressed, so a person
+// can see every button work; buttons with a modal result end the form as they would.
+
+#include "platform/classes/Form.h"
+
+#include <memory>
+#include <string>
+
+class TViewedForm : public TForm {
+public:
+    // Reads a text or binary form file; raises the reader's or the loader's error.
+    explicit TViewedForm(const std::string& fileName);
+    std::string_view ClassName() const override { return FClassName; }
+
+    // What the form holds once it is closed: each field's text, check box state and list
+    // selection, a line each ("edtWord: teh").
+    std::string Report() const;
+
+private:
+    std::string FClassName;
+};
