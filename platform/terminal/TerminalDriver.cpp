@@ -28,10 +28,20 @@ void TTerminalDriver::Repaint() {
     PaintScreen(FGrid, FHits, ViewOffset(size));
     FTerminal->Show(FGrid);
     FLastPaint = std::chrono::steady_clock::now();
+    FRepaintWanted = false;
+}
+
+void TTerminalDriver::RepaintRequested(TControl*) {
+    if (std::chrono::steady_clock::now() - FLastPaint < RepaintSoonest)
+        FRepaintWanted = true;
+    else
+        Repaint();
 }
 
 void TTerminalDriver::MessagePass() {
-    if (std::chrono::steady_clock::now() - FLastPaint < RepaintInterval)
+    // The clock is read on every 16th pass only: passes come by the million during a check.
+    if (!FRepaintWanted &&
+        (++FPasses % 16 != 0 || std::chrono::steady_clock::now() - FLastPaint < RepaintInterval))
         return;
     Repaint();
     TakePendingInput();

@@ -7,7 +7,9 @@
 // handed to the terminal, which sends only what changed. The driver paints at every idle point
 // and, while the program is busy, at a message pass when the last painting is at least
 // `RepaintInterval` old, so that progress shows without slowing the work; the same passes take
-// the input that waits (so a click on Cancel reaches a busy program).
+// the input that waits (so a click on Cancel reaches a busy program). A control's Repaint paints
+// at once, unless a painting was made less than `RepaintSoonest` ago; the next message pass
+// makes it then.
 //
 // Waiting: Idle blocks on the terminal's input for at most `IdleTimeout`, then returns to the
 // program's loop; an idle program wakes a few times a second and uses no CPU to speak of.
@@ -31,6 +33,7 @@ class TTerminalDriver : public TDisplayDriver {
 public:
     static constexpr std::chrono::milliseconds IdleTimeout{100};
     static constexpr std::chrono::milliseconds RepaintInterval{30};
+    static constexpr std::chrono::milliseconds RepaintSoonest{10};
 
     explicit TTerminalDriver(std::unique_ptr<TTerminal> terminal);
     ~TTerminalDriver() override;
@@ -41,6 +44,7 @@ public:
     void Idle() override;
     // Opens the help viewer on the topic, in place of a viewer already open.
     void ShowHelp(const THelpTopic& topic) override;
+    void RepaintRequested(TControl* control) override;
 
     // Paints the screen now and shows it.
     void Repaint();
@@ -61,6 +65,8 @@ private:
     TCellGrid FGrid{0, 0};
     THitMap FHits;
     std::chrono::steady_clock::time_point FLastPaint;
+    bool FRepaintWanted = false;
+    unsigned FPasses = 0;
     THelpViewer* FHelpViewer = nullptr;
     TComponent::TLife FHelpViewerLife;
 };

@@ -149,6 +149,24 @@ TEST_F(TerminalDriverTest, ABusyProgramIsRepaintedEveryFewTensOfMillisecondsAndT
     EXPECT_EQ(Terminal->Waits, 0);
 }
 
+TEST_F(TerminalDriverTest, AControlsRepaintShowsItAtOnceButNeverFloodsTheTerminal) {
+    TDialog dialog;
+    dialog.Form->Show();
+    Terminal->ThrowWhenEmpty = false;
+    std::this_thread::sleep_for(TTerminalDriver::RepaintSoonest);
+    dialog.Edit->SetText("now");
+    dialog.Edit->Repaint();
+    EXPECT_EQ(Terminal->Shows, 1);
+    EXPECT_NE(Terminal->Last->Text().find("now"), std::string::npos);
+    // Right after a painting a request waits for the next message pass.
+    dialog.Edit->SetText("soon");
+    dialog.Edit->Repaint();
+    EXPECT_EQ(Terminal->Shows, 1);
+    Application->ProcessMessages();
+    EXPECT_EQ(Terminal->Shows, 2);
+    EXPECT_NE(Terminal->Last->Text().find("soon"), std::string::npos);
+}
+
 TEST_F(TerminalDriverTest, ResizingTheTerminalRedrawsAtItsNewSize) {
     auto form = MakeForm("Sized", 1, 1, 10, 2);
     form->Show();

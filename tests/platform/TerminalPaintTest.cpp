@@ -5,7 +5,10 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Notebooks.h"
 #include "platform/controls/Panels.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
 #include "platform/controls/TabSet.h"
 #include "platform/editor/OvcEditor.h"
@@ -167,6 +170,35 @@ TEST(TerminalPaintTest, CheckBoxesSpinEditsGroupsAndTabsDrawTheirState) {
     EXPECT_EQ(Cells(screen, 6, 1, 15), " UNIT1.PAS  B ");
     EXPECT_TRUE(screen.At(13, 6).Style.Attributes & caBold);
     EXPECT_FALSE(screen.At(3, 6).Style.Attributes & caBold);
+}
+
+TEST(TerminalPaintTest, PanelsBevelsShapesImagesAndScrollBarsKeepToTheirCells) {
+    auto form = MakeForm("Frames", 1, 1, 36, 8);
+    auto* panel = Place<TPanel>(*form, 0, 0, 10, 3);
+    panel->SetCaption("Panel");
+    auto* thin = Place<TPanel>(*form, 11, 0, 8, 1); // too thin for a frame
+    thin->SetCaption("thin");
+    Place<TBevel>(*form, 20, 0, 6, 1);
+    auto* line = Place<TBevel>(*form, 27, 0, 6, 2);
+    line->Shape = bsBottomLine;
+    Place<TImage>(*form, 0, 4, 3, 1);
+    auto* shape = Place<TShape>(*form, 4, 4, 4, 1);
+    shape->Brush().SetColor(clBlack);
+    auto* bar = Place<TScrollBar>(*form, 10, 4, 12, 1);
+    bar->SetParams(50, 0, 100);
+    auto* notebook = Place<TTabbedNotebook>(*form, 0, 5, 20, 3);
+    notebook->Pages().Add("One");
+    notebook->Pages().Add("Two");
+    notebook->SetPageIndex(1);
+    form->Show();
+    TPaintedScreen screen(40, 10);
+    EXPECT_EQ(Cells(screen, 1, 1, 34), "┌────────┐   thin   │    │       ");
+    EXPECT_EQ(Cells(screen, 2, 1, 34), "│ Panel  │                 ──────");
+    EXPECT_EQ(Cells(screen, 3, 1, 11), "└────────┘");
+    EXPECT_EQ(Cells(screen, 5, 1, 23), "░░░       ◄░░░░█░░░░░►");
+    EXPECT_EQ(screen.At(5, 5).Style.Back, clBlack);
+    EXPECT_EQ(Cells(screen, 6, 1, 21), " One       Two      ");
+    EXPECT_TRUE(screen.At(12, 6).Style.Attributes & caBold);
 }
 
 TEST(TerminalPaintTest, AnEditorLinePainterDrawsColouredRunsThroughTheCanvas) {
