@@ -4,6 +4,7 @@
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/TabSet.h"
 #include "platform/terminal/HelpViewer.h"
 #include "platform/terminal/TerminalDriver.h"
 
@@ -112,6 +113,14 @@ TEST_F(TerminalDriverTest, ClicksReachTheControlAndTheListItemDrawnUnderTheMouse
     Driver->Idle();
     EXPECT_TRUE(edit->Focused());
     EXPECT_EQ(edit->CaretPos(), 3);
+    // A click on the last cell of a tab chooses that tab.
+    auto* tabs = Place<TTabSet>(*form, 14, 0, 16, 1);
+    tabs->Tabs().Add("ONE.PAS"); // cells 16..24 of the grid, after the 5-pixel margin
+    tabs->Tabs().Add("B");       // cells 25..27
+    tabs->SetTabIndex(0);
+    Terminal->Click(27, 1);
+    Driver->Idle();
+    EXPECT_EQ(tabs->TabIndex(), 1);
 }
 
 TEST_F(TerminalDriverTest, TheCloseBoxClosesAndTheFrameBringsAFormForward) {
