@@ -1,7 +1,7 @@
 // Containers and decorations: group boxes, panels, bevels, shapes, images and plain areas.
-// Frames need room: a panel or shape frames itself only when it is at least three cells high
-// and wide, so that a thin panel (a row of buttons) does not lose its contents to its frame; a
-// bevel of one row shows its two ends.
+// Frames need room: a panel, bevel or shape frames itself only when it is at least three cells
+// high and wide, so that a thin one (a row of buttons, a status field) does not lose what it
+// holds to its frame; a thin bevel shows its two ends.
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/terminal/Colors.h"
@@ -67,11 +67,13 @@ void PaintBevel(TPaintContext& context, TBevel& bevel, const TRect& cells) {
     switch (bevel.Shape) {
     case bsBox:
     case bsFrame:
-        if (cells.Height() >= 2) {
+        if (RoomForFrame(cells)) {
             grid.OverlayFrame(cells, fore);
-        } else {
-            grid.Overlay(cells.Left, cells.Top, U'│', fore, 0);
-            grid.Overlay(cells.Right - 1, cells.Top, U'│', fore, 0);
+            break;
+        }
+        for (int y = cells.Top; y < cells.Bottom; ++y) {
+            grid.Overlay(cells.Left, y, U'│', fore, 0);
+            grid.Overlay(cells.Right - 1, y, U'│', fore, 0);
         }
         break;
     case bsTopLine:
