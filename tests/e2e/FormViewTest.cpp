@@ -44,14 +44,15 @@ bool HaveTmux() {
     return std::system("command -v tmux >/dev/null 2>&1") == 0;
 }
 
-// One tmux server of our own (its own socket), with one 80 x 30 window running `command` (the
-// program itself, through env, so that the window's process is the program); the window stays
-// after the command ends, so its last output can be read.
+// One tmux server of our own (its own socket, removed afterwards), with one 80 x 30 window running
+// `command` (the program itself, through env, so that the window's process is the program); the
+// window stays after the command ends, so its last output can be read.
 class TTmux {
 public:
-    explicit TTmux(const std::string& command)
-        : FSocket("morvanel-e2e-" + std::to_string(getpid())) {
-        FConfig = ::testing::TempDir() + FSocket + ".conf";
+    explicit TTmux(const std::string& command) {
+        const std::string name = ::testing::TempDir() + "morvanel-e2e-" + std::to_string(getpid());
+        FSocket = name + ".socket";
+        FConfig = name + ".conf";
         std::ofstream(FConfig) << "set -g remain-on-exit on\n";
         Run("new-session -d -s e2e -x 80 -y 30 " +
             Quote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
@@ -59,6 +60,7 @@ public:
     ~TTmux() {
         Run("kill-server");
         std::remove(FConfig.c_str());
+        std::remove(FSocket.c_str());
     }
 
     std::string Screen() const { return Output(Tmux("capture-pane -p -t e2e")); }
@@ -112,7 +114,8 @@ public:
 
 private:
     std::string Tmux(const std::string& arguments) const {
-        return "tmux -L " + FSocket + " -f " + Quote(FConfig) + " " + arguments + " 2>/dev/null";
+        return "tmux -S " + Quote(FSocket) + " -f " + Quote(FConfig) + " " + arguments +
+               " 2>/dev/null";
     }
     void Run(const std::string& arguments) const { (void)std::system(Tmux(arguments).c_str()); }
 
