@@ -26,12 +26,16 @@ void* operator new(std::size_t size) {
     HeapInUse += static_cast<std::int64_t>(malloc_usable_size(p));
     return p;
 }
+// g++ takes the free() of what the replaced operator new allocated with malloc() for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     if (!p)
         return;
     HeapInUse -= static_cast<std::int64_t>(malloc_usable_size(p));
     std::free(p);
 }
+#pragma GCC diagnostic pop
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }

@@ -17,12 +17,12 @@ public:
     using TForm::TForm;
     std::string_view ClassName() const override { return "TFuzzForm"; }
     void DefinePublished(TPublished& p) override {
-        p.Handler("Click", this, &TFuzzForm::Click);
-        p.Handler("KeyUp", this, &TFuzzForm::KeyUp);
+        p.Handler("Click", this, &TFuzzForm::HandleClick);
+        p.Handler("KeyUp", this, &TFuzzForm::HandleKeyUp);
         p.Handler("Close", this, &TFuzzForm::Closing);
     }
-    void Click(TObject*) {}
-    void KeyUp(TObject*, WORD&, TShiftState) {}
+    void HandleClick(TObject*) {}
+    void HandleKeyUp(TObject*, WORD&, TShiftState) {}
     void Closing(TObject*, TCloseAction&) {}
 };
 
