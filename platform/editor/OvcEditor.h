@@ -6,8 +6,9 @@
 // count from 1, and a position or column one past the last character is the place behind it.
 //
 // The editor is a model: it keeps the text, the caret, the selection and the view (top line,
-// first column shown), and it paints itself only on request, into a canvas whose sink the
-// display driver supplies (`Paint`, `Repaint`). Every line it paints goes first to `OnDrawLine`.
+// first column shown), and it paints itself only on request, into a canvas the display driver
+// supplies (`Paint`; `Repaint` asks the driver for it). Every line it paints goes first to
+// `OnDrawLine`.
 //
 // Keys edit the text as in any edit control: characters are typed at the caret in place of the
 // selection (over the next character in overwrite mode), Backspace and Delete remove the
@@ -148,12 +149,11 @@ public:
     TOvcController* Controller() const { return FController; }
     void SetController(TOvcController* controller);
 
-    // Painting: `Paint` paints the rows shown into `canvas` with the fixed font; `Repaint`
-    // paints into the editor's own canvas, whose sink the display driver sets.
+    // Painting: `Paint` paints the rows shown into `canvas` with the fixed font. The display
+    // driver paints the editor through it; `Repaint` (inherited) asks the driver to do so now.
     TEditorDrawLineEvent OnDrawLine;
     TCanvas& Canvas() { return FCanvas; }
     void Paint(TCanvas& canvas);
-    void Repaint() { Paint(FCanvas); }
 
     bool WantsKey(WORD key, TShiftState shift) const override;
     bool WantsChars() const override { return true; }

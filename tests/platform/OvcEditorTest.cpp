@@ -251,7 +251,7 @@ TEST(OvcEditorTest, EveryPaintedLineGoesToOnDrawLineFirst) {
         calls.push_back({rect, s, len, line, linePos, count, hbLine, hbCol, heLine, heCol});
         wasDrawn = line == 3; // the handler paints line 3 itself (nothing, here)
     };
-    editor.Repaint();
+    editor.Paint(editor.Canvas());
     const std::vector<Call> expected = {
         {{0, 0, 80, 16}, "second", 6, 2, 1, 10, 2, 3, 3, 2},
         {{0, 16, 80, 32}, "third", 5, 3, 1, 10, 2, 3, 3, 2},
@@ -275,7 +275,7 @@ TEST(OvcEditorTest, EveryPaintedLineGoesToOnDrawLineFirst) {
                             bool&) {
         calls.push_back({rect, s, len, line, linePos, count, hbLine, hbCol, heLine, heCol});
     };
-    editor.Repaint();
+    editor.Paint(editor.Canvas());
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (Call{{0, 0, 80, 16}, "second", 6, 2, 1, 10, 0, 0, 0, 0}));
     EXPECT_EQ(sink.Runs[0], (PaintedRun{0, 0, "second", clWindowText, clWindow}));
@@ -290,7 +290,7 @@ TEST(OvcEditorTest, WrappedLinesArePaintedWithTheirPlaceInTheParagraph) {
     std::vector<std::pair<std::string, int>> lines;
     editor.OnDrawLine = [&](TObject*, TCanvas*, TRect, const char* s, int, int, int linePos, int,
                             int, int, int, int, bool&) { lines.emplace_back(s, linePos); };
-    editor.Repaint();
+    editor.Paint(editor.Canvas());
     EXPECT_EQ(lines, (std::vector<std::pair<std::string, int>>{
                          {"alpha ", 1}, {"beta ", 7}, {"gamma", 12}}));
 }
