@@ -73,6 +73,15 @@ constexpr ByteTable Invert(const ByteTable& table) {
 }
 
 constexpr ByteTable AnsiToOemTable = MakeAnsiToOem();
+
+constexpr std::array<bool, 256> MakeShared() {
+    std::array<bool, 256> shared{};
+    for (int a = 0; a < 256; ++a)
+        shared[a] = a < 128 || (Cp1252High[a - 128] != 0 &&
+                                Cp437High[AnsiToOemTable[a] - 128] == Cp1252High[a - 128]);
+    return shared;
+}
+constexpr std::array<bool, 256> SharedAnsiChars = MakeShared();
 constexpr ByteTable OemToAnsiTable = Invert(AnsiToOemTable);
 
 constexpr bool IsPermutation(const ByteTable& table) {
@@ -147,6 +156,8 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 } // namespace
+
+bool IsSharedAnsiChar(char c) { return SharedAnsiChars[Byte(c)]; }
 
 char AnsiToOemChar(char c) {
     return static_cast<char>(AnsiToOemTable[Byte(c)]);

@@ -14,6 +14,10 @@
 char AnsiToOemChar(char c);
 char OemToAnsiChar(char c);
 
+// Whether the character of a code page 1252 byte exists in code page 437 too, so that its OEM
+// twin stands for the same character (all of ASCII does); the other bytes are only paired.
+bool IsSharedAnsiChar(char c);
+
 std::string AnsiToOem(std::string_view text);
 std::string OemToAnsi(std::string_view text);
 

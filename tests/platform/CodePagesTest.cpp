@@ -33,6 +33,14 @@ TEST(CodePages, SharedLettersLandOnTheirOemPositions) {
     }
     for (int b = 0; b < 128; ++b)
         EXPECT_EQ(AnsiToOemChar(static_cast<char>(b)), static_cast<char>(b));
+
+    int shared = 0;
+    for (int b = 0; b < 256; ++b)
+        shared += IsSharedAnsiChar(static_cast<char>(b));
+    EXPECT_EQ(shared, 128 + 54);
+    EXPECT_TRUE(IsSharedAnsiChar('\xE9'));
+    EXPECT_FALSE(IsSharedAnsiChar('\x80')) << "the euro sign is only paired";
+    EXPECT_FALSE(IsSharedAnsiChar('\xC0')) << "A grave is only paired";
 }
 
 TEST(CodePages, StringsAndBuffersConvertAlike) {
