@@ -30,11 +30,7 @@ std::string EnglishDCT() {
 std::vector<std::string> DictionaryWords() {
     TDCTFile file(EnglishDCT());
     std::vector<std::string> words;
-    file.WalkWords(1, "", [&](std::string_view word, TDCTNode node) {
-        if (TDCTFile::IsWordEnd(node))
-            words.emplace_back(word);
-        return waDescend;
-    });
+    file.ForEachWord([&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 

@@ -83,6 +83,15 @@ public:
     using TWordVisitor = std::function<TWalkAction(std::string_view word, TDCTNode node)>;
     void WalkWords(std::int32_t index, std::string_view prefix, const TWordVisitor& visit);
 
+    // Every word of the file in stored order, through the walk above, to `each(word)`.
+    template <typename TEach> void ForEachWord(TEach each) {
+        WalkWords(1, "", [&](std::string_view word, TDCTNode node) {
+            if (IsWordEnd(node))
+                each(word);
+            return waDescend;
+        });
+    }
+
     static char NodeLetter(TDCTNode node) { return static_cast<char>(node >> 24); }
     static bool IsWordEnd(TDCTNode node) { return (node & WordEndFlag) != 0; }
     static bool IsLastSibling(TDCTNode node) { return (node & LastSiblingFlag) != 0; }

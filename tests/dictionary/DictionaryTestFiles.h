@@ -53,11 +53,7 @@ inline std::string DCTImage(const std::vector<TNodeSpec>& nodes) {
 // Every word of a file, in stored order, as the suggestions' walk lists them.
 inline std::vector<std::string> AllWords(TDCTFile& file) {
     std::vector<std::string> words;
-    file.WalkWords(1, "", [&](std::string_view word, TDCTNode node) {
-        if (TDCTFile::IsWordEnd(node))
-            words.emplace_back(word);
-        return waDescend;
-    });
+    file.ForEachWord([&](std::string_view word) { words.emplace_back(word); });
     return words;
 }
 

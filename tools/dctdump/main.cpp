@@ -15,16 +15,13 @@ int main(int argc, char** argv) {
     try {
         TDCTFile file(argv[1]);
         std::string out;
-        file.WalkWords(1, "", [&](std::string_view word, TDCTNode node) {
-            if (TDCTFile::IsWordEnd(node)) {
-                out += AnsiToUtf8(OemToAnsi(word));
-                out += '\n';
-                if (out.size() > 1 << 16) {
-                    std::cout << out;
-                    out.clear();
-                }
+        file.ForEachWord([&](std::string_view word) {
+            out += AnsiToUtf8(OemToAnsi(word));
+            out += '\n';
+            if (out.size() > 1 << 16) {
+                std::cout << out;
+                out.clear();
             }
-            return waDescend;
         });
         std::cout << out << std::flush;
     } catch (const Exception& e) {
