@@ -130,10 +130,15 @@ EditorPoint TOvcCustomEditor::CaretPosition() const {
 
 void TOvcCustomEditor::SetCaretPosition(int line, int column) {
     EditorTextPos pos = ToPos(line, column);
-    if (pos == FCaret)
+    // Only a caret at the start of a selection keeps it, as SetSelection leaves the caret when
+    // it is not to be at the end: a selection with the caret at its end is the last word a check
+    // selected, which a caret put back alone must not leave behind.
+    if (FCaret < FAnchor && (pos == FCaret || pos == FAnchor)) {
+        if (pos == FAnchor)
+            std::swap(FAnchor, FCaret);
         return;
-    FAnchor = pos == FAnchor ? FCaret : pos;
-    FCaret = pos;
+    }
+    FAnchor = FCaret = pos;
 }
 
 EditorPoint TOvcCustomEditor::SelectionStart() const {
@@ -144,10 +149,20 @@ EditorPoint TOvcCustomEditor::SelectionEnd() const {
     return ToPoint(std::max(FAnchor, FCaret));
 }
 
+EditorTextPos TOvcCustomEditor::SelectionPlace(int line, int column) const {
+    // Past the end of a wrapped display line the column goes on into the rest of its paragraph,
+    // so that a word the wrap cut (one longer than the wrap column) is selected whole from the
+    // line and column where it starts, and a replacement leaves none of it behind.
+    const EditorLayout& layout = Layout();
+    const EditorDisplayLine& l = layout.Line(std::clamp(line - 1, 0, layout.LineCount() - 1));
+    const int length = static_cast<int>(FText.Text(l.Paragraph).size());
+    return {l.Paragraph, l.Start + std::clamp(column - 1, 0, length - l.Start)};
+}
+
 void TOvcCustomEditor::SetSelection(int startLine, int startColumn, int endLine, int endColumn,
                                     bool caretAtEnd) {
-    EditorTextPos start = ToPos(startLine, startColumn);
-    EditorTextPos end = ToPos(endLine, endColumn);
+    EditorTextPos start = SelectionPlace(startLine, startColumn);
+    EditorTextPos end = SelectionPlace(endLine, endColumn);
     FAnchor = caretAtEnd ? start : end;
     FCaret = caretAtEnd ? end : start;
 }

@@ -105,14 +105,18 @@ public:
 
     // The caret, and the selection between it and the anchor. Places are clamped to the text.
     EditorPoint CaretPosition() const;
-    // Moving the caret to an end of the selection keeps the selection, with the caret at that
-    // end; anywhere else it clears the selection. So a selection and its caret can be put back
-    // by setting the selection, then the caret.
+    // A caret at the start of the selection that is moved to its end, or left where it is,
+    // keeps the selection, with the caret at that end; any other move clears the selection,
+    // also a move of a caret that stands at the selection's end. So a selection and its caret
+    // can be put back by setting the selection with the caret at its start, then the caret,
+    // and a caret put back alone leaves no selection behind.
     void SetCaretPosition(int line, int column);
     bool SelectionExists() const { return FAnchor != FCaret; }
     // Start and end of the selection, start first; both are the caret when nothing is selected.
     EditorPoint SelectionStart() const;
     EditorPoint SelectionEnd() const;
+    // A column past the end of a wrapped display line counts on into the rest of its paragraph
+    // (to the paragraph's end at most), so a selection may reach past the line it starts on.
     void SetSelection(int startLine, int startColumn, int endLine, int endColumn, bool caretAtEnd);
     // Inserts `text` at the caret in place of the selection (line breaks in it split the
     // paragraph); the caret follows the inserted text.
@@ -182,6 +186,7 @@ private:
     void CheckLine(int line) const;
     EditorPoint ToPoint(EditorTextPos pos) const;
     EditorTextPos ToPos(int line, int column) const;
+    EditorTextPos SelectionPlace(int line, int column) const;
     // Edits and moves made by the user's keys.
     void Edited();
     void ReplaceSelection(std::string_view text);

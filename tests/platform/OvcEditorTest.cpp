@@ -128,6 +128,17 @@ TEST(OvcEditorTest, WordWrapConvertsBetweenParagraphsAndDisplayLines) {
     EXPECT_EQ(editor.Paragraph(2), "alpha beta gamma epsilon");
     EXPECT_THROW(editor.ParaToLine(4, 1), EEditorError);
     EXPECT_THROW(editor.LineToPara(0, 1), EEditorError);
+
+    // A word longer than the wrap column is cut over two display lines; selected from where it
+    // starts for its whole length, all of it is replaced.
+    editor.SetText("ab abcdefgh cd");
+    editor.SetWrapColumn(4);
+    EditorPoint word = editor.ParaToLine(1, 4);
+    EXPECT_EQ(word, (EditorPoint{2, 1}));
+    editor.SetSelection(word.Line, word.Column, word.Line, word.Column + 8, true);
+    EXPECT_EQ(editor.SelectionEnd(), (EditorPoint{3, 5}));
+    editor.InsertString("x");
+    EXPECT_EQ(editor.Paragraph(1), "ab x cd");
 }
 
 TEST(OvcEditorTest, WrappingBreaksAfterBlanksAndCutsWordsLongerThanTheColumn) {
@@ -190,6 +201,14 @@ TEST(OvcEditorTest, ASelectionAndItsCaretCanBePutBack) {
     }
     editor.SetCaretPosition(3, 2);
     EXPECT_FALSE(editor.SelectionExists());
+    // A word selected with the caret at its end does not stay selected when a caret that stood
+    // at either end of it before is put back.
+    for (EditorPoint caret : {EditorPoint{2, 1}, EditorPoint{2, 4}}) {
+        editor.SetSelection(2, 1, 2, 4, true);
+        editor.SetCaretPosition(caret.Line, caret.Column);
+        EXPECT_FALSE(editor.SelectionExists()) << caret.Column;
+        EXPECT_EQ(editor.CaretPosition(), caret);
+    }
     // Places outside the text are clamped.
     editor.SetCaretPosition(99, 99);
     EXPECT_EQ(editor.CaretPosition(), (EditorPoint{4, 6}));
