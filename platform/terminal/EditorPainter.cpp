@@ -74,6 +74,8 @@ void PaintEditor(TPaintContext& context, TOvcCustomEditor& editor, const TRect& 
     TCanvas canvas;
     canvas.SetSink(&sink);
     editor.Paint(canvas);
+    if (!editor.IsEnabled())
+        DimCells(grid, cells);
     if (context.HasFocus(editor)) {
         EditorPoint caret = editor.CaretPosition();
         TCaretShape shape = editor.InsertMode() ? editor.InsertCaret : editor.OverwriteCaret;

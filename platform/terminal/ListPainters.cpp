@@ -175,6 +175,8 @@ void PaintScrollBar(TPaintContext& context, TScrollBar& bar, const TRect& cells)
         DrawVerticalBar(context.Grid, cells.Left, cells.Top, cells.Bottom, position, range);
     else
         DrawHorizontalBar(context.Grid, cells.Top, cells.Left, cells.Right, position, range);
+    if (!bar.IsEnabled())
+        DimCells(context.Grid, cells);
     if (context.HasFocus(bar))
         context.Grid.SetCaret({cells.Left, cells.Top});
 }

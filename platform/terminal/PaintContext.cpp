@@ -110,6 +110,18 @@ TCellStyle TextStyle(const TControl& control) {
     return style;
 }
 
+void DimCells(TCellGrid& grid, const TRect& cells) {
+    const TRect area = Intersect(cells, grid.Clip());
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            TCell cell = grid.At(x, y);
+            cell.Style.Fore = ColorToRgb(clGrayText);
+            cell.Style.Attributes |= caDim;
+            grid.Put(x, y, cell.Character, cell.Style);
+        }
+    }
+}
+
 TCellStyle HighlightStyle() {
     return {ColorToRgb(clHighlightText), ColorToRgb(clHighlight), 0};
 }

@@ -85,6 +85,9 @@ public:
 // The colours and style of a control's text on its own background; a disabled control's text
 // is grey and dim.
 TCellStyle TextStyle(const TControl& control);
+// Dims what is drawn in `cells` as a disabled control's text is, for painters that draw in
+// colours of their own.
+void DimCells(TCellGrid& grid, const TRect& cells);
 // The attributes of a font's style.
 unsigned FontAttributes(unsigned fontStyle);
 // The selection's colours.

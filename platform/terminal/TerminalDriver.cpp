@@ -40,9 +40,15 @@ void TTerminalDriver::RepaintRequested(TControl*) {
 
 void TTerminalDriver::MessagePass() {
     // The clock is read on every 16th pass only: passes come by the million during a check.
-    if (!FRepaintWanted &&
-        (++FPasses % 16 != 0 || std::chrono::steady_clock::now() - FLastPaint < RepaintInterval))
+    // A repaint a control asked for waits for RepaintSoonest, so that a control repainted for
+    // every word cannot make every pass paint.
+    if (FRepaintWanted) {
+        if (std::chrono::steady_clock::now() - FLastPaint < RepaintSoonest)
+            return;
+    } else if (++FPasses % 16 != 0 ||
+               std::chrono::steady_clock::now() - FLastPaint < RepaintInterval) {
         return;
+    }
     Repaint();
     TakePendingInput();
 }

@@ -8,8 +8,8 @@
 // and, while the program is busy, at a message pass when the last painting is at least
 // `RepaintInterval` old, so that progress shows without slowing the work; the same passes take
 // the input that waits (so a click on Cancel reaches a busy program). A control's Repaint paints
-// at once, unless a painting was made less than `RepaintSoonest` ago; the next message pass
-// makes it then.
+// at once, unless a painting was made less than `RepaintSoonest` ago; the first message pass
+// after that time makes it then.
 //
 // Waiting: Idle blocks on the terminal's input for at most `IdleTimeout`, then returns to the
 // program's loop; an idle program wakes a few times a second and uses no CPU to speak of.

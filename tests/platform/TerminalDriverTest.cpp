@@ -167,10 +167,14 @@ TEST_F(TerminalDriverTest, AControlsRepaintShowsItAtOnceButNeverFloodsTheTermina
     dialog.Edit->Repaint();
     EXPECT_EQ(Terminal->Shows, 1);
     EXPECT_NE(Terminal->Last->Text().find("now"), std::string::npos);
-    // Right after a painting a request waits for the next message pass.
+    // Right after a painting a request waits for a message pass that comes RepaintSoonest
+    // after it.
     dialog.Edit->SetText("soon");
     dialog.Edit->Repaint();
     EXPECT_EQ(Terminal->Shows, 1);
+    Application->ProcessMessages();
+    EXPECT_EQ(Terminal->Shows, 1);
+    std::this_thread::sleep_for(TTerminalDriver::RepaintSoonest);
     Application->ProcessMessages();
     EXPECT_EQ(Terminal->Shows, 2);
     EXPECT_NE(Terminal->Last->Text().find("soon"), std::string::npos);

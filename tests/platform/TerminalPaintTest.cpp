@@ -197,8 +197,15 @@ TEST(TerminalPaintTest, PanelsBevelsShapesImagesAndScrollBarsKeepToTheirCells) {
     EXPECT_EQ(Cells(screen, 3, 1, 11), "└────────┘");
     EXPECT_EQ(Cells(screen, 5, 1, 23), "░░░       ◄░░░░█░░░░░►");
     EXPECT_EQ(screen.At(5, 5).Style.Back, clBlack);
+    EXPECT_FALSE(screen.At(11, 5).Style.Attributes & caDim);
     EXPECT_EQ(Cells(screen, 6, 1, 21), " One       Two      ");
     EXPECT_TRUE(screen.At(12, 6).Style.Attributes & caBold);
+
+    bar->SetEnabled(false);
+    TPaintedScreen disabled(40, 10);
+    EXPECT_EQ(Cells(disabled, 5, 11, 23), "◄░░░░█░░░░░►");
+    EXPECT_TRUE(disabled.At(11, 5).Style.Attributes & caDim);
+    EXPECT_EQ(disabled.At(16, 5).Style.Fore, clGray);
 }
 
 TEST(TerminalPaintTest, AnEditorLinePainterDrawsColouredRunsThroughTheCanvas) {
@@ -246,6 +253,14 @@ TEST(TerminalPaintTest, WithoutALinePainterTheEditorDrawsItsSelection) {
     EXPECT_NE(screen.At(3, 1).Style.Back, clNavy);
     EXPECT_EQ(screen.At(5, 1).Style, Highlight);
     EXPECT_EQ(screen.At(7, 1).Style, Highlight);
+
+    // A disabled editor is dimmed like any other disabled control.
+    editor->SetEnabled(false);
+    TPaintedScreen disabled;
+    EXPECT_EQ(Cells(disabled, 1, 1, 9), "one two ");
+    for (int x : {1, 5})
+        EXPECT_EQ(disabled.At(x, 1).Style.Fore, clGray) << x;
+    EXPECT_TRUE(disabled.At(1, 1).Style.Attributes & caDim);
 }
 
 TEST(TerminalPaintTest, AScreenSmallerThanTheFormsScrollsToTheFocusAndClipsTheRest) {
