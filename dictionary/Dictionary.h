@@ -68,8 +68,8 @@ public:
     // stored order; never deeper than MaxWordLength letters nor past MaxSearchVisits nodes, even
     // in a damaged file.
     std::unique_ptr<TStringList> GetCompletions(std::string_view word, int count);
-    // Ways to split an OEM lower-case word into two known words, "left right", shortest left
-    // part first; OEM.
+    // Ways to split an OEM lower-case word, cut to MaxWordLength, into two known words, "left
+    // right", shortest left part first; OEM.
     std::unique_ptr<TStringList> SplitSuggestions(std::string_view word, int count);
     // Converts every entry from OEM to ANSI and matches its case to `model`.
     static void PrepareForDisplay(TStringList& list, std::string_view model);

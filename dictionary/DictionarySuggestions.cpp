@@ -33,6 +33,7 @@ void AddOnce(TStringList& list, const std::string& entry) {
 } // namespace
 
 std::unique_ptr<TStringList> TDictionary::SplitSuggestions(std::string_view word, int count) {
+    word = Cut(word);
     auto result = NewList();
     for (std::size_t i = 1; i < word.size() && result->Count() < count; ++i) {
         const std::string_view left = word.substr(0, i);

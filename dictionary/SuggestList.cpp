@@ -52,6 +52,8 @@ bool TSuggestList::CodeMatches(std::string_view candidate) const {
 }
 
 std::int32_t TSuggestList::RootChild(char letter) const {
+    if (!Source)
+        return 0;
     const TDCTNode node = Source->FindLetter(1, letter);
     return TDCTFile::NodeLetter(node) == letter ? TDCTFile::ChildIndex(node) : 0;
 }
@@ -61,7 +63,7 @@ void TSuggestList::AddSuggestion(std::string_view word, std::string_view candida
     candidate = Cut(candidate);
     // A full list drops a candidate that cannot beat its last one; twice the shorter length over
     // both lengths bounds the score, so the full score is not worth computing then.
-    if (Count >= MaxCount && Tail) {
+    if (Count >= MaxCount && Tail && !(word.empty() && candidate.empty())) {
         const std::size_t shorter = std::min(word.size(), candidate.size());
         const auto bound =
             static_cast<std::int16_t>(200 * shorter / (word.size() + candidate.size()));

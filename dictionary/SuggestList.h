@@ -53,11 +53,13 @@ public:
     // candidate before Generate has set Code).
     bool CodeMatches(std::string_view candidate) const;
 
-    // The first child of the root node with `letter` in Source, 0 when the root run lacks it.
+    // The first child of the root node with `letter` in Source, 0 when the root run lacks it or
+    // there is no Source yet.
     std::int32_t RootChild(char letter) const;
 
     // The similarity of the misspelled word `a` and the candidate `b`, 0..100: twice the letters
     // of the longest common runs (found again left and right of each run) per letter of both.
+    // Both are cut to MaxWordLength first; two empty words score 0.
     static std::int16_t Similarity(std::string_view a, std::string_view b);
 
     // Capacity of the ranked list.

@@ -7,6 +7,8 @@
 
 #include "dictionary/SuggestList.h"
 
+#include <algorithm>
+
 namespace {
 
 class TRegionMatcher {
@@ -64,6 +66,8 @@ private:
 } // namespace
 
 std::int16_t TSuggestList::Similarity(std::string_view a, std::string_view b) {
+    a = a.substr(0, std::min(a.size(), MaxWordLength));
+    b = b.substr(0, std::min(b.size(), MaxWordLength));
     if (a.empty() && b.empty())
         return 0;
     TRegionMatcher matcher(a, b);

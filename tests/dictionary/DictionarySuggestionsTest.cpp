@@ -43,6 +43,9 @@ TEST_F(DictionarySuggestionsTest, ASplitPairOfTheLongestWordKeepsEveryLetter) {
     const std::string left = "abcdefghijklmnopqrstuvwxy", right = "zyxwvutsrqponmlkjihgfedcb";
     Open({left, right});
     EXPECT_EQ(Entries(Dictionary.GetSuggestions(left + right, 1)), (Words{left + " " + right}));
+    // Split as its first 50 letters, as every word is.
+    EXPECT_EQ(Entries(Dictionary.SplitSuggestions(left + right + "zzz", 1)),
+              (Words{left + " " + right}));
 }
 
 TEST_F(DictionarySuggestionsTest, UserWordsJoinTheRankingOnceAndNeverEmpty) {

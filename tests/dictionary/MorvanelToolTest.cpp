@@ -89,11 +89,21 @@ TEST_F(MorvanelToolTest, CommandsAddAcceptSaveAndSetTerseMode) {
     EXPECT_EQ(TempFolder::Read(userDictionary), "zork\r\n");
 }
 
-TEST_F(MorvanelToolTest, SavingWithoutAUserDictionaryIsRefusedAndTheCheckGoesOn) {
-    const TRun run = Run("-a " + WithDictionary, "*zork\n#\nzork\n");
-    EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(run.Out, Banner + "*\n\n");
-    EXPECT_NE(run.Err.find("no user dictionary"), std::string::npos) << run.Err;
+// The exit status tells that a save failed.
+TEST_F(MorvanelToolTest, ASaveThatFailsIsReportedAndTheCheckGoesOn) {
+    const struct {
+        std::string arguments;
+        const char* error;
+    } cases[] = {
+        {"", "no user dictionary"},
+        {"-p no-such-folder/user.dic ", "Cannot create file"},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run("-a " + c.arguments + WithDictionary, "*zork\n#\nzork\n");
+        EXPECT_EQ(run.ExitCode, 1) << c.arguments;
+        EXPECT_EQ(run.Out, Banner + "*\n\n");
+        EXPECT_NE(run.Err.find(c.error), std::string::npos) << run.Err;
+    }
 }
 
 // Offsets count characters; answers come in the encoding of the line they answer, and a plain
@@ -137,6 +147,11 @@ TEST_F(MorvanelToolTest, Options) {
         const TRun run = Run(wrong, "");
         EXPECT_EQ(run.ExitCode, 2) << wrong;
         EXPECT_NE(run.Err.find("usage: morvanel"), std::string::npos) << wrong;
+    }
+    for (const char* mode : {"-a ", "-l "}) {
+        const TRun full = Run(mode + WithDictionary + " > /dev/full", "wrold\n");
+        EXPECT_EQ(full.ExitCode, 1) << mode;
+        EXPECT_EQ(full.Err, "morvanel: the answers could not be written\n") << mode;
     }
     const TRun missing = Run("-l -d NOPE.DCT", "word\n");
     EXPECT_EQ(missing.ExitCode, 1);

@@ -20,6 +20,8 @@ std::vector<std::string> Ranked(const TSuggestList& list) {
 
 // A null `b` asks for the padded sound code of `a`, anything else for the similarity of a and b.
 TEST(SuggestListTest, SoundCodesAndSimilarityScores) {
+    const std::string longA = std::string(MaxWordLength, 'x') + "ab";
+    const std::string longB = std::string(MaxWordLength, 'x') + "cd";
     const struct {
         const char* a;
         const char* b;
@@ -43,6 +45,7 @@ TEST(SuggestListTest, SoundCodesAndSimilarityScores) {
         {"speling", "spelling", "93"},
         {"abc", "abc", "100"},
         {"a", "a", "0"},
+        {longA.c_str(), longB.c_str(), "100"}, // both cut to their first 50 letters
     };
     for (const auto& c : cases) {
         const std::string actual = c.b ? std::to_string(TSuggestList::Similarity(c.a, c.b))
@@ -70,6 +73,8 @@ TEST(SuggestListTest, AnEmptyListTakesItsFirstCandidateWhateverItsCapacity) {
     TSuggestList list;
     list.AddSuggestion("cat", "dog");
     list.AddSuggestion("cat", "cut");
+    EXPECT_EQ(Ranked(list), (std::vector<std::string>{"cut"}));
+    list.AddSuggestion("", "");
     EXPECT_EQ(Ranked(list), (std::vector<std::string>{"cut"}));
 }
 
@@ -115,6 +120,7 @@ TEST_F(GenerateTest, CodeMatchesOnlyPrefixesOfTheTargetCode) {
     TDCTFile file(FileName);
     TSuggestList list;
     EXPECT_FALSE(list.CodeMatches("spelling")) << "no code before Generate";
+    EXPECT_EQ(list.RootChild('s'), 0) << "no file before Generate";
     list.Generate(file, 10, "speling");
     EXPECT_EQ(list.Code, "S145");
     EXPECT_EQ(list.MaxLength, 9);

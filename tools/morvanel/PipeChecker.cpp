@@ -176,12 +176,14 @@ bool TPipeChecker::RunCommand(std::string_view line) {
     case '#':
         if (FDictionary.UserFileName.empty()) {
             std::cerr << "morvanel: no user dictionary to save to (name one with -p FILE)\n";
+            FSaveFailed = true;
             return true;
         }
         try {
             FDictionary.SaveUserDictionary();
         } catch (const Exception& e) {
             std::cerr << "morvanel: " << e.Message() << "\n";
+            FSaveFailed = true;
         }
         return true;
     case '!':

@@ -12,7 +12,8 @@
 //   @word  accept for this session             #      save the user dictionary
 //   !      terse: no "*" answers               %      answer "*" again
 //   ~ + -  formatter commands, ignored         ^text  check text, whatever its first character
-// Words added with "*" and not saved with "#" are not written at the end.
+// Words added with "*" and not saved with "#" are not written at the end. A "#" that cannot
+// save is reported on standard error, the check goes on, and SaveFailed tells it at the end.
 //
 // List mode (-l) prints each unknown word, one a line, buffered for speed.
 //
@@ -38,6 +39,9 @@ public:
     void RunAnswerMode(std::istream& in, std::ostream& out);
     void RunListMode(std::istream& in, std::ostream& out);
 
+    // Whether a "#" of answer mode could not save the user dictionary.
+    bool SaveFailed() const { return FSaveFailed; }
+
     static constexpr std::string_view Banner = "@(#) Morvanel pipe-mode spell checker, Version 1.0";
 
 private:
@@ -50,6 +54,7 @@ private:
     TDictionary& FDictionary;
     int FSuggestionCount;
     bool FTerse = false;
+    bool FSaveFailed = false;
     TLineCoding FCoding;
     std::unordered_set<std::string> FSessionWords;
     TAnswerMemory FAnswers;

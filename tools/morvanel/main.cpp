@@ -103,9 +103,16 @@ int main(int argc, char** argv) {
             checker.RunAnswerMode(std::cin, std::cout);
         else
             checker.RunListMode(std::cin, std::cout);
+        if (checker.SaveFailed())
+            result = 1;
     } catch (const Exception& e) {
         std::cout << std::flush;
         std::cerr << "morvanel: " << e.Message() << "\n";
+        result = 1;
+    }
+    // Answers that could not be written (a full disk, say) are lost: that is no success.
+    if (!std::cout.flush()) {
+        std::cerr << "morvanel: the answers could not be written\n";
         result = 1;
     }
     // Only "#" saves: words added and not saved are dropped, as the protocol has it.
