@@ -78,6 +78,8 @@ void TCEBuffer::SelectWord() {
     }
     edit->SetSelStart(FWordStart - 1);
     edit->SetSelLength(FWordEnd - FWordStart);
+    // The check loop may not pass messages before the user looks, so the word shows now.
+    edit->Repaint();
 }
 
 void TCEBuffer::ReplaceWord(const std::string& newWord) {

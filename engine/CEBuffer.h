@@ -31,7 +31,7 @@ public:
     // The control's text length with its null.
     std::int32_t GetTextLength() override;
     void LoadText() override;
-    // Selects the last word in the control.
+    // Selects the last word in the control and has it repainted at once.
     void SelectWord() override;
     // Puts `newWord` in place of the last word, focusing the control when it can take the focus,
     // and moves the position just after the new word.

@@ -1,4 +1,5 @@
 #include "engine/CEBuffer.h"
+#include "platform/app/DisplayDriver.h"
 #include "platform/classes/Form.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Memo.h"
@@ -7,8 +8,28 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Records what an edit showed selected whenever it asked to be repainted at once.
+class TRepaintLog : public TDisplayDriver {
+public:
+    TRepaintLog() : FPrevious(SetDisplayDriver(this)) {}
+    ~TRepaintLog() override { SetDisplayDriver(FPrevious); }
+    void Idle() override {}
+    void ShowHelp(const THelpTopic&) override {}
+    void RepaintRequested(TControl* control) override {
+        if (auto* edit = dynamic_cast<TCustomEdit*>(control)) {
+            Selections.push_back(edit->SelText());
+        }
+    }
+
+    std::vector<std::string> Selections;
+
+private:
+    TDisplayDriver* FPrevious;
+};
 
 class CEBufferTest : public ::testing::Test {
 protected:
@@ -42,7 +63,12 @@ TEST_F(CEBufferTest, ReplacingAWordPutsItAtTheOldOffsetAndScanningGoesOnAfterIt)
 
         EXPECT_EQ(buffer->GetNextWord(), "the");
         EXPECT_EQ(buffer->GetNextWord(), "cat");
-        buffer->SelectWord();
+        {
+            TRepaintLog repaints;
+            buffer->SelectWord();
+            EXPECT_EQ(repaints.Selections, std::vector<std::string>{"cat"})
+                << "the selected word is shown at once";
+        }
         EXPECT_EQ(edit->SelStart(), offset);
         EXPECT_EQ(edit->SelText(), "cat");
 
