@@ -17,19 +17,27 @@
 namespace fs = std::filesystem;
 
 bool MatchesMask(std::string_view name, std::string_view mask) {
-    if (mask.empty())
-        return name.empty();
-    if (mask[0] == '*') {
-        for (size_t skip = 0; skip <= name.size(); ++skip)
-            if (MatchesMask(name.substr(skip), mask.substr(1)))
-                return true;
-        return false;
+    // On a mismatch only the last '*' needs to take one character more: whatever the earlier
+    // ones matched can stay, so a mask of many stars never costs more than name x mask steps.
+    size_t n = 0, m = 0;
+    size_t star = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == '*') {
+            star = m++;
+            starName = n;
+        } else if (m < mask.size() && (mask[m] == '?' || UpCase(mask[m]) == UpCase(name[n]))) {
+            ++m;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            m = star + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
     }
-    if (name.empty())
-        return false;
-    if (mask[0] != '?' && UpCase(mask[0]) != UpCase(name[0]))
-        return false;
-    return MatchesMask(name.substr(1), mask.substr(1));
+    while (m < mask.size() && mask[m] == '*')
+        ++m;
+    return m == mask.size();
 }
 
 namespace {
@@ -51,6 +59,15 @@ bool MatchesAny(const std::string& name, const std::string& masks) {
 
 bool HasWildcard(const std::string& name) {
     return name.find_first_of("*?") != std::string::npos;
+}
+
+// A folder without a final separator: the folder part of a file name ends in one, and a path
+// that ends in a separator is its own parent.
+fs::path FolderPath(const fs::path& folder) {
+    fs::path normal = folder.lexically_normal();
+    if (normal.has_relative_path() && normal.filename().empty())
+        normal = normal.parent_path();
+    return normal;
 }
 
 // The form of one Execute; it keeps the folder and the mask while the user moves around.
@@ -93,7 +110,7 @@ public:
         std::error_code error;
         fs::path folder =
             start.empty() ? fs::current_path(error) : fs::path(ResolveFileName(start));
-        FFolderPath = fs::absolute(folder, error).lexically_normal();
+        FFolderPath = FolderPath(fs::absolute(folder, error));
         std::string name = ExtractFileName(dialog.FileName);
         if (HasWildcard(name))
             FMask = name;
@@ -162,7 +179,7 @@ private:
     }
 
     void OpenFolder(const fs::path& folder) {
-        FFolderPath = folder.lexically_normal();
+        FFolderPath = FolderPath(folder);
         Refresh();
     }
 
@@ -197,16 +214,19 @@ private:
     void Accept(const std::string& text) {
         if (text.empty())
             return;
-        std::string path = ExtractFilePath(text);
+        // A relative name is matched, part by part and in any letter case, in the folder shown
+        // (not in the program's current folder).
+        bool relative = text[0] != '\\' && text[0] != '/' && text.find(':') == std::string::npos;
+        fs::path full =
+            fs::path(ResolveFileName(relative ? FFolderPath.string() + "/" + text : text))
+                .lexically_normal();
         std::string name = ExtractFileName(text);
-        fs::path folder = path.empty() ? FFolderPath : FFolderPath / ResolveFileName(path);
         if (HasWildcard(name)) {
             FMask = name;
-            OpenFolder(folder);
+            OpenFolder(full.parent_path());
             return;
         }
         std::error_code error;
-        fs::path full = (folder / ResolveFileName(name)).lexically_normal();
         if (fs::is_directory(full, error)) {
             FEdit->SetText("");
             OpenFolder(full);

@@ -5,7 +5,8 @@
 //
 // - OK (or Enter) with a name that holds '*' or '?' makes it the filter; with a folder's name
 //   it opens that folder; with any other name it ends the dialog. A relative name is taken in
-//   the folder shown, and a name without extension gets DefaultExt.
+//   the folder shown (its parts in any letter case), and a name without extension gets
+//   DefaultExt.
 // - Clicking a file puts its name into the edit; double-clicking a file picks it, a folder
 //   ("[name]", "[..]" for the parent) opens it. Choosing a filter lists its files.
 //

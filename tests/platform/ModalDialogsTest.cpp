@@ -1,3 +1,4 @@
+#include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -126,15 +127,21 @@ TEST_F(ModalDialogsTest, TheOpenDialogFiltersPicksAndAddsTheDefaultExtension) {
         << "a file name with wildcards is the first filter";
     EXPECT_EQ(listed, (std::vector<std::string>{"DEFS.INC", "[..]", "[Sub]"}));
 
-    // A name without extension gets the default one; a folder's name opens the folder.
-    user.Type("Sub").Press(VK_RETURN).Type("NEWUNIT").Press(VK_RETURN);
+    // A name without extension gets the default one; a folder's name, in any case, opens the
+    // folder.
+    user.Type("sub").Press(VK_RETURN).Type("NEWUNIT").Press(VK_RETURN);
     ASSERT_TRUE(user.Run([&] { picked = dialog.Execute(); })) << user.Failure();
     EXPECT_TRUE(picked);
     EXPECT_EQ(dialog.FileName, (folder / "Sub" / "NEWUNIT.PAS").string());
 
-    user.Press(VK_ESCAPE);
+    // The folder part of a file name ends in a separator; [..] still leaves that folder.
+    dialog.InitialDir = ExtractFilePath(dialog.FileName);
+    user.DoubleClickItem("OpenDialog", "lstFiles", 0)
+        .Do("look above", [&] { listed = files(); })
+        .Press(VK_ESCAPE);
     ASSERT_TRUE(user.Run([&] { picked = dialog.Execute(); })) << user.Failure();
     EXPECT_FALSE(picked);
+    EXPECT_EQ(listed, (std::vector<std::string>{"UNIT1.PAS", "[..]", "[Sub]"}));
 }
 
 TEST(MatchesMaskTest, Wildcards) {
@@ -143,4 +150,11 @@ TEST(MatchesMaskTest, Wildcards) {
     EXPECT_FALSE(MatchesMask("UNIT1.PAS", "*.inc"));
     EXPECT_TRUE(MatchesMask("A", "*"));
     EXPECT_FALSE(MatchesMask("AB", "?"));
+    EXPECT_TRUE(MatchesMask("", "*"));
+    EXPECT_FALSE(MatchesMask("", "?"));
+    EXPECT_TRUE(MatchesMask("UNIT1.PAS", "U*1*.P?S"));
+    EXPECT_FALSE(MatchesMask("UNIT1.PAS", "U*2*"));
+    // A typed mask of many stars over a long name answers at once.
+    EXPECT_FALSE(MatchesMask(std::string(200, 'a'), "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+    EXPECT_TRUE(MatchesMask(std::string(200, 'a') + "b", "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
 }
