@@ -11,8 +11,8 @@
 //   Cancel button.
 // - Alt+letter presses the control whose caption has that accelerator; so does a plain letter
 //   when the focused control takes no characters.
-// - A click goes to the topmost control under the point (labels and shapes let it through to
-//   what lies below); one that can take the focus takes it first. A double click is a click
+// - A click goes to the topmost control under the point (bevels let it through to what they
+//   frame); one that can take the focus takes it first. A double click is a click
 //   followed by the double-click event.
 // - Input to a disabled form (one behind a modal window) is dropped.
 //

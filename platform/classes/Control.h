@@ -102,7 +102,7 @@ public:
     // The accelerator `key` was pressed (Alt+key, or the key alone where the focused control
     // takes no characters); answers whether this control acted on it.
     virtual bool DialogChar(char key);
-    // Whether a mouse click on this control reaches it (labels and shapes let it through).
+    // Whether a mouse click on this control reaches it (a bevel lets it through).
     virtual bool AcceptsClicks() const { return true; }
 
     bool SetProperty(TPropertyReader& reader, std::string_view name,

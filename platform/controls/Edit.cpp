@@ -155,10 +155,9 @@ bool TCustomEdit::WantsKey(WORD key, TShiftState) const {
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT:
-        return true;
     case VK_UP:
     case VK_DOWN:
-        return FMultiLine;
+        return true;
     case VK_RETURN:
         return FMultiLine && FWantReturns;
     case VK_TAB:
@@ -169,6 +168,9 @@ bool TCustomEdit::WantsKey(WORD key, TShiftState) const {
 }
 
 void TCustomEdit::DefaultKeyDown(WORD key, TShiftState shift) {
+    // A single-line edit keeps all four arrows: Up moves like Left, Down like Right.
+    if (!FMultiLine && (key == VK_UP || key == VK_DOWN))
+        key = key == VK_UP ? VK_LEFT : VK_RIGHT;
     const int length = static_cast<int>(GetText().size());
     bool extend = (shift & ssShift) != 0;
     auto moveTo = [&](int caret) {

@@ -8,6 +8,9 @@
 // edit takes no typing but the program can still change it. An edit without multiple lines
 // selects all its text when it is entered, while AutoSelect is set.
 //
+// The arrows move the caret and never the focus; in a single-line edit Up and Down move it as
+// Left and Right do.
+//
 // Lines: the text is split at CR LF; a memo (TMemo) is the multi-line kind. The edit messages
 // (EM_GETSEL, EM_REPLACESEL, EM_LINEFROMCHAR, ...) work on the same model.
 

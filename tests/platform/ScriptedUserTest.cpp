@@ -103,6 +103,16 @@ TEST_F(ScriptedUserTest, TabAndTheNextControlRequestFollowTheTabOrder) {
     EXPECT_EQ(form->ActiveControl(), form->TabbedNotebook1);
 }
 
+TEST_F(ScriptedUserTest, ArrowsInASingleLineEditMoveTheCaretNotTheFocus) {
+    form->Show();
+    // "teh" is all selected on entry: Down goes to its end, Up one back.
+    user.Press(VK_DOWN).Press(VK_UP).Type("x");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_EQ(form->ActiveControl(), form->edtWord);
+    EXPECT_EQ(form->edtWord->Text(), "texh");
+}
+
 TEST_F(ScriptedUserTest, OnExitSeesTheControlThatReceivesTheFocus) {
     form->Show();
     user.Select("TestForm", "lstSuggest", 2);
