@@ -15,29 +15,6 @@ std::vector<TMessageBoxRecord>& Log() {
     return log;
 }
 
-int ButtonResult(TMsgDlgBtn button) {
-    switch (button) {
-    case mbYes:
-        return mrYes;
-    case mbNo:
-        return mrNo;
-    case mbOK:
-        return mrOk;
-    case mbCancel:
-        return mrCancel;
-    case mbAbort:
-        return mrAbort;
-    case mbRetry:
-        return mrRetry;
-    case mbIgnore:
-        return mrIgnore;
-    case mbAll:
-        return mrAll;
-    case mbHelp:
-        return mrNone; // Help opens the topic and leaves the box up
-    }
-    return mrNone;
-}
 
 int Show(const TMessageBoxRequest& request) {
     int answer;
@@ -46,7 +23,7 @@ int Show(const TMessageBoxRequest& request) {
     else if (DisplayDriver())
         answer = ShowMessageForm(request); // a modal form the user (or the script) answers
     else
-        answer = request.Buttons.empty() ? mrOk : ButtonResult(request.Buttons.front());
+        answer = request.Buttons.empty() ? mrOk : ModalResultOf(request.Buttons.front());
     Log().push_back({request, answer});
     return answer;
 }
@@ -80,6 +57,30 @@ TMsgDlgButtons ButtonsOfFlags(unsigned flags) {
 }
 
 } // namespace
+
+int ModalResultOf(TMsgDlgBtn button) {
+    switch (button) {
+    case mbYes:
+        return mrYes;
+    case mbNo:
+        return mrNo;
+    case mbOK:
+        return mrOk;
+    case mbCancel:
+        return mrCancel;
+    case mbAbort:
+        return mrAbort;
+    case mbRetry:
+        return mrRetry;
+    case mbIgnore:
+        return mrIgnore;
+    case mbAll:
+        return mrAll;
+    case mbHelp:
+        return mrNone; // Help opens the topic and leaves the box up
+    }
+    return mrNone;
+}
 
 int MessageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& buttons,
                int helpContext) {

@@ -65,6 +65,9 @@ int MessageDlg(const std::string& text, TMsgDlgType type, const TMsgDlgButtons& 
 // IDYES, IDNO or IDCANCEL.
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
+// The modal result a box's button answers with (mrNone for Help, which leaves the box up).
+int ModalResultOf(TMsgDlgBtn button);
+
 // Installs the responder that answers every box from now on and returns the previous one. With no
 // responder installed a box is shown as a modal form through the display driver (see
 // dialogs/MessageForm.h), and without a driver either it is answered with its first button.

@@ -11,30 +11,6 @@ namespace {
 
 constexpr int ButtonWidth = 75, ButtonHeight = 25, ButtonGap = 8, Margin = 12, LineHeight = 16;
 
-TModalResult ResultOf(TMsgDlgBtn button) {
-    switch (button) {
-    case mbYes:
-        return mrYes;
-    case mbNo:
-        return mrNo;
-    case mbOK:
-        return mrOk;
-    case mbCancel:
-        return mrCancel;
-    case mbAbort:
-        return mrAbort;
-    case mbRetry:
-        return mrRetry;
-    case mbIgnore:
-        return mrIgnore;
-    case mbAll:
-        return mrAll;
-    case mbHelp:
-        return mrNone;
-    }
-    return mrNone;
-}
-
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -151,7 +127,7 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
 
     TMsgDlgBtn cancel = Has(buttons, mbCancel) ? mbCancel : Has(buttons, mbNo) ? mbNo : mbOK;
     if (Has(buttons, cancel))
-        FCloseResult = ResultOf(cancel);
+        FCloseResult = ModalResultOf(cancel);
     int left = (clientWidth - rowWidth) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto* button = new TButton(this);
@@ -159,7 +135,7 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
         button->SetParent(this);
         button->SetCaption(ButtonCaption(buttons[i]));
         button->SetBounds(left, buttonTop, ButtonWidth, ButtonHeight);
-        button->SetModalResult(ResultOf(buttons[i]));
+        button->SetModalResult(ModalResultOf(buttons[i]));
         button->SetDefault(i == 0);
         button->SetCancel(buttons[i] == cancel);
         if (buttons[i] == mbHelp)
