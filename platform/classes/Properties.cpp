@@ -74,6 +74,14 @@ unsigned SetValue(const FormValue& value, TIdentTable table, std::string_view pr
     return flags;
 }
 
+TAlignment AlignmentValue(const FormValue& value) {
+    return static_cast<TAlignment>(IdentValue(value,
+                                              {{"taLeftJustify", taLeftJustify},
+                                               {"taRightJustify", taRightJustify},
+                                               {"taCenter", taCenter}},
+                                              "Alignment"));
+}
+
 TColor ColorValue(const FormValue& value) {
     if (value.IsInteger())
         return static_cast<TColor>(value.AsInteger());

@@ -16,6 +16,8 @@ using TIdentTable = std::initializer_list<std::pair<std::string_view, int>>;
 int IdentValue(const FormValue& value, TIdentTable table, std::string_view property);
 // A set of flags, each member looked up in `table`.
 unsigned SetValue(const FormValue& value, TIdentTable table, std::string_view property);
+// A text alignment: taLeftJustify, taRightJustify or taCenter.
+TAlignment AlignmentValue(const FormValue& value);
 // A colour: one of the clXxx names or a number.
 TColor ColorValue(const FormValue& value);
 // A cursor: one of the crXxx names or a number.

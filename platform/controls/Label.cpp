@@ -60,11 +60,7 @@ bool TLabel::SetProperty(TPropertyReader& reader, std::string_view name, const F
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = static_cast<TAlignment>(IdentValue(value,
-                                                       {{"taLeftJustify", taLeftJustify},
-                                                        {"taRightJustify", taRightJustify},
-                                                        {"taCenter", taCenter}},
-                                                       "Alignment"));
+        Alignment = AlignmentValue(value);
     else if (SameText(name, "Layout"))
         Layout = static_cast<TTextLayout>(IdentValue(
             value, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}, "Layout"));

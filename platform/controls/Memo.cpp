@@ -91,11 +91,7 @@ bool TMemo::SetProperty(TPropertyReader& reader, std::string_view name, const Fo
                                                            {"ssBoth", ssBoth}},
                                                           "ScrollBars"));
     else if (SameText(name, "Alignment"))
-        Alignment = static_cast<TAlignment>(IdentValue(value,
-                                                       {{"taLeftJustify", taLeftJustify},
-                                                        {"taRightJustify", taRightJustify},
-                                                        {"taCenter", taCenter}},
-                                                       "Alignment"));
+        Alignment = AlignmentValue(value);
     else
         return TCustomEdit::SetProperty(reader, name, value);
     return true;

@@ -32,11 +32,7 @@ bool TPanel::SetProperty(TPropertyReader& reader, std::string_view name, const F
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = static_cast<TAlignment>(IdentValue(value,
-                                                       {{"taLeftJustify", taLeftJustify},
-                                                        {"taRightJustify", taRightJustify},
-                                                        {"taCenter", taCenter}},
-                                                       "Alignment"));
+        Alignment = AlignmentValue(value);
     else if (SameText(name, "BevelInner"))
         BevelInner = bevel();
     else if (SameText(name, "BevelOuter"))
