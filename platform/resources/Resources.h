@@ -18,3 +18,6 @@ struct TResource {
 void RegisterResource(const std::string& name, const std::string& fileName, std::string_view text);
 // The resource of that name, or null.
 const TResource* FindResource(std::string_view name);
+// The resource whose root object is of that class (`object Name: TClass` on its first line, any
+// case), or null.
+const TResource* FindResourceOfClass(std::string_view className);

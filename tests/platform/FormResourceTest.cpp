@@ -2,6 +2,7 @@
 
 #include "platform/app/Screen.h"
 #include "platform/resources/ClassRegistry.h"
+#include "platform/resources/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +183,18 @@ TEST(FormResourceTest, ControlsOfOtherLibrariesAreFoundOnceRegistered) {
     after.WantField = true;
     LoadFormFromText(after, "fancy.txt", text);
     EXPECT_EQ(after.btnGo->ClassName(), "TFancyButton");
+}
+
+TEST(FormResourceTest, AResourceIsFoundByTheClassOfItsForm) {
+    static const std::string_view named = "object Named: TNamedForm\r\n  Caption = 'x'\r\nend\r\n";
+    static const std::string_view bare = "object TBareClassForm\nend\n";
+    RegisterResource("NamedForm", "NamedForm.txt", named);
+    RegisterResource("BareClass", "BareClass.txt", bare);
+    const TResource* found = FindResourceOfClass("tnamedform");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Name, "NamedForm");
+    ASSERT_NE(FindResourceOfClass("TBareClassForm"), nullptr);
+    EXPECT_EQ(FindResourceOfClass("TBareClassForm")->Name, "BareClass");
+    EXPECT_EQ(FindResourceOfClass("TNamed"), nullptr) << "the whole class name must match";
+    EXPECT_EQ(FindResourceOfClass("Named"), nullptr) << "the object's name is no class";
 }

@@ -1,5 +1,7 @@
 #include "ViewedForm.h"
 
+#include "dialogs/DialogClasses.h"
+#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
@@ -10,6 +12,7 @@
 #include "platform/dfm/TextForm.h"
 #include "platform/editor/OvcEntryField.h"
 #include "platform/resources/FormLoader.h"
+#include "platform/resources/Resources.h"
 
 #include <cctype>
 
@@ -67,15 +70,25 @@ void Collect(const TWinControl& container, std::vector<const TControl*>& control
 } // namespace
 
 TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
-    std::string text = ReadFileBytes(fileName);
-    TFormFileKind kind = FormFileKindOf(text);
-    if (kind == TFormFileKind::fkNone)
-        throw EParserError(fileName + ": not a form file (neither a binary nor a text form)");
-    if (kind != TFormFileKind::fkText)
-        text = FormResourceToText(text);
+    RegisterFormResources();
+    RegisterSpellDialogClasses();
+    std::string source = fileName;
+    std::string text;
+    if (const TResource* resource =
+            FileExists(fileName) ? nullptr : FindResourceOfClass(fileName)) {
+        source = resource->FileName;
+        text = resource->Text;
+    } else {
+        text = ReadFileBytes(fileName);
+        TFormFileKind kind = FormFileKindOf(text);
+        if (kind == TFormFileKind::fkNone)
+            throw EParserError(fileName + ": not a form file (neither a binary nor a text form)");
+        if (kind != TFormFileKind::fkText)
+            text = FormResourceToText(text);
+    }
     text = WithoutEvents(text);
     FClassName = ReadTextForm(text)->ClassName;
-    LoadFormFromText(*this, fileName, text);
+    LoadFormFromText(*this, source, text);
     if (Visible())
         Hide();
 

@@ -11,7 +11,8 @@
 
 class TViewedForm : public TForm {
 public:
-    // Reads a text or binary form file; raises the reader's or the loader's error.
+    // Reads a text or binary form file, or, when no file has that name, the form the program
+    // embeds for a class of that name (`TMSSpellDlg`); raises the reader's or the loader's error.
     explicit TViewedForm(const std::string& fileName);
     std::string_view ClassName() const override { return FClassName; }
 

@@ -1,0 +1,205 @@
+#include "dialogs/AbsSpellDialog.h"
+
+#include "dialogs/EnterEdit.h"
+#include "dialogs/LanguageTables.h"
+#include "dialogs/NewListBox.h"
+#include "engine/CharSets.h"
+#include "engine/DictionaryManager.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panels.h"
+#include "platform/resources/Published.h"
+
+namespace {
+
+// Shows the hourglass for its lifetime, then the cursor that was there before.
+class THourglass {
+public:
+    THourglass() : FSaved(Screen->Cursor()) { Screen->SetCursor(crHourGlass); }
+    ~THourglass() { Screen->SetCursor(FSaved); }
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+
+private:
+    TCursor FSaved;
+};
+
+} // namespace
+
+TAbsSpellDialog::TAbsSpellDialog(TComponent* owner) : TForm(owner) {}
+
+void TAbsSpellDialog::SetLabelLanguage(TLanguages value) {
+    FLabelLanguage = value;
+    ApplyLabels();
+}
+
+void TAbsSpellDialog::RemoveGlyphs() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* button = dynamic_cast<TBitBtn*>(Components(i));
+            button && !button->Glyph().Empty())
+            button->Glyph().Clear();
+}
+
+void TAbsSpellDialog::SetFoundLabel(const std::string& S) {
+    lblFound->SetCaption(S);
+}
+
+void TAbsSpellDialog::SetReplacement(const std::string& S) {
+    edtWord->SetText(S);
+}
+
+std::string TAbsSpellDialog::GetReplacement() {
+    return edtWord->Text();
+}
+
+void TAbsSpellDialog::FocusReplacement() {
+    SetActiveControl(btnReplace);
+    SetActiveControl(edtWord);
+}
+
+void TAbsSpellDialog::ApplyLabels() {
+    if (FLabelLanguage != lgEnglish)
+        SetCaption(std::string(CaptionTexts[FLabelLanguage]));
+}
+
+void TAbsSpellDialog::SetCaptions(std::span<const std::string_view> labels,
+                                  std::initializer_list<std::pair<size_t, TControl*>> captions) {
+    for (const auto& [index, control] : captions)
+        control->SetCaption(std::string(labels[index]));
+}
+
+void TAbsSpellDialog::EnableSkipButtons() {
+    btnSkip->SetEnabled(true);
+    btnSkipAll->SetEnabled(true);
+}
+
+void TAbsSpellDialog::DisableSkipButtons() {
+    btnSkip->SetEnabled(false);
+    btnSkipAll->SetEnabled(false);
+}
+
+void TAbsSpellDialog::ClearSuggestions() {
+    lstSuggest->Items().Clear();
+}
+
+void TAbsSpellDialog::ShowSuggestions(std::unique_ptr<TStringList> words) {
+    if (words)
+        lstSuggest->Items().Assign(*words);
+    else
+        lstSuggest->Items().Clear();
+    lstSuggest->SetItemIndex(-1);
+}
+
+void TAbsSpellDialog::Suggest() {
+    THourglass hourglass;
+    auto life = Life();
+    Application->ProcessMessages();
+    if (!life.Alive())
+        return;
+    ShowSuggestions(DictionaryManager
+                        ? DictionaryManager->GetSuggestions(GetReplacement(), MaxSuggestions)
+                        : nullptr);
+    if (lstSuggest->Items().Count() > 0)
+        SetReplacement(lstSuggest->Items().Get(0));
+    SetActiveControl(btnReplace);
+}
+
+void TAbsSpellDialog::btnReplaceClick(TObject*) {
+    ActionCode = actReplace;
+}
+
+void TAbsSpellDialog::btnReplaceAllClick(TObject*) {
+    ActionCode = actReplaceAll;
+}
+
+void TAbsSpellDialog::btnAddClick(TObject*) {
+    ActionCode = actAdd;
+}
+
+void TAbsSpellDialog::btnSkipClick(TObject*) {
+    ActionCode = actSkip;
+}
+
+void TAbsSpellDialog::btnSkipAllClick(TObject*) {
+    ActionCode = actSkipAll;
+}
+
+void TAbsSpellDialog::btnCloseClick(TObject*) {
+    ActionCode = actCancel;
+}
+
+void TAbsSpellDialog::btnSuggestClick(TObject*) {
+    Suggest();
+}
+
+void TAbsSpellDialog::lstSuggestChange(TObject*) {
+    if (lstSuggest->ItemIndex() != -1)
+        SetReplacement(lstSuggest->Items().Get(lstSuggest->ItemIndex()));
+}
+
+void TAbsSpellDialog::lstSuggestDblClick(TObject* sender) {
+    lstSuggestChange(sender);
+    btnReplaceClick(sender);
+}
+
+void TAbsSpellDialog::AccentClick(TObject* sender) {
+    auto* button = dynamic_cast<TSpeedButton*>(sender);
+    if (!button || button->Caption().empty())
+        return;
+    edtWord->SetSelText(button->Caption().substr(0, 1));
+}
+
+void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
+    if (shift != 0 || !WordChars.Contains(static_cast<char>(key & 0xFF)))
+        return;
+    const std::string text = edtWord->Text();
+    if (text.empty()) {
+        lstSuggest->Items().Clear();
+        return;
+    }
+    ShowSuggestions(DictionaryManager ? DictionaryManager->GetCompletions(text, MaxSuggestions)
+                                      : nullptr);
+}
+
+void TAbsSpellDialog::LayOutAccentsAboveList(TAccentSet accents, int listHeight,
+                                             TLabel& suggestionsLabel, int labelTop) {
+    const int panelHeight = pnlIcons->Height();
+    lstSuggest->SetTop(pnlIcons->Top() + 1);
+    lstSuggest->SetHeight(listHeight);
+    pnlIcons->Hide();
+    suggestionsLabel.SetTop(labelTop);
+    if (!accents.Contains(acSpanish))
+        return;
+    pnlIcons->SetVisible(true);
+    lstSuggest->SetTop(pnlIcons->Top() + 1 + panelHeight);
+    lstSuggest->SetHeight(listHeight - panelHeight);
+    suggestionsLabel.SetTop(labelTop + panelHeight);
+}
+
+void TAbsSpellDialog::PublishAccentButtons(TPublished& published) {
+    published.Field("pnlIcons", pnlIcons);
+    published.Field("btnA", btnA);
+    published.Field("btnE", btnE);
+    published.Field("btnI", btnI);
+    published.Field("btnO", btnO);
+    published.Field("btnU", btnU);
+    published.Field("btnN", btnN);
+    published.Field("btnN2", btnN2);
+}
+
+void TAbsSpellDialog::DefinePublished(TPublished& published) {
+    TForm::DefinePublished(published);
+    published.Handler("btnReplaceClick", this, &TAbsSpellDialog::btnReplaceClick);
+    published.Handler("btnReplaceAllClick", this, &TAbsSpellDialog::btnReplaceAllClick);
+    published.Handler("btnAddClick", this, &TAbsSpellDialog::btnAddClick);
+    published.Handler("btnSkipClick", this, &TAbsSpellDialog::btnSkipClick);
+    published.Handler("btnSkipAllClick", this, &TAbsSpellDialog::btnSkipAllClick);
+    published.Handler("btnCloseClick", this, &TAbsSpellDialog::btnCloseClick);
+    published.Handler("btnSuggestClick", this, &TAbsSpellDialog::btnSuggestClick);
+    published.Handler("lstSuggestChange", this, &TAbsSpellDialog::lstSuggestChange);
+    published.Handler("lstSuggestDblClick", this, &TAbsSpellDialog::lstSuggestDblClick);
+    published.Handler("AccentClick", this, &TAbsSpellDialog::AccentClick);
+    published.Handler("QuickSuggest", this, &TAbsSpellDialog::QuickSuggest);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// TEnterEdit: the single-line edit of the spelling dialogs. Enter moves the focus to the next
+// control in tab order, as Tab does, instead of reaching the edit; Ctrl+Up turns the text into
+// capitals and Ctrl+Down into a small-letter word with a capital first letter (ASCII letters
+// only; others stay as they are).
+
+#include "platform/controls/Edit.h"
+
+class TEnterEdit : public TEdit {
+public:
+    explicit TEnterEdit(TComponent* owner);
+    std::string_view ClassName() const override { return "TEnterEdit"; }
+
+    void KeyPress(char& key) override;
+    void KeyDown(WORD& key, TShiftState shift) override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// What the spell-check component and its dialogs share: the action codes through which a dialog
+// reports the user's choice, and the enumerations of the label languages, the dialog looks and
+// the accent groups.
+
+#include <cstdint>
+#include <initializer_list>
+
+// The action codes of a spelling dialog. The cancel code equals the platform's modal result for
+// Cancel.
+enum : std::int16_t {
+    actNone = 0,
+    actCancel = 2,
+    actReplace = 20,
+    actAdd = 21,
+    actSkip = 22,
+    actSkipAll = 23,
+    actReplaceAll = 24
+};
+
+enum TLanguages : std::uint8_t { lgEnglish };
+inline constexpr int LanguageCount = lgEnglish + 1;
+
+enum TDialogTypes : std::uint8_t { dtWordPerfect, dtMSWord, dtWordPro96 };
+
+enum TAccents : std::uint8_t { acSpanish };
+
+// A set of accent groups.
+class TAccentSet {
+public:
+    constexpr TAccentSet() = default;
+    constexpr TAccentSet(std::initializer_list<TAccents> accents) {
+        for (TAccents accent : accents)
+            FBits |= Bit(accent);
+    }
+    constexpr bool Contains(TAccents accent) const { return (FBits & Bit(accent)) != 0; }
+    constexpr bool operator==(const TAccentSet&) const = default;
+
+private:
+    static constexpr std::uint8_t Bit(TAccents accent) {
+        return static_cast<std::uint8_t>(1u << accent);
+    }
+    std::uint8_t FBits = 0;
+};

@@ -1,0 +1,3 @@
+#include "engine/DictionaryManager.h"
+
+std::unique_ptr<TDictionary> DictionaryManager;
