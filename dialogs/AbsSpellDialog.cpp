@@ -85,11 +85,11 @@ void TAbsSpellDialog::ClearSuggestions() {
 }
 
 void TAbsSpellDialog::ShowSuggestions(std::unique_ptr<TStringList> words) {
+    // Replacing the items drops the selection.
     if (words)
         lstSuggest->Items().Assign(*words);
     else
         lstSuggest->Items().Clear();
-    lstSuggest->SetItemIndex(-1);
 }
 
 void TAbsSpellDialog::Suggest() {
