@@ -102,7 +102,7 @@ TEST_F(OrpheusEditorTest, AReplacementChangesOnlyTheWordAndScanningGoesOnAfterIt
 TEST_F(OrpheusEditorTest, WithWordWrapTheWordIsSelectedAndReplacedOnItsDisplayLine) {
     struct Case {
         int WrapColumn;
-        const char* Paragraph;
+        const char* Text;
         std::string Word;
         EditorPoint Start; // where the word shows
         std::string NewWord;
@@ -115,12 +115,15 @@ TEST_F(OrpheusEditorTest, WithWordWrapTheWordIsSelectedAndReplacedOnItsDisplayLi
          "alpha beta gamma delta eps"},
         // A word longer than the column is cut by the wrap and still replaced whole.
         {8, "ab abcdefghijklmnop cd", "abcdefghijklmnop", {2, 1}, "x", "ab x cd"},
+        // The paragraph before wraps into three display lines.
+        {12, "alpha beta gamma delta epsilon\r\nzeta eta theta iota", "iota", {5, 7}, "kappa",
+         "alpha beta gamma delta epsilon\r\nzeta eta theta kappa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Word);
         FEditor->SetWordWrap(true);
         FEditor->SetWrapColumn(c.WrapColumn);
-        FEditor->SetText(c.Paragraph);
+        FEditor->SetText(c.Text);
         auto buffer = TOrpheusEditor::Create(FEditor);
         ScanTo(*buffer, c.Word);
         buffer->SelectWord();
@@ -129,8 +132,9 @@ TEST_F(OrpheusEditorTest, WithWordWrapTheWordIsSelectedAndReplacedOnItsDisplayLi
             FEditor->LineToPara(FEditor->SelectionStart().Line, FEditor->SelectionStart().Column);
         const EditorParaPoint to =
             FEditor->LineToPara(FEditor->SelectionEnd().Line, FEditor->SelectionEnd().Column);
-        EXPECT_EQ(from, (EditorParaPoint{1, buffer->FWordStart}));
-        EXPECT_EQ(to, (EditorParaPoint{1, buffer->FWordEnd})) << "the selection is the word";
+        EXPECT_EQ(from, (EditorParaPoint{buffer->FParagraph, buffer->FWordStart}));
+        EXPECT_EQ(to, (EditorParaPoint{buffer->FParagraph, buffer->FWordEnd}))
+            << "the selection is the word";
         EXPECT_EQ(FEditor->CaretPosition(), FEditor->SelectionEnd());
         EXPECT_EQ(buffer->GetWordY(),
                   FEditor->ClientOrigin().Y + (c.Start.Line - 1) * FEditor->RowHeight());
