@@ -37,18 +37,31 @@ bool IsPascalSource(const std::filesystem::path& path) {
 
 } // namespace
 
-void AddSourcesAt(std::vector<TSourceFile>& sources, const std::string& path) {
-    if (!std::filesystem::is_directory(path)) {
-        AddSource(sources, ReadFileBytes(path));
-        return;
-    }
-    std::vector<std::filesystem::path> files;
+std::vector<std::string> PascalFiles(const std::string& path) {
+    if (!std::filesystem::is_directory(path))
+        return {path};
+    std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
         if (entry.is_regular_file() && IsPascalSource(entry.path()))
-            files.push_back(entry.path());
+            files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files)
-        AddSource(sources, ReadFileBytes(file.string()));
+    return files;
+}
+
+void AddSourcesAt(std::vector<TSourceFile>& sources, const std::string& path) {
+    for (const std::string& file : PascalFiles(path))
+        AddSource(sources, ReadFileBytes(file));
+}
+
+std::string ConcatenatedSources(const std::vector<std::string>& paths, std::size_t size) {
+    std::string text;
+    for (const std::string& path : paths)
+        for (const std::string& file : PascalFiles(path)) {
+            if (text.size() >= size)
+                return text;
+            text += ReadFileBytes(file);
+        }
+    return text;
 }
 
 std::string GeneratedUnit(int lineCount) {
