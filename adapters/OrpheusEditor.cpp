@@ -4,7 +4,7 @@
 #include "platform/editor/OvcEditor.h"
 
 #include <cassert>
-#include <cstring>
+#include <algorithm>
 
 TOrpheusEditor::TOrpheusEditor(TOvcCustomEditor* editor)
     : TPCharBuffer(editor), FEditorLife(editor->Life()) {}
@@ -73,7 +73,7 @@ void TOrpheusEditor::LoadText() {
     const std::string_view text = editor ? editor->Paragraph(FParagraph) : std::string_view();
     FTextLen = static_cast<std::int32_t>(text.size()) + 1;
     EnsureCapacity(FTextLen);
-    std::memcpy(FText.get(), text.data(), text.size());
+    std::copy(text.begin(), text.end(), FText.get());
     FText[text.size()] = '\0';
     AnsiToOemBuff(FText.get(), static_cast<std::size_t>(FTextLen));
     SetPosition(FPosition);
