@@ -8,7 +8,7 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/editor/OvcEditor.h"
-#include "tests/review/SyntaxStates.h"
+#include "review/PascalLexer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,18 @@
 #include <vector>
 
 namespace {
+
+// The syntax states of the editor's text, built line by line as the review window builds them.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
+    auto list = std::make_unique<TSyntaxList>();
+    bool inBraceComment = false;
+    bool inParenComment = false;
+    bool inStringLiteral = false;
+    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
+        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral,
+                      editor.Paragraph(paragraph), *list);
+    return list;
+}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
