@@ -3,8 +3,8 @@
 #include "platform/CodePages.h"
 #include "platform/editor/OvcEditor.h"
 
-#include <cassert>
 #include <algorithm>
+#include <cassert>
 
 TOrpheusEditor::TOrpheusEditor(TOvcCustomEditor* editor)
     : TPCharBuffer(editor), FEditorLife(editor->Life()) {}

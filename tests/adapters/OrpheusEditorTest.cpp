@@ -109,14 +109,26 @@ TEST_F(OrpheusEditorTest, WithWordWrapTheWordIsSelectedAndReplacedOnItsDisplayLi
         const char* Expected;
     } cases[] = {
         // Display lines "alpha beta " / "gamma delta " / "epsilon".
-        {12, "alpha beta gamma delta epsilon", "delta", {2, 7}, "DELTA!",
+        {12,
+         "alpha beta gamma delta epsilon",
+         "delta",
+         {2, 7},
+         "DELTA!",
          "alpha beta gamma DELTA! epsilon"},
-        {12, "alpha beta gamma delta epsilon", "epsilon", {3, 1}, "eps",
+        {12,
+         "alpha beta gamma delta epsilon",
+         "epsilon",
+         {3, 1},
+         "eps",
          "alpha beta gamma delta eps"},
         // A word longer than the column is cut by the wrap and still replaced whole.
         {8, "ab abcdefghijklmnop cd", "abcdefghijklmnop", {2, 1}, "x", "ab x cd"},
         // The paragraph before wraps into three display lines.
-        {12, "alpha beta gamma delta epsilon\r\nzeta eta theta iota", "iota", {5, 7}, "kappa",
+        {12,
+         "alpha beta gamma delta epsilon\r\nzeta eta theta iota",
+         "iota",
+         {5, 7},
+         "kappa",
          "alpha beta gamma delta epsilon\r\nzeta eta theta kappa"},
     };
     for (const Case& c : cases) {

@@ -2,8 +2,8 @@
 
 #include "engine/CharSets.h"
 #include "platform/app/DisplayDriver.h"
-#include "platform/app/ScriptedUser.h"
 #include "platform/app/Screen.h"
+#include "platform/app/ScriptedUser.h"
 #include "platform/classes/Form.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
@@ -26,8 +26,8 @@ std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
     bool inParenComment = false;
     bool inStringLiteral = false;
     for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral,
-                      editor.Paragraph(paragraph), *list);
+        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
+                      *list);
     return list;
 }
 
@@ -76,26 +76,40 @@ struct TRegionCase {
 
 const TRegionCase RegionCases[] = {
     {"accelerator", bmStrings, {"Caption := 'E&xit';"}, {"Exit"}, {"Exit"}},
-    {"doubled ampersand alone", bmStrings, {"s := 'Save && Exit';"}, {"Save", "Exit"},
+    {"doubled ampersand alone",
+     bmStrings,
+     {"s := 'Save && Exit';"},
+     {"Save", "Exit"},
      {"Save", "Exit"}},
     {"doubled ampersand in a word", bmStrings, {"s := 'Tom&&Jerry';"}, {}, {}},
     {"quote inside a comment", bmStrings, {"{ it's } s := 'word';"}, {"word"}, {"s", "s"}},
     {"doubled quote", bmStrings, {"Caption := 'don''t';"}, {"don", "t"}, {"don", "t"}},
     {"lone ampersand", bmStrings, {"s := 'a & b';"}, {"a", "&", "b"}, {"a", "&", "b"}},
-    {"one letter after an accelerator", bmStrings, {"s := 'E&xit a';"}, {"Exit", "a"},
+    {"one letter after an accelerator",
+     bmStrings,
+     {"s := 'E&xit a';"},
+     {"Exit", "a"},
      {"Exit", "a"}},
-    {"empty paragraphs", bmStrings, {"", "a := 'one';", "", "", "b := 'two';", "", ""},
-     {"one", "two"}, {"one", "two"}},
-    {"apostrophe in a comment", bmComments, {"{ don't panic }"}, {"don", "t", "panic"},
+    {"empty paragraphs",
+     bmStrings,
+     {"", "a := 'one';", "", "", "b := 'two';", "", ""},
+     {"one", "two"},
+     {"one", "two"}},
+    {"apostrophe in a comment",
+     bmComments,
+     {"{ don't panic }"},
+     {"don", "t", "panic"},
      {"don", "t", "panic"}},
     {"paren comment then code", bmComments, {"(* note *) x := 1;"}, {"note"}, {"note"}},
     {"code right after a brace", bmComments, {"{abc}def"}, {"abc"}, {"abc"}},
     {"two slashes", bmComments, {"x := 1; // a note", "y := 2;"}, {}, {"a", "note"}},
     {"brace inside a paren comment", bmComments, {"(* a } b *)"}, {"a", "b"}, {"a"}},
-    {"comment across lines", bmComments, {"{ one", "", "two } x", "three"}, {"one", "two"},
+    {"comment across lines",
+     bmComments,
+     {"{ one", "", "two } x", "three"},
+     {"one", "two"},
      {"one"}},
-    {"opener inside a string", bmComments, {"s := '{ not }'; { yes }"}, {"yes"},
-     {"not", "yes"}},
+    {"opener inside a string", bmComments, {"s := '{ not }'; { yes }"}, {"yes"}, {"not", "yes"}},
     {"accelerator in a comment", bmComments, {"{ R&D }"}, {"RD"}, {"RD"}},
 };
 
