@@ -144,8 +144,22 @@ std::vector<ValueCase> ValueCases() {
          Short("Items.Strings") + "\x01\x06" + Short("Apples") + "\x06" + Short("Pears") +
              Hex("00")},
         {"Empty list", "  Items.Strings = ()\r\n", Short("Items.Strings") + Hex("01 00")},
+        // A long list item: its own line holds only its indentation, its chunks follow deeper.
+        {"Long string as a list item",
+         "  SQL.Strings = (\r\n"
+         "    \r\n"
+         "      'Select ss.SchedulerSetNo,ss.Description as SchedName,s.Descripti' +\r\n"
+         "      'on as SchedDesc,s.ExecutablePath,s.Executable from SchedulerSets' +\r\n"
+         "      ' ss'\r\n"
+         "    '  Left Join Schedule s on ss.SchedulerSetNo=s.SchedulerSetNo')\r\n",
+         Short("SQL.Strings") + "\x01\x06" +
+             Short("Select ss.SchedulerSetNo,ss.Description as SchedName,s.Description as "
+                   "SchedDesc,s.ExecutablePath,s.Executable from SchedulerSets ss") +
+             "\x06" + Short("  Left Join Schedule s on ss.SchedulerSetNo=s.SchedulerSetNo") +
+             Hex("00")},
         {"Nested list with a long string",
-         "  Data = (\r\n    1\r\n    (\r\n      '" + a64 + "' +\r\n        'b'))\r\n",
+         "  Data = (\r\n    1\r\n    (\r\n      \r\n        '" + a64 +
+             "' +\r\n        'b'))\r\n",
          Short("Data") + Hex("01 02 01 01 06 41") + a64 + "b" + Hex("00 00")},
         {"Binary of 31 bytes", "  Data = {" + UpperHex(bin31) + "}\r\n",
          Short("Data") + "\x0A" + Dword(31) + bin31},
