@@ -5,6 +5,7 @@
 #include "platform/dfm/BinaryForm.h"
 
 #include "platform/Exceptions.h"
+#include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
 #include <cstring>
@@ -108,7 +109,7 @@ private:
         while (PeekByte("the list of properties") != 0) {
             FormProperty property;
             property.Name = ShortString("a property name");
-            property.Value = ReadValue(depth + 1, "the value of property " + property.Name);
+            property.Value = ReadValue(depth + 1, "the value of property " + Excerpt(property.Name));
             properties.push_back(std::move(property));
         }
         ++position_;

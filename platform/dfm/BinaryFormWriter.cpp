@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
+#include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
 namespace {
@@ -34,8 +35,7 @@ private:
 
     void ShortString(std::string_view text, const char* what) {
         if (text.size() > 255)
-            Fail(std::string(what) +
-                 " longer than 255 characters: " + std::string(text.substr(0, 32)) + "...");
+            Fail(std::string(what) + " longer than 255 characters: " + Excerpt(text));
         Byte(static_cast<std::uint8_t>(text.size()));
         out_ += text;
     }
@@ -81,7 +81,7 @@ private:
         if (object.ClassName.empty())
             Fail("an object without class name");
         if (object.ClassName.size() >= 0xF0)
-            Fail("class name of 240 characters or more: " + object.ClassName.substr(0, 32) + "...");
+            Fail("class name of 240 characters or more: " + Excerpt(object.ClassName));
         ShortString(object.ClassName, "class name");
         ShortString(object.Name, "object name");
         WriteProperties(object.Properties, depth);

@@ -11,6 +11,7 @@
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
 #include "platform/dfm/FloatText.h"
+#include "platform/dfm/FormMessages.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void CheckName(std::string_view name, const char* what, NameUse use = NameUse::N
         (use == NameUse::Value && IsAnyOf(name, {"True", "False", "nil", "Null"}));
     if (!IsIdentifier(name) || keyword)
         throw EParserError("cannot write the text form: " + std::string(what) + " '" +
-                           std::string(name.substr(0, 64)) + "' is not an identifier");
+                           Excerpt(name) + "' is not an identifier");
 }
 
 class TextFormWriter {
@@ -65,7 +66,7 @@ public:
     void WriteObject(const FormObject& object, int level) {
         // The text has one keyword for both flags; dropping one would change the form.
         if (object.Inherited && object.Inline)
-            throw EParserError("cannot write the text form: object " + object.Name +
+            throw EParserError("cannot write the text form: object " + Excerpt(object.Name) +
                                " is both inherited and inline");
         Indent(level);
         out_ += object.Inherited ? "inherited " : object.Inline ? "inline " : "object ";
