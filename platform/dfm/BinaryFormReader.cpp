@@ -89,8 +89,9 @@ private:
                 Fail(start, "unknown object flags $" + Hex(first));
             object->Inherited = flags & 0x01;
             object->Inline = flags & 0x04;
+            object->PrefixWithoutFlags = flags == 0;
             if (flags & 0x02)
-                object->ChildPos = ReadIntegerValue("the child position");
+                object->ChildPos = ReadIntegerValue("the child position", object->ChildPosType);
         }
         // A length of $F0 or more would be a second prefix: no writer can emit such a name.
         const std::uint8_t length = PeekByte("a class name");
@@ -109,7 +110,8 @@ private:
         while (PeekByte("the list of properties") != 0) {
             FormProperty property;
             property.Name = ShortString("a property name");
-            property.Value = ReadValue(depth + 1, "the value of property " + Excerpt(property.Name));
+            property.Value =
+                ReadValue(depth + 1, "the value of property " + Excerpt(property.Name));
             properties.push_back(std::move(property));
         }
         ++position_;
@@ -124,13 +126,15 @@ private:
         return type == 0x02 || type == 0x03 || type == 0x04 || type == 0x13;
     }
 
-    std::int64_t ReadIntegerValue(const char* what) {
+    // An integer with its type byte; `type` gets the width it was stored with.
+    std::int64_t ReadIntegerValue(const char* what, TValueType& type) {
         const std::size_t at = position_;
-        const std::uint8_t type = Byte(what);
-        if (!IsIntegerType(type))
+        const std::uint8_t code = Byte(what);
+        if (!IsIntegerType(code))
             Fail(at,
-                 std::string("integer expected for ") + what + ", found value type $" + Hex(type));
-        return IntegerPayload(type);
+                 std::string("integer expected for ") + what + ", found value type $" + Hex(code));
+        type = static_cast<TValueType>(code);
+        return IntegerPayload(code);
     }
 
     std::int64_t IntegerPayload(std::uint8_t type) {
@@ -234,7 +238,7 @@ private:
         while (PeekByte("a collection") != 0) {
             FormCollectionItem item;
             if (IsIntegerType(PeekByte("a collection item")))
-                item.Index = ReadIntegerValue("a collection item index");
+                item.Index = ReadIntegerValue("a collection item index", item.IndexType);
             const std::size_t at = position_;
             if (Byte("a collection item") != 0x01)
                 Fail(at, "start of a collection item ($01) expected");

@@ -359,6 +359,7 @@ private:
         if (PeekSymbol('[')) {
             Next();
             object->ChildPos = ExpectInteger("child position");
+            object->ChildPosType = FormValue::MakeInteger(*object->ChildPos).Type;
             ExpectSymbol(']');
         }
         while (Peek().Kind == TokenKind::Identifier && !PeekObjectKeyword() && !PeekKeyword("end"))
@@ -531,6 +532,7 @@ private:
             if (PeekSymbol('[')) {
                 Next();
                 entry.Index = ExpectInteger("item index");
+                entry.IndexType = FormValue::MakeInteger(*entry.Index).Type;
                 ExpectSymbol(']');
             }
             while (Peek().Kind == TokenKind::Identifier && !PeekKeyword("end"))
