@@ -110,8 +110,7 @@ private:
         while (PeekByte("the list of properties") != 0) {
             FormProperty property;
             property.Name = ShortString("a property name");
-            property.Value =
-                ReadValue(depth + 1, "the value of property " + Excerpt(property.Name));
+            property.Value = ReadValue(depth + 1, property.Name);
             properties.push_back(std::move(property));
         }
         ++position_;
@@ -150,10 +149,19 @@ private:
         }
     }
 
-    FormValue ReadValue(int depth, const std::string& what) {
+    // What a value is called in messages: the value of its property, or a list item. Built only
+    // for a message, so reading a value costs no string.
+    static std::string ValueName(std::string_view property) {
+        return property.empty() ? "a list item" : "the value of property " + Excerpt(property);
+    }
+
+    // `property` is the name of the property whose value this is; empty for a list item.
+    FormValue ReadValue(int depth, std::string_view property) {
         CheckDepth(depth);
         const std::size_t at = position_;
-        const auto type = Byte(what.c_str());
+        if (position_ == bytes_.size())
+            Fail(at, "unexpected end of data in " + ValueName(property));
+        const auto type = static_cast<std::uint8_t>(bytes_[position_++]);
         FormValue value;
         value.Type = static_cast<TValueType>(type);
         switch (value.Type) {
@@ -164,7 +172,7 @@ private:
             break;
         case TValueType::vaList:
             while (PeekByte("a list") != 0)
-                value.List.push_back(ReadValue(depth + 1, "a list item"));
+                value.List.push_back(ReadValue(depth + 1, {}));
             ++position_;
             break;
         case TValueType::vaInt8:
@@ -223,7 +231,7 @@ private:
             ReadCollection(value, depth);
             break;
         default:
-            Fail(at, "unsupported value type $" + Hex(type) + " in " + what);
+            Fail(at, "unsupported value type $" + Hex(type) + " in " + ValueName(property));
         }
         return value;
     }
