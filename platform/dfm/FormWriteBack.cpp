@@ -90,6 +90,36 @@ std::vector<std::optional<std::size_t>> Align(const std::vector<T>& edited,
     return pairs;
 }
 
+// Merges each element of `edited` with the elements of `normal` and `original` at the position
+// Align gives it, or with none; `normal` and `original` are both null, or both of one length.
+template <typename T, typename Same, typename Merge>
+void MergeAligned(std::vector<T>& edited, const std::vector<T>* normal,
+                  const std::vector<T>* original, Same same, Merge merge) {
+    if (!normal) {
+        for (auto& element : edited)
+            merge(element, nullptr, nullptr);
+        return;
+    }
+    assert(normal->size() == original->size() && "the original and its text differ in shape");
+    const auto pairs = Align(edited, *normal, same);
+    for (std::size_t i = 0; i < edited.size(); ++i) {
+        if (pairs[i])
+            merge(edited[i], &(*normal)[*pairs[i]], &(*original)[*pairs[i]]);
+        else
+            merge(edited[i], nullptr, nullptr);
+    }
+}
+
+// Where in the form a value is, as a chain of names spelled out only for a message.
+struct Place {
+    const Place* Parent;
+    std::string_view Name;
+
+    std::string Text() const {
+        return Parent ? Parent->Text() + "." + Excerpt(Name) : Excerpt(Name);
+    }
+};
+
 // Walks the edited tree together with `normal` (the original as its text reads) and `original`,
 // which have the same shape; null where an edited part has no counterpart.
 class EncodingKeeper {
@@ -97,9 +127,8 @@ public:
     explicit EncodingKeeper(TValueType newest) : newest_(newest) {}
 
     void Object(FormObject& edited, const FormObject* normal, const FormObject* original,
-                const std::string& parentPath) {
-        const std::string name = edited.Name.empty() ? edited.ClassName : edited.Name;
-        const std::string path = parentPath.empty() ? name : parentPath + "." + name;
+                const Place* parent) {
+        const Place place{parent, edited.Name.empty() ? edited.ClassName : edited.Name};
         if (normal) {
             if (edited.ChildPos && edited.ChildPos == normal->ChildPos)
                 edited.ChildPosType = original->ChildPosType;
@@ -108,126 +137,102 @@ public:
                 edited.PrefixWithoutFlags = original->PrefixWithoutFlags;
         }
         if ((edited.Inherited || edited.ChildPos) && Newer(TValueType::vaCollection, newest_))
-            Unreadable(path, "an inherited object or a child position");
+            Unreadable(place, "an inherited object or a child position");
         if (edited.Inline && Newer(TValueType::vaInt64, newest_))
-            Unreadable(path, "an inline frame");
+            Unreadable(place, "an inline frame");
         if (edited.ChildPos)
-            CheckInteger(edited.ChildPosType, *edited.ChildPos, path);
+            CheckInteger(edited.ChildPosType, *edited.ChildPos, place);
         Properties(edited.Properties, normal ? &normal->Properties : nullptr,
-                   original ? &original->Properties : nullptr, path);
-
-        if (!normal) {
-            for (auto& child : edited.Children)
-                Object(*child, nullptr, nullptr, path);
-            return;
-        }
-        assert(normal->Children.size() == original->Children.size() &&
-               "the original and its text differ in shape");
-        const auto pairs =
-            Align(edited.Children, normal->Children, [](const auto& a, const auto& b) {
+                   original ? &original->Properties : nullptr, place);
+        MergeAligned(
+            edited.Children, normal ? &normal->Children : nullptr,
+            original ? &original->Children : nullptr,
+            [](const auto& a, const auto& b) {
                 return a->ClassName == b->ClassName && a->Name == b->Name;
+            },
+            [&](std::unique_ptr<FormObject>& child, const std::unique_ptr<FormObject>* normalChild,
+                const std::unique_ptr<FormObject>* originalChild) {
+                Object(*child, normalChild ? normalChild->get() : nullptr,
+                       originalChild ? originalChild->get() : nullptr, &place);
             });
-        for (std::size_t i = 0; i < edited.Children.size(); ++i) {
-            if (pairs[i])
-                Object(*edited.Children[i], normal->Children[*pairs[i]].get(),
-                       original->Children[*pairs[i]].get(), path);
-            else
-                Object(*edited.Children[i], nullptr, nullptr, path);
-        }
     }
 
 private:
-    [[noreturn]] static void Unreadable(const std::string& where, const std::string& what) {
-        throw EParserError("cannot write the binary form: " + Excerpt(where) + ": " + what +
+    [[noreturn]] static void Unreadable(const Place& place, const std::string& what) {
+        throw EParserError("cannot write the binary form: " + place.Text() + ": " + what +
                            ", which the version of the IDE that wrote the form cannot read");
     }
 
     void Properties(std::vector<FormProperty>& edited, const std::vector<FormProperty>* normal,
-                    const std::vector<FormProperty>* original, const std::string& path) {
-        std::vector<std::optional<std::size_t>> pairs(edited.size());
-        if (normal) {
-            assert(normal->size() == original->size() &&
-                   "the original and its text differ in shape");
-            pairs = Align(edited, *normal,
-                          [](const auto& a, const auto& b) { return a.Name == b.Name; });
-        }
-        for (std::size_t i = 0; i < edited.size(); ++i) {
-            const std::string where = path + "." + edited[i].Name;
-            const auto j = pairs[i];
-            if (j && edited[i].Name == (*normal)[*j].Name)
-                Value(edited[i].Value, &(*normal)[*j].Value, &(*original)[*j].Value, where);
-            else
-                Value(edited[i].Value, nullptr, nullptr, where);
-        }
+                    const std::vector<FormProperty>* original, const Place& parent) {
+        MergeAligned(
+            edited, normal, original, [](const auto& a, const auto& b) { return a.Name == b.Name; },
+            [&](FormProperty& property, const FormProperty* normalProperty,
+                const FormProperty* originalProperty) {
+                const Place place{&parent, property.Name};
+                if (normalProperty && normalProperty->Name == property.Name)
+                    Value(property.Value, &normalProperty->Value, &originalProperty->Value, place);
+                else
+                    Value(property.Value, nullptr, nullptr, place);
+            });
     }
 
     void Value(FormValue& edited, const FormValue* normal, const FormValue* original,
-               const std::string& where) {
+               const Place& place) {
         if (normal && edited == *normal) {
             edited = *original;
             return;
         }
+        const auto equal = [](const auto& a, const auto& b) { return a == b; };
         if (normal && edited.Type == TValueType::vaList && normal->Type == TValueType::vaList) {
-            assert(normal->List.size() == original->List.size() &&
-                   "the original and its text differ in shape");
-            const auto pairs = Align(edited.List, normal->List,
-                                     [](const auto& a, const auto& b) { return a == b; });
-            for (std::size_t i = 0; i < edited.List.size(); ++i) {
-                if (pairs[i])
-                    Value(edited.List[i], &normal->List[*pairs[i]], &original->List[*pairs[i]],
-                          where);
-                else
-                    Value(edited.List[i], nullptr, nullptr, where);
-            }
+            MergeAligned(
+                edited.List, &normal->List, &original->List, equal,
+                [&](FormValue& item, const FormValue* normalItem, const FormValue* originalItem) {
+                    Value(item, normalItem, originalItem, place);
+                });
             return;
         }
         if (normal && edited.Type == TValueType::vaCollection &&
             normal->Type == TValueType::vaCollection) {
-            assert(normal->Items.size() == original->Items.size() &&
-                   "the original and its text differ in shape");
-            const auto pairs = Align(edited.Items, normal->Items,
-                                     [](const auto& a, const auto& b) { return a == b; });
-            for (std::size_t i = 0; i < edited.Items.size(); ++i) {
-                if (pairs[i])
-                    Item(edited.Items[i], &normal->Items[*pairs[i]], &original->Items[*pairs[i]],
-                         where);
-                else
-                    Item(edited.Items[i], nullptr, nullptr, where);
-            }
+            MergeAligned(edited.Items, &normal->Items, &original->Items, equal,
+                         [&](FormCollectionItem& item, const FormCollectionItem* normalItem,
+                             const FormCollectionItem* originalItem) {
+                             Item(item, normalItem, originalItem, place);
+                         });
             return;
         }
-        Adapt(edited, where);
+        Adapt(edited, place);
     }
 
     void Item(FormCollectionItem& edited, const FormCollectionItem* normal,
-              const FormCollectionItem* original, const std::string& where) {
+              const FormCollectionItem* original, const Place& place) {
         if (normal && edited.Index && edited.Index == normal->Index)
             edited.IndexType = original->IndexType;
         else if (edited.Index)
-            CheckInteger(edited.IndexType, *edited.Index, where);
+            CheckInteger(edited.IndexType, *edited.Index, place);
         Properties(edited.Properties, normal ? &normal->Properties : nullptr,
-                   original ? &original->Properties : nullptr, where);
+                   original ? &original->Properties : nullptr, place);
     }
 
-    void CheckInteger(TValueType type, std::int64_t value, const std::string& where) const {
+    void CheckInteger(TValueType type, std::int64_t value, const Place& place) const {
         if (Newer(type, newest_))
-            Unreadable(where, "the 64-bit integer " + std::to_string(value));
+            Unreadable(place, "the 64-bit integer " + std::to_string(value));
     }
 
     // A changed value, as the text reader encoded it by the rules of the newest IDEs, brought
     // down to what the original's IDE reads.
-    void Adapt(FormValue& value, const std::string& where) {
+    void Adapt(FormValue& value, const Place& place) {
         switch (value.Type) {
         case TValueType::vaInt8:
         case TValueType::vaInt16:
         case TValueType::vaInt32:
         case TValueType::vaInt64:
-            CheckInteger(value.Type, value.Integer, where);
+            CheckInteger(value.Type, value.Integer, place);
             break;
         case TValueType::vaString:
         case TValueType::vaLString:
             if (value.Text.size() > 255 && Newer(TValueType::vaLString, newest_))
-                Unreadable(where, "a string of " + std::to_string(value.Text.size()) + " bytes");
+                Unreadable(place, "a string of " + std::to_string(value.Text.size()) + " bytes");
             break;
         case TValueType::vaWString:
         case TValueType::vaUTF8String:
@@ -237,28 +242,28 @@ private:
                 value.Type = TValueType::vaWString;
                 break;
             }
-            value = Narrow(value.Wide, where);
-            Adapt(value, where);
+            value = Narrow(value.Wide, place);
+            Adapt(value, place);
             break;
         case TValueType::vaList:
             for (auto& item : value.List)
-                Adapt(item, where);
+                Adapt(item, place);
             break;
         case TValueType::vaCollection:
             if (Newer(value.Type, newest_))
-                Unreadable(where, "a collection");
+                Unreadable(place, "a collection");
             for (auto& item : value.Items)
-                Item(item, nullptr, nullptr, where);
+                Item(item, nullptr, nullptr, place);
             break;
         default:
             if (Newer(value.Type, newest_))
-                Unreadable(where, "a value of type " + std::string(ValueTypeName(value.Type)));
+                Unreadable(place, "a value of type " + std::string(ValueTypeName(value.Type)));
         }
     }
 
     // A wide string for an IDE without wide strings: each character as its code page 1252 byte,
     // or a code up to 255 as that byte, which is how those IDEs read `#nnn`.
-    static FormValue Narrow(const std::u16string& wide, const std::string& where) {
+    static FormValue Narrow(const std::u16string& wide, const Place& place) {
         std::string text;
         text.reserve(wide.size());
         for (char16_t c : wide) {
@@ -267,7 +272,7 @@ private:
             else if (c <= 0xFF)
                 text.push_back(static_cast<char>(c));
             else
-                Unreadable(where, "the character #" + std::to_string(c));
+                Unreadable(place, "the character #" + std::to_string(c));
         }
         return FormValue::MakeString(std::move(text));
     }
@@ -291,5 +296,5 @@ void KeepEncodings(FormObject& edited, const FormObject& original) {
         // An original that has no text form: no part of the edited text can be its text.
     }
     EncodingKeeper(NewestReadableType(original))
-        .Object(edited, normal.get(), normal ? &original : nullptr, "");
+        .Object(edited, normal.get(), normal ? &original : nullptr, nullptr);
 }
