@@ -160,7 +160,7 @@ public:
 private:
     [[noreturn]] static void Unreadable(const Place& place, const std::string& what) {
         throw EParserError("cannot write the binary form: " + place.Text() + ": " + what +
-                           ", which the version of the IDE that wrote the form cannot read");
+                           ", which the version of the IDE that wrote the original cannot read");
     }
 
     void Properties(std::vector<FormProperty>& edited, const std::vector<FormProperty>* normal,

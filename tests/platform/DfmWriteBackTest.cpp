@@ -138,7 +138,7 @@ TEST(DfmWriteBackTest, ChangedValuesStayWithinTheOriginalsVersion) {
         {"UTF-8 era: long strings", withUtf8, "  Caption = '" + std::string(300, 'a') + "'\r\n",
          Short("Caption") + "\x0C" + Dword(300) + std::string(300, 'a'), nullptr},
     };
-    const std::string suffix = ", which the version of the IDE that wrote the form cannot read";
+    const std::string suffix = ", which the version of the IDE that wrote the original cannot read";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string original = BinaryForm(c.properties);
