@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +41,24 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The file a save replaces: `path`, or the file its chain of symbolic links ends at (which need
+// not exist yet), so that a link stays a link and its target gets the new bytes. None for a chain
+// that loops.
+std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
+    std::filesystem::path current = path;
+    // The kernel's own limit for following links.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)))
+            return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
 }
 
 mode_t NewFileMode() {
@@ -83,9 +102,12 @@ std::string ReadFileBytes(std::string_view fileName) {
 }
 
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
-    std::string path = ResolveFileName(fileName);
-    std::string folder = ExtractFilePath(path);
-    std::string temp = folder + "." + ExtractFileName(path) + ".XXXXXX";
+    const auto target = FileBehindLinks(ResolveFileName(fileName));
+    if (!target)
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+    const std::string path = target->string();
+    std::string temp =
+        (target->parent_path() / ("." + target->filename().string() + ".XXXXXX")).string();
     FileDescriptor file{mkstemp(temp.data())};
     if (file.Fd < 0)
         throw EFCreateError("Cannot create file " + std::string(fileName));
