@@ -1,39 +1,46 @@
 #pragma once
-// The checker's memory of answers: whether a word (exactly as scanned) was accepted. Natural text
-// repeats its words, so most words are answered from here without a dictionary lookup. An
-// open-addressing table over one block of key bytes keeps a probe to one or two cache lines.
-// Past MaxEntries it starts afresh, so endless distinct tokens cannot grow it without bound.
+// The checker's memory of answers: whether a word (in its lookup form) was accepted. Natural text
+// repeats its words, so most words are answered from here without a dictionary lookup.
+//
+// Its size is fixed, whatever the input: a table of 2-slot sets, one cache line each, that keeps
+// the key bytes in the slot. A new word takes the first slot of its set and moves the word there
+// to the second, dropping the one that was in the second; a word found in the second slot moves
+// back to the first. So the words used most stay, and endless distinct tokens only replace one
+// another. Words longer than LongestRemembered are not remembered; they are rare.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 class TAnswerMemory {
 public:
-    static constexpr std::size_t MaxEntries = 1 << 20;
+    static constexpr std::size_t LongestRemembered = 30;
+    static constexpr std::size_t SetCount = 1 << 16;
 
     TAnswerMemory();
 
-    std::optional<bool> Find(std::string_view word) const;
-    // `word` is not in the memory yet.
+    // Moves a word found in a set's second slot to its first.
+    std::optional<bool> Find(std::string_view word);
+    // `word` was not found.
     void Add(std::string_view word, bool accepted);
     void Clear();
 
+    // What the table takes, which never changes.
+    static constexpr std::size_t Bytes() { return SetCount * sizeof(TSet); }
+
 private:
-    struct TEntry {
-        std::uint64_t Hash = 0;
-        std::uint32_t Offset = 0;
-        std::uint16_t Length = 0;
-        bool Used = false;
+    struct TSlot {
+        std::uint8_t Length = 0; // 0: free
         bool Accepted = false;
+        char Key[LongestRemembered];
     };
+    struct alignas(64) TSet {
+        TSlot Slots[2];
+    };
+    static_assert(sizeof(TSet) == 64, "a set fills one cache line");
 
-    static std::uint64_t HashOf(std::string_view word);
-    void Grow();
+    TSet& SetOf(std::string_view word) const;
 
-    std::vector<TEntry> FEntries;
-    std::string FKeys;
-    std::size_t FCount = 0;
+    std::unique_ptr<TSet[]> FSets;
 };
