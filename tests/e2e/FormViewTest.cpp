@@ -198,11 +198,37 @@ TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
 }
 
+// The bottom row says how to get out, and Esc does it even where no button says Cancel.
+TEST(FormViewTest, EscClosesAnyFormAsTheStatusLineSays) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(Quote(FormView) + " " +
+               Quote(std::string(MORVANEL_TEST_DATA) + "/FormWithoutCancel.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Without Cancel")) << tmux.Screen();
+    std::string screen = tmux.Screen();
+    while (!screen.empty() && screen.back() == '\n')
+        screen.pop_back();
+    const std::string lastRow = screen.substr(screen.rfind('\n') + 1);
+    EXPECT_EQ(lastRow, " Esc closes the form   Alt+Space moves or sizes the window") << screen;
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("FormWithoutCancel closed with modal result 2")) << tmux.Everything();
+}
+
 TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux("sh -c " +
-               Quote(Quote(FormView) + " " + Quote(FormView + ".missing") + "; echo exit=$?"));
-    EXPECT_TRUE(tmux.WaitFor("exit=1")) << tmux.Everything();
-    EXPECT_NE(tmux.Everything().find("formview: "), std::string::npos) << tmux.Everything();
+    // Names relative to the programs' folder, so that the report fits on one row.
+    const struct {
+        std::string file;
+        std::string report;
+    } cases[] = {
+        {"formview.missing", "formview: formview.missing: no such file\nexit=2"},
+        {"formview", "formview: formview: not a form file"},
+    };
+    for (const auto& c : cases) {
+        TTmux tmux("sh -c " + Quote("cd " + Quote(MORVANEL_BIN_DIR) + " && ./formview " +
+                                    Quote(c.file) + "; echo exit=$?"));
+        EXPECT_TRUE(tmux.WaitFor("exit=")) << tmux.Everything();
+        EXPECT_NE(tmux.Everything().find(c.report), std::string::npos) << tmux.Everything();
+    }
 }

@@ -25,7 +25,7 @@ constexpr TToolInfo Tool{"formview", "usage: formview FILE\n"
                                      "  --version   the program's version\n"};
 
 constexpr std::string_view StatusText =
-    " Esc closes the form   Alt+Space moves or sizes the window   Tab moves between fields";
+    " Esc closes the form   Alt+Space moves or sizes the window";
 
 // A borderless form over the screen's bottom row, shown behind the viewed form.
 std::unique_ptr<TForm> ShowStatusLine() {
