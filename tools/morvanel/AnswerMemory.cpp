@@ -1,7 +1,7 @@
 #include "tools/morvanel/AnswerMemory.h"
 
+#include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -37,19 +37,20 @@ std::optional<bool> TAnswerMemory::Find(std::string_view word) {
     if (word.empty() || word.size() > LongestRemembered)
         return std::nullopt;
     TSet& set = SetOf(word);
-    if (Holds(set.Slots[0], word))
+    for (std::size_t way = 0; way < Ways; ++way) {
+        if (!Holds(set.Slots[way], word))
+            continue;
+        std::rotate(set.Slots, set.Slots + way, set.Slots + way + 1);
         return set.Slots[0].Accepted;
-    if (!Holds(set.Slots[1], word))
-        return std::nullopt;
-    std::swap(set.Slots[0], set.Slots[1]);
-    return set.Slots[0].Accepted;
+    }
+    return std::nullopt;
 }
 
 void TAnswerMemory::Add(std::string_view word, bool accepted) {
     if (word.empty() || word.size() > LongestRemembered)
         return;
     TSet& set = SetOf(word);
-    set.Slots[1] = set.Slots[0];
+    std::copy_backward(set.Slots, set.Slots + Ways - 1, set.Slots + Ways);
     TSlot& slot = set.Slots[0];
     slot.Length = static_cast<std::uint8_t>(word.size());
     slot.Accepted = accepted;

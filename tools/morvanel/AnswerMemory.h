@@ -2,11 +2,12 @@
 // The checker's memory of answers: whether a word (in its lookup form) was accepted. Natural text
 // repeats its words, so most words are answered from here without a dictionary lookup.
 //
-// Its size is fixed, whatever the input: a table of 2-slot sets, one cache line each, that keeps
-// the key bytes in the slot. A new word takes the first slot of its set and moves the word there
-// to the second, dropping the one that was in the second; a word found in the second slot moves
-// back to the first. So the words used most stay, and endless distinct tokens only replace one
-// another. Words longer than LongestRemembered are not remembered; they are rare.
+// Its size is fixed, whatever the input: a table of sets of four slots, one cache line a set,
+// with the key bytes in the slot. A set keeps its words from the one used last to the one used
+// longest ago: a word found moves to the front, a new word goes in front and the last one is
+// dropped. So the words used most stay, and endless distinct tokens only replace one another.
+// Words longer than LongestRemembered are not remembered; they are rare, and looked up each
+// time.
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +16,13 @@
 
 class TAnswerMemory {
 public:
-    static constexpr std::size_t LongestRemembered = 30;
+    static constexpr std::size_t LongestRemembered = 14;
     static constexpr std::size_t SetCount = 1 << 16;
+    static constexpr std::size_t Ways = 4;
 
     TAnswerMemory();
 
-    // Moves a word found in a set's second slot to its first.
+    // Moves a word found to the front of its set.
     std::optional<bool> Find(std::string_view word);
     // `word` was not found.
     void Add(std::string_view word, bool accepted);
@@ -36,7 +38,7 @@ private:
         char Key[LongestRemembered];
     };
     struct alignas(64) TSet {
-        TSlot Slots[2];
+        TSlot Slots[Ways];
     };
     static_assert(sizeof(TSet) == 64, "a set fills one cache line");
 
