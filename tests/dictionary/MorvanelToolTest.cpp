@@ -216,6 +216,12 @@ TEST_F(MorvanelToolTest, ADamagedDictionaryIsRefusedBeforeAnyAnswer) {
                 << c.name << " " << mode;
         }
     }
+    // Words as long as the engine holds them, sharing their runs, are no damage.
+    const std::string longest(MaxWordLength, 'z');
+    const std::string deep = WriteDCT(Folder, "DEEP.DCT", {longest, longest.substr(1), "zoo"});
+    const TProgramRun run = Run("-l -d '" + deep + "'", longest + " zoo zzz\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, longest + "\nzzz\n");
 }
 
 // A save rewrites the whole user dictionary; a file that is not one is refused, and stays.
