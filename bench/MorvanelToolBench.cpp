@@ -13,7 +13,8 @@
 // - Random: three million random tokens of 4 to 12 letters, where nothing repeats.
 //
 // ListMode/* runs the checker in this process; PeakMemory/* runs build/bin/morvanel -l over the
-// text in a child process and reports its peak resident size (peak_MiB).
+// text in a child process and reports its peak resident size (peak_MiB). CheckEnglishWordGraph
+// times the check of the dictionary's whole graph that morvanel makes when it starts.
 
 #include "dictionary/Dictionary.h"
 #include "platform/CharCase.h"
@@ -21,6 +22,7 @@
 #include "review/PascalLexer.h"
 #include "review/SyntaxKinds.h"
 #include "tools/morvanel/AnswerMemory.h"
+#include "tools/morvanel/DictionaryCheck.h"
 #include "tools/morvanel/PipeChecker.h"
 
 #include <benchmark/benchmark.h>
@@ -258,6 +260,15 @@ void PeakMemory(benchmark::State& state, const std::string& name) {
         static_cast<double>(TAnswerMemory::Bytes()) / (1024.0 * 1024.0);
     state.counters["input_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
+
+// What morvanel adds to its start: the check of the dictionary's whole word graph.
+void CheckEnglishWordGraph(benchmark::State& state) {
+    TDCTFile file(ProgramFolder() + "ENGLISH.DCT");
+    for (auto _ : state)
+        CheckWordGraph(file);
+    state.counters["nodes"] = file.NodeCount();
+}
+BENCHMARK(CheckEnglishWordGraph)->Unit(benchmark::kMicrosecond);
 
 void RegisterTexts() {
     for (const char* name : {"FpcComments", "Zipf", "Even", "Random"}) {

@@ -8,67 +8,66 @@
 
 namespace {
 
-class TGraphCheck {
-public:
-    explicit TGraphCheck(TDCTFile& file) {
-        const auto count = static_cast<std::size_t>(file.NodeCount());
-        if (count == 0)
-            throw TEDictionaryCorrupt();
-        // In file order, so each block is read once.
-        FNodes.reserve(count);
-        for (std::int32_t index = 1; index <= file.NodeCount(); ++index)
-            FNodes.push_back(file.GetNode(index));
-        FLetters.assign(count + 1, Unknown);
-    }
+constexpr std::int8_t Unknown = -1;
 
-    void Run() {
-        // A run from any index up to the last node with the last-sibling flag ends inside.
-        std::int32_t lastEnd = 0;
-        for (std::size_t i = 0; i < FNodes.size(); ++i)
-            if (TDCTFile::IsLastSibling(FNodes[i]))
-                lastEnd = static_cast<std::int32_t>(i + 1);
-        for (const TDCTNode node : FNodes)
-            if (TDCTFile::ChildIndex(node) > lastEnd)
+std::vector<TDCTNode> ReadNodes(TDCTFile& file) {
+    const auto count = static_cast<std::size_t>(file.NodeCount());
+    std::vector<std::uint8_t> bytes(4 * count);
+    if (count == 0 ||
+        file.DataFile->ReadAt(DCTHeaderSize, bytes.data(), bytes.size()) != bytes.size())
+        throw TEDictionaryCorrupt();
+    // Nodes are stored little-endian.
+    std::vector<TDCTNode> nodes(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* p = &bytes[4 * i];
+        nodes[i] = static_cast<TDCTNode>(p[0]) | static_cast<TDCTNode>(p[1]) << 8 |
+                   static_cast<TDCTNode>(p[2]) << 16 | static_cast<TDCTNode>(p[3]) << 24;
+    }
+    return nodes;
+}
+
+// The most letters a walk spells from the run at `start` down, `depth` letters already above it,
+// each run's once found kept in `heights` (whose entry 0, for "no child", is 0). A run on the way
+// down is not known yet, so a cycle recurses until it is too deep.
+int LettersBelow(const std::vector<TDCTNode>& nodes, std::vector<std::int8_t>& heights,
+                 std::size_t start, int depth) {
+    int most = 0;
+    for (std::size_t index = start;; ++index) {
+        const TDCTNode node = nodes[index - 1];
+        const auto child = static_cast<std::size_t>(TDCTFile::ChildIndex(node));
+        int below = heights[child];
+        if (below == Unknown) {
+            // The walk raises when it descends from a node of MaxWordLength letters.
+            if (depth + 1 >= static_cast<int>(MaxWordLength))
                 throw TEDictionaryCorrupt();
-        if (lastEnd == 0)
-            throw TEDictionaryCorrupt();
-        LettersBelow(1, 0);
-    }
-
-private:
-    static constexpr std::int8_t Unknown = -1;
-
-    // The most letters a walk spells from the run at `start` down, `depth` letters already above
-    // it. A run on the way down is not known yet, so a cycle recurses until it is too deep.
-    int LettersBelow(std::int32_t start, int depth) {
-        std::int8_t& known = FLetters[static_cast<std::size_t>(start)];
-        if (known == Unknown) {
-            int most = 0;
-            for (std::int32_t index = start;; ++index) {
-                const TDCTNode node = FNodes[static_cast<std::size_t>(index - 1)];
-                int letters = 1;
-                if (const std::int32_t child = TDCTFile::ChildIndex(node); child != 0) {
-                    if (depth + 1 >= static_cast<int>(MaxWordLength))
-                        throw TEDictionaryCorrupt();
-                    letters += LettersBelow(child, depth + 1);
-                }
-                most = std::max(most, letters);
-                if (TDCTFile::IsLastSibling(node))
-                    break;
-            }
-            known = static_cast<std::int8_t>(most);
+            below = LettersBelow(nodes, heights, child, depth + 1);
         }
-        if (depth + known > static_cast<int>(MaxWordLength))
-            throw TEDictionaryCorrupt();
-        return known;
+        most = std::max(most, 1 + below);
+        if (TDCTFile::IsLastSibling(node))
+            break;
     }
-
-    std::vector<TDCTNode> FNodes;
-    std::vector<std::int8_t> FLetters;
-};
+    // Also a run known from a shallower visit may be too deep from here.
+    if (depth + most > static_cast<int>(MaxWordLength))
+        throw TEDictionaryCorrupt();
+    heights[start] = static_cast<std::int8_t>(most);
+    return most;
+}
 
 } // namespace
 
 void CheckWordGraph(TDCTFile& file) {
-    TGraphCheck(file).Run();
+    const std::vector<TDCTNode> nodes = ReadNodes(file);
+    // A run from any index up to the last node with the last-sibling flag ends inside the file.
+    std::int32_t lastEnd = 0;
+    std::int32_t highestChild = 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (TDCTFile::IsLastSibling(nodes[i]))
+            lastEnd = static_cast<std::int32_t>(i + 1);
+        highestChild = std::max(highestChild, TDCTFile::ChildIndex(nodes[i]));
+    }
+    if (lastEnd == 0 || highestChild > lastEnd)
+        throw TEDictionaryCorrupt();
+    std::vector<std::int8_t> heights(nodes.size() + 1, Unknown);
+    heights[0] = 0;
+    LettersBelow(nodes, heights, 1, 0);
 }

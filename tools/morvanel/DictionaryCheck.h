@@ -1,8 +1,8 @@
 #pragma once
 // A check of a whole .DCT word graph, made once when morvanel opens its dictionary, so that a
 // damaged file is refused before any answer rather than found by the lookup that meets the
-// damage. It reads the nodes once in file order and visits each run once, well under a
-// millisecond for the English dictionary.
+// damage. It reads the nodes once in file order and visits each run once: about a millisecond
+// for the English dictionary's 75,713 nodes (MorvanelToolBench, CheckEnglishWordGraph).
 
 #include "dictionary/DCTFile.h"
 
