@@ -51,14 +51,26 @@ TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
 
 } // namespace
 
-TRect TPaintContext::CellsOf(const TControl& control) const {
-    TRect pixels = PixelBoundsInForm(control, Form);
-    TRect cells{RoundDiv(pixels.Left, CellWidthPixels), RoundDiv(pixels.Top, CellHeightPixels),
-                RoundDiv(pixels.Right, CellWidthPixels), RoundDiv(pixels.Bottom, CellHeightPixels)};
+TRect CellsOfPixels(const TRect& pixels) {
+    TRect cells{RoundDiv(pixels.Left, CellWidthPixels), 0, RoundDiv(pixels.Right, CellWidthPixels),
+                0};
     if (pixels.Width() > 0 && cells.Right <= cells.Left)
         cells.Right = cells.Left + 1;
-    if (pixels.Height() > 0 && cells.Bottom <= cells.Top)
-        cells.Bottom = cells.Top + 1;
+    const int height = pixels.Height();
+    if (height <= 0) {
+        cells.Top = cells.Bottom = RoundDiv(pixels.Top, CellHeightPixels);
+        return cells;
+    }
+    const int rows = std::max(1, height / CellHeightPixels);
+    // The first row is (centre - rows / 2) rounded, in half pixels to stay exact; for one row
+    // that is the row holding the centre.
+    cells.Top = RoundDiv(2 * pixels.Top + height - rows * CellHeightPixels, 2 * CellHeightPixels);
+    cells.Bottom = cells.Top + rows;
+    return cells;
+}
+
+TRect TPaintContext::CellsOf(const TControl& control) const {
+    TRect cells = CellsOfPixels(PixelBoundsInForm(control, Form));
     return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
             cells.Bottom + ClientCell.Y};
 }

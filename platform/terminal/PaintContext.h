@@ -3,10 +3,17 @@
 // drawn, where its client area lies on the grid, and the hit map that mouse clicks are resolved
 // with.
 //
-// Geometry: a cell is 8 x 16 pixels. A control's cells are found from its pixel bounds within
-// its form's client area by rounding each edge to the nearest cell border, so controls that
-// touch in pixels touch on the grid and never overlap; a control of any size but zero keeps at
-// least one cell each way.
+// Geometry: a cell is 8 x 16 pixels, and one mapping (`CellsOfPixels`) turns a control's pixel
+// bounds within its form's client area into cells, for painting and for clicks alike:
+// - Columns: each edge is rounded to the nearest cell border, so controls that touch in pixels
+//   touch on the grid and never overlap.
+// - Rows: a control gets as many whole rows as its height holds, and they are centred on its
+//   vertical centre. A control less than two rows high (a label, an edit, a check box, a button)
+//   is drawn on the row that holds its vertical centre, so a label shares the row of the edit
+//   beside it (label top 8 height 13 and edit top 4 height 20 both land on row 0), and a column
+//   of equal controls at equal distances comes out evenly spaced whatever its first top.
+//   Controls that touch never overlap, except ones less than a row high.
+// A control of any size but zero keeps at least one cell each way.
 //
 // The hit map records, for every control drawn, the cells it covers and how a click on one of
 // them becomes a point on the screen that reaches the same control and, for lists and texts,
@@ -25,6 +32,10 @@ inline constexpr int CellHeightPixels = 16;
 
 // `value` / `unit` rounded to the nearest whole number (halves upward), also for negatives.
 int RoundDiv(int value, int unit);
+
+// The cells of a rectangle of pixels (relative to a client area; the cells are relative to its
+// first cell).
+TRect CellsOfPixels(const TRect& pixels);
 
 // Turns a cell of the grid into a screen point (pixels) for a click.
 using TCellToScreen = std::function<TPoint(TPoint cell)>;

@@ -21,7 +21,7 @@ void PaintChildren(TPaintContext& context, TWinControl& container) {
             auto* inner = dynamic_cast<TWinControl*>(control);
             if ((inner != nullptr) != windowed || !control->Visible())
                 continue;
-            TRect cells = context.CellsOf(*control);
+            TRect cells = PaintedCells(context, *control, grid.Clip());
             TRect saved = grid.NarrowClip(cells);
             if (!IsEmpty(grid.Clip())) {
                 PaintControl(context, *control, cells);
