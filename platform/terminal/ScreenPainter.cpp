@@ -86,12 +86,29 @@ void PaintBusy(TCellGrid& grid) {
 
 } // namespace
 
+namespace {
+
+// The first cell of a form along one axis: its pixel place rounded, moved back as far as needed
+// for a form that lies within the screen's pixels to lie within its cells, as its frame of a
+// whole cell is wider than the frame in pixels.
+int FirstCell(int place, int size, int cells, int screenPixels, int unit) {
+    int first = RoundDiv(place, unit);
+    const int screenCells = screenPixels / unit;
+    if (place >= 0 && place + size <= screenPixels && first + cells > screenCells)
+        first = std::max(0, screenCells - cells);
+    return first;
+}
+
+} // namespace
+
 TFormCells FormCells(const TCustomForm& form) {
     const int frame = Framed(form) ? 1 : 0;
-    const int left = RoundDiv(form.Left(), CellWidthPixels);
-    const int top = RoundDiv(form.Top(), CellHeightPixels);
     const TPoint size{std::max(1, RoundDiv(form.ClientWidth(), CellWidthPixels)),
                       std::max(1, RoundDiv(form.ClientHeight(), CellHeightPixels))};
+    const int left =
+        FirstCell(form.Left(), form.Width(), size.X + 2 * frame, Screen->Width(), CellWidthPixels);
+    const int top = FirstCell(form.Top(), form.Height(), size.Y + 2 * frame, Screen->Height(),
+                              CellHeightPixels);
     return {{left, top, left + size.X + 2 * frame, top + size.Y + 2 * frame},
             {left + frame, top + frame},
             size};

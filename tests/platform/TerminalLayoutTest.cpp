@@ -2,6 +2,8 @@
 // run on beside labels and check boxes, and buttons that keep their whole caption.
 #include "TerminalTestSupport.h"
 
+#include "platform/MessageBoxes.h"
+#include "platform/app/ScriptedUser.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
@@ -112,4 +114,33 @@ TEST(TerminalLayoutTest, AButtonDropsItsPictureThenItsBracketsBeforeALetter) {
     EXPECT_EQ(Cells(screen, 2, 1, 13), "«Ignore All»");
     EXPECT_EQ(Cells(screen, 3, 1, 11), "Ignore All");
     EXPECT_TRUE(screen.At(2, 3).Style.Attributes & caUnderline);
+}
+
+TEST(TerminalLayoutTest, AMessageBoxWrapsItsTextToTheScreenBreakingALongPathWhereItMust) {
+    const std::string path = "C:\\DELPHI\\PROJECTS\\" + std::string(60, 'A') + "\\UNIT1.PAS";
+    std::vector<std::string> rows;
+    TScriptedUser user;
+    user.Do("look at the box",
+            [&] {
+                TPaintedScreen screen(80, 30);
+                for (int y = 0; y < 30; ++y)
+                    rows.push_back(screen.Row(y));
+            })
+        .Answer("No");
+    int answer = mrNone;
+    ASSERT_TRUE(user.Run([&] {
+        answer = MessageDlg(path + " not found... Ignore file?", mtError, {mbYes, mbNo}, 0);
+    })) << user.Failure();
+    EXPECT_EQ(answer, mrNo);
+    // The path fills the first line up to its last column; the rest follows on the next.
+    const std::string first = path.substr(0, 75);
+    const std::string rest = path.substr(75) + " not found... Ignore file?";
+    int firstRow = -1;
+    for (int y = 0; y < 30; ++y)
+        if (rows[y].find(first) != std::string::npos)
+            firstRow = y;
+    ASSERT_GE(firstRow, 0) << ::testing::PrintToString(rows);
+    EXPECT_NE(rows[firstRow + 1].find(rest), std::string::npos) << rows[firstRow + 1];
+    // The box fits the 80 columns with its frame.
+    EXPECT_EQ(rows[firstRow].rfind("║ ", 0), 0u) << rows[firstRow];
 }
