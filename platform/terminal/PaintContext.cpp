@@ -1,6 +1,7 @@
 #include "platform/terminal/PaintContext.h"
 
 #include "platform/classes/Graphics.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/terminal/Colors.h"
 
 #include <algorithm>
@@ -136,6 +137,26 @@ void DimCells(TCellGrid& grid, const TRect& cells) {
 
 TCellStyle HighlightStyle() {
     return {ColorToRgb(clHighlightText), ColorToRgb(clHighlight), 0};
+}
+
+TCellStyle ScrollBarStyle() {
+    return {ColorToRgb(clBtnText), ColorToRgb(clBtnFace), 0};
+}
+
+void DrawVerticalBar(TCellGrid& grid, int x, int top, int bottom, int position, int range) {
+    const TCellStyle style = ScrollBarStyle();
+    const int height = bottom - top;
+    if (height <= 0)
+        return;
+    grid.Put(x, top, U'▲', style);
+    if (height == 1)
+        return;
+    grid.Put(x, bottom - 1, U'▼', style);
+    const int track = height - 2;
+    for (int y = top + 1; y < bottom - 1; ++y)
+        grid.Put(x, y, U'░', style);
+    if (track > 0)
+        grid.Put(x, top + 1 + ScrollThumbOffset(position, range, track), U'█', style);
 }
 
 void WriteCaption(TCellGrid& grid, int x, int y, int width, const TCaptionText& caption,

@@ -103,6 +103,11 @@ void DimCells(TCellGrid& grid, const TRect& cells);
 unsigned FontAttributes(unsigned fontStyle);
 // The selection's colours.
 TCellStyle HighlightStyle();
+// The colours of scroll bars.
+TCellStyle ScrollBarStyle();
+// A vertical scroll bar in column `x` from `top` to `bottom` (exclusive): arrows at the ends and
+// a thumb at `position` within 0..`range`.
+void DrawVerticalBar(TCellGrid& grid, int x, int top, int bottom, int position, int range);
 
 // Writes a caption from (x, y), at most `width` cells, its accelerator underlined unless
 // `showAccelerator` is false (disabled controls do not show it).

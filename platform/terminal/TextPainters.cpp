@@ -86,7 +86,8 @@ void PaintCustomEdit(TPaintContext& context, TCustomEdit& edit, const TRect& are
     // from a 2-pixel margin).
     const int lineHeight = std::max(1, FontLineHeight(edit.Font()));
     context.AddHit(edit, area, [&edit, area, first, lineHeight](TPoint cell) {
-        int x = 2 + (first + cell.X - area.Left) * CharWidthPixels + CharWidthPixels / 2;
+        int x = TCustomEdit::TextMargin + (first + cell.X - area.Left) * CharWidthPixels +
+                CharWidthPixels / 2;
         int y = (cell.Y - area.Top) * lineHeight + lineHeight / 2;
         x = std::min(x, std::max(0, edit.ClientWidth() - 1));
         y = std::min(y, std::max(0, edit.ClientHeight() - 1));
