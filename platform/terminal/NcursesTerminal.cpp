@@ -24,12 +24,19 @@ struct TNamedKey {
     bool Shift = false;
     bool Ctrl = false;
     bool Alt = false;
+    int Number = 0;
+    char32_t Character = 0;
 };
 
-// Keys with modifiers that terminals send as xterm's sequences but whose terminal description
-// may lack them; each is defined as a key of our own unless the description has it.
+constexpr TNamedKey Keypad(int number, char32_t character) {
+    return {TTerminalKey::Keypad, false, false, false, number, character};
+}
+
+// Keys with modifiers, and the keys of the numeric keypad in the terminal's application mode,
+// that terminals send as xterm's sequences but whose terminal description may lack them; each is
+// defined as a key of our own unless the description has it.
 struct TModifiedKey {
-    const char* Capability; // the extended capability naming it, if any
+    const char* Capability; // the capability naming it, if any ("" for none)
     const char* Sequence;
     TNamedKey Key;
 };
@@ -45,6 +52,22 @@ const TModifiedKey ModifiedKeys[] = {
     {"kDN", "\x1b[1;2B", {TTerminalKey::Down, true}},
     {"kUP3", "\x1b[1;3A", {TTerminalKey::Up, false, false, true}},
     {"kDN3", "\x1b[1;3B", {TTerminalKey::Down, false, false, true}},
+    {"kpZRO", "\x1bOp", Keypad(0, U'0')},
+    {"kc1", "\x1bOq", Keypad(1, U'1')},
+    {"", "\x1bOr", Keypad(2, U'2')},
+    {"kc3", "\x1bOs", Keypad(3, U'3')},
+    {"", "\x1bOt", Keypad(4, U'4')},
+    {"kb2", "\x1bOu", Keypad(5, U'5')},
+    {"", "\x1bOv", Keypad(6, U'6')},
+    {"ka1", "\x1bOw", Keypad(7, U'7')},
+    {"", "\x1bOx", Keypad(8, U'8')},
+    {"ka3", "\x1bOy", Keypad(9, U'9')},
+    {"kpMUL", "\x1bOj", Keypad(10, U'*')},
+    {"kpADD", "\x1bOk", Keypad(11, U'+')},
+    {"kpCMA", "\x1bOl", Keypad(12, U',')},
+    {"kpSUB", "\x1bOm", Keypad(13, U'-')},
+    {"kpDOT", "\x1bOn", Keypad(14, U'.')},
+    {"kpDIV", "\x1bOo", Keypad(15, U'/')},
 };
 
 class TNcursesTerminal : public TTerminal {
@@ -136,7 +159,8 @@ private:
         int ownCode = KEY_MAX + 1;
         for (const TModifiedKey& modified : ModifiedKeys) {
             std::vector<std::string> sequences;
-            const char* described = tigetstr(const_cast<char*>(modified.Capability));
+            const char* described =
+                *modified.Capability ? tigetstr(const_cast<char*>(modified.Capability)) : nullptr;
             if (described && described != reinterpret_cast<char*>(-1))
                 sequences.emplace_back(described);
             sequences.emplace_back(modified.Sequence);
@@ -160,6 +184,8 @@ private:
         input.Shift = key.Shift;
         input.Ctrl = key.Ctrl;
         input.Alt = key.Alt;
+        input.Number = key.Number;
+        input.Character = key.Character;
         return input;
     }
 

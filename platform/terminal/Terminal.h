@@ -25,14 +25,17 @@ enum class TTerminalKey {
     Tab,
     Escape,
     Function, // F1..F12: `Number` says which
+    // A key of the numeric keypad, where the terminal tells it from the other keys: `Number` 0
+    // to 9 for the digits, then 10 to 15 for * + , - . /; `Character` is what it types.
+    Keypad,
 };
 
 struct TTerminalInput {
     enum TKind { tiCharacter, tiKey, tiClick, tiDoubleClick, tiResize };
     TKind Kind = tiCharacter;
-    char32_t Character = 0; // tiCharacter: what was typed, in Unicode
+    char32_t Character = 0; // tiCharacter: what was typed, in Unicode; a keypad key's character
     TTerminalKey Key = TTerminalKey::Escape;
-    int Number = 0; // Function keys: 1 for F1
+    int Number = 0; // Function keys: 1 for F1; keypad keys
     bool Shift = false;
     bool Ctrl = false;
     bool Alt = false;

@@ -84,6 +84,44 @@ TEST_F(TerminalDriverTest, AltAndTheAcceleratorPressTheButton) {
     EXPECT_EQ(dialog.Form->ShowModal(), mrOk);
 }
 
+TEST_F(TerminalDriverTest, EachKeyComesDownAndUpWithItsVirtualKeyCodeAndShiftState) {
+    TDialog dialog;
+    std::vector<std::pair<WORD, TShiftState>> downs, ups;
+    dialog.Edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
+        downs.push_back({key, shift});
+    };
+    dialog.Edit->OnKeyUp = [&](TObject*, WORD& key, TShiftState shift) {
+        ups.push_back({key, shift});
+    };
+    dialog.Form->Show();
+    dialog.Edit->SetFocus();
+    Terminal->ThrowWhenEmpty = false;
+    Terminal->Type(U"aA7\b");
+    TTerminalInput keypad;
+    keypad.Kind = TTerminalInput::tiKey;
+    keypad.Key = TTerminalKey::Keypad;
+    keypad.Number = 5;
+    keypad.Character = U'5';
+    Terminal->Inputs.push_back(keypad);
+    TTerminalInput f11 = keypad;
+    f11.Key = TTerminalKey::Function;
+    f11.Number = 11;
+    Terminal->Inputs.push_back(f11);
+    Terminal->Press(TTerminalKey::Delete);
+    TTerminalInput ctrlUp;
+    ctrlUp.Kind = TTerminalInput::tiKey;
+    ctrlUp.Key = TTerminalKey::Up;
+    ctrlUp.Ctrl = true;
+    Terminal->Inputs.push_back(ctrlUp);
+    while (!Terminal->Inputs.empty())
+        Driver->Idle();
+    const std::vector<std::pair<WORD, TShiftState>> expected = {
+        {'A', 0}, {'A', ssShift}, {'7', 0}, {8, 0}, {101, 0}, {122, 0}, {46, 0}, {38, ssCtrl}};
+    EXPECT_EQ(downs, expected);
+    EXPECT_EQ(ups, expected) << "every key is released right after it was pressed";
+    EXPECT_EQ(dialog.Edit->Text(), "aA5");
+}
+
 TEST_F(TerminalDriverTest, ClicksReachTheControlAndTheListItemDrawnUnderTheMouse) {
     auto form = MakeForm("List", 1, 1, 30, 8);
     auto* edit = Place<TEdit>(*form, 0, 0, 10, 1);
