@@ -233,6 +233,9 @@ TScriptedUser& TScriptedUser::Press(WORD key, TShiftState shift) {
 TScriptedUser& TScriptedUser::Close(const std::string& form) {
     return Add("close " + form, [this, form] {
         TCustomForm& target = FindForm(form);
+        if (!target.HasCloseBox())
+            FDriver.Fail("form " + NameOf(target) +
+                         " has no close box (no system menu), so a person cannot close it");
         if (!target.Enabled())
             FDriver.Fail("form " + NameOf(target) + " is disabled, behind a modal window");
         DispatchInput(TInputEvent::CloseOf(&target));

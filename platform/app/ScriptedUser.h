@@ -43,7 +43,8 @@ public:
     TScriptedUser& Select(const std::string& form, const std::string& control,
                           const std::string& item);
     TScriptedUser& DoubleClickItem(const std::string& form, const std::string& control, int index);
-    // The system close request (WM_CLOSE), as the window's close box sends it.
+    // The system close request (WM_CLOSE), as the window's close box sends it; a form without
+    // a close box fails the script.
     TScriptedUser& Close(const std::string& form);
     // Clicks the button `caption` of the active form, which must be a message box.
     TScriptedUser& Answer(const std::string& caption);

@@ -102,6 +102,10 @@ public:
     // The accelerator `key` was pressed (Alt+key, or the key alone where the focused control
     // takes no characters); answers whether this control acted on it.
     virtual bool DialogChar(char key);
+    // The control that the accelerator `key` of this one moves the focus to (itself, or the one
+    // a label names), or null when `key` is not its accelerator or nothing can take the focus.
+    // The form tells controls that share an accelerator apart by it.
+    virtual TWinControl* AcceleratorTarget(char) { return nullptr; }
     // Whether a mouse click on this control reaches it (a bevel lets it through).
     virtual bool AcceptsClicks() const { return true; }
 

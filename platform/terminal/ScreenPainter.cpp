@@ -40,7 +40,7 @@ void PaintFrame(TCellGrid& grid, THitMap& hits, TCustomForm& form, const TRect& 
     const TCellStyle captionStyle =
         active ? TCellStyle{ColorToRgb(clCaptionText), ColorToRgb(clActiveCaption), caBold}
                : TCellStyle{ColorToRgb(clInactiveCaptionText), ColorToRgb(clInactiveCaption), 0};
-    const bool closeBox = (form.BorderIcons & biSystemMenu) != 0 && outer.Width() >= 8;
+    const bool closeBox = form.HasCloseBox() && outer.Width() >= 8;
     const int room = outer.Width() - 4 - (closeBox ? 4 : 0);
     const std::string caption = form.Caption();
     if (room > 0 && !caption.empty()) {
