@@ -155,6 +155,18 @@ TScriptedUser& TScriptedUser::DoubleClick(const std::string& form, const std::st
     });
 }
 
+TScriptedUser& TScriptedUser::Drag(const std::string& form, const std::string& control, TPoint from,
+                                   TPoint to) {
+    return Add("drag over " + form + "." + control, [this, form, control, from, to] {
+        TControl& target = FindControl(FindForm(form), control);
+        const TPoint start = target.ClientToScreen(from);
+        CheckReachable(target, start);
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseDown, start));
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseMove, target.ClientToScreen(to)));
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseUp, target.ClientToScreen(to)));
+    });
+}
+
 TScriptedUser& TScriptedUser::ClickCaption(const std::string& caption) {
     return Add("click '" + caption + "'", [this, caption] {
         std::vector<TCustomForm*> forms = Screen->VisibleForms();

@@ -35,6 +35,10 @@ public:
     // The control with that caption (without its '&'), on the active form first.
     TScriptedUser& ClickCaption(const std::string& caption);
     TScriptedUser& DoubleClick(const std::string& form, const std::string& control);
+    // Presses the left button at `from` on the control (its client coordinates), moves the
+    // mouse to `to` with the button held and lets it go there.
+    TScriptedUser& Drag(const std::string& form, const std::string& control, TPoint from,
+                        TPoint to);
     // Types into the focused control of the active form, key by key.
     TScriptedUser& Type(const std::string& text);
     TScriptedUser& Press(WORD key, TShiftState shift = 0);

@@ -79,7 +79,7 @@ TPoint TCustomForm::ClientOrigin() const {
 }
 
 void TCustomForm::KeepSizeLimits(int& width, int& height) {
-    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
+    if (!IsSizeable())
         return;
     TMinMaxInfo info;
     info.ptMaxSize = {Screen->Width(), Screen->Height()};

@@ -46,6 +46,8 @@ public:
     TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
     // The frame holds a close box (the system menu's Close): a framed form with a system menu.
     bool HasCloseBox() const { return FBorderStyle != bsNone && (BorderIcons & biSystemMenu); }
+    // The user may change the form's size: it has a sizeable border.
+    bool IsSizeable() const { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
     TPosition Position = poDesigned;
     TFormStyle FormStyle = fsNormal;
     TWindowState WindowState = wsNormal;

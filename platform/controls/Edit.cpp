@@ -272,13 +272,31 @@ void TCustomEdit::DefaultChar(char key) {
     ScrollCaret();
 }
 
-void TCustomEdit::MouseClick(TPoint point) {
-    int line = FMultiLine ? FTopLine + point.Y / std::max(1, FontLineHeight(Font())) : 0;
+int TCustomEdit::CharFromPoint(TPoint point) const {
+    const int lineHeight = std::max(1, FontLineHeight(Font()));
+    // Rows above the control count as negative lines (a drag upwards).
+    int line =
+        FMultiLine ? FTopLine + (point.Y - (point.Y < 0 ? lineHeight - 1 : 0)) / lineHeight : 0;
     line = std::clamp(line, 0, LineCount() - 1);
     int column = std::max(0, (point.X - TextMargin) / CharWidthPixels);
-    int caret = std::min(LineIndex(line) + column, LineEnd(line));
+    return std::min(LineIndex(line) + column, LineEnd(line));
+}
+
+void TCustomEdit::MouseClick(TPoint point) {
+    int caret = CharFromPoint(point);
     SetSelection(caret, caret);
     TWinControl::MouseClick(point);
+}
+
+void TCustomEdit::MouseDown(TPoint point, TShiftState shift) {
+    int caret = CharFromPoint(point);
+    SetSelection((shift & ssShift) ? FAnchor : caret, caret);
+}
+
+void TCustomEdit::MouseMove(TPoint point, TShiftState) {
+    SetSelection(FAnchor, CharFromPoint(point));
+    ScrollCaret();
+    Repaint();
 }
 
 void TCustomEdit::DoEnter() {

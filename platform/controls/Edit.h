@@ -69,7 +69,11 @@ public:
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     void DefaultChar(char key) override;
     bool TakesFocusOnClick() const override { return true; }
+    // A click puts the caret at the character under the point; dragging with the button down
+    // selects from where it went down.
     void MouseClick(TPoint point) override;
+    void MouseDown(TPoint point, TShiftState shift) override;
+    void MouseMove(TPoint point, TShiftState shift) override;
     void DoEnter() override;
     void WndProc(TMessage& message) override;
     bool SetProperty(TPropertyReader& reader, std::string_view name,
@@ -95,6 +99,8 @@ private:
     // The last caret place on `line` that stands on it (before the character at which the next
     // line of a wrapped paragraph starts).
     int LineEnd(int line) const;
+    // The caret place nearest to `point` (client coordinates).
+    int CharFromPoint(TPoint point) const;
     // Replaces [from, to) by `text` as typing does (honouring MaxLength).
     void EditText(int from, int to, const std::string& text, bool byUser);
     int Clamp(int offset) const;

@@ -445,14 +445,38 @@ void TOvcCustomEditor::ScrollBarClick(int y) {
     Repaint();
 }
 
+EditorTextPos TOvcCustomEditor::PosAt(TPoint point) const {
+    const int row =
+        point.Y >= 0 ? point.Y / RowHeight() : -((RowHeight() - 1 - point.Y) / RowHeight());
+    const int line = std::clamp(FTopLine + row, 1, LineCount());
+    return ToPos(line, FLeftColumn + std::max(0, point.X) / CharWidthPixels);
+}
+
 void TOvcCustomEditor::MouseClick(TPoint point) {
-    if (HasVerticalBar() && point.X >= ClientWidth()) {
+    if (OnScrollBar(point)) {
         ScrollBarClick(point.Y);
         return;
     }
-    int line = std::clamp(FTopLine + point.Y / RowHeight(), 1, LineCount());
-    MoveCaret(ToPos(line, FLeftColumn + point.X / CharWidthPixels), false);
+    MoveCaret(PosAt(point), false);
     TWinControl::MouseClick(point);
+}
+
+void TOvcCustomEditor::MouseDown(TPoint point, TShiftState shift) {
+    FSelecting = !OnScrollBar(point);
+    if (FSelecting)
+        MoveCaret(PosAt(point), (shift & ssShift) != 0);
+}
+
+void TOvcCustomEditor::MouseMove(TPoint point, TShiftState) {
+    if (!FSelecting)
+        return;
+    MoveCaret(PosAt(point), true);
+    ScrollToCaret();
+    Repaint();
+}
+
+void TOvcCustomEditor::MouseUp(TPoint, TShiftState) {
+    FSelecting = false;
 }
 
 void TOvcCustomEditor::DefaultChar(char key) {

@@ -171,7 +171,12 @@ public:
     bool WantsChars() const override { return true; }
     bool TakesFocusOnClick() const override { return true; }
     // A click puts the caret at the character under the point; one on the scroll bar scrolls.
+    // Dragging with the button down selects from where it went down, scrolling when the mouse
+    // leaves the rows shown.
     void MouseClick(TPoint point) override;
+    void MouseDown(TPoint point, TShiftState shift) override;
+    void MouseMove(TPoint point, TShiftState shift) override;
+    void MouseUp(TPoint point, TShiftState shift) override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     void DefaultChar(char key) override;
 
@@ -205,6 +210,9 @@ private:
     void ApplyTopLine(int line);
     // A click at height `y` on the scroll bar.
     void ScrollBarClick(int y);
+    bool OnScrollBar(TPoint point) const { return HasVerticalBar() && point.X >= ClientWidth(); }
+    // The text place shown nearest to `point` (client coordinates).
+    EditorTextPos PosAt(TPoint point) const;
     void PaintLine(TCanvas& canvas, int line, int row);
 
     EditorText FText;
@@ -219,6 +227,7 @@ private:
     int FWrapColumn = 80;
     bool FHideSelection = true;
     bool FInsertMode = true;
+    bool FSelecting = false; // the button went down on the text and is held
     TFont FFixedFont;
     TOvcController* FController = nullptr;
     TCanvas FCanvas;

@@ -5,6 +5,7 @@
 
 #include "platform/terminal/Colors.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,12 @@ namespace {
 
 // How long an Esc waits for the key that would make it an Alt+key.
 constexpr int AltDelayMs = 25;
+// The longest time from one click's release to the next press that makes a double click.
+constexpr auto DoubleClickTime = std::chrono::milliseconds(500);
+// xterm's button-event tracking: motion is reported while a button is held. ncurses asks only
+// for presses and releases.
+const char* const ButtonMotionOn = "\x1b[?1002h";
+const char* const ButtonMotionOff = "\x1b[?1002l";
 
 struct TNamedKey {
     TTerminalKey Key;
@@ -89,12 +96,18 @@ public:
         keypad(stdscr, TRUE);
         set_escdelay(AltDelayMs);
         curs_set(0);
-        mousemask(BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED, nullptr);
+        // Raw presses and releases: the clicks are recognised here, without a delay.
+        mouseinterval(0);
+        mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION, nullptr);
+        // The library's own request for the mouse goes out first (it would undo ours).
+        refresh();
+        SendToTerminal(ButtonMotionOn);
         SetUpColors();
         DefineModifiedKeys();
     }
 
     ~TNcursesTerminal() override {
+        SendToTerminal(ButtonMotionOff);
         endwin();
         delscreen(FScreen);
     }
@@ -120,6 +133,11 @@ public:
     }
 
     std::optional<TTerminalInput> Read(int timeoutMs) override {
+        if (FPending) {
+            std::optional<TTerminalInput> pending = FPending;
+            FPending.reset();
+            return pending;
+        }
         timeout(timeoutMs);
         wint_t code = 0;
         int kind = get_wch(&code);
@@ -141,6 +159,12 @@ public:
     }
 
 private:
+    // A control sequence the library does not send itself, at once.
+    static void SendToTerminal(const char* sequence) {
+        std::fputs(sequence, stdout);
+        std::fflush(stdout);
+    }
+
     void SetUpColors() {
         if (!has_colors())
             return;
@@ -273,15 +297,45 @@ private:
         MEVENT event{};
         if (getmouse(&event) != OK)
             return std::nullopt;
+        return Mouse(event, std::chrono::steady_clock::now());
+    }
+
+    std::optional<TTerminalInput> Mouse(const MEVENT& event,
+                                        std::chrono::steady_clock::time_point now) {
         TTerminalInput input;
-        if (event.bstate & BUTTON1_DOUBLE_CLICKED)
-            input.Kind = TTerminalInput::tiDoubleClick;
-        else if (event.bstate & BUTTON1_CLICKED)
-            input.Kind = TTerminalInput::tiClick;
-        else
-            return std::nullopt;
         input.Cell = {event.x, event.y};
-        return input;
+        if (event.bstate & BUTTON1_PRESSED) {
+            input.Kind = TTerminalInput::tiMouseDown;
+            FPress = TPress{input.Cell, now, false};
+            return input;
+        }
+        if ((event.bstate & BUTTON1_RELEASED) && !FPress) {
+            // The library reports a press and release that come at once as the release alone.
+            input.Kind = TTerminalInput::tiMouseDown;
+            FPress = TPress{input.Cell, now, false};
+            FPending = Mouse(event, now);
+            return input;
+        }
+        if (!FPress)
+            return std::nullopt;
+        if (event.bstate & BUTTON1_RELEASED) {
+            input.Kind = TTerminalInput::tiMouseUp;
+            if (!FPress->Moved && input.Cell == FPress->Cell) {
+                const bool second = FLastClick && FLastClick->Cell == input.Cell &&
+                                    FPress->Time - FLastClick->Time <= DoubleClickTime;
+                input.Clicks = second ? 2 : 1;
+                // A third click starts over.
+                FLastClick = second ? std::nullopt : std::optional<TPress>(TPress{input.Cell, now});
+            }
+            FPress.reset();
+            return input;
+        }
+        if (event.bstate & REPORT_MOUSE_POSITION) {
+            input.Kind = TTerminalInput::tiMouseMove;
+            FPress->Moved = FPress->Moved || input.Cell != FPress->Cell;
+            return input;
+        }
+        return std::nullopt;
     }
 
     // Frames and symbols in ASCII, for a terminal whose locale is not UTF-8.
@@ -361,6 +415,16 @@ private:
     TColorDepth FDepth = cdBasic8;
     std::map<int, TNamedKey> FModified;
     std::unique_ptr<TCellGrid> FShown;
+    // The button held, and the last click (to tell a double click).
+    struct TPress {
+        TPoint Cell;
+        std::chrono::steady_clock::time_point Time;
+        bool Moved = false;
+    };
+    std::optional<TPress> FPress;
+    std::optional<TPress> FLastClick;
+    // An input made from the same event as the last one, handed out next.
+    std::optional<TTerminalInput> FPending;
 };
 
 } // namespace

@@ -19,6 +19,13 @@ const THit* THitMap::Find(TPoint cell) const {
     return nullptr;
 }
 
+const THit* THitMap::FindControl(const TControl* control) const {
+    for (auto it = FHits.rbegin(); it != FHits.rend(); ++it)
+        if (it->Control == control)
+            return &*it;
+    return nullptr;
+}
+
 TCaptionText ParseCaption(std::string_view caption, bool showAccelerator) {
     TCaptionText result;
     if (!showAccelerator) {

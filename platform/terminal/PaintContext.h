@@ -40,12 +40,25 @@ TRect CellsOfPixels(const TRect& pixels);
 // Turns a cell of the grid into a screen point (pixels) for a click.
 using TCellToScreen = std::function<TPoint(TPoint cell)>;
 
+// What a press on a form's frame takes hold of: the caption moves the form, the sides and the
+// bottom of a sizeable frame size it.
+enum TFramePart {
+    fpNone,
+    fpCaption,
+    fpCloseBox,
+    fpLeft,
+    fpRight,
+    fpBottom,
+    fpBottomLeft,
+    fpBottomRight
+};
+
 struct THit {
     TCustomForm* Form = nullptr;
-    TControl* Control = nullptr; // null: the form itself
+    TControl* Control = nullptr; // null: the form's frame
     TRect Cells;
     TCellToScreen ToScreen;
-    bool CloseBox = false; // the close box on the form's frame
+    TFramePart Part = fpNone; // on the frame
 };
 
 class THitMap {
@@ -55,6 +68,8 @@ public:
     size_t Size() const { return FHits.size(); }
     // The topmost entry that holds `cell`, or null.
     const THit* Find(TPoint cell) const;
+    // The topmost entry of `control`, or null when it was not drawn.
+    const THit* FindControl(const TControl* control) const;
 
 private:
     std::vector<THit> FHits;

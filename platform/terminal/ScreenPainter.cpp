@@ -48,12 +48,23 @@ void PaintFrame(TCellGrid& grid, THitMap& hits, TCustomForm& form, const TRect& 
             " " + caption.substr(0, static_cast<size_t>(std::max(0, room - 2))) + " ";
         grid.Write(outer.Left + 2, outer.Top, shown, captionStyle);
     }
+    // What a press on the frame takes hold of, topmost last.
+    auto add = [&](const TRect& cells, TFramePart part) {
+        hits.Add({&form, nullptr, Intersect(cells, grid.Clip()), {}, part});
+    };
+    add({outer.Left, outer.Top, outer.Right, outer.Top + 1}, fpCaption);
+    if (form.IsSizeable()) {
+        add({outer.Left, outer.Top + 1, outer.Left + 1, outer.Bottom}, fpLeft);
+        add({outer.Right - 1, outer.Top + 1, outer.Right, outer.Bottom}, fpRight);
+        add({outer.Left, outer.Bottom - 1, outer.Right, outer.Bottom}, fpBottom);
+        add({outer.Left, outer.Bottom - 1, outer.Left + 1, outer.Bottom}, fpBottomLeft);
+        add({outer.Right - 1, outer.Bottom - 1, outer.Right, outer.Bottom}, fpBottomRight);
+    }
     if (!closeBox)
         return;
     const int x = outer.Right - 4;
     grid.WriteSymbols(x, outer.Top, "[×]", frameStyle);
-    hits.Add(
-        {&form, nullptr, Intersect({x, outer.Top, x + 3, outer.Top + 1}, grid.Clip()), {}, true});
+    add({x, outer.Top, x + 3, outer.Top + 1}, fpCloseBox);
 }
 
 void PaintForm(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint offset) {
@@ -65,8 +76,9 @@ void PaintForm(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint offset)
                             client.Y + place.ClientSize.Y};
     const bool active = form.Active() && form.Enabled();
     TPaintContext context(grid, hits, form, client, active);
-    // A click on the frame only brings the form forward; one on the client area reaches it.
-    hits.Add({&form, nullptr, Intersect(outer, grid.Clip()), {}, false});
+    // A click on the frame brings the form forward (and may take hold of it, PaintFrame); one
+    // on the client area reaches it.
+    hits.Add({&form, nullptr, Intersect(outer, grid.Clip()), {}, fpNone});
     if (Framed(form))
         PaintFrame(grid, hits, form, outer, active);
     context.AddHit(form, clientCells);

@@ -302,3 +302,13 @@ TEST_F(ScriptedUserTest, AFormWithoutACloseBoxCannotBeClosedByTheScript) {
             << fresh.Failure();
     }
 }
+
+TEST_F(ScriptedUserTest, DraggingOverAnEditSelectsFromWhereTheButtonWentDown) {
+    form->Show();
+    const int line = FontLineHeight(form->memNotes->Font());
+    // "one\r\ntwo\r\nthree": from behind "o" on the first line to behind "tw" on the second.
+    user.Drag("TestForm", "memNotes", {2 + 8 + 1, 2}, {2 + 16 + 1, line + 2});
+    ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_TRUE(form->memNotes->Focused());
+    EXPECT_EQ(form->memNotes->SelText(), "ne\r\ntw");
+}

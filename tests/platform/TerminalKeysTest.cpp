@@ -94,6 +94,6 @@ TEST(TerminalKeysTest, WhatCannotBeTypedOrIsNoKeyGivesNoEvent) {
     EXPECT_FALSE(KeyEventOf(Key(TTerminalKey::Function, false, false, 13)));
     EXPECT_FALSE(KeyEventOf(Keypad(16, U'?')));
     TTerminalInput click;
-    click.Kind = TTerminalInput::tiClick;
+    click.Kind = TTerminalInput::tiMouseDown;
     EXPECT_FALSE(KeyEventOf(click));
 }
