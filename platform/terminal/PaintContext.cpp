@@ -1,6 +1,8 @@
 #include "platform/terminal/PaintContext.h"
 
+#include "platform/classes/Canvas.h"
 #include "platform/classes/Graphics.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/terminal/Colors.h"
 
@@ -57,6 +59,21 @@ TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
     return {left, top, left + control.Width(), top + control.Height()};
 }
 
+// A label of one line stands where its line of text stands within it (at its top, unless its
+// layout says otherwise), so it shares the row of the edit whose text is beside its text.
+TRect TextLineOf(const TControl& control, TRect pixels) {
+    const auto* label = dynamic_cast<const TLabel*>(&control);
+    if (!label || label->WordWrap || pixels.Height() >= 2 * CellHeightPixels)
+        return pixels;
+    const int line = std::min(pixels.Height(), FontLineHeight(label->Font()));
+    if (label->Layout == tlCenter)
+        pixels.Top += (pixels.Height() - line) / 2;
+    else if (label->Layout == tlBottom)
+        pixels.Top = pixels.Bottom - line;
+    pixels.Bottom = pixels.Top + line;
+    return pixels;
+}
+
 } // namespace
 
 TRect CellsOfPixels(const TRect& pixels) {
@@ -78,7 +95,7 @@ TRect CellsOfPixels(const TRect& pixels) {
 }
 
 TRect TPaintContext::CellsOf(const TControl& control) const {
-    TRect cells = CellsOfPixels(PixelBoundsInForm(control, Form));
+    TRect cells = CellsOfPixels(TextLineOf(control, PixelBoundsInForm(control, Form)));
     return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
             cells.Bottom + ClientCell.Y};
 }

@@ -11,7 +11,9 @@
 //   vertical centre. A control less than two rows high (a label, an edit, a check box, a button)
 //   is drawn on the row that holds its vertical centre, so a label shares the row of the edit
 //   beside it (label top 8 height 13 and edit top 4 height 20 both land on row 0), and a column
-//   of equal controls at equal distances comes out evenly spaced whatever its first top.
+//   of equal controls at equal distances comes out evenly spaced whatever its first top. A
+//   label of one line counts by its line of text (at its top unless its layout says otherwise),
+//   so a tall label beside an edit still shares the edit's row.
 //   Controls that touch never overlap, except ones less than a row high.
 // A control of any size but zero keeps at least one cell each way.
 //

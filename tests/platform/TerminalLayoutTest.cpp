@@ -69,10 +69,15 @@ TEST(TerminalLayoutTest, ALabelSharesTheRowOfTheEditBesideIt) {
     auto form = MakeForm("Row", 1, 1, 36, 4);
     FixedLabel(*form, 2, 8, 79, "Change &To:");
     At<TEdit>(*form, 92, 4, 98, 20)->SetText("teh");
+    // A label taller than its text: its text stands at its top, on the row of the edit's text.
+    FixedLabel(*form, 2, 38, 79, "Not Found:")->SetHeight(22);
+    At<TEdit>(*form, 92, 33, 98, 24)->SetText("Checking...");
     form->Show();
     TPaintedScreen screen;
     EXPECT_EQ(Cells(screen, 1, 1, 16), "Change To:  teh");
     EXPECT_EQ(Cells(screen, 2, 1, 28), std::string(27, ' '));
+    EXPECT_EQ(Cells(screen, 3, 1, 24), "Not Found:  Checking...");
+    EXPECT_EQ(Cells(screen, 4, 1, 28), std::string(27, ' '));
 }
 
 TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl) {
