@@ -222,7 +222,6 @@ TEST(FormViewTest, APersonMovesAndSizesTheWindowByKeysAndByTheMouse) {
     ASSERT_GE(corner.first, 0) << tmux.Screen();
     tmux.Drag(corner, {corner.first + 4, corner.second + 2});
     ASSERT_TRUE(tmux.WaitAt("╝", {corner.first + 4, corner.second + 2})) << tmux.Screen();
-    std::cout << tmux.Screen();
 
     // Tab leaves the memo for OK.
     tmux.Keys("Tab");
