@@ -244,6 +244,9 @@ bool TWindowTracker::Press(TPoint cell) {
 
 void TWindowTracker::Paint(TCellGrid& grid, TPoint offset) {
     TCustomForm* form = Form();
+    // A form that went away or was hidden or disabled meanwhile (behind a message box) is let go.
+    if (!form)
+        Reset();
     if (!form || FMode == wmDrag)
         return;
     grid.SetClip(grid.Bounds());
