@@ -194,8 +194,8 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
 TEST(FormViewTest, APersonMovesAndSizesTheWindowByKeysAndByTheMouse) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " " +
-               Quote(std::string(MORVANEL_TEST_DATA) + "/SizeableForm.txt"));
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/SizeableForm.txt"));
     ASSERT_TRUE(tmux.WaitFor("Sizeable Test")) << tmux.Screen();
     // The memo wraps its line at its width.
     EXPECT_TRUE(tmux.WaitFor("at its width when")) << tmux.Screen();
