@@ -1,0 +1,84 @@
+#pragma once
+// The edit-distance table between a typed word and the words of a search, one row per letter of
+// the intended word, pushed as a walk goes down a word graph (or along one word) and reused by
+// every word that shares the prefix.
+//
+// Two tables are kept: the plain distance (insertions, deletions, substitutions and swaps of
+// neighbouring letters, one edit each), which decides what is a candidate, and the weighted cost
+// of TypingCosts, which ranks the candidates. A plain row is three bit masks over the typed
+// word's positions, one for each number of edits up to MaxEdits (bit j of mask d is set when the
+// first j typed letters are within d edits of the intended prefix), so a push costs a few word
+// operations. Weighted rows are only computed when a cost is asked for, from the deepest row
+// still valid for the prefix, and only within MaxEdits of the diagonal: a cell further off lies on
+// no path of MaxEdits edits or fewer.
+
+#include "dictionary/DCTFile.h"
+#include "dictionary/TypingCosts.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class TEditRows {
+public:
+    static constexpr int MaxEdits = 2;
+    // What Distance gives for more than MaxEdits edits.
+    static constexpr int TooFar = MaxEdits + 1;
+    static constexpr int NoCost = 1 << 24;
+    // The longest intended word a search can reach: every letter past this is an edit too many.
+    static constexpr std::size_t MaxDepth = MaxWordLength + MaxEdits;
+
+    using TMask = std::uint64_t;
+
+    // `typed` is cut to MaxWordLength letters.
+    explicit TEditRows(std::string_view typed);
+
+    // Sets letter `depth` (1-based) of the intended word and computes its row from the rows
+    // above it. True while some word that begins with these `depth` letters can still end within
+    // MaxEdits edits of the typed word; `depth` is at most MaxDepth.
+    bool Push(std::size_t depth, char letter);
+
+    // Whether the prefix of `depth` letters has an edit to spare somewhere: then every letter may
+    // follow it. Otherwise only the letters of Followers may.
+    bool HasSpareEdit(std::size_t depth) const { return FRows[depth][MaxEdits - 1] != 0; }
+    // The positions (1-based) of the typed letters that may follow a prefix of `depth` letters
+    // without an edit to spare, as bits; any other letter makes Push false.
+    TMask Followers(std::size_t depth) const;
+
+    // Edits between the typed word and the first `depth` intended letters (TooFar for more than
+    // MaxEdits).
+    int Distance(std::size_t depth) const;
+    // The weighted cost of the same.
+    int Cost(std::size_t depth) {
+        ComputeCosts(depth);
+        return FCost[depth][FLength];
+    }
+    // The least weighted cost any word that begins with the first `depth` intended letters can
+    // have.
+    int LowerBound(std::size_t depth);
+
+    std::string_view Typed() const { return {&FTyped[1], FLength}; }
+    std::string_view Intended(std::size_t depth) const { return {&FIntended[1], depth}; }
+
+private:
+    static constexpr std::size_t Columns = MaxWordLength + 1;
+
+    void ComputeCosts(std::size_t depth);
+    TMask MatchesOf(char letter) const { return FMatches[static_cast<unsigned char>(letter)]; }
+
+    std::size_t FLength;
+    TMask FAll;
+    // 1-based, with a 0 before and after the letters.
+    std::array<char, MaxWordLength + 2> FTyped{};
+    std::array<char, MaxDepth + 1> FIntended{};
+    // Bit j set where typed letter j is the letter.
+    std::array<TMask, 256> FMatches{};
+    std::array<std::array<TMask, MaxEdits + 1>, MaxDepth + 1> FRows{};
+
+    std::array<int, MaxWordLength + 1> FInsertion{};
+    std::array<const TSubstitutionRow*, MaxWordLength + 1> FSubstitution{};
+    // Rows 0..FCostDepth of FCost belong to the current prefix.
+    std::size_t FCostDepth = 0;
+    std::array<int, MaxDepth + 1> FRowMinimum{};
+    std::array<std::array<int, Columns>, MaxDepth + 1> FCost;
+};
