@@ -7,13 +7,14 @@ TEditRows::TEditRows(std::string_view typed)
       FAll((TMask{1} << (FLength + 1)) - 1) {
     std::copy_n(typed.begin(), FLength, &FTyped[1]);
     for (std::size_t j = 1; j <= FLength; ++j) {
-        FMatches[static_cast<unsigned char>(FTyped[j])] |= TMask{1} << j;
+        FMatches[static_cast<unsigned char>(FTyped[j])] |= TMask{1} << (FLength - j);
         FInsertion[j] = InsertionCost(FTyped[j], FTyped[j - 1], FTyped[j + 1]);
         FSubstitution[j] = &SubstitutionCosts(FTyped[j]);
     }
     // Row 0: the first j typed letters are j insertions.
     for (int d = 0; d <= MaxEdits; ++d)
-        FRows[0][d] = ((TMask{1} << (d + 1)) - 1) & FAll;
+        for (std::size_t j = 0; j <= std::min<std::size_t>(FLength, d); ++j)
+            FRows[0][d] |= TMask{1} << (FLength - j);
     // Rows past FLength + MaxEdits are never computed; every cost off the band stays as set here.
     const std::size_t rows = std::min(FLength + MaxEdits, MaxDepth);
     for (std::size_t i = 0; i <= rows; ++i)
@@ -24,43 +25,19 @@ TEditRows::TEditRows(std::string_view typed)
     FRowMinimum[0] = 0;
 }
 
-bool TEditRows::Push(std::size_t i, char letter) {
-    if (i > FLength + MaxEdits)
-        return false;
-    FIntended[i] = letter;
-    FCostDepth = std::min(FCostDepth, i - 1);
-    const TMask matches = MatchesOf(letter);
-    // Bit j where typed letters j - 1 and j are this letter and the one before it, swapped.
-    const TMask swaps = i > 1 ? matches << 1 & MatchesOf(FIntended[i - 1]) : 0;
-    const auto& above = FRows[i - 1];
-    auto& row = FRows[i];
-    row[0] = above[0] << 1 & matches;
-    for (int d = 1; d <= MaxEdits; ++d) {
-        TMask within = (above[d] << 1 & matches)  // the letter typed right
-                       | above[d - 1] << 1        // typed wrong
-                       | above[d - 1]             // left out
-                       | row[d - 1] << 1;         // a letter too many typed
-        if (i > 1)
-            within |= FRows[i - 2][d - 1] << 2 & swaps;
-        if (i <= static_cast<std::size_t>(d))
-            within |= 1;
-        row[d] = within & FAll;
-    }
-    return row[MaxEdits] != 0;
-}
-
 TEditRows::TMask TEditRows::Followers(std::size_t depth) const {
     // A typed letter right after a cell at the limit, or the second letter of a swap that began
     // with a cell an edit below it.
-    TMask followers = FRows[depth][MaxEdits] << 1;
+    TMask followers = FRows[depth][MaxEdits] >> 1;
     if (depth > 0)
-        followers |= (FRows[depth - 1][MaxEdits - 1] << 2 & MatchesOf(FIntended[depth])) >> 1;
-    return followers & FAll & ~TMask{1};
+        followers |= (FRows[depth - 1][MaxEdits - 1] >> 2 & MatchesOf(FIntended[depth])) << 1;
+    // Bit FLength would be the letter before the first.
+    return followers & (FAll >> 1);
 }
 
 int TEditRows::Distance(std::size_t depth) const {
     for (int d = 0; d <= MaxEdits; ++d)
-        if ((FRows[depth][d] >> FLength & 1) != 0)
+        if ((FRows[depth][d] & 1) != 0)
             return d;
     return TooFar;
 }

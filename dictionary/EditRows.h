@@ -6,15 +6,17 @@
 // Two tables are kept: the plain distance (insertions, deletions, substitutions and swaps of
 // neighbouring letters, one edit each), which decides what is a candidate, and the weighted cost
 // of TypingCosts, which ranks the candidates. A plain row is three bit masks over the typed
-// word's positions, one for each number of edits up to MaxEdits (bit j of mask d is set when the
-// first j typed letters are within d edits of the intended prefix), so a push costs a few word
-// operations. Weighted rows are only computed when a cost is asked for, from the deepest row
+// word's positions, one for each number of edits up to MaxEdits, so a push costs a few word
+// operations: bit k of mask d is set when all but the last k typed letters are within d edits of
+// the intended prefix. Counting from the end lets a row be compared with the lengths of the words
+// below a node of the graph. Weighted rows are only computed when a cost is asked for, from the deepest row
 // still valid for the prefix, and only within MaxEdits of the diagonal: a cell further off lies on
 // no path of MaxEdits edits or fewer.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/TypingCosts.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -36,14 +38,52 @@ public:
     // Sets letter `depth` (1-based) of the intended word and computes its row from the rows
     // above it. True while some word that begins with these `depth` letters can still end within
     // MaxEdits edits of the typed word; `depth` is at most MaxDepth.
-    bool Push(std::size_t depth, char letter);
+    bool Push(std::size_t depth, char letter) {
+        static_assert(MaxEdits == 2, "one line per number of edits");
+        const std::size_t i = depth;
+        if (i > FLength + MaxEdits)
+            return false;
+        FIntended[i] = letter;
+        FCostDepth = std::min(FCostDepth, i - 1);
+        const TMask matches = MatchesOf(letter);
+        const TRow& above = FRows[i - 1];
+        const TRow& twoUp = FRows[i > 1 ? i - 2 : 0];
+        const TMask swaps = i > 1 ? matches >> 1 & MatchesOf(FIntended[i - 1]) : 0;
+        // None of the typed letters: i letters left out.
+        const TMask noneTyped = TMask{1} << FLength;
+        TRow& row = FRows[i];
+        // The letter typed right; from a cell an edit below: typed wrong, left out, a letter too
+        // many typed, or the second of two letters swapped (two rows up).
+        row[0] = above[0] >> 1 & matches;
+        row[1] = (above[1] >> 1 & matches) | above[0] >> 1 | above[0] | row[0] >> 1 |
+                 (twoUp[0] >> 2 & swaps) | (i <= 1 ? noneTyped : 0);
+        row[2] = (above[2] >> 1 & matches) | above[1] >> 1 | above[1] | row[1] >> 1 |
+                 (twoUp[1] >> 2 & swaps) | (i <= 2 ? noneTyped : 0);
+        return row[2] != 0;
+    }
 
     // Whether the prefix of `depth` letters has an edit to spare somewhere: then every letter may
     // follow it. Otherwise only the letters of Followers may.
     bool HasSpareEdit(std::size_t depth) const { return FRows[depth][MaxEdits - 1] != 0; }
-    // The positions (1-based) of the typed letters that may follow a prefix of `depth` letters
-    // without an edit to spare, as bits; any other letter makes Push false.
+    // The typed letters that may follow a prefix of `depth` letters without an edit to spare, as
+    // bits for FollowerLetter; any other letter makes Push false.
     TMask Followers(std::size_t depth) const;
+    char FollowerLetter(int bit) const { return FTyped[FLength - static_cast<std::size_t>(bit)]; }
+
+    // Whether a word that ends `r` letters after the first `depth` intended letters, for some bit
+    // r of `lengths`, can be within MaxEdits edits of the typed word. Bit 31 stands for 31
+    // letters or more.
+    bool MayEnd(std::size_t depth, std::uint32_t lengths) const {
+        TMask ends = lengths;
+        if ((lengths & 0x80000000u) != 0)
+            ends |= ~TMask{0} << 31;
+        // A word that ends r letters further needs |r - k| more edits at least from a cell with k
+        // typed letters left.
+        const TMask nearEnds = ends | ends << 1 | ends >> 1;
+        const TMask farEnds = nearEnds | nearEnds << 1 | nearEnds >> 1;
+        const TRow& row = FRows[depth];
+        return ((row[2] & ends) | (row[1] & nearEnds) | (row[0] & farEnds)) != 0;
+    }
 
     // Edits between the typed word and the first `depth` intended letters (TooFar for more than
     // MaxEdits).
@@ -71,9 +111,10 @@ private:
     // 1-based, with a 0 before and after the letters.
     std::array<char, MaxWordLength + 2> FTyped{};
     std::array<char, MaxDepth + 1> FIntended{};
-    // Bit j set where typed letter j is the letter.
+    // Bit k set where the letter is the typed letter with k letters after it.
     std::array<TMask, 256> FMatches{};
-    std::array<std::array<TMask, MaxEdits + 1>, MaxDepth + 1> FRows{};
+    using TRow = std::array<TMask, MaxEdits + 1>;
+    std::array<TRow, MaxDepth + 1> FRows{};
 
     std::array<int, MaxWordLength + 1> FInsertion{};
     std::array<const TSubstitutionRow*, MaxWordLength + 1> FSubstitution{};

@@ -30,6 +30,8 @@ TNearMissGraph::TNearMissGraph(TDCTFile& file) {
         for (int shift = 0; shift < 32; shift += 8)
             checksum = (checksum ^ (node >> shift & 0xFF)) * FnvPrime;
     }
+    FWordsBefore.assign(FNodes.size(), 0);
+    FChildLetters.assign(FNodes.size(), 0);
     AssignLetterBits();
     FRunState.assign(FNodes.size(), rsNew);
     FRunTotals.assign(FNodes.size(), {});
@@ -82,16 +84,21 @@ TNearMissGraph::TRunTotal TNearMissGraph::CountRun(std::int32_t start, std::size
         if (bit <= total.Letters)
             FLetterSets = false;
         total.Letters |= bit;
-        node.WordsBefore = total.Words;
+        FWordsBefore[Slot(index)] = total.Words;
         std::uint32_t words = TDCTFile::IsWordEnd(node.Value) ? 1 : 0;
+        node.EndLengths = words;
         if (const std::int32_t child = TDCTFile::ChildIndex(node.Value); child != 0) {
             if (child > NodeCount())
                 throw TEDictionaryCorrupt();
             const TRunTotal below = CountRun(child, depth + 1);
             words = SaturatingAdd(words, below.Words);
-            node.ChildLetters = below.Letters;
+            FChildLetters[Slot(index)] = below.Letters;
+            // One letter further down; 31 letters or more fold into bit 31.
+            const std::uint32_t saturated = below.EndLengths & 0xC0000000u ? 0x80000000u : 0;
+            node.EndLengths |= below.EndLengths << 1 | saturated;
         }
         total.Words = SaturatingAdd(total.Words, words);
+        total.EndLengths |= node.EndLengths;
         if (TDCTFile::IsLastSibling(node.Value))
             break;
     }

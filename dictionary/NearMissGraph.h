@@ -5,7 +5,10 @@
 // its own extensions, siblings in stored order): the word number is where the word's level
 // stands in the levels file.
 //
-// For English this is 16 bytes a node (about 1.2 MB), built in a few milliseconds.
+// It also keeps, per node, the letters of its child run and the lengths of the words below it,
+// which let the search go straight to the few letters that can follow a prefix and leave
+// subtrees whose words are all too long or too short. For English this is 20 bytes a node (about
+// 1.5 MB), built in a few milliseconds.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/WordLevels.h"
@@ -30,7 +33,10 @@ public:
     // 1 <= index <= NodeCount(), as the file's own child indexes are.
     TDCTNode Node(std::int32_t index) const { return At(index).Value; }
     // Words spelled through the nodes of the run before this one.
-    std::uint32_t WordsBefore(std::int32_t index) const { return At(index).WordsBefore; }
+    std::uint32_t WordsBefore(std::int32_t index) const { return FWordsBefore[Slot(index)]; }
+    // Bit r set when a word ends r letters below the node (bit 0: the node ends a word); bit 31
+    // stands for 31 letters or more.
+    std::uint32_t EndLengths(std::int32_t index) const { return At(index).EndLengths; }
     std::int32_t NodeCount() const { return static_cast<std::int32_t>(FNodes.size()) - 1; }
     const TDCTIdentity& Identity() const { return FIdentity; }
 
@@ -41,7 +47,7 @@ public:
     // The bit of a letter, 0 for a letter the graph lacks (or without letter sets).
     TLetters LetterBit(char letter) const { return FLetterBits[static_cast<unsigned char>(letter)]; }
     // The letters of the child run of a node, and of the root run.
-    TLetters ChildLetters(std::int32_t index) const { return At(index).ChildLetters; }
+    TLetters ChildLetters(std::int32_t index) const { return FChildLetters[Slot(index)]; }
     TLetters RootLetters() const { return FRootLetters; }
     // The node of the letter with `bit` (one of `letters`) in the run at `start`, whose letters
     // are `letters`.
@@ -53,21 +59,26 @@ public:
     std::optional<std::uint32_t> WordNumber(std::string_view word) const;
 
 private:
+    // What every visit of a node reads; the rest is read only on the way down, and kept apart
+    // so that more nodes share a cache line.
     struct TNode {
         TDCTNode Value = 0;
-        std::uint32_t WordsBefore = 0;
-        TLetters ChildLetters = 0;
+        std::uint32_t EndLengths = 0;
     };
     struct TRunTotal {
         std::uint32_t Words = 0;
         TLetters Letters = 0;
+        std::uint32_t EndLengths = 0;
     };
 
-    const TNode& At(std::int32_t index) const { return FNodes[static_cast<std::size_t>(index)]; }
+    static std::size_t Slot(std::int32_t index) { return static_cast<std::size_t>(index); }
+    const TNode& At(std::int32_t index) const { return FNodes[Slot(index)]; }
     void AssignLetterBits();
     TRunTotal CountRun(std::int32_t start, std::size_t depth);
 
     std::vector<TNode> FNodes;
+    std::vector<std::uint32_t> FWordsBefore;
+    std::vector<TLetters> FChildLetters;
     std::array<TLetters, 256> FLetterBits{};
     TLetters FRootLetters = 0;
     bool FLetterSets = false;

@@ -121,8 +121,8 @@ public:
         FSource = &source;
         FVisitsLeft = MaxSearchVisits;
         const TNearMissGraph& graph = source.Graph;
-        for (std::size_t j = 1; j <= FTarget.Word.size(); ++j)
-            FTypedLetters[j] = graph.LetterBit(FTarget.Word[j - 1]);
+        for (std::size_t bit = 0; bit < FTarget.Word.size(); ++bit)
+            FFollowerLetters[bit] = graph.LetterBit(FRows.FollowerLetter(static_cast<int>(bit)));
         if (graph.NodeCount() > 0)
             WalkRun(1, graph.RootLetters(), 0, 0);
     }
@@ -150,7 +150,7 @@ private:
             TNearMissGraph::TLetters wanted = 0;
             for (TEditRows::TMask followers = FRows.Followers(depth); followers != 0;
                  followers &= followers - 1)
-                wanted |= FTypedLetters[static_cast<std::size_t>(std::countr_zero(followers))];
+                wanted |= FFollowerLetters[static_cast<std::size_t>(std::countr_zero(followers))];
             for (wanted &= letters; wanted != 0; wanted &= wanted - 1) {
                 const std::int32_t index =
                     TNearMissGraph::NodeOfLetter(start, letters, wanted & (~wanted + 1));
@@ -174,7 +174,8 @@ private:
         const TNearMissGraph& graph = FSource->Graph;
         const TDCTNode node = graph.Node(index);
         const std::size_t length = depth + 1;
-        if (!FRows.Push(length, TDCTFile::NodeLetter(node)))
+        if (!FRows.Push(length, TDCTFile::NodeLetter(node)) ||
+            !FRows.MayEnd(length, graph.EndLengths(index)))
             return true;
         const std::uint32_t wordNumber = runWordNumber + graph.WordsBefore(index);
         const bool wordEnd = TDCTFile::IsWordEnd(node);
@@ -226,8 +227,8 @@ private:
     TRankedCandidates& FRanked;
     const TStringList* FExclusions;
     const TNearMisses::TSource* FSource = nullptr;
-    // The letter bit of each typed letter in the graph being walked (1-based).
-    std::array<TNearMissGraph::TLetters, MaxWordLength + 1> FTypedLetters{};
+    // The letter bit, in the graph being walked, of the letter of each bit of a row's followers.
+    std::array<TNearMissGraph::TLetters, MaxWordLength> FFollowerLetters{};
     std::int64_t FVisitsLeft = 0;
 };
 
