@@ -25,14 +25,11 @@ TEditRows::TEditRows(std::string_view typed)
     FRowMinimum[0] = 0;
 }
 
+// A typed letter right after a cell at the limit. (The second letter of a swap that began with a
+// cell an edit below needs no bit of its own: that cell puts one at the limit right before it.)
 TEditRows::TMask TEditRows::Followers(std::size_t depth) const {
-    // A typed letter right after a cell at the limit, or the second letter of a swap that began
-    // with a cell an edit below it.
-    TMask followers = FRows[depth][MaxEdits] >> 1;
-    if (depth > 0)
-        followers |= (FRows[depth - 1][MaxEdits - 1] >> 2 & MatchesOf(FIntended[depth])) << 1;
     // Bit FLength would be the letter before the first.
-    return followers & (FAll >> 1);
+    return FRows[depth][MaxEdits] >> 1 & (FAll >> 1);
 }
 
 int TEditRows::Distance(std::size_t depth) const {

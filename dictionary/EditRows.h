@@ -77,12 +77,11 @@ public:
         TMask ends = lengths;
         if ((lengths & 0x80000000u) != 0)
             ends |= ~TMask{0} << 31;
-        // A word that ends r letters further needs |r - k| more edits at least from a cell with k
-        // typed letters left.
-        const TMask nearEnds = ends | ends << 1 | ends >> 1;
-        const TMask farEnds = nearEnds | nearEnds << 1 | nearEnds >> 1;
-        const TRow& row = FRows[depth];
-        return ((row[2] & ends) | (row[1] & nearEnds) | (row[0] & farEnds)) != 0;
+        // A word that ends r letters further needs at least |r - k| more edits from a cell with
+        // k typed letters left. Neighbouring cells of a row differ by one edit at most, so such
+        // a cell within the limit puts the cell with r letters left within it too: that cell
+        // alone decides.
+        return (FRows[depth][MaxEdits] & ends) != 0;
     }
 
     // Edits between the typed word and the first `depth` intended letters (TooFar for more than
