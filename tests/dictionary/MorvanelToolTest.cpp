@@ -40,7 +40,9 @@ protected:
     TempFolder Folder;
     std::string Dictionary =
         WriteDCT(Folder, "TOOL.DCT", {"hello", "world", "word", "the", "cat", "dog", "café"});
-    std::string WithDictionary = "-d '" + Dictionary + "'";
+    // The protocol tests keep the answers of the fixed ranking; the near-miss ranking, the
+    // default, has tests of its own below.
+    std::string WithDictionary = "--suggest=classic -d '" + Dictionary + "'";
 };
 
 TEST_F(MorvanelToolTest, AnswersEachWordOfALineThenAnEmptyLine) {
@@ -49,8 +51,20 @@ TEST_F(MorvanelToolTest, AnswersEachWordOfALineThenAnEmptyLine) {
     EXPECT_EQ(run.Out, Banner + "& Helo 1 0: Hello\n& wrold 1 5: world\n\n");
 }
 
-TEST_F(MorvanelToolTest, TheEnglishDictionaryIsTheDefault) {
+TEST_F(MorvanelToolTest, TheEnglishDictionaryAndTheNearMissRankingAreTheDefault) {
     const TRun run = Run("-a", "Helo wrold\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, Banner +
+                           "& Helo 10 0: Hello, Hell, Help, Halo, Hall, Hill, Hole, Held, Heel, "
+                           "Holy\n"
+                           "& wrold 10 5: world, word, worlds, weld, wold, whole, wild, wrote, "
+                           "would, wolf\n\n");
+    const TRun small = Run("-a -d '" + Dictionary + "'", "Helo wrold\n");
+    EXPECT_EQ(small.Out, Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n");
+}
+
+TEST_F(MorvanelToolTest, TheClassicRankingGivesTheSpellingDialogsAnswers) {
+    const TRun run = Run("-a --suggest=classic", "Helo wrold\n");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     // Split pairs and four-letter words that share more runs outrank hello (he lo, halo: 75,
     // hello: 66), so it is not first.
@@ -59,6 +73,9 @@ TEST_F(MorvanelToolTest, TheEnglishDictionaryIsTheDefault) {
                            "Howell, Hal\n"
                            "& wrold 10 5: world, worlds, worldly, wryly, warily, war, warrior, "
                            "wearily, woe, woo\n\n");
+    const TRun wrong = Run("-a --suggest=best", "");
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_NE(wrong.Err.find("unknown option --suggest=best"), std::string::npos) << wrong.Err;
 }
 
 TEST_F(MorvanelToolTest, CommandsAddAcceptSaveAndSetTerseMode) {

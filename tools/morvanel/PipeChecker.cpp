@@ -79,8 +79,8 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
 
 } // namespace
 
-TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount)
-    : FDictionary(dictionary), FSuggestionCount(suggestionCount) {}
+TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount, TNearMisses* nearMisses)
+    : FDictionary(dictionary), FSuggestionCount(suggestionCount), FNearMisses(nearMisses) {}
 
 bool TPipeChecker::IsAccepted(std::string_view word) {
     if (const std::optional<bool> known = FAnswers.Find(word))
@@ -213,7 +213,9 @@ void TPipeChecker::AnswerLine(std::string_view line, std::string& out) {
             return;
         }
         const std::string_view word = ansi.substr(start, length);
-        const auto suggestions = FDictionary.GetSuggestions(word, FSuggestionCount);
+        const auto suggestions = FNearMisses
+                                     ? FNearMisses->GetSuggestions(word, FSuggestionCount)
+                                     : FDictionary.GetSuggestions(word, FSuggestionCount);
         out += suggestions->Count() > 0 ? "& " : "# ";
         TLineCoding::Encode(word, encoding, out);
         if (suggestions->Count() > 0)

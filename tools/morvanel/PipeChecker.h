@@ -22,6 +22,7 @@
 // A run of 50 or more such characters is no word (the engine refuses it too) and is passed over.
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/NearMisses.h"
 #include "tools/morvanel/AnswerMemory.h"
 #include "tools/morvanel/LineCoding.h"
 
@@ -33,8 +34,9 @@
 
 class TPipeChecker {
 public:
-    // `dictionary` is open and outlives the checker.
-    TPipeChecker(TDictionary& dictionary, int suggestionCount);
+    // `dictionary` is open and outlives the checker, as does `nearMisses` when given: the
+    // suggestions then come from the near-miss ranking, otherwise from the dictionary's own.
+    TPipeChecker(TDictionary& dictionary, int suggestionCount, TNearMisses* nearMisses = nullptr);
 
     void RunAnswerMode(std::istream& in, std::ostream& out);
     void RunListMode(std::istream& in, std::ostream& out);
@@ -53,6 +55,7 @@ private:
 
     TDictionary& FDictionary;
     int FSuggestionCount;
+    TNearMisses* FNearMisses;
     bool FTerse = false;
     bool FSaveFailed = false;
     TLineCoding FCoding;

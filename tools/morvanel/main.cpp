@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: morvanel -a|-l [-d FILE] [-p FILE] [-n N]\n"
+    "usage: morvanel -a|-l [-d FILE] [-p FILE] [-n N] [--suggest=near-misses|classic]\n"
     "  -a       answer mode: a banner, then answers per input line for each word\n"
     "           (* known, & word count offset: suggestions, # word offset), then an empty\n"
     "           line; ^text checks text, *word adds a word to the user dictionary, @word\n"
@@ -24,6 +24,8 @@ constexpr const char* Usage =
     "  -d FILE  the main dictionary (default ENGLISH.DCT beside this program)\n"
     "  -p FILE  a user dictionary, one word a line (created by the first save)\n"
     "  -n N     the number of suggestions (default 10)\n"
+    "  --suggest=near-misses  rank suggestions by the slips people make (the default)\n"
+    "  --suggest=classic      the sound-alike ranking of the spelling dialogs\n"
     "  --help   this text\n"
     "Input is UTF-8 or code page 1252; answers are in the encoding of the line they answer.\n";
 
@@ -32,6 +34,7 @@ struct TOptions {
     std::string Dictionary;
     std::string UserDictionary;
     int Suggestions = 10;
+    bool Classic = false;
 };
 
 // None when the arguments are wrong (the reason is on standard error).
@@ -42,6 +45,10 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "-a" || argument == "-l") {
             options.Mode = argument[1];
+            continue;
+        }
+        if (argument == "--suggest=classic" || argument == "--suggest=near-misses") {
+            options.Classic = argument == "--suggest=classic";
             continue;
         }
         if (argument != "-d" && argument != "-p" && argument != "-n") {
@@ -98,7 +105,9 @@ int main(int argc, char** argv) {
         }
         if (!options->UserDictionary.empty())
             dictionary.OpenUserDictionary(options->UserDictionary);
-        TPipeChecker checker(dictionary, options->Suggestions);
+        TNearMisses nearMisses(dictionary);
+        TPipeChecker checker(dictionary, options->Suggestions,
+                             options->Classic ? nullptr : &nearMisses);
         if (options->Mode == 'a')
             checker.RunAnswerMode(std::cin, std::cout);
         else
