@@ -14,8 +14,8 @@ constexpr int AccentCost = 20;
 constexpr int DoubledLetterCost = 45;
 constexpr int ApostropheCost = 30;
 constexpr int NeighbourInsertionCost = 75;
-constexpr int VowelDeletionCost = 90;
-constexpr int ConsonantDeletionCost = 95;
+constexpr int VowelDeletionCost = 60;
+constexpr int ConsonantDeletionCost = 65;
 
 constexpr std::string_view KeyRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 constexpr std::string_view SoundGroups[] = {"ckq", "csz", "gj", "fvp", "bp", "dt", "mn", "iy"};

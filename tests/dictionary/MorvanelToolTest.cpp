@@ -57,7 +57,7 @@ TEST_F(MorvanelToolTest, TheEnglishDictionaryAndTheNearMissRankingAreTheDefault)
     EXPECT_EQ(run.Out, Banner +
                            "& Helo 10 0: Hello, Hell, Help, Halo, Hall, Hill, Hole, Held, Heel, "
                            "Holy\n"
-                           "& wrold 10 5: world, word, worlds, weld, wold, whole, wild, wrote, "
+                           "& wrold 10 5: world, worlds, word, weld, wold, whole, wild, wrote, "
                            "would, wolf\n\n");
     const TRun small = Run("-a -d '" + Dictionary + "'", "Helo wrold\n");
     EXPECT_EQ(small.Out, Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n");
