@@ -1,8 +1,10 @@
 #include "dictionary/EditRows.h"
 
 #include <algorithm>
+#include <bit>
 
-TEditRows::TEditRows(std::string_view typed)
+template <int MaxEditsT>
+TEditRows<MaxEditsT>::TEditRows(std::string_view typed)
     : FLength(std::min(typed.size(), MaxWordLength)),
       FAll((TMask{1} << (FLength + 1)) - 1) {
     std::copy_n(typed.begin(), FLength, &FTyped[1]);
@@ -14,7 +16,7 @@ TEditRows::TEditRows(std::string_view typed)
     // Row 0: the first j typed letters are j insertions.
     for (int d = 0; d <= MaxEdits; ++d)
         for (std::size_t j = 0; j <= std::min<std::size_t>(FLength, d); ++j)
-            FRows[0][d] |= TMask{1} << (FLength - j);
+            Row(0)[d] |= TMask{1} << (FLength - j);
     // Rows past FLength + MaxEdits are never computed; every cost off the band stays as set here.
     const std::size_t rows = std::min(FLength + MaxEdits, MaxDepth);
     for (std::size_t i = 0; i <= rows; ++i)
@@ -23,23 +25,33 @@ TEditRows::TEditRows(std::string_view typed)
     for (std::size_t j = 1; j <= std::min<std::size_t>(FLength, MaxEdits); ++j)
         FCost[0][j] = FCost[0][j - 1] + FInsertion[j];
     FRowMinimum[0] = 0;
+    std::array<TClasses, 256> classes;
+    classes.fill(1);
+    SetLetterClasses(classes);
 }
 
-// A typed letter right after a cell at the limit. (The second letter of a swap that began with a
-// cell an edit below needs no bit of its own: that cell puts one at the limit right before it.)
-TEditRows::TMask TEditRows::Followers(std::size_t depth) const {
-    // Bit FLength would be the letter before the first.
-    return FRows[depth][MaxEdits] >> 1 & (FAll >> 1);
+template <int MaxEditsT>
+void TEditRows<MaxEditsT>::SetLetterClasses(const std::array<TClasses, 256>& classes) {
+    // Only cells of rows a search can reach are asked for: k from -2 * MaxEdits on.
+    const std::size_t used = std::min(FClassesAfter.size(), FLength + 2 * MaxEdits + ClassChunk);
+    for (std::size_t from = 0; from < used; ++from) {
+        const auto k = static_cast<std::ptrdiff_t>(from) - 2 * MaxEdits;
+        FCellClasses[from] = k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength)
+                                 ? classes[static_cast<unsigned char>(FTyped[FLength - k + 1])]
+                                 : 0;
+        auto& after = FClassesAfter[from];
+        for (std::size_t chunk = 1; chunk < after.size(); ++chunk) {
+            // Cell k has k typed letters left: typed letter FLength - k + 1 comes next.
+            const auto k = static_cast<std::ptrdiff_t>(from) + std::countr_zero(chunk) -
+                           2 * MaxEdits;
+            const bool typed = k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength);
+            after[chunk] = after[chunk & (chunk - 1)] |
+                           (typed ? classes[static_cast<unsigned char>(FTyped[FLength - k + 1])] : 0);
+        }
+    }
 }
 
-int TEditRows::Distance(std::size_t depth) const {
-    for (int d = 0; d <= MaxEdits; ++d)
-        if ((FRows[depth][d] & 1) != 0)
-            return d;
-    return TooFar;
-}
-
-void TEditRows::ComputeCosts(std::size_t depth) {
+template <int MaxEditsT> void TEditRows<MaxEditsT>::ComputeCosts(std::size_t depth) {
     for (std::size_t i = FCostDepth + 1; i <= depth; ++i) {
         const char letter = FIntended[i];
         const char previous = FIntended[i - 1];
@@ -69,9 +81,12 @@ void TEditRows::ComputeCosts(std::size_t depth) {
 
 // A path through the table reaches the last row through every row, except that a swap steps
 // over one.
-int TEditRows::LowerBound(std::size_t depth) {
+template <int MaxEditsT> int TEditRows<MaxEditsT>::LowerBound(std::size_t depth) {
     ComputeCosts(depth);
     if (depth == 0)
         return FRowMinimum[0];
     return std::min(FRowMinimum[depth], FRowMinimum[depth - 1] + TranspositionCost);
 }
+
+template class TEditRows<2>;
+template class TEditRows<3>;

@@ -10,6 +10,8 @@ namespace {
 constexpr std::uint64_t FnvOffset = 0xCBF29CE484222325ull;
 constexpr std::uint64_t FnvPrime = 0x100000001B3ull;
 
+constexpr TDCTNode ChildIndexMask = 0x003FFFFF;
+
 enum TRunState : std::uint8_t { rsNew, rsCounting, rsCounted };
 
 std::uint32_t SaturatingAdd(std::uint32_t a, std::uint32_t b) {
@@ -31,7 +33,6 @@ TNearMissGraph::TNearMissGraph(TDCTFile& file) {
             checksum = (checksum ^ (node >> shift & 0xFF)) * FnvPrime;
     }
     FWordsBefore.assign(FNodes.size(), 0);
-    FChildLetters.assign(FNodes.size(), 0);
     AssignLetterBits();
     FRunState.assign(FNodes.size(), rsNew);
     FRunTotals.assign(FNodes.size(), {});
@@ -41,9 +42,51 @@ TNearMissGraph::TNearMissGraph(TDCTFile& file) {
     FRootLetters = root.Letters;
     FRunState = {};
     FRunTotals = {};
-    if (!FLetterSets)
+    if (!FLetterSets) {
         FLetterBits = {};
+        FRootLetters = 0;
+        for (TNode& node : FNodes)
+            node.ChildLetters = 0;
+    }
     FIdentity = {static_cast<std::uint32_t>(count), root.Words, checksum};
+    if (count > 0)
+        LayOutBreadthFirst();
+}
+
+// Runs in the order a breadth-first walk meets them: the runs a search reads for every word
+// (the first letters and the few after them) lie together, and so do the child runs of one run.
+// Nodes no run of the root reaches are left out.
+void TNearMissGraph::LayOutBreadthFirst() {
+    std::vector<std::int32_t> runs = {1};
+    std::vector<std::int32_t> moved(FNodes.size(), 0);
+    std::int32_t next = 1;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        moved[Slot(runs[i])] = next;
+        for (std::int32_t index = runs[i];; ++index) {
+            ++next;
+            const std::int32_t child = TDCTFile::ChildIndex(Node(index));
+            if (child != 0 && moved[Slot(child)] == 0) {
+                moved[Slot(child)] = -1;
+                runs.push_back(child);
+            }
+            if (TDCTFile::IsLastSibling(Node(index)))
+                break;
+        }
+    }
+    std::vector<TNode> nodes(static_cast<std::size_t>(next));
+    std::vector<std::uint32_t> wordsBefore(nodes.size());
+    for (const std::int32_t run : runs)
+        for (std::int32_t index = run, to = moved[Slot(run)];; ++index, ++to) {
+            TNode node = At(index);
+            if (const std::int32_t child = TDCTFile::ChildIndex(node.Value); child != 0)
+                node.Value = (node.Value & ~ChildIndexMask) | static_cast<TDCTNode>(moved[Slot(child)]);
+            nodes[Slot(to)] = node;
+            wordsBefore[Slot(to)] = WordsBefore(index);
+            if (TDCTFile::IsLastSibling(node.Value))
+                break;
+        }
+    FNodes = std::move(nodes);
+    FWordsBefore = std::move(wordsBefore);
 }
 
 // Bits in byte order of the letters, so that a run in byte order is a run in bit order.
@@ -63,8 +106,7 @@ void TNearMissGraph::AssignLetterBits() {
 }
 
 // Counts the words through each node of the run at `start`, `depth` letters below the root, and
-// notes the letters of each node's child run. Each run is counted once however many nodes share
-// it.
+// notes the letters of each node's child run and the lengths of the words below it. Each run is counted once however many nodes share it.
 TNearMissGraph::TRunTotal TNearMissGraph::CountRun(std::int32_t start, std::size_t depth) {
     const auto at = static_cast<std::size_t>(start);
     if (FRunState[at] == rsCounted)
@@ -92,7 +134,7 @@ TNearMissGraph::TRunTotal TNearMissGraph::CountRun(std::int32_t start, std::size
                 throw TEDictionaryCorrupt();
             const TRunTotal below = CountRun(child, depth + 1);
             words = SaturatingAdd(words, below.Words);
-            FChildLetters[Slot(index)] = below.Letters;
+            node.ChildLetters = below.Letters;
             // One letter further down; 31 letters or more fold into bit 31.
             const std::uint32_t saturated = below.EndLengths & 0xC0000000u ? 0x80000000u : 0;
             node.EndLengths |= below.EndLengths << 1 | saturated;

@@ -1,9 +1,9 @@
 #pragma once
 // The word graph of one .DCT file held in memory for the near-miss search, which visits far more
 // nodes than a lookup and in no order a 512-byte block cache could serve. Beside each node it
-// keeps how many words its subtree spells, which numbers the words in stored order (a word before
-// its own extensions, siblings in stored order): the word number is where the word's level
-// stands in the levels file.
+// keeps how many words the nodes before it in its run spell, which numbers the words in stored
+// order (a word before its own extensions, siblings in stored order): the word number is where
+// the word's level stands in the levels file.
 //
 // It also keeps, per node, the letters of its child run and the lengths of the words below it,
 // which let the search go straight to the few letters that can follow a prefix and leave
@@ -14,7 +14,6 @@
 #include "dictionary/WordLevels.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -24,6 +23,17 @@ class TNearMissGraph {
 public:
     using TLetters = std::uint64_t;
 
+    // What every visit of a node reads; the word counts are read only for candidates, and kept
+    // apart so that more nodes share a cache line.
+    struct TNode {
+        TDCTNode Value = 0;
+        // Bit r set when a word ends r letters below the node (bit 0: the node ends a word); bit
+        // 31 stands for 31 letters or more.
+        std::uint32_t EndLengths = 0;
+        // The letters of the child run, as LetterBit gives them (none without letter sets).
+        TLetters ChildLetters = 0;
+    };
+
     // Reads every node of `file`. Raises TEDictionaryCorrupt when the part of the graph that the
     // root reaches is damaged: a run without its last-sibling flag, a child index past the last
     // node, a cycle, or a path longer than MaxWordLength letters. A failed read raises
@@ -32,11 +42,10 @@ public:
 
     // 1 <= index <= NodeCount(), as the file's own child indexes are.
     TDCTNode Node(std::int32_t index) const { return At(index).Value; }
+    // Every node by index (entry 0 unused), for walks that read many.
+    const TNode* Nodes() const { return FNodes.data(); }
     // Words spelled through the nodes of the run before this one.
     std::uint32_t WordsBefore(std::int32_t index) const { return FWordsBefore[Slot(index)]; }
-    // Bit r set when a word ends r letters below the node (bit 0: the node ends a word); bit 31
-    // stands for 31 letters or more.
-    std::uint32_t EndLengths(std::int32_t index) const { return At(index).EndLengths; }
     std::int32_t NodeCount() const { return static_cast<std::int32_t>(FNodes.size()) - 1; }
     const TDCTIdentity& Identity() const { return FIdentity; }
 
@@ -46,39 +55,39 @@ public:
     bool HasLetterSets() const { return FLetterSets; }
     // The bit of a letter, 0 for a letter the graph lacks (or without letter sets).
     TLetters LetterBit(char letter) const { return FLetterBits[static_cast<unsigned char>(letter)]; }
-    // The letters of the child run of a node, and of the root run.
-    TLetters ChildLetters(std::int32_t index) const { return FChildLetters[Slot(index)]; }
+    const std::array<TLetters, 256>& LetterBits() const { return FLetterBits; }
     TLetters RootLetters() const { return FRootLetters; }
     // The node of the letter with `bit` (one of `letters`) in the run at `start`, whose letters
     // are `letters`.
     static std::int32_t NodeOfLetter(std::int32_t start, TLetters letters, TLetters bit) {
-        return start + std::popcount(letters & (bit - 1));
+        return start + CountBits(letters & (bit - 1));
     }
 
     // The number of an already normalised word, none when the graph lacks it.
     std::optional<std::uint32_t> WordNumber(std::string_view word) const;
 
 private:
-    // What every visit of a node reads; the rest is read only on the way down, and kept apart
-    // so that more nodes share a cache line.
-    struct TNode {
-        TDCTNode Value = 0;
-        std::uint32_t EndLengths = 0;
-    };
     struct TRunTotal {
         std::uint32_t Words = 0;
         TLetters Letters = 0;
         std::uint32_t EndLengths = 0;
     };
 
+    // std::popcount, which without a processor option is a library call on every x86-64.
+    static std::int32_t CountBits(TLetters bits) {
+        bits -= bits >> 1 & 0x5555555555555555u;
+        bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<std::int32_t>((bits * 0x0101010101010101u) >> 56);
+    }
     static std::size_t Slot(std::int32_t index) { return static_cast<std::size_t>(index); }
     const TNode& At(std::int32_t index) const { return FNodes[Slot(index)]; }
     void AssignLetterBits();
+    void LayOutBreadthFirst();
     TRunTotal CountRun(std::int32_t start, std::size_t depth);
 
     std::vector<TNode> FNodes;
     std::vector<std::uint32_t> FWordsBefore;
-    std::vector<TLetters> FChildLetters;
     std::array<TLetters, 256> FLetterBits{};
     TLetters FRootLetters = 0;
     bool FLetterSets = false;

@@ -14,6 +14,9 @@
 
 namespace {
 
+// Every word within this many edits is a candidate.
+constexpr int NearEdits = 2;
+
 // Costs beyond the edits themselves, in the hundredths of TypingCosts.
 constexpr int FirstLetterCost = 60;
 constexpr int SoundAlikeBonus = 25;
@@ -99,7 +102,7 @@ struct TNearMisses::TSource {
     }
 
     bool Matches(const TDCTFile& file) const {
-        return &file == File && file.FileName == FileName && file.NodeCount() == Graph.NodeCount();
+        return &file == File && file.FileName == FileName && file.NodeCount() == static_cast<std::int32_t>(Graph.Identity().Nodes);
     }
 
     TDCTFile* File;
@@ -111,20 +114,34 @@ struct TNearMisses::TSource {
 
 namespace {
 
-// One search over the candidates of every source.
-class TSearch {
+// One search over the candidates of every source, within `Edits` edits of the typed word.
+template <int Edits> class TSearch {
 public:
-    TSearch(const TTarget& target, TRankedCandidates& ranked, const TStringList* exclusions)
-        : FTarget(target), FRows(target.Word), FRanked(ranked), FExclusions(exclusions) {}
+    using TRows = TEditRows<Edits>;
+    using TMask = typename TRows::TMask;
+    using TLetters = TNearMissGraph::TLetters;
+
+    // Only words at least `fewestEdits` edits away are offered: the nearer ones were offered by
+    // an earlier search.
+    TSearch(const TTarget& target, TRankedCandidates& ranked, const TStringList* exclusions,
+            int fewestEdits = 0)
+        : FTarget(target), FRows(target.Word), FRanked(ranked), FExclusions(exclusions),
+          FFewestEdits(fewestEdits) {}
 
     void Walk(const TNearMisses::TSource& source) {
-        FSource = &source;
-        FVisitsLeft = MaxSearchVisits;
-        const TNearMissGraph& graph = source.Graph;
-        for (std::size_t bit = 0; bit < FTarget.Word.size(); ++bit)
-            FFollowerLetters[bit] = graph.LetterBit(FRows.FollowerLetter(static_cast<int>(bit)));
-        if (graph.NodeCount() > 0)
-            WalkRun(1, graph.RootLetters(), 0, 0);
+        if (Begin(source))
+            WalkRun(1, source.Graph.RootLetters(), 0);
+    }
+
+    // Only the words that begin with the typed word's first letter.
+    void WalkFirstLetter(const TNearMisses::TSource& source) {
+        if (!Begin(source))
+            return;
+        const char first = FTarget.Word[0];
+        const std::int32_t index = FindInRun(1, source.Graph.RootLetters(), first);
+        if (index != 0 && FRows.RunReach(1).MayReach(first, FNodes[index].EndLengths,
+                                                     FNodes[index].ChildLetters | FAnyLetter))
+            Enter(index, FNodes[index], 0);
     }
 
     void OfferUserWord(std::string_view userWord) {
@@ -134,57 +151,157 @@ public:
         for (std::size_t i = 0; i < word.size(); ++i)
             if (!FRows.Push(i + 1, word[i]))
                 return;
-        if (FRows.Distance(word.size()) <= TEditRows::MaxEdits)
+        if (IsWithinReach(word.size()))
             Consider(word.size(), {UserWordLevel, false});
     }
 
 private:
-    // The run at `start` (with `letters`) below a prefix of `depth` letters; `wordNumber` is the
-    // number of the first word spelled through the run. False when the walk has used up its
-    // visits.
-    bool WalkRun(std::int32_t start, TNearMissGraph::TLetters letters, std::size_t depth,
-                 std::uint32_t wordNumber) {
-        const TNearMissGraph& graph = FSource->Graph;
-        if (graph.HasLetterSets() && !FRows.HasSpareEdit(depth)) {
-            // Only a few letters can follow: go to their nodes straight away.
-            TNearMissGraph::TLetters wanted = 0;
-            for (TEditRows::TMask followers = FRows.Followers(depth); followers != 0;
-                 followers &= followers - 1)
-                wanted |= FFollowerLetters[static_cast<std::size_t>(std::countr_zero(followers))];
-            for (wanted &= letters; wanted != 0; wanted &= wanted - 1) {
-                const std::int32_t index =
-                    TNearMissGraph::NodeOfLetter(start, letters, wanted & (~wanted + 1));
-                if (!Visit(index, depth, wordNumber))
+    bool Begin(const TNearMisses::TSource& source) {
+        FSource = &source;
+        FNodes = source.Graph.Nodes();
+        FVisitsLeft = MaxSearchVisits;
+        FLetterSets = source.Graph.HasLetterSets();
+        // Without letter sets the letters that may follow a prefix are not known ahead.
+        FAnyLetter = FLetterSets ? 0 : ~TLetters{0};
+        if (FLetterSets) {
+            FRows.SetLetterClasses(source.Graph.LetterBits());
+        } else {
+            std::array<TLetters, 256> classes;
+            classes.fill(1);
+            FRows.SetLetterClasses(classes);
+        }
+        return source.Graph.NodeCount() > 0;
+    }
+
+    bool IsWithinReach(std::size_t length) const {
+        const int distance = FRows.Distance(length);
+        return distance <= Edits && distance >= FFewestEdits;
+    }
+
+    // The run at `start` (with `letters`) below a prefix of `depth` letters. False when the walk
+    // has used up its visits.
+    bool WalkRun(std::int32_t start, TLetters letters, std::size_t depth) {
+        if (!FRows.HasSpareEdit(depth))
+            return WalkExactEndings(start, letters, depth);
+        // Every letter may follow: first find the nodes whose words can still end within reach,
+        // a bit each, without a branch that a search could not foresee, then enter those.
+        const typename TRows::TRunReach run = FRows.RunReach(depth + 1);
+        for (std::int32_t index = start;;) {
+            const std::int32_t first = index;
+            TMask reaching = 0;
+            TMask typed = 0;
+            bool last = false;
+            for (int bit = 0; bit < 64 && !last; ++bit, ++index) {
+                const TNearMissGraph::TNode node = FNodes[index];
+                reaching |= TMask{run.MayReachUntyped(node.EndLengths, node.ChildLetters | FAnyLetter)}
+                            << bit;
+                typed |= TMask{run.IsTyped(TDCTFile::NodeLetter(node.Value))} << bit;
+                last = TDCTFile::IsLastSibling(node.Value);
+            }
+            FVisitsLeft -= index - first;
+            if (FVisitsLeft < 0)
+                return false;
+            // The letters of the typed word each make a row of their own.
+            reaching &= ~typed;
+            for (; typed != 0; typed &= typed - 1) {
+                const int bit = std::countr_zero(typed);
+                const TNearMissGraph::TNode node = FNodes[first + bit];
+                reaching |= TMask{run.MayReach(TDCTFile::NodeLetter(node.Value), node.EndLengths,
+                                               node.ChildLetters | FAnyLetter)}
+                            << bit;
+            }
+            for (; reaching != 0; reaching &= reaching - 1) {
+                const std::int32_t at = first + std::countr_zero(reaching);
+                if (!Enter(at, FNodes[at], depth))
                     return false;
             }
-            return true;
-        }
-        for (std::int32_t index = start;; ++index) {
-            if (!Visit(index, depth, wordNumber))
-                return false;
-            if (TDCTFile::IsLastSibling(graph.Node(index)))
+            if (last)
                 return true;
         }
     }
 
-    // The node at `index` of a run below `depth` letters, and the nodes below it.
-    bool Visit(std::int32_t index, std::size_t depth, std::uint32_t runWordNumber) {
-        if (--FVisitsLeft < 0)
-            return false;
-        const TNearMissGraph& graph = FSource->Graph;
-        const TDCTNode node = graph.Node(index);
+    // The node at `index`, which may follow the first `depth` letters, and the nodes below it.
+    bool Enter(std::int32_t index, TNearMissGraph::TNode node, std::size_t depth) {
         const std::size_t length = depth + 1;
-        if (!FRows.Push(length, TDCTFile::NodeLetter(node)) ||
-            !FRows.MayEnd(length, graph.EndLengths(index)))
+        FRows.Push(length, TDCTFile::NodeLetter(node.Value));
+        FPath[depth] = index;
+        if (TDCTFile::IsWordEnd(node.Value) && IsWithinReach(length))
+            Consider(length, FSource->LevelOf(WordNumber(length)));
+        const std::int32_t child = TDCTFile::ChildIndex(node.Value);
+        if (child == 0 || length >= TRows::MaxDepth || !Promising(length))
             return true;
-        const std::uint32_t wordNumber = runWordNumber + graph.WordsBefore(index);
-        const bool wordEnd = TDCTFile::IsWordEnd(node);
-        if (wordEnd && FRows.Distance(length) <= TEditRows::MaxEdits)
-            Consider(length, FSource->LevelOf(wordNumber));
-        const std::int32_t child = TDCTFile::ChildIndex(node);
-        if (child == 0 || length >= TEditRows::MaxDepth || !Promising(length))
-            return true;
-        return WalkRun(child, graph.ChildLetters(index), length, wordNumber + (wordEnd ? 1 : 0));
+        return WalkRun(child, node.ChildLetters, length);
+    }
+
+    // Below a prefix of `depth` letters without an edit to spare: only the words that go on as
+    // the rows say, which are followed letter by letter.
+    bool WalkExactEndings(std::int32_t start, TLetters letters, std::size_t depth) {
+        bool goOn = true;
+        FRows.ForEachExactEnding(depth, letters | FAnyLetter, [&](char first, std::size_t rest) {
+            goOn = goOn && FollowEnding(start, letters, depth, first, FRows.Typed().substr(rest));
+        });
+        return goOn;
+    }
+
+    // The word that goes on from the run at `start` below `depth` letters with `first` and then
+    // `rest`, if the graph has it.
+    bool FollowEnding(std::int32_t start, TLetters letters, std::size_t depth, char first,
+                      std::string_view rest) {
+        std::size_t length = depth;
+        for (char letter = first;; letter = rest[length - depth - 1]) {
+            if (--FVisitsLeft < 0)
+                return false;
+            const std::int32_t index = FindInRun(start, letters, letter);
+            if (index == 0)
+                return true;
+            const TNearMissGraph::TNode node = FNodes[index];
+            const std::size_t left = rest.size() - (length - depth);
+            if (!EndsAt(node.EndLengths, left))
+                return true;
+            FPath[length++] = index;
+            if (left == 0)
+                break;
+            start = TDCTFile::ChildIndex(node.Value);
+            letters = node.ChildLetters;
+        }
+        for (std::size_t at = depth; at < length; ++at)
+            FRows.Push(at + 1, TDCTFile::NodeLetter(FNodes[FPath[at]].Value));
+        if (IsWithinReach(length))
+            Consider(length, FSource->LevelOf(WordNumber(length)));
+        return true;
+    }
+
+    // Whether a word ends `left` letters below a node with these end lengths.
+    static bool EndsAt(std::uint32_t lengths, std::size_t left) {
+        return (left < 31 ? lengths >> left : lengths >> 31) & 1;
+    }
+
+    // The node of `letter` in the run at `start` (with `letters`), 0 when the run lacks it.
+    std::int32_t FindInRun(std::int32_t start, TLetters letters, char letter) {
+        if (FLetterSets) {
+            const TLetters bit = FSource->Graph.LetterBit(letter);
+            return (letters & bit) != 0 ? TNearMissGraph::NodeOfLetter(start, letters, bit) : 0;
+        }
+        for (std::int32_t index = start;; ++index) {
+            const TDCTNode node = FNodes[index].Value;
+            if (TDCTFile::NodeLetter(node) == letter)
+                return index;
+            if (TDCTFile::IsLastSibling(node) || --FVisitsLeft < 0)
+                return 0;
+        }
+    }
+
+    // The number of the word spelled by the path down to `length` letters: the words of the runs
+    // before each of its nodes, and the shorter words on the path.
+    std::uint32_t WordNumber(std::size_t length) const {
+        const TNearMissGraph& graph = FSource->Graph;
+        std::uint32_t number = 0;
+        for (std::size_t depth = 0; depth < length; ++depth) {
+            number += graph.WordsBefore(FPath[depth]);
+            if (depth + 1 < length && TDCTFile::IsWordEnd(FNodes[FPath[depth]].Value))
+                ++number;
+        }
+        return number;
     }
 
     // Whether a word below the first `depth` letters could still get a place.
@@ -223,13 +340,17 @@ private:
     }
 
     const TTarget& FTarget;
-    TEditRows FRows;
+    TRows FRows;
     TRankedCandidates& FRanked;
     const TStringList* FExclusions;
+    const int FFewestEdits;
     const TNearMisses::TSource* FSource = nullptr;
-    // The letter bit, in the graph being walked, of the letter of each bit of a row's followers.
-    std::array<TNearMissGraph::TLetters, MaxWordLength> FFollowerLetters{};
+    const TNearMissGraph::TNode* FNodes = nullptr;
+    // The node of each letter of the current prefix.
+    std::array<std::int32_t, TRows::MaxDepth> FPath{};
     std::int64_t FVisitsLeft = 0;
+    bool FLetterSets = false;
+    TLetters FAnyLetter = 0;
 };
 
 } // namespace
@@ -281,7 +402,7 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
     SyncSources();
 
     TRankedCandidates ranked(static_cast<std::size_t>(count));
-    TSearch search(target, ranked, FDictionary.ExclusionWords.get());
+    TSearch<NearEdits> search(target, ranked, FDictionary.ExclusionWords.get());
     for (const auto& source : FSources)
         search.Walk(*source);
     for (const std::string& userWord : FDictionary.UserWords)

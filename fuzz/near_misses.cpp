@@ -17,11 +17,11 @@
 namespace {
 
 bool WithinTwoEdits(std::string_view typed, std::string_view word) {
-    TEditRows rows(typed);
+    TEditRows<2> rows(typed);
     for (std::size_t i = 0; i < word.size(); ++i)
         if (!rows.Push(i + 1, word[i]))
             return false;
-    return rows.Distance(word.size()) <= TEditRows::MaxEdits;
+    return rows.Distance(word.size()) <= TEditRows<2>::MaxEdits;
 }
 
 } // namespace
