@@ -5,15 +5,18 @@
 
 template <int MaxEditsT>
 TEditRows<MaxEditsT>::TEditRows(std::string_view typed)
-    : FLength(std::min(typed.size(), MaxWordLength)),
-      FAll((TMask{1} << (FLength + 1)) - 1) {
+    : FLength(std::min(typed.size(), MaxWordLength)) {
     std::copy_n(typed.begin(), FLength, &FTyped[1]);
     for (std::size_t j = 1; j <= FLength; ++j) {
         FMatches[static_cast<unsigned char>(FTyped[j])] |= TMask{1} << (FLength - j);
         FInsertion[j] = InsertionCost(FTyped[j], FTyped[j - 1], FTyped[j + 1]);
         FSubstitution[j] = &SubstitutionCosts(FTyped[j]);
     }
+    while (FMatches[static_cast<unsigned char>(FUntyped)] != 0)
+        ++FUntyped;
+    FRows[0] = {};
     // Row 0: the first j typed letters are j insertions.
+    Row(0) = {};
     for (int d = 0; d <= MaxEdits; ++d)
         for (std::size_t j = 0; j <= std::min<std::size_t>(FLength, d); ++j)
             Row(0)[d] |= TMask{1} << (FLength - j);
@@ -25,30 +28,45 @@ TEditRows<MaxEditsT>::TEditRows(std::string_view typed)
     for (std::size_t j = 1; j <= std::min<std::size_t>(FLength, MaxEdits); ++j)
         FCost[0][j] = FCost[0][j - 1] + FInsertion[j];
     FRowMinimum[0] = 0;
-    std::array<TClasses, 256> classes;
-    classes.fill(1);
-    SetLetterClasses(classes);
 }
 
 template <int MaxEditsT>
 void TEditRows<MaxEditsT>::SetLetterClasses(const std::array<TClasses, 256>& classes) {
     // Only cells of rows a search can reach are asked for: k from -2 * MaxEdits on.
-    const std::size_t used = std::min(FClassesAfter.size(), FLength + 2 * MaxEdits + ClassChunk);
-    for (std::size_t from = 0; from < used; ++from) {
+    const std::size_t used = std::min(ClassCells, FLength + 2 * MaxEdits + 2 * ClassChunk);
+    for (std::size_t from = 0; from < ClassCells; ++from) {
+        // Cell k has k typed letters left: typed letter FLength - k + 1 comes next.
         const auto k = static_cast<std::ptrdiff_t>(from) - 2 * MaxEdits;
-        FCellClasses[from] = k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength)
-                                 ? classes[static_cast<unsigned char>(FTyped[FLength - k + 1])]
-                                 : 0;
-        auto& after = FClassesAfter[from];
-        for (std::size_t chunk = 1; chunk < after.size(); ++chunk) {
-            // Cell k has k typed letters left: typed letter FLength - k + 1 comes next.
-            const auto k = static_cast<std::ptrdiff_t>(from) + std::countr_zero(chunk) -
-                           2 * MaxEdits;
-            const bool typed = k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength);
-            after[chunk] = after[chunk & (chunk - 1)] |
-                           (typed ? classes[static_cast<unsigned char>(FTyped[FLength - k + 1])] : 0);
-        }
+        const bool typed = from < used && k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength);
+        FCellClasses[from] =
+            typed ? classes[static_cast<unsigned char>(FTyped[FLength + 1 - static_cast<std::size_t>(k)])] : 0;
     }
+    for (std::size_t from = 0; from + ClassChunk <= used; ++from) {
+        auto& after = FClassesAfter[from];
+        after[0] = 0;
+        for (std::size_t chunk = 1; chunk < after.size(); ++chunk)
+            after[chunk] = after[chunk & (chunk - 1)] |
+                           FCellClasses[from + static_cast<std::size_t>(std::countr_zero(chunk))];
+    }
+}
+
+// The limit holds for cells with fewer than typedLetters - 1 letters done: the second letter of a
+// swap that ends past the limit then always has a row to stand on.
+template <int MaxEditsT>
+void TEditRows<MaxEditsT>::LimitEdits(std::size_t typedLetters, int edits) {
+    FLimitedEdits = std::clamp(edits, 0, MaxEdits);
+    const std::size_t free = typedLetters > 0 ? typedLetters - 1 : 0;
+    FUnlimited = free > FLength ? 0 : (TMask{1} << (FLength - free + 1)) - 1;
+    for (int d = FLimitedEdits + 1; d <= MaxEdits; ++d)
+        Row(0)[d] &= Row(0)[FLimitedEdits] | FUnlimited;
+}
+
+template <int MaxEditsT> int TEditRows<MaxEditsT>::CostOf(std::string_view intended) {
+    if (intended.size() > FLength + MaxEdits)
+        return NoCost;
+    std::copy(intended.begin(), intended.end(), &FIntended[1]);
+    FCostDepth = 0;
+    return Cost(intended.size());
 }
 
 template <int MaxEditsT> void TEditRows<MaxEditsT>::ComputeCosts(std::size_t depth) {

@@ -12,6 +12,10 @@
 // of the graph. Weighted rows are only computed when a cost is asked for, from the deepest row
 // still valid for the prefix, and only within MaxEdits of the diagonal: a cell further off lies on
 // no path of MaxEdits edits or fewer.
+//
+// A search may also be told to allow fewer edits while the first typed letters are being typed
+// (LimitEdits): two such searches, one from each end of the words, find between them every word
+// within MaxEdits edits, and each visits far fewer prefixes than one search without the limit.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/TypingCosts.h"
@@ -36,6 +40,19 @@ public:
     // `typed` is cut to MaxWordLength letters.
     explicit TEditRows(std::string_view typed);
 
+    // At most `edits` edits (fewer than MaxEdits) while fewer than `typedLetters` typed letters
+    // are done: an edit counts as made where the letters it has typed are done. Distance then
+    // tells no fewer edits than a word needs, and more where every way to reach it within
+    // MaxEdits makes more than `edits` edits over the first `typedLetters` letters. Set before
+    // the first Push.
+    void LimitEdits(std::size_t typedLetters, int edits);
+
+    // Letter classes, for TRunReach and ForEachExactEnding: each letter gets a set of class bits
+    // (a word graph's letter bits, say), by which the search tells which letters may come next
+    // below a node. Set them before TRunReach or ForEachExactEnding is used.
+    using TClasses = std::uint64_t;
+    void SetLetterClasses(const std::array<TClasses, 256>& classes);
+
     // Sets letter `depth` (1-based) of the intended word and computes its row from the rows
     // above it. True while some word that begins with these `depth` letters can still end within
     // MaxEdits edits of the typed word; `depth` is at most MaxDepth.
@@ -49,22 +66,11 @@ public:
         return row[MaxEdits] != 0;
     }
 
-    // Letter classes, for MayReach: each letter gets a set of class bits (a word graph's letter
-    // bits, say). Until they are set every letter is of class 1.
-    using TClasses = std::uint64_t;
-    void SetLetterClasses(const std::array<TClasses, 256>& classes);
-
 private:
-    // A letter the typed word lacks (the word is at most MaxWordLength letters).
-    static char UntypedLetter(const TEditRows& rows) {
-        int letter = 0;
-        while (rows.FMatches[static_cast<std::size_t>(letter)] != 0)
-            ++letter;
-        return static_cast<char>(letter);
-    }
-
     // What a letter would make of row `depth`, as far as TRunReach needs it.
     struct TStep {
+        // The cells within reach of a word end (see Reach) and those at the limit.
+        TMask Reach;
         TMask Limit;
         bool Spare;
         // The classes of the letters that may come next without an edit to spare.
@@ -72,40 +78,52 @@ private:
     };
 
 public:
-    // Which nodes of a run below the first `depth` - 1 intended letters to push, told without
-    // pushing them (and without a branch on each): see MayReach.
+    // Which nodes of a run below the first `depth` - 1 intended letters are worth a push, told
+    // without pushing them (and without a branch on each).
     class TRunReach {
     public:
         // Whether a word that begins with the prefix and `letter` can be within MaxEdits edits
         // of the typed word, when the words below that letter's node end r letters further for
-        // the bits r of `lengths` (see MayEnd; bit 0: the node ends a word) and the letters that
-        // may come next are of the classes `next`.
-        bool MayReach(char letter, std::uint32_t lengths, TClasses next) const {
+        // the bits r of `lengths` (bit 0: the node ends a word) and the letters that may come
+        // next are of the classes `next`.
+        bool MayReach(char letter, TMask lengths, TClasses next) const {
             return Reaches(FRows.Step(FDepth, letter), lengths, next);
         }
-        // Most letters of a run are no typed letter at all, and all such make the same row: for
-        // them this tells the same as MayReach, at less cost.
-        bool IsTyped(char letter) const { return FRows.MatchesOf(letter) != 0; }
-        bool MayReachUntyped(std::uint32_t lengths, TClasses next) const {
-            return Reaches(FUntyped, lengths, next);
+        // Most letters of a run make the row that a letter the typed word lacks makes: for
+        // them MayReachLikeOthers tells what MayReach does, at less cost.
+        bool IsLikeOthers(char letter) const { return (FRows.MatchesOf(letter) & FTelling) == 0; }
+        bool MayReachLikeOthers(TMask lengths, TClasses next) const {
+            return Reaches(FOthers, lengths, next);
         }
+        // Whether no letter like the others can follow the prefix at all; then only the
+        // letters of the classes OwnClasses can.
+        bool OthersEnd() const { return FOthers.Reach == 0; }
+        TClasses OwnClasses() const { return FOwn; }
 
     private:
         friend class TEditRows;
         TRunReach(const TEditRows& rows, std::size_t depth)
-            : FRows(rows), FDepth(depth), FUntyped(rows.Step(depth, UntypedLetter(rows))) {}
+            : FRows(rows), FDepth(depth),
+              // A letter makes its own row only where it is typed right after a cell of the row
+              // above, or where it ends a swap begun two rows up.
+              FTelling(rows.Row(depth - 1)[MaxEdits] >> 1 | rows.TwoUp(depth)[MaxEdits - 1] >> 1),
+              FOthers(rows.Step(depth, rows.FUntyped)),
+              FOwn(rows.ClassesAt(depth - 1, rows.Row(depth - 1)[MaxEdits]) |
+                   rows.ClassesAt(depth - 1, rows.TwoUp(depth)[MaxEdits - 1])) {}
 
-        static bool Reaches(const TStep& step, std::uint32_t lengths, TClasses next) {
+        static bool Reaches(const TStep& step, TMask lengths, TClasses next) {
             // Without an edit to spare: the word ends here, or the next letter is one that the
             // endings of ForEachExactEnding begin with.
             const bool goesOn =
                 step.Spare | ((step.Limit & lengths & 1) != 0) | ((step.Next & next) != 0);
-            return ((step.Limit & Ends(lengths)) != 0) & goesOn;
+            return ((step.Reach & lengths) != 0) & goesOn;
         }
 
         const TEditRows& FRows;
         std::size_t FDepth;
-        TStep FUntyped;
+        TMask FTelling;
+        TStep FOthers;
+        TClasses FOwn;
     };
     // The nodes of a run at `depth` (1 <= depth <= MaxDepth).
     TRunReach RunReach(std::size_t depth) const { return TRunReach(*this, depth); }
@@ -129,23 +147,14 @@ public:
             visit(FTyped[done + 1], done + 1);
         }
         // A swap from a cell with `done` typed letters done: this letter was typed letter
-        // done + 1 (0-based), so the next one is typed letter done.
-        for (TMask cells = Row(depth - 1)[MaxEdits - 1] & MatchesOf(FIntended[depth]) << 2 & passing;
+        // done + 1 (0-based), so the next one is typed letter done. It ends at the limit, so
+        // not where edits are limited.
+        for (TMask cells = Row(depth - 1)[MaxEdits - 1] & MatchesOf(FIntended[depth]) << 2 &
+                           FUnlimited << 2 & passing;
              cells != 0; cells &= cells - 1) {
             const std::size_t done = FLength - static_cast<std::size_t>(std::countr_zero(cells));
             visit(FTyped[done + 1], done + 2);
         }
-    }
-
-    // Whether a word that ends `r` letters after the first `depth` intended letters, for some bit
-    // r of `lengths`, can be within MaxEdits edits of the typed word. Bit 31 stands for 31
-    // letters or more.
-    bool MayEnd(std::size_t depth, std::uint32_t lengths) const {
-        // A word that ends r letters further needs at least |r - k| more edits from a cell with
-        // k typed letters left. Neighbouring cells of a row differ by one edit at most, so such
-        // a cell within the limit puts the cell with r letters left within it too: that cell
-        // alone decides.
-        return (Row(depth)[MaxEdits] & Ends(lengths)) != 0;
     }
 
     // Edits between the typed word and the first `depth` intended letters (TooFar for more than
@@ -161,6 +170,9 @@ public:
         ComputeCosts(depth);
         return FCost[depth][FLength];
     }
+    // The weighted cost of the typed word for `intended` meant, whatever the plain rows hold;
+    // the rows of the current prefix are lost.
+    int CostOf(std::string_view intended);
     // The least weighted cost any word that begins with the first `depth` intended letters can
     // have.
     int LowerBound(std::size_t depth);
@@ -175,15 +187,30 @@ private:
 
     void ComputeCosts(std::size_t depth);
     TMask MatchesOf(char letter) const { return FMatches[static_cast<unsigned char>(letter)]; }
+    // Row i of the plain table at i + 1, behind a row of zeros: no swap ends before the second
+    // letter.
+    TRow& Row(std::size_t depth) { return FRows[depth + 1]; }
+    const TRow& Row(std::size_t depth) const { return FRows[depth + 1]; }
+    const TRow& TwoUp(std::size_t depth) const { return FRows[depth - 1]; }
+    // The numbers of typed letters left with which a word may still end within MaxEdits edits:
+    // a cell k within d edits allows k +- (MaxEdits - d). (Without a limit on edits that is the
+    // row at the limit itself: neighbouring cells differ by one edit at most.)
+    static TMask Reach(const TRow& row) {
+        TMask reach = row[MaxEdits];
+        for (int d = 0; d < MaxEdits; ++d)
+            for (int shift = 1; shift <= MaxEdits - d; ++shift)
+                reach |= row[d] << shift | row[d] >> shift;
+        return reach;
+    }
+
     TStep Step(std::size_t depth, char letter) const {
         if (depth > FLength + MaxEdits)
-            return {0, false, 0};
+            return {0, 0, false, 0};
         const TRow row = NextRow(depth, letter);
-        const TMask limit = row[MaxEdits];
         // The endings of ForEachExactEnding.
-        const TMask followers = (limit & ~TMask{1}) |
-                                (Row(depth - 1)[MaxEdits - 1] & MatchesOf(letter) << 2);
-        return {limit, row[MaxEdits - 1] != 0, ClassesAt(depth, followers)};
+        const TMask swaps = Row(depth - 1)[MaxEdits - 1] & MatchesOf(letter) << 2 & FUnlimited << 2;
+        return {Reach(row), row[MaxEdits], row[MaxEdits - 1] != 0,
+                ClassesAt(depth, (row[MaxEdits] & ~TMask{1}) | swaps)};
     }
 
     // Cells with k typed letters left, of a row at `depth` or of the one above it, lie within
@@ -197,7 +224,6 @@ private:
         const TMask window = (cells << 2 * MaxEdits) >> from;
         return FClassesAfter[from][window & 0xF] | FClassesAfter[from + ClassChunk][window >> 4 & 0xF];
     }
-
     // The cells of a row at `depth` or of the one above it after which comes a typed letter of
     // the classes `next`.
     TMask CellsBefore(std::size_t depth, TClasses next) const {
@@ -208,23 +234,11 @@ private:
         return (window << from) >> 2 * MaxEdits;
     }
 
-    // Row i of the plain table; row -1 is all zeros (no swap ends before the second letter).
-    TRow& Row(std::size_t depth) { return FRows[depth + 1]; }
-    const TRow& Row(std::size_t depth) const { return FRows[depth + 1]; }
-    static TMask Ends(std::uint32_t lengths) {
-        TMask ends = lengths;
-        if ((lengths & 0x80000000u) != 0)
-            ends |= ~TMask{0} << 31;
-        return ends;
-    }
-
-    // The row of intended letter `depth` if it were `letter`. Row 0 holds the cell with no typed
-    // letter in every mask, so a row's cell for "every intended letter so far left out" comes
-    // from the row above like any other.
+    // The row of intended letter `depth` if it were `letter`.
     TRow NextRow(std::size_t depth, char letter) const {
         const TMask matches = MatchesOf(letter);
         const TRow& above = Row(depth - 1);
-        const TRow& twoUp = FRows[depth - 1];
+        const TRow& twoUp = TwoUp(depth);
         const TMask swaps = matches >> 1 & MatchesOf(FIntended[depth - 1]);
         TRow row;
         // The letter typed right; from a cell an edit below: typed wrong, left out, a letter too
@@ -233,32 +247,37 @@ private:
         for (int d = 1; d <= MaxEdits; ++d)
             row[d] = (above[d] >> 1 & matches) | above[d - 1] >> 1 | above[d - 1] |
                      row[d - 1] >> 1 | (twoUp[d - 1] >> 2 & swaps);
+        for (int d = FLimitedEdits + 1; d <= MaxEdits; ++d)
+            row[d] &= row[FLimitedEdits] | FUnlimited;
         return row;
     }
 
     std::size_t FLength;
-    TMask FAll;
     // 1-based, with a 0 before and after the letters.
     std::array<char, MaxWordLength + 2> FTyped{};
-    // 1-based; letter 0 matches no typed letter.
+    // 1-based; letter 0 before the first.
     std::array<char, MaxDepth + 1> FIntended{};
     // Bit k set where the letter is the typed letter with k letters after it.
     std::array<TMask, 256> FMatches{};
-    // Row i at i + 1, behind the zero row.
-    std::array<TRow, MaxDepth + 2> FRows{};
+    // A letter the typed word lacks.
+    char FUntyped = 0;
+    // The cells where LimitEdits allows every edit, and how many it allows elsewhere.
+    TMask FUnlimited = ~TMask{0};
+    int FLimitedEdits = MaxEdits;
+    // Row i at i + 1, behind the row of zeros.
+    std::array<TRow, MaxDepth + 2> FRows;
 
-    // Per cell k + 2 * MaxEdits, for each set of the ClassChunk cells from there: the classes of
-    // the typed letters after them.
-    std::array<std::array<TClasses, 1 << ClassChunk>, MaxWordLength + 4 * MaxEdits + 2 * ClassChunk>
-        FClassesAfter{};
-    // Per cell k + 2 * MaxEdits: the classes of the typed letter after it.
-    std::array<TClasses, MaxWordLength + 4 * MaxEdits + 2 * ClassChunk> FCellClasses{};
+    // Per cell k + 2 * MaxEdits: the classes of the typed letter after it, and for each set of
+    // the ClassChunk cells from there the classes of the letters after them.
+    static constexpr std::size_t ClassCells = MaxWordLength + 4 * MaxEdits + 2 * ClassChunk;
+    std::array<TClasses, ClassCells> FCellClasses;
+    std::array<std::array<TClasses, 1 << ClassChunk>, ClassCells> FClassesAfter;
 
-    std::array<int, MaxWordLength + 1> FInsertion{};
-    std::array<const TSubstitutionRow*, MaxWordLength + 1> FSubstitution{};
+    std::array<int, MaxWordLength + 1> FInsertion;
+    std::array<const TSubstitutionRow*, MaxWordLength + 1> FSubstitution;
     // Rows 0..FCostDepth of FCost belong to the current prefix.
     std::size_t FCostDepth = 0;
-    std::array<int, MaxDepth + 1> FRowMinimum{};
+    std::array<int, MaxDepth + 1> FRowMinimum;
     std::array<std::array<int, Columns>, MaxDepth + 1> FCost;
 };
 

@@ -1,14 +1,19 @@
 #pragma once
-// The word graph of one .DCT file held in memory for the near-miss search, which visits far more
-// nodes than a lookup and in no order a 512-byte block cache could serve. Beside each node it
-// keeps how many words the nodes before it in its run spell, which numbers the words in stored
-// order (a word before its own extensions, siblings in stored order): the word number is where
-// the word's level stands in the levels file.
+// A word graph held in memory for the near-miss search, which visits far more nodes than a lookup
+// and in no order a 512-byte block cache could serve: the graph of a .DCT file, or the graph of
+// the same words spelled backwards (Reversed), which lets a search begin at the end of a word.
 //
-// It also keeps, per node, the letters of its child run and the lengths of the words below it,
-// which let the search go straight to the few letters that can follow a prefix and leave
-// subtrees whose words are all too long or too short. For English this is 20 bytes a node (about
-// 1.5 MB), built in a few milliseconds.
+// Each node keeps, beside its own letter, flags and child, the letters of its child run and the
+// lengths of the words below it, which let the search go straight to the few letters that can
+// follow a prefix and leave subtrees whose words are all too long or too short: 10 bytes a node.
+// The graph of a file also numbers its words in stored order (a word before its own extensions,
+// siblings in stored order): beside each node it keeps how many words the nodes before it in its
+// run spell, and the word number is where the word's level stands in the levels file. Runs lie in
+// the order a breadth-first walk meets them, so the runs a search reads for every word (the first
+// letters and the few after them) lie together.
+//
+// For English: 75,713 nodes of 12 bytes with the word counts, and 98,856 of 10 bytes spelled
+// backwards, 1.9 MB between them, built in some tens of milliseconds.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/WordLevels.h"
@@ -16,22 +21,38 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class TNearMissGraph {
 public:
-    using TLetters = std::uint64_t;
+    using TLetters = std::uint32_t;
 
-    // What every visit of a node reads; the word counts are read only for candidates, and kept
-    // apart so that more nodes share a cache line.
-    struct TNode {
-        TDCTNode Value = 0;
-        // Bit r set when a word ends r letters below the node (bit 0: the node ends a word); bit
-        // 31 stands for 31 letters or more.
-        std::uint32_t EndLengths = 0;
-        // The letters of the child run, as LetterBit gives them (none without letter sets).
-        TLetters ChildLetters = 0;
+    class TNode {
+    public:
+        TDCTNode Value() const { return FParts[0] | static_cast<TDCTNode>(FParts[1]) << 16; }
+        // Bit r set when a word ends r letters below the node (bit 0: the node ends a word);
+        // bits 15 and up all set when a word ends 15 or more letters below.
+        std::uint64_t EndLengths() const {
+            const std::uint64_t lengths = FParts[2];
+            return (lengths & LongEnd) != 0 ? lengths | ~std::uint64_t{0} << 15 : lengths;
+        }
+        // The letters of the child run, as LetterBit gives them.
+        TLetters ChildLetters() const { return FParts[3] | static_cast<TLetters>(FParts[4]) << 16; }
+
+    private:
+        friend class TNearMissGraph;
+        static constexpr std::uint16_t LongEnd = 0x8000;
+        void SetValue(TDCTNode value) {
+            FParts[0] = static_cast<std::uint16_t>(value);
+            FParts[1] = static_cast<std::uint16_t>(value >> 16);
+        }
+        void SetChildLetters(TLetters letters) {
+            FParts[3] = static_cast<std::uint16_t>(letters);
+            FParts[4] = static_cast<std::uint16_t>(letters >> 16);
+        }
+        std::array<std::uint16_t, 5> FParts{};
     };
 
     // Reads every node of `file`. Raises TEDictionaryCorrupt when the part of the graph that the
@@ -40,31 +61,68 @@ public:
     // EInOutError.
     explicit TNearMissGraph(TDCTFile& file);
 
-    // 1 <= index <= NodeCount(), as the file's own child indexes are.
-    TDCTNode Node(std::int32_t index) const { return At(index).Value; }
+    // The graph of every word of this one spelled backwards, without word numbers; none when it
+    // would hold more words or nodes than a .DCT file can.
+    std::optional<TNearMissGraph> Reversed() const;
+
+    // 1 <= index <= NodeCount().
+    TDCTNode Node(std::int32_t index) const { return FNodes[Slot(index)].Value(); }
     // Every node by index (entry 0 unused), for walks that read many.
     const TNode* Nodes() const { return FNodes.data(); }
-    // Words spelled through the nodes of the run before this one.
-    std::uint32_t WordsBefore(std::int32_t index) const { return FWordsBefore[Slot(index)]; }
     std::int32_t NodeCount() const { return static_cast<std::int32_t>(FNodes.size()) - 1; }
+    // The graph of a file: its own node count, word count and checksum.
     const TDCTIdentity& Identity() const { return FIdentity; }
 
-    // Where the graph holds at most 64 different letters and every run lists its letters in
-    // ascending byte order (as dctbuild writes them), each letter has a bit, and a node knows
-    // the letters of its child run: a letter's node in a run is then found without a scan.
-    bool HasLetterSets() const { return FLetterSets; }
-    // The bit of a letter, 0 for a letter the graph lacks (or without letter sets).
+    // Each of the first 31 letters, in byte order, has a bit; the letters after them share the
+    // last. A node knows the letters of its child run, and since runs list their letters in
+    // ascending byte order (as dctbuild writes them; without that no letter has a bit and
+    // HasLetterSets is false) a letter's node in a run is found without a scan.
+    bool HasLetterSets() const { return FRunsInOrder; }
     TLetters LetterBit(char letter) const { return FLetterBits[static_cast<unsigned char>(letter)]; }
-    const std::array<TLetters, 256>& LetterBits() const { return FLetterBits; }
+    // The letter bits as classes for TEditRows: without letter sets every letter is of class 1.
+    const std::array<std::uint64_t, 256>& LetterClasses() const { return FLetterClasses; }
     TLetters RootLetters() const { return FRootLetters; }
-    // The node of the letter with `bit` (one of `letters`) in the run at `start`, whose letters
-    // are `letters`.
-    static std::int32_t NodeOfLetter(std::int32_t start, TLetters letters, TLetters bit) {
-        return start + CountBits(letters & (bit - 1));
+    // std::popcount, which without a processor option is a library call on every x86-64.
+    static std::int32_t CountBits(TLetters bits) {
+        bits -= bits >> 1 & 0x55555555u;
+        bits = (bits & 0x33333333u) + (bits >> 2 & 0x33333333u);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+        return static_cast<std::int32_t>((bits * 0x01010101u) >> 24);
+    }
+    // The node of `letter` in the run at `start`, whose letters are `letters`; 0 when the run
+    // lacks it.
+    std::int32_t NodeOfLetter(std::int32_t start, TLetters letters, char letter) const {
+        const TLetters bit = LetterBit(letter);
+        if ((letters & bit) == 0)
+            return 0;
+        // Letters that share the last bit lie together at the end of the run.
+        for (std::int32_t index = start + CountBits(letters & (bit - 1));; ++index) {
+            const TDCTNode node = Node(index);
+            if (TDCTFile::NodeLetter(node) == letter)
+                return index;
+            if (TDCTFile::IsLastSibling(node))
+                return 0;
+        }
     }
 
-    // The number of an already normalised word, none when the graph lacks it.
+    // Whether the graph numbers its words (the graph of a file does).
+    bool HasWordNumbers() const { return FNumbered; }
+    // Words spelled through the nodes of the run before this one.
+    std::uint32_t WordsBefore(std::int32_t index) const {
+        if (!FWideWordsBefore.empty())
+            return FWideWordsBefore[Slot(index)];
+        return index <= FRootRunSize ? FRootWordsBefore[Slot(index)] : FWordsBefore[Slot(index)];
+    }
+    // The number of an already normalised word, none when the graph lacks it (or numbers no
+    // words).
     std::optional<std::uint32_t> WordNumber(std::string_view word) const;
+
+    // Calls visit(word) for every word, in stored order.
+    template <typename TVisit> void ForEachWord(TVisit&& visit) const {
+        std::string word;
+        if (NodeCount() > 0)
+            VisitWords(1, word, visit);
+    }
 
 private:
     struct TRunTotal {
@@ -73,26 +131,46 @@ private:
         std::uint32_t EndLengths = 0;
     };
 
-    // std::popcount, which without a processor option is a library call on every x86-64.
-    static std::int32_t CountBits(TLetters bits) {
-        bits -= bits >> 1 & 0x5555555555555555u;
-        bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
-        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-        return static_cast<std::int32_t>((bits * 0x0101010101010101u) >> 56);
+    // `nodes` in .DCT layout, entry 0 unused; `numbered` keeps word numbers.
+    TNearMissGraph(std::vector<TDCTNode> nodes, bool numbered);
+    void Index(std::vector<TDCTNode> nodes, bool numbered);
+
+    template <typename TVisit>
+    void VisitWords(std::int32_t start, std::string& word, TVisit& visit) const {
+        for (std::int32_t index = start;; ++index) {
+            const TDCTNode node = Node(index);
+            word.push_back(TDCTFile::NodeLetter(node));
+            if (TDCTFile::IsWordEnd(node))
+                visit(std::string_view(word));
+            if (const std::int32_t child = TDCTFile::ChildIndex(node); child != 0)
+                VisitWords(child, word, visit);
+            word.pop_back();
+            if (TDCTFile::IsLastSibling(node))
+                return;
+        }
     }
+
     static std::size_t Slot(std::int32_t index) { return static_cast<std::size_t>(index); }
-    const TNode& At(std::int32_t index) const { return FNodes[Slot(index)]; }
-    void AssignLetterBits();
-    void LayOutBreadthFirst();
-    TRunTotal CountRun(std::int32_t start, std::size_t depth);
+    void AssignLetterBits(const std::vector<TDCTNode>& nodes);
+    TRunTotal CountRun(const std::vector<TDCTNode>& nodes, std::int32_t start, std::size_t depth);
+    void LayOut(const std::vector<TDCTNode>& nodes, bool numbered);
 
     std::vector<TNode> FNodes;
-    std::vector<std::uint32_t> FWordsBefore;
+    bool FNumbered = false;
+    // Word counts: those of the root run in full, the others in 16 bits, or all in full when one
+    // does not fit.
+    std::int32_t FRootRunSize = 0;
+    std::vector<std::uint32_t> FRootWordsBefore;
+    std::vector<std::uint16_t> FWordsBefore;
+    std::vector<std::uint32_t> FWideWordsBefore;
     std::array<TLetters, 256> FLetterBits{};
+    std::array<std::uint64_t, 256> FLetterClasses{};
     TLetters FRootLetters = 0;
-    bool FLetterSets = false;
-    // While counting, per node that starts a run: 0 not counted yet, 1 being counted, 2 counted
-    // (with its total in FRunTotals).
+    bool FRunsInOrder = true;
+    // While counting, per node of the file's layout: words before it in its run, the letters of
+    // its child run and the lengths of the words below it; per run start whether it is counted.
+    std::vector<std::uint32_t> FCountedWordsBefore;
+    std::vector<TRunTotal> FBelow;
     std::vector<std::uint8_t> FRunState;
     std::vector<TRunTotal> FRunTotals;
     TDCTIdentity FIdentity;

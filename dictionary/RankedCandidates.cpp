@@ -9,30 +9,31 @@ bool Before(const TRankedCandidates::TEntry& a, const TRankedCandidates::TEntry&
         return a.Cost < b.Cost;
     if (a.Level != b.Level)
         return a.Level < b.Level;
-    return a.Order < b.Order;
+    return a.Word < b.Word;
 }
 
 } // namespace
 
-bool TRankedCandidates::WouldTake(int cost, int level) const {
+bool TRankedCandidates::WouldTake(std::string_view word, int cost, int level) const {
     if (FCapacity == 0)
         return false;
     if (FEntries.size() < FCapacity)
         return true;
-    // A new entry comes after every entry offered before it on equal cost and level.
     const TEntry& last = FEntries.back();
-    return cost < last.Cost || (cost == last.Cost && level < last.Level);
+    if (cost != last.Cost)
+        return cost < last.Cost;
+    return level != last.Level ? level < last.Level : word < last.Word;
 }
 
 bool TRankedCandidates::Offer(std::string_view word, int cost, int level) {
-    const TEntry entry{std::string(word), cost, level, FOffers++};
+    const TEntry entry{std::string(word), cost, level};
     const auto same = std::find_if(FEntries.begin(), FEntries.end(),
                                    [&](const TEntry& e) { return e.Word == word; });
     if (same != FEntries.end()) {
         if (!Before(entry, *same))
             return false;
         FEntries.erase(same);
-    } else if (!WouldTake(cost, level)) {
+    } else if (!WouldTake(word, cost, level)) {
         return false;
     }
     FEntries.insert(std::upper_bound(FEntries.begin(), FEntries.end(), entry, Before), entry);

@@ -1,7 +1,7 @@
 #pragma once
 // The best candidates of one near-miss search: at most Capacity, cheapest first; on equal cost
-// the more common word (lower level) first, then the one offered first. A word offered again
-// keeps its cheaper cost.
+// the more common word (lower level) first, then the word first in byte order, so that the order
+// does not hang on the order of the search. A word offered again keeps its cheaper cost.
 
 #include <cstdint>
 #include <limits>
@@ -15,13 +15,12 @@ public:
         std::string Word;
         int Cost;
         int Level;
-        std::uint32_t Order;
     };
 
     explicit TRankedCandidates(std::size_t capacity) : FCapacity(capacity) {}
 
     // Whether a new word of this cost and level would get a place.
-    bool WouldTake(int cost, int level) const;
+    bool WouldTake(std::string_view word, int cost, int level) const;
     // Adds or improves `word`; false when it got no place.
     bool Offer(std::string_view word, int cost, int level);
 
@@ -34,6 +33,5 @@ public:
 
 private:
     std::size_t FCapacity;
-    std::uint32_t FOffers = 0;
     std::vector<TEntry> FEntries;
 };

@@ -1,0 +1,67 @@
+#pragma once
+// How the near-miss ranking scores a candidate for a typed word: what it would have cost to type
+// the misspelling when the candidate was meant (TypingCosts), plus a penalty when the first letter
+// differs (people seldom get it wrong), a bonus when the sound codes of the two words agree, and
+// how common the word is (its SCOWL level, lower is more common). Ties go to the more common word,
+// then to the one offered first. Excluded words are never taken.
+
+#include "dictionary/RankedCandidates.h"
+#include "platform/StringList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+#include <limits>
+
+// Costs in the hundredths of TypingCosts.
+constexpr int FirstLetterCost = 60;
+constexpr int SoundAlikeBonus = 25;
+
+// The user's own words count as fairly common.
+constexpr int UserWordLevel = 35;
+// Words of a dictionary without a levels file.
+constexpr int UnknownWordLevel = 50;
+
+// What the ranking knows of the typed word.
+struct TNearMissTarget {
+    std::string Word;   // OEM, lower case, without a final 's
+    std::string Suffix; // "'s" or empty
+    std::string SoundCode;
+    bool Capitalised = false;
+};
+
+// The level of a word of a file and whether it is a name only.
+struct TWordLevel {
+    int Level;
+    bool NameOnly;
+};
+
+class TNearMissRanking {
+public:
+    // `exclusions` (none, or words compared ignoring case) outlives the ranking.
+    TNearMissRanking(const TNearMissTarget& target, std::size_t capacity,
+                     const TStringList* exclusions);
+
+    // Offers `word` (not the typed word itself), whose typing costs `typingCost`.
+    void Offer(std::string_view word, int typingCost, TWordLevel level);
+    // Offers a split pair ("a lot" for alot) of two known words of these levels; only pairs of
+    // common words compete with the other candidates.
+    void OfferSplit(const std::string& pair, int leftLevel, int rightLevel);
+
+    // Whether a word that begins with `first` and costs at least `typingCost` to type could
+    // still get a place.
+    bool MayGetPlace(char first, int typingCost) const;
+    bool IsFull() const { return FRanked.Bar() != std::numeric_limits<int>::max(); }
+    // Whether `word` was offered since the ranking began.
+    bool WasOffered(std::string_view word) const;
+
+    const std::vector<TRankedCandidates::TEntry>& Entries() const { return FRanked.Entries(); }
+
+private:
+    bool IsExcluded(std::string_view word) const;
+
+    const TNearMissTarget& FTarget;
+    TRankedCandidates FRanked;
+    const TStringList* FExclusions;
+    std::vector<std::string> FOffered;
+};
