@@ -18,6 +18,11 @@ constexpr std::uint32_t MaxReversedWords = 1u << 21;
 
 enum TRunState : std::uint8_t { rsNew, rsCounting, rsCounted };
 
+// Frees what a vector holds (assigning {} would keep its room).
+template <typename T> void Release(std::vector<T>& items) {
+    std::vector<T>().swap(items);
+}
+
 std::uint32_t SaturatingAdd(std::uint32_t a, std::uint32_t b) {
     const std::uint64_t sum = static_cast<std::uint64_t>(a) + b;
     return static_cast<std::uint32_t>(
@@ -56,13 +61,13 @@ void TNearMissGraph::Index(std::vector<TDCTNode> nodes, bool numbered) {
     TRunTotal root;
     if (nodes.size() > 1)
         root = CountRun(nodes, 1, 0);
-    FRunState = {};
-    FRunTotals = {};
+    Release(FRunState);
+    Release(FRunTotals);
     FIdentity.Words = root.Words;
     FRootLetters = FRunsInOrder ? root.Letters : 0;
     LayOut(nodes, numbered);
-    FCountedWordsBefore = {};
-    FBelow = {};
+    Release(FCountedWordsBefore);
+    Release(FBelow);
     if (!FRunsInOrder) {
         FLetterBits = {};
         FLetterClasses.fill(1);
@@ -81,7 +86,7 @@ std::optional<TNearMissGraph> TNearMissGraph::Reversed() const {
     TWordGraphBuilder builder;
     for (const std::string& word : words)
         builder.Add(word);
-    words = {};
+    Release(words);
     std::vector<TDCTNode> nodes = builder.Finish();
     if (nodes.size() < 2 || nodes.size() > static_cast<std::size_t>(MaxNodeCount) + 1)
         return std::nullopt;
