@@ -15,6 +15,11 @@ namespace {
 
 // Every word within this many edits is a candidate.
 constexpr int NearEdits = 2;
+// When no word is that near, words within this many edits are the candidates, for typed words of
+// at least FarWordLength letters: such garbled words (algorthin, accidetly) are long, and the far
+// words of shorter ones are many and seldom what anyone meant.
+constexpr int FarEdits = 3;
+constexpr std::size_t FarWordLength = 6;
 
 std::string_view Cut(std::string_view word) {
     return word.substr(0, std::min(word.size(), MaxWordLength));
@@ -65,15 +70,18 @@ namespace {
 
 using TSource = TNearMisses::TSource;
 
-// Offers the words a search of a file's own graph finds.
+// Offers the words a search of a file's own graph finds; with `onlyNew`, only words no earlier
+// search has offered.
 class TOfferFound {
 public:
-    TOfferFound(TNearMissRanking& ranking, const TSource& source)
-        : FRanking(ranking), FSource(source) {}
+    TOfferFound(TNearMissRanking& ranking, const TSource& source, bool onlyNew)
+        : FRanking(ranking), FSource(source), FOnlyNew(onlyNew) {}
 
     template <typename TSearch> void Found(TSearch& search, std::size_t length) {
-        FRanking.Offer(search.Rows().Intended(length), search.Rows().Cost(length),
-                       FSource.LevelOf(search.WordNumber(length)));
+        const std::string_view word = search.Rows().Intended(length);
+        if (!FOnlyNew || !FRanking.WasOffered(word))
+            FRanking.Offer(word, search.Rows().Cost(length),
+                           FSource.LevelOf(search.WordNumber(length)));
     }
     template <typename TSearch> bool MayGetPlace(TSearch& search, std::size_t depth) {
         return !FRanking.IsFull() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
@@ -92,6 +100,7 @@ public:
 private:
     TNearMissRanking& FRanking;
     const TSource& FSource;
+    bool FOnlyNew;
 };
 
 // Keeps the words a search of a backward graph finds, spelled forwards.
@@ -114,10 +123,12 @@ std::size_t FrontLetters(std::size_t length) {
     return length <= 6 ? 2 : 3;
 }
 
-// Offers every word of `source` within Edits edits of the typed word.
+// Offers every word of `source` within Edits edits of the typed word (with `onlyNew`, only those
+// no earlier search has offered).
 template <int Edits>
-void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking) {
-    TOfferFound offer(ranking, source);
+void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking,
+                  bool onlyNew = false) {
+    TOfferFound offer(ranking, source, onlyNew);
     TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
     const std::size_t length = target.Word.size();
     const std::size_t front = FrontLetters(length);
@@ -203,6 +214,11 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
         }
     }
 
+    const bool nothingNear = ranking.Entries().empty();
+    if (nothingNear && target.Word.size() >= FarWordLength)
+        for (const auto& source : FSources)
+            SearchSource<FarEdits>(*source, target, ranking, true);
+
     // A split pair costs what its halves cost as words, and one slip of the space bar.
     std::vector<std::pair<std::string, int>> splits;
     const auto levelOf = [&](std::string_view half) {
@@ -226,12 +242,18 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
                             std::max(leftLevel, rightLevel));
         ranking.OfferSplit(splits.back().first, leftLevel, rightLevel);
     }
-    const bool fallback = ranking.Entries().empty();
-    for (const auto& entry : ranking.Entries())
-        result->Add(entry.Word.find(' ') == std::string::npos ? entry.Word + target.Suffix
-                                                               : entry.Word);
-    for (std::size_t i = 0; fallback && i < splits.size() && result->Count() < count; ++i)
-        result->Add(splits[i].first);
+    // Split pairs come first when nothing is near; after them the words further off.
+    if (nothingNear)
+        for (std::size_t i = 0; i < splits.size() && result->Count() < count; ++i)
+            result->Add(splits[i].first);
+    for (const auto& entry : ranking.Entries()) {
+        if (result->Count() >= count)
+            break;
+        const std::string suggestion =
+            entry.Word.find(' ') == std::string::npos ? entry.Word + target.Suffix : entry.Word;
+        if (std::find(result->begin(), result->end(), suggestion) == result->end())
+            result->Add(suggestion);
+    }
     TDictionary::PrepareForDisplay(*result, shown);
     return result;
 }

@@ -2,7 +2,8 @@
 // length (up to 60, so cutting to 50 is exercised), the word follows, and the rest is the node
 // array behind a valid header. A search must end with a list of at most the asked count,
 // "Dictionary Corrupt." or an input/output error; never a hang, a crash or a read outside the
-// data. Every suggestion that is not a split pair is within two edits of the word.
+// data. Every suggestion that is not a split pair is within two edits of the word, or three for a
+// word of six letters or more.
 
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/EditRows.h"
@@ -16,12 +17,12 @@
 
 namespace {
 
-bool WithinTwoEdits(std::string_view typed, std::string_view word) {
-    TEditRows<2> rows(typed);
+template <int Edits> bool WithinEdits(std::string_view typed, std::string_view word) {
+    TEditRows<Edits> rows(typed);
     for (std::size_t i = 0; i < word.size(); ++i)
         if (!rows.Push(i + 1, word[i]))
             return false;
-    return rows.Distance(word.size()) <= TEditRows<2>::MaxEdits;
+    return rows.Distance(word.size()) <= Edits;
 }
 
 } // namespace
@@ -53,10 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string typed = LowerCase(AnsiToOem(word.substr(0, MaxWordLength)));
         if (typed.size() > 2 && typed.ends_with("'s"))
             return 0;
-        for (const std::string& suggestion : *suggestions)
+        for (const std::string& suggestion : *suggestions) {
+            const std::string word = AnsiToOem(suggestion);
             if (suggestion.find(' ') == std::string::npos &&
-                !WithinTwoEdits(typed, AnsiToOem(suggestion)))
+                !(typed.size() >= 6 ? WithinEdits<3>(typed, word) : WithinEdits<2>(typed, word)))
                 __builtin_trap();
+        }
     } catch (const TEDictionaryCorrupt&) {
     } catch (const EInOutError&) {
     }

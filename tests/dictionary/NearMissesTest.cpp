@@ -1,6 +1,6 @@
 // The near-miss ranking: what comes first for typical slips on the English dictionary, that the
-// search misses no word within two edits, and how user words, excluded words, split pairs, the
-// levels file and damaged files are handled.
+// search misses no word within two edits (nor within three when none is within two), and how user
+// words, excluded words, split pairs, the levels file and damaged files are handled.
 
 #include "SuggestTestFiles.h"
 
@@ -81,13 +81,15 @@ TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
     }
 }
 
-TEST_F(NearMissesEnglishTest, WordsWithinTwoEditsAreAmongTheSuggestions) {
+TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
     const struct {
         const char* typed;
         const char* intended;
     } cases[] = {
         {"definatly", "definitely"}, {"recievd", "received"}, {"embarased", "embarrassed"},
         {"neccesary", "necessary"},  {"tommorow", "tomorrow"}, {"alot", "a lot"},
+        // Garbled: three edits off, and nothing within two.
+        {"algorthin", "algorithm"},  {"accidetly", "accidentally"}, {"architure", "architecture"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> suggestions =
@@ -107,19 +109,15 @@ TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
     EXPECT_EQ(std::set<std::string>(many.begin(), many.end()).size(), many.size());
 }
 
-// Every word of `words` within two edits of each misspelling made from them at random (fixed
-// seed) is offered, and nothing further off.
-void ExpectEveryWordWithinTwoEditsFound(const std::vector<std::string>& words,
-                                        std::string_view letters, int misspellings) {
-    TempFolder folder;
-    TempFolder::WriteFile(folder / "WORDS.DCT", WriteWordGraph(words));
-    TDictionary dictionary;
-    ASSERT_TRUE(dictionary.OpenDictionary(folder / "WORDS.DCT"));
-    TNearMisses nearMisses(dictionary);
+// Misspellings of `words` made at random by 1 to `slips` edits with `letters`; only those with no
+// word within two edits when `far`.
+std::vector<std::string> Misspellings(const std::vector<std::string>& words, std::string_view letters,
+                                      int count, unsigned slips, bool far) {
     std::mt19937 random(1234);
-    for (int made = 0; made < misspellings;) {
+    std::vector<std::string> made;
+    while (made.size() < static_cast<std::size_t>(count)) {
         std::string typed = words[random() % words.size()];
-        for (unsigned edits = 1 + random() % 2; edits > 0 && !typed.empty(); --edits) {
+        for (unsigned edits = 1 + random() % slips; edits > 0 && !typed.empty(); --edits) {
             const std::size_t at = random() % typed.size();
             const char letter = letters[random() % letters.size()];
             switch (random() % 4) {
@@ -134,11 +132,33 @@ void ExpectEveryWordWithinTwoEditsFound(const std::vector<std::string>& words,
         // A final 's is searched apart from its stem.
         if (typed.size() < 2 || typed.ends_with("'s"))
             continue;
-        ++made;
+        if (far && (typed.size() < 6 || std::any_of(words.begin(), words.end(), [&](const auto& w) {
+                        return EditDistance(typed, w) <= 2;
+                    })))
+            continue;
+        made.push_back(typed);
+    }
+    return made;
+}
+
+// Each typed word gets every word of `words` within two edits, and nothing further off; or, when
+// there is none and it has at least six letters, every word within three.
+void ExpectEveryNearWordFound(const std::vector<std::string>& words,
+                              const std::vector<std::string>& typedWords) {
+    TempFolder folder;
+    TempFolder::WriteFile(folder / "WORDS.DCT", WriteWordGraph(words));
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(folder / "WORDS.DCT"));
+    TNearMisses nearMisses(dictionary);
+    for (const std::string& typed : typedWords) {
         std::set<std::string> expected;
-        for (const std::string& word : words)
-            if (word != typed && EditDistance(typed, word) <= 2)
-                expected.insert(word);
+        for (const int reach : {2, 3}) {
+            if (!expected.empty() || (reach == 3 && typed.size() < 6))
+                break;
+            for (const std::string& word : words)
+                if (word != typed && EditDistance(typed, word) <= reach)
+                    expected.insert(word);
+        }
         // Compared in small letters: a typed word that begins with an apostrophe capitalises
         // its suggestions, as the fixed ranking's case matching does.
         std::set<std::string> found;
@@ -149,7 +169,7 @@ void ExpectEveryWordWithinTwoEditsFound(const std::vector<std::string>& words,
     }
 }
 
-TEST(NearMissesSearchTest, EveryWordWithinTwoEditsOfAMisspellingIsFound) {
+TEST(NearMissesSearchTest, EveryWordWithinReachOfAMisspellingIsFound) {
     // The most common English words.
     std::string list;
     std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
@@ -157,8 +177,9 @@ TEST(NearMissesSearchTest, EveryWordWithinTwoEditsOfAMisspellingIsFound) {
         if (line.ends_with("\t10"))
             list += line.substr(0, line.size() - 3) + "\n";
     TWordListCounts counts;
-    ExpectEveryWordWithinTwoEditsFound(NormaliseWordList(list, counts),
-                                       "abcdefghijklmnopqrstuvwxyz'", 150);
+    const std::vector<std::string> common = NormaliseWordList(list, counts);
+    const std::string_view english = "abcdefghijklmnopqrstuvwxyz'";
+    ExpectEveryNearWordFound(common, Misspellings(common, english, 150, 2, false));
 
     // Every word of up to six letters over three letters: swaps, repeats and dead ends
     // everywhere.
@@ -168,7 +189,11 @@ TEST(NearMissesSearchTest, EveryWordWithinTwoEditsOfAMisspellingIsFound) {
             dense.push_back(dense[from] + letter);
     dense.erase(dense.begin());
     std::sort(dense.begin(), dense.end());
-    ExpectEveryWordWithinTwoEditsFound(dense, "abcd", 400);
+    ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 400, 2, false));
+
+    // Garbled words, with nothing within two edits: every word within three.
+    ExpectEveryNearWordFound(common, Misspellings(common, english, 40, 3, true));
+    ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 40, 5, true));
 }
 
 class NearMissesSmallTest : public ::testing::Test {
@@ -190,14 +215,15 @@ TEST_F(NearMissesSmallTest, UserWordsAndExcludedWords) {
 }
 
 // Split pairs of words that are not common (no levels file here) are offered only when nothing
-// else is found.
+// is within two edits, and then first.
 TEST_F(NearMissesSmallTest, SplitPairsAreAFallback) {
     ASSERT_TRUE(Dictionary.OpenDictionary(
         WriteDCT(Folder, "SMALL.DCT", {"the", "cat", "dog", "catdogs"})));
     EXPECT_EQ(Entries(*NearMisses.GetSuggestions("catdog", 10)),
               (std::vector<std::string>{"catdogs"}));
+    // The words three edits off follow.
     EXPECT_EQ(Entries(*NearMisses.GetSuggestions("Thedog", 10)),
-              (std::vector<std::string>{"The dog"}));
+              (std::vector<std::string>{"The dog", "The", "Dog"}));
 }
 
 TEST_F(NearMissesSmallTest, ALevelsFileOfAnotherDictionaryIsRefused) {
