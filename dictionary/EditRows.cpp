@@ -34,19 +34,17 @@ template <int MaxEditsT>
 void TEditRows<MaxEditsT>::SetLetterClasses(const std::array<TClasses, 256>& classes) {
     // Only cells of rows a search can reach are asked for: k from -2 * MaxEdits on.
     const std::size_t used = std::min(ClassCells, FLength + 2 * MaxEdits + 2 * ClassChunk);
-    for (std::size_t from = 0; from < ClassCells; ++from) {
-        // Cell k has k typed letters left: typed letter FLength - k + 1 comes next.
-        const auto k = static_cast<std::ptrdiff_t>(from) - 2 * MaxEdits;
-        const bool typed = from < used && k >= 1 && k <= static_cast<std::ptrdiff_t>(FLength);
-        FCellClasses[from] =
-            typed ? classes[static_cast<unsigned char>(FTyped[FLength + 1 - static_cast<std::size_t>(k)])] : 0;
-    }
+    // Cell k (at k + 2 * MaxEdits) has k typed letters left: typed letter FLength - k + 1 comes
+    // next. Cells below 1 and above FLength have none.
+    std::fill_n(FCellClasses.begin(), used, TClasses{0});
+    for (std::size_t k = 1; k <= FLength; ++k)
+        FCellClasses[k + 2 * MaxEdits] = classes[static_cast<unsigned char>(FTyped[FLength + 1 - k])];
     for (std::size_t from = 0; from + ClassChunk <= used; ++from) {
         auto& after = FClassesAfter[from];
         after[0] = 0;
-        for (std::size_t chunk = 1; chunk < after.size(); ++chunk)
-            after[chunk] = after[chunk & (chunk - 1)] |
-                           FCellClasses[from + static_cast<std::size_t>(std::countr_zero(chunk))];
+        for (std::size_t bit = 0, size = 1; bit < ClassChunk; ++bit, size <<= 1)
+            for (std::size_t chunk = 0; chunk < size; ++chunk)
+                after[size + chunk] = after[chunk] | FCellClasses[from + bit];
     }
 }
 

@@ -117,6 +117,22 @@ public:
     // words).
     std::optional<std::uint32_t> WordNumber(std::string_view word) const;
 
+    // Calls visit(length) for each length at which a beginning of `word` is a word.
+    template <typename TVisit> void ForEachPrefixWord(std::string_view word, TVisit&& visit) const {
+        std::int32_t start = NodeCount() > 0 ? 1 : 0;
+        for (std::size_t length = 1; start != 0 && length <= word.size(); ++length) {
+            std::int32_t index = start;
+            while (TDCTFile::NodeLetter(Node(index)) != word[length - 1]) {
+                if (TDCTFile::IsLastSibling(Node(index)))
+                    return;
+                ++index;
+            }
+            if (TDCTFile::IsWordEnd(Node(index)))
+                visit(length);
+            start = TDCTFile::ChildIndex(Node(index));
+        }
+    }
+
     // Calls visit(word) for every word, in stored order.
     template <typename TVisit> void ForEachWord(TVisit&& visit) const {
         std::string word;

@@ -182,6 +182,32 @@ std::string TNearMisses::LevelsProblem(std::string_view dictionaryFileName) cons
     return {};
 }
 
+// Which beginnings and endings of a word are words: one walk down each graph finds them all, where
+// asking IsKnownWord of each would walk the file again and again. With user words, or a final 's
+// (which IsKnownWord drops), any part may be one.
+TNearMisses::TSpelledParts TNearMisses::SpelledParts(std::string_view word) const {
+    TSpelledParts parts;
+    const bool any = FDictionary.UserWords.Count() > 0 || word.ends_with("'s") ||
+                     std::any_of(FSources.begin(), FSources.end(),
+                                 [](const auto& source) { return !source->Backward; });
+    parts.Beginnings.assign(word.size() + 1, any);
+    parts.Endings.assign(word.size() + 1, any);
+    if (any)
+        return parts;
+    const std::string backwards(word.rbegin(), word.rend());
+    for (const auto& source : FSources) {
+        source->Graph.ForEachPrefixWord(word, [&](std::size_t length) {
+            parts.Beginnings[length] = true;
+            // An 's that IsKnownWord drops.
+            if (length + 2 <= word.size() && word.substr(length, 2) == "'s")
+                parts.Beginnings[length + 2] = true;
+        });
+        source->Backward->ForEachPrefixWord(backwards,
+                                            [&](std::size_t length) { parts.Endings[length] = true; });
+    }
+    return parts;
+}
+
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
     auto result = std::make_unique<TStringList>();
@@ -231,10 +257,12 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
                                  source->LevelOf(*number).Level);
         return level.value_or(UserWordLevel);
     };
+    const TSpelledParts parts = SpelledParts(whole);
     for (std::size_t i = 1; i < whole.size(); ++i) {
         const std::string_view left = std::string_view(whole).substr(0, i);
         const std::string_view right = std::string_view(whole).substr(i);
-        if (!FDictionary.IsKnownWord(left) || !FDictionary.IsKnownWord(right))
+        if (!parts.MayBeWord(i, whole.size() - i) || !FDictionary.IsKnownWord(left) ||
+            !FDictionary.IsKnownWord(right))
             continue;
         const int leftLevel = levelOf(left);
         const int rightLevel = levelOf(right);

@@ -51,7 +51,16 @@ public:
     struct TCandidate;
 
 private:
+    struct TSpelledParts {
+        std::vector<bool> Beginnings; // by length
+        std::vector<bool> Endings;    // by length
+        bool MayBeWord(std::size_t beginning, std::size_t ending) const {
+            return Beginnings[beginning] && Endings[ending];
+        }
+    };
+
     void SyncSources();
+    TSpelledParts SpelledParts(std::string_view word) const;
 
     TDictionary& FDictionary;
     std::vector<std::unique_ptr<TSource>> FSources;
