@@ -12,7 +12,6 @@ constexpr std::uint64_t FnvOffset = 0xCBF29CE484222325ull;
 constexpr std::uint64_t FnvPrime = 0x100000001B3ull;
 
 constexpr TDCTNode ChildIndexMask = 0x003FFFFF;
-constexpr int LetterBitCount = 32;
 // More words than this are not spelled backwards: the words would not fit in memory.
 constexpr std::uint32_t MaxReversedWords = 1u << 21;
 
@@ -30,6 +29,17 @@ std::uint32_t SaturatingAdd(std::uint32_t a, std::uint32_t b) {
 }
 
 } // namespace
+
+// `endLengths` as CountRun counts them: bit 31 for 31 letters or more.
+void TNearMissGraph::TNode::Set(TDCTNode value, TLetters letters, std::uint32_t endLengths) {
+    const std::uint64_t lengths =
+        (endLengths & (LongEndBit - 1)) | (endLengths >> LongEnd != 0 ? LongEndBit : 0);
+    const std::uint64_t rest = letters | lengths << LetterBitCount;
+    std::memcpy(FBytes.data(), &value, sizeof value);
+    const auto low = static_cast<std::uint32_t>(rest);
+    std::memcpy(FBytes.data() + 4, &low, sizeof low);
+    FBytes[8] = static_cast<std::uint8_t>(rest >> 32);
+}
 
 TNearMissGraph::TNearMissGraph(TDCTFile& file) {
     const std::int32_t count = file.NodeCount();
@@ -184,12 +194,8 @@ void TNearMissGraph::LayOut(const std::vector<TDCTNode>& nodes, bool numbered) {
             TDCTNode value = nodes[Slot(index)];
             if (const std::int32_t child = TDCTFile::ChildIndex(value); child != 0)
                 value = (value & ~ChildIndexMask) | static_cast<TDCTNode>(moved[Slot(child)]);
-            TNode& node = FNodes[Slot(to)];
-            node.SetValue(value);
             const TRunTotal& below = FBelow[Slot(index)];
-            node.SetChildLetters(below.Letters);
-            node.FParts[2] = static_cast<std::uint16_t>(
-                (below.EndLengths & 0x7FFF) | (below.EndLengths >> 15 != 0 ? TNode::LongEnd : 0));
+            FNodes[Slot(to)].Set(value, below.Letters, below.EndLengths);
             if (numbered)
                 wordsBefore[Slot(to)] = FCountedWordsBefore[Slot(index)];
             if (TDCTFile::IsLastSibling(value))

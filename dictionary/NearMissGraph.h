@@ -5,21 +5,22 @@
 //
 // Each node keeps, beside its own letter, flags and child, the letters of its child run and the
 // lengths of the words below it, which let the search go straight to the few letters that can
-// follow a prefix and leave subtrees whose words are all too long or too short: 10 bytes a node.
+// follow a prefix and leave subtrees whose words are all too long or too short: 9 bytes a node.
 // The graph of a file also numbers its words in stored order (a word before its own extensions,
 // siblings in stored order): beside each node it keeps how many words the nodes before it in its
 // run spell, and the word number is where the word's level stands in the levels file. Runs lie in
 // the order a breadth-first walk meets them, so the runs a search reads for every word (the first
 // letters and the few after them) lie together.
 //
-// For English: 75,713 nodes of 12 bytes with the word counts, and 98,856 of 10 bytes spelled
-// backwards, 1.9 MB between them, built in some tens of milliseconds.
+// For English: 75,713 nodes of 11 bytes with the word counts, and 98,856 of 9 bytes spelled
+// backwards, 1.7 MB between them, built in some tens of milliseconds.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/WordLevels.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,31 +29,40 @@
 class TNearMissGraph {
 public:
     using TLetters = std::uint32_t;
+    // The apostrophe, a to z and one bit for every other letter.
+    static constexpr int LetterBitCount = 28;
 
+    // 9 bytes: the node's value as in the file (letter, flags, child), the letters of its child
+    // run and the lengths of the words below it.
     class TNode {
     public:
-        TDCTNode Value() const { return FParts[0] | static_cast<TDCTNode>(FParts[1]) << 16; }
+        TDCTNode Value() const {
+            TDCTNode value;
+            std::memcpy(&value, FBytes.data(), sizeof value);
+            return value;
+        }
         // Bit r set when a word ends r letters below the node (bit 0: the node ends a word);
-        // bits 15 and up all set when a word ends 15 or more letters below.
+        // bits LongEnd and up all set when a word ends LongEnd or more letters below.
         std::uint64_t EndLengths() const {
-            const std::uint64_t lengths = FParts[2];
-            return (lengths & LongEnd) != 0 ? lengths | ~std::uint64_t{0} << 15 : lengths;
+            const std::uint64_t lengths = Rest() >> LetterBitCount;
+            return (lengths & LongEndBit) != 0 ? lengths | ~std::uint64_t{0} << LongEnd : lengths;
         }
         // The letters of the child run, as LetterBit gives them.
-        TLetters ChildLetters() const { return FParts[3] | static_cast<TLetters>(FParts[4]) << 16; }
+        TLetters ChildLetters() const {
+            return static_cast<TLetters>(Rest() & ((std::uint64_t{1} << LetterBitCount) - 1));
+        }
 
     private:
         friend class TNearMissGraph;
-        static constexpr std::uint16_t LongEnd = 0x8000;
-        void SetValue(TDCTNode value) {
-            FParts[0] = static_cast<std::uint16_t>(value);
-            FParts[1] = static_cast<std::uint16_t>(value >> 16);
+        static constexpr int LongEnd = 11;
+        static constexpr std::uint64_t LongEndBit = std::uint64_t{1} << LongEnd;
+        std::uint64_t Rest() const {
+            std::uint32_t low;
+            std::memcpy(&low, FBytes.data() + 4, sizeof low);
+            return low | static_cast<std::uint64_t>(FBytes[8]) << 32;
         }
-        void SetChildLetters(TLetters letters) {
-            FParts[3] = static_cast<std::uint16_t>(letters);
-            FParts[4] = static_cast<std::uint16_t>(letters >> 16);
-        }
-        std::array<std::uint16_t, 5> FParts{};
+        void Set(TDCTNode value, TLetters letters, std::uint32_t endLengths);
+        std::array<std::uint8_t, 9> FBytes{};
     };
 
     // Reads every node of `file`. Raises TEDictionaryCorrupt when the part of the graph that the
@@ -73,8 +83,8 @@ public:
     // The graph of a file: its own node count, word count and checksum.
     const TDCTIdentity& Identity() const { return FIdentity; }
 
-    // Each of the first 31 letters, in byte order, has a bit; the letters after them share the
-    // last. A node knows the letters of its child run, and since runs list their letters in
+    // Each of the first LetterBitCount - 1 letters, in byte order, has a bit; the letters after
+    // them share the last. A node knows the letters of its child run, and since runs list their letters in
     // ascending byte order (as dctbuild writes them; without that no letter has a bit and
     // HasLetterSets is false) a letter's node in a run is found without a scan.
     bool HasLetterSets() const { return FRunsInOrder; }
