@@ -98,8 +98,9 @@ std::string KindOfSlip(const TCase& c) {
     return "other letter";
 }
 
-TResult RunInProcess(const std::vector<TCase>& cases,
-                     const std::function<std::unique_ptr<TStringList>(const std::string&)>& suggest) {
+TResult
+RunInProcess(const std::vector<TCase>& cases,
+             const std::function<std::unique_ptr<TStringList>(const std::string&)>& suggest) {
     TResult result;
     const auto start = std::chrono::steady_clock::now();
     for (const TCase& c : cases) {
@@ -229,7 +230,8 @@ int main(int argc, char** argv) {
     }
 
     TDictionary dictionary;
-    const std::string english = ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) + "ENGLISH.DCT";
+    const std::string english =
+        ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) + "ENGLISH.DCT";
     if (!dictionary.OpenDictionary(english)) {
         std::cerr << "SuggestAccuracy: " << english << " not found\n";
         return 1;
@@ -238,9 +240,9 @@ int main(int argc, char** argv) {
     const auto loadStart = std::chrono::steady_clock::now();
     TNearMisses nearMisses(dictionary);
     nearMisses.GetSuggestions("x", 1);
-    const double loadMillis = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - loadStart)
-                                  .count();
+    const double loadMillis =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+            .count();
     std::cout << "near misses: index and levels " << (HeapInUse() - heapBefore) / 1024
               << " KiB of heap, built in " << std::fixed << std::setprecision(1) << loadMillis
               << " ms";
@@ -265,9 +267,9 @@ int main(int argc, char** argv) {
 
         std::cout << "\n" << list << ": " << cases.size() << " misspellings\n";
         std::cout << std::left << std::setw(24) << "ranking" << std::right << std::setw(8)
-                  << "top-1" << std::setw(8) << "top-3" << std::setw(8) << "top-10"
-                  << std::setw(11) << "words/s" << std::setw(11) << "median us" << std::setw(9)
-                  << "p99 us" << "\n";
+                  << "top-1" << std::setw(8) << "top-3" << std::setw(8) << "top-10" << std::setw(11)
+                  << "words/s" << std::setw(11) << "median us" << std::setw(9) << "p99 us"
+                  << "\n";
         std::vector<std::string> kinds;
         std::vector<std::map<std::string, THits>> byKind(rankings.size());
         for (const TCase& c : cases)
@@ -276,16 +278,17 @@ int main(int argc, char** argv) {
             THits all;
             std::ofstream misses;
             if (!missesFolder.empty())
-                misses.open(missesFolder + "/" + std::filesystem::path(list).stem().string() +
-                            "." + rankings[r].Name + ".txt");
+                misses.open(missesFolder + "/" + std::filesystem::path(list).stem().string() + "." +
+                            rankings[r].Name + ".txt");
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 const auto rank = RankOf(cases[i], results[r].Suggestions[i]);
                 all.Add(rank);
                 byKind[r][kinds[i]].Add(rank);
                 if (misses.is_open() && rank != std::size_t{0}) {
-                    misses << cases[i].Misspelling << '\t' << cases[i].Intended << '\t'
-                           << kinds[i] << '\t';
-                    for (std::size_t s = 0; s < std::min<std::size_t>(5, results[r].Suggestions[i].size()); ++s)
+                    misses << cases[i].Misspelling << '\t' << cases[i].Intended << '\t' << kinds[i]
+                           << '\t';
+                    for (std::size_t s = 0;
+                         s < std::min<std::size_t>(5, results[r].Suggestions[i].size()); ++s)
                         misses << (s ? ", " : "") << results[r].Suggestions[i][s];
                     misses << '\n';
                 }
@@ -299,8 +302,9 @@ int main(int argc, char** argv) {
                           << Percentile(results[r].Micros, 0.99);
             std::cout << "\n";
         }
-        std::cout << "\n" << std::left << std::setw(22) << "kind of slip" << std::right
-                  << std::setw(7) << "words";
+        std::cout << "\n"
+                  << std::left << std::setw(22) << "kind of slip" << std::right << std::setw(7)
+                  << "words";
         for (const TRanking& ranking : rankings)
             std::cout << "  " << std::setw(15) << ranking.Name.substr(0, 15);
         std::cout << "\n" << std::setw(29) << "";

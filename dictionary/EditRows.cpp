@@ -38,7 +38,8 @@ void TEditRows<MaxEditsT>::SetLetterClasses(const std::array<TClasses, 256>& cla
     // next. Cells below 1 and above FLength have none.
     std::fill_n(FCellClasses.begin(), used, TClasses{0});
     for (std::size_t k = 1; k <= FLength; ++k)
-        FCellClasses[k + 2 * MaxEdits] = classes[static_cast<unsigned char>(FTyped[FLength + 1 - k])];
+        FCellClasses[k + 2 * MaxEdits] =
+            classes[static_cast<unsigned char>(FTyped[FLength + 1 - k])];
     for (std::size_t from = 0; from + ClassChunk <= used; ++from) {
         auto& after = FClassesAfter[from];
         after[0] = 0;
@@ -80,9 +81,9 @@ template <int MaxEditsT> void TEditRows<MaxEditsT>::ComputeCosts(std::size_t dep
         for (std::size_t j = low; j <= high; ++j) {
             int cost = above[j] + deletion;
             if (j > 0) {
-                cost = std::min({cost,
-                                 above[j - 1] + (*FSubstitution[j])[static_cast<unsigned char>(letter)],
-                                 row[j - 1] + FInsertion[j]});
+                cost = std::min(
+                    {cost, above[j - 1] + (*FSubstitution[j])[static_cast<unsigned char>(letter)],
+                     row[j - 1] + FInsertion[j]});
                 if (i > 1 && j > 1 && letter == FTyped[j - 1] && previous == FTyped[j] &&
                     letter != previous)
                     cost = std::min(cost, FCost[i - 2][j - 2] + TranspositionCost);

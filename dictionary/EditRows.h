@@ -222,7 +222,8 @@ private:
     TClasses ClassesAt(std::size_t depth, TMask cells) const {
         const std::size_t from = FLength - depth + MaxEdits;
         const TMask window = (cells << 2 * MaxEdits) >> from;
-        return FClassesAfter[from][window & 0xF] | FClassesAfter[from + ClassChunk][window >> 4 & 0xF];
+        return FClassesAfter[from][window & 0xF] |
+               FClassesAfter[from + ClassChunk][window >> 4 & 0xF];
     }
     // The cells of a row at `depth` or of the one above it after which comes a typed letter of
     // the classes `next`.

@@ -137,8 +137,9 @@ TNearMissGraph::TRunTotal TNearMissGraph::CountRun(const std::vector<TDCTNode>& 
         const TDCTNode node = nodes[Slot(index)];
         const char letter = TDCTFile::NodeLetter(node);
         // Letter sets need the letters of a run in ascending byte order.
-        if (index > start && static_cast<unsigned char>(letter) <=
-                                 static_cast<unsigned char>(TDCTFile::NodeLetter(nodes[Slot(index - 1)])))
+        if (index > start &&
+            static_cast<unsigned char>(letter) <=
+                static_cast<unsigned char>(TDCTFile::NodeLetter(nodes[Slot(index - 1)])))
             FRunsInOrder = false;
         total.Letters |= LetterBit(letter);
         FCountedWordsBefore[Slot(index)] = total.Words;

@@ -84,11 +84,13 @@ public:
     const TDCTIdentity& Identity() const { return FIdentity; }
 
     // Each of the first LetterBitCount - 1 letters, in byte order, has a bit; the letters after
-    // them share the last. A node knows the letters of its child run, and since runs list their letters in
-    // ascending byte order (as dctbuild writes them; without that no letter has a bit and
-    // HasLetterSets is false) a letter's node in a run is found without a scan.
+    // them share the last. A node knows the letters of its child run, and since runs list their
+    // letters in ascending byte order (as dctbuild writes them; without that no letter has a bit
+    // and HasLetterSets is false) a letter's node in a run is found without a scan.
     bool HasLetterSets() const { return FRunsInOrder; }
-    TLetters LetterBit(char letter) const { return FLetterBits[static_cast<unsigned char>(letter)]; }
+    TLetters LetterBit(char letter) const {
+        return FLetterBits[static_cast<unsigned char>(letter)];
+    }
     // The letter bits as classes for TEditRows: without letter sets every letter is of class 1.
     const std::array<std::uint64_t, 256>& LetterClasses() const { return FLetterClasses; }
     TLetters RootLetters() const { return FRootLetters; }

@@ -48,7 +48,8 @@ void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel l
     if (!WasOffered(word))
         FOffered.emplace_back(word);
     const char second = word.size() > 1 ? word[1] : 0;
-    int cost = typingCost + (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
+    int cost = typingCost +
+               (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
                LevelCost(level.Level) + (level.NameOnly && !FTarget.Capitalised ? NameCost : 0);
     if (!FRanked.WouldTake(word, cost - SoundAlikeBonus, level.Level))
         return;

@@ -8,10 +8,10 @@
 #include "dictionary/RankedCandidates.h"
 #include "platform/StringList.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <limits>
 
 // Costs in the hundredths of TypingCosts.
 constexpr int FirstLetterCost = 60;

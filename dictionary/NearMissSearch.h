@@ -98,7 +98,8 @@ private:
             // Only a few letters can follow: go to their nodes straight away.
             for (TLetters wanted = letters & run.OwnClasses(); wanted != 0; wanted &= wanted - 1) {
                 const TLetters bit = wanted & (~wanted + 1);
-                for (std::int32_t at = start + TNearMissGraph::CountBits(letters & (bit - 1));; ++at) {
+                for (std::int32_t at = start + TNearMissGraph::CountBits(letters & (bit - 1));;
+                     ++at) {
                     const TNearMissGraph::TNode node = FNodes[at];
                     // Letters that share the last bit lie together at the end of the run.
                     if (FGraph->LetterBit(TDCTFile::NodeLetter(node.Value())) != bit)
@@ -121,7 +122,8 @@ private:
             bool last = false;
             for (int bit = 0; bit < 64 && !last; ++bit, ++index) {
                 const TNearMissGraph::TNode node = FNodes[index];
-                reaching |= TMask{run.MayReachLikeOthers(node.EndLengths(), node.ChildLetters() | FAnyLetter)}
+                reaching |= TMask{run.MayReachLikeOthers(node.EndLengths(),
+                                                         node.ChildLetters() | FAnyLetter)}
                             << bit;
                 own |= TMask{!run.IsLikeOthers(TDCTFile::NodeLetter(node.Value()))} << bit;
                 last = TDCTFile::IsLastSibling(node.Value());
@@ -134,8 +136,8 @@ private:
             for (; own != 0; own &= own - 1) {
                 const int bit = std::countr_zero(own);
                 const TNearMissGraph::TNode node = FNodes[first + bit];
-                reaching |= TMask{run.MayReach(TDCTFile::NodeLetter(node.Value()), node.EndLengths(),
-                                               node.ChildLetters() | FAnyLetter)}
+                reaching |= TMask{run.MayReach(TDCTFile::NodeLetter(node.Value()),
+                                               node.EndLengths(), node.ChildLetters() | FAnyLetter)}
                             << bit;
             }
             for (; reaching != 0; reaching &= reaching - 1) {

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // Every word within this many edits is a candidate.
@@ -28,7 +27,8 @@ std::string_view Cut(std::string_view word) {
 } // namespace
 
 struct TNearMisses::TSource {
-    TSource(TDCTFile& file) : File(&file), FileName(file.FileName), Graph(file), Backward(Graph.Reversed()) {
+    TSource(TDCTFile& file)
+        : File(&file), FileName(file.FileName), Graph(file), Backward(Graph.Reversed()) {
         const std::string levelsName = WordLevelsFileName(FileName);
         if (!FileExists(levelsName)) {
             LevelsProblem = levelsName + ": not found";
@@ -202,8 +202,8 @@ TNearMisses::TSpelledParts TNearMisses::SpelledParts(std::string_view word) cons
             if (length + 2 <= word.size() && word.substr(length, 2) == "'s")
                 parts.Beginnings[length + 2] = true;
         });
-        source->Backward->ForEachPrefixWord(backwards,
-                                            [&](std::size_t length) { parts.Endings[length] = true; });
+        source->Backward->ForEachPrefixWord(
+            backwards, [&](std::size_t length) { parts.Endings[length] = true; });
     }
     return parts;
 }

@@ -4,19 +4,22 @@
 //
 // Candidates are every word of the dictionary files and the user dictionary within two edits of
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.
-// The search walks each file's word graph carrying the rows of the edit-distance table down the
-// walk and leaves a prefix as soon as no word below it can end within two edits, so it visits only
-// prefixes that can still lead to a candidate.
+// When there is none and the word has six letters or more, the words within three edits are the
+// candidates. Each file is searched twice (NearMissSearch): its own word graph below the first
+// typed letters, and a graph of its words spelled backwards, which is built when the file is
+// first searched and finds the words whose first letters were mistyped; between them the two
+// find every word within reach.
 //
 // Candidates are ranked by what it would have cost to type the misspelling when the candidate was
 // meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong),
 // a bonus when the sound codes of the two words agree, and how common the word is (its SCOWL
-// level from the levels file beside the dictionary, when there is one). Ties go to the more
-// common word, then to the one found first.
+// level from the levels file beside the dictionary, when there is one); see NearMissRanking.
+// Ties go to the more common word, then to the word first in byte order.
 //
 // Split pairs ("a lot" for alot) compete with the other candidates only when both halves are
-// common words; otherwise they are offered only when nothing else is found. Excluded words are
-// never offered. Results are ANSI and capitalised like the given word, as the fixed ranking's are.
+// common words; otherwise they are offered only when nothing is within two edits, and then
+// first. Excluded words are never offered. Results are ANSI and capitalised like the given word,
+// as the fixed ranking's are.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMissGraph.h"
@@ -48,7 +51,6 @@ public:
     std::string LevelsProblem(std::string_view dictionaryFileName) const;
 
     struct TSource;
-    struct TCandidate;
 
 private:
     struct TSpelledParts {

@@ -26,8 +26,7 @@ public:
 
     // The cost a candidate must not exceed to get a place; unlimited while there is room.
     int Bar() const {
-        return FEntries.size() < FCapacity ? std::numeric_limits<int>::max()
-                                           : FEntries.back().Cost;
+        return FEntries.size() < FCapacity ? std::numeric_limits<int>::max() : FEntries.back().Cost;
     }
     const std::vector<TEntry>& Entries() const { return FEntries; }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 void TWordGraphBuilder::Add(std::string_view word) {
-    const std::size_t common =
-        static_cast<std::size_t>(std::mismatch(FLast.begin(), FLast.end(), word.begin(), word.end()).first -
-                                 FLast.begin());
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(FLast.begin(), FLast.end(), word.begin(), word.end()).first - FLast.begin());
     CloseBelow(common);
     for (std::size_t i = common; i < word.size(); ++i) {
         FPath.back().Edges.push_back({word[i], -1});
@@ -83,7 +82,8 @@ std::vector<TDCTNode> TWordGraphBuilder::Finish() {
     const auto emit = [&](const TEdge* edges, std::size_t count) {
         for (std::size_t e = 0; e < count; ++e) {
             const std::size_t target = static_cast<std::size_t>(edges[e].Target);
-            TDCTNode node = static_cast<TDCTNode>(static_cast<unsigned char>(edges[e].Letter)) << 24 |
+            TDCTNode node = static_cast<TDCTNode>(static_cast<unsigned char>(edges[e].Letter))
+                                << 24 |
                             static_cast<TDCTNode>(runStart[target]);
             if (FStates[target].Final)
                 node |= WordEndFlag;

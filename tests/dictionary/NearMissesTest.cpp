@@ -5,8 +5,8 @@
 #include "SuggestTestFiles.h"
 
 #include "dictionary/DictionaryErrors.h"
-#include "dictionary/NearMisses.h"
 #include "dictionary/NearMissGraph.h"
+#include "dictionary/NearMisses.h"
 #include "platform/CharCase.h"
 #include "platform/Files.h"
 #include "tools/dctbuild/LevelList.h"
@@ -15,8 +15,8 @@
 
 #include <algorithm>
 #include <random>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 using namespace dicttest;
 
@@ -57,22 +57,18 @@ TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
         const char* typed;
         const char* first;
     } cases[] = {
-        {"wprd", "word"},          // a neighbouring key
-        {"seperate", "separate"},  // another vowel
-        {"enhace", "enhance"},     // a letter left out
-        {"speling", "spelling"},   // a double letter typed once
-        {"untill", "until"},       // a letter typed twice
-        {"mailk", "mail"},         // an extra key next to the last
-        {"recieve", "receive"},    // two letters swapped
-        {"unitl", "until"},
-        {"mial", "mail"},
-        {"teh", "the"},
-        {"xat", "cat"},            // a wrong first letter
-        {"vlock", "block"},
-        {"Helo", "Hello"},         // capitalised like the typed word
-        {"HELO", "HELLO"},
-        {"teh's", "the's"},        // the stem is mended, the 's kept
-        {"thecat", "the cat"},     // two common words run together
+        {"wprd", "word"},         // a neighbouring key
+        {"seperate", "separate"}, // another vowel
+        {"enhace", "enhance"},    // a letter left out
+        {"speling", "spelling"},  // a double letter typed once
+        {"untill", "until"},      // a letter typed twice
+        {"mailk", "mail"},        // an extra key next to the last
+        {"recieve", "receive"},   // two letters swapped
+        {"unitl", "until"},       {"mial", "mail"},
+        {"teh", "the"},           {"xat", "cat"},     // a wrong first letter
+        {"vlock", "block"},       {"Helo", "Hello"},  // capitalised like the typed word
+        {"HELO", "HELLO"},        {"teh's", "the's"}, // the stem is mended, the 's kept
+        {"thecat", "the cat"},                        // two common words run together
     };
     for (const auto& c : cases) {
         const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
@@ -86,10 +82,16 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
         const char* typed;
         const char* intended;
     } cases[] = {
-        {"definatly", "definitely"}, {"recievd", "received"}, {"embarased", "embarrassed"},
-        {"neccesary", "necessary"},  {"tommorow", "tomorrow"}, {"alot", "a lot"},
+        {"definatly", "definitely"},
+        {"recievd", "received"},
+        {"embarased", "embarrassed"},
+        {"neccesary", "necessary"},
+        {"tommorow", "tomorrow"},
+        {"alot", "a lot"},
         // Garbled: three edits off, and nothing within two.
-        {"algorthin", "algorithm"},  {"accidetly", "accidentally"}, {"architure", "architecture"},
+        {"algorthin", "algorithm"},
+        {"accidetly", "accidentally"},
+        {"architure", "architecture"},
     };
     for (const auto& c : cases) {
         const std::vector<std::string> suggestions =
@@ -111,8 +113,9 @@ TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
 
 // Misspellings of `words` made at random by 1 to `slips` edits with `letters`; only those with no
 // word within two edits when `far`.
-std::vector<std::string> Misspellings(const std::vector<std::string>& words, std::string_view letters,
-                                      int count, unsigned slips, bool far) {
+std::vector<std::string> Misspellings(const std::vector<std::string>& words,
+                                      std::string_view letters, int count, unsigned slips,
+                                      bool far) {
     std::mt19937 random(1234);
     std::vector<std::string> made;
     while (made.size() < static_cast<std::size_t>(count)) {
@@ -121,9 +124,15 @@ std::vector<std::string> Misspellings(const std::vector<std::string>& words, std
             const std::size_t at = random() % typed.size();
             const char letter = letters[random() % letters.size()];
             switch (random() % 4) {
-            case 0: typed.insert(at, 1, letter); break;
-            case 1: typed.erase(at, 1); break;
-            case 2: typed[at] = letter; break;
+            case 0:
+                typed.insert(at, 1, letter);
+                break;
+            case 1:
+                typed.erase(at, 1);
+                break;
+            case 2:
+                typed[at] = letter;
+                break;
             default:
                 if (at + 1 < typed.size())
                     std::swap(typed[at], typed[at + 1]);
@@ -217,8 +226,8 @@ TEST_F(NearMissesSmallTest, UserWordsAndExcludedWords) {
 // Split pairs of words that are not common (no levels file here) are offered only when nothing
 // is within two edits, and then first.
 TEST_F(NearMissesSmallTest, SplitPairsAreAFallback) {
-    ASSERT_TRUE(Dictionary.OpenDictionary(
-        WriteDCT(Folder, "SMALL.DCT", {"the", "cat", "dog", "catdogs"})));
+    ASSERT_TRUE(
+        Dictionary.OpenDictionary(WriteDCT(Folder, "SMALL.DCT", {"the", "cat", "dog", "catdogs"})));
     EXPECT_EQ(Entries(*NearMisses.GetSuggestions("catdog", 10)),
               (std::vector<std::string>{"catdogs"}));
     // The words three edits off follow.
@@ -232,13 +241,15 @@ TEST_F(NearMissesSmallTest, ALevelsFileOfAnotherDictionaryIsRefused) {
     {
         TDCTFile file(first);
         const TNearMissGraph graph(file);
-        TempFolder::WriteFile(Folder / "SECOND.LVL", TWordLevels::Write(graph.Identity(), {10, 20}));
+        TempFolder::WriteFile(Folder / "SECOND.LVL",
+                              TWordLevels::Write(graph.Identity(), {10, 20}));
         TempFolder::WriteFile(Folder / "FIRST.LVL", TWordLevels::Write(graph.Identity(), {10, 20}));
     }
     ASSERT_TRUE(Dictionary.OpenDictionary(second));
     EXPECT_EQ(Entries(*NearMisses.GetSuggestions("wordl", 10)),
               (std::vector<std::string>{"word", "worlds"}));
-    EXPECT_EQ(NearMisses.LevelsProblem(second), Folder / "SECOND.LVL" + ": made for another dictionary");
+    EXPECT_EQ(NearMisses.LevelsProblem(second),
+              Folder / "SECOND.LVL" + ": made for another dictionary");
 
     // Files closed and others opened are read again.
     Dictionary.Close();
@@ -252,8 +263,8 @@ TEST_F(NearMissesSmallTest, ADamagedFileIsReportedAsCorrupt) {
     // Node 2 leads back to node 1: a cycle.
     const std::vector<std::vector<TNodeSpec>> damaged = {
         {{'a', false, true, 2}, {'b', true, true, 1}},
-        {{'a', false, false, 0}},                 // a run without its last-sibling flag
-        {{'a', true, true, 7}},                   // a child past the last node
+        {{'a', false, false, 0}}, // a run without its last-sibling flag
+        {{'a', true, true, 7}},   // a child past the last node
     };
     for (const auto& nodes : damaged) {
         Dictionary.Files.Clear();
