@@ -45,8 +45,7 @@ TNearMissRanking::TNearMissRanking(const TNearMissTarget& target, std::size_t ca
 void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel level) {
     if (word.empty() || word == FTarget.Word)
         return;
-    if (!WasOffered(word))
-        FOffered.emplace_back(word);
+    FOffered.emplace(word);
     const char second = word.size() > 1 ? word[1] : 0;
     int cost = typingCost +
                (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
@@ -73,7 +72,7 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
 }
 
 bool TNearMissRanking::WasOffered(std::string_view word) const {
-    return std::find(FOffered.begin(), FOffered.end(), word) != FOffered.end();
+    return FOffered.count(std::string(word)) != 0;
 }
 
 bool TNearMissRanking::IsExcluded(std::string_view word) const {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // Costs in the hundredths of TypingCosts.
@@ -63,5 +64,5 @@ private:
     const TNearMissTarget& FTarget;
     TRankedCandidates FRanked;
     const TStringList* FExclusions;
-    std::vector<std::string> FOffered;
+    std::unordered_set<std::string> FOffered;
 };
