@@ -45,7 +45,6 @@ TNearMissRanking::TNearMissRanking(const TNearMissTarget& target, std::size_t ca
 void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel level) {
     if (word.empty() || word == FTarget.Word)
         return;
-    FOffered.emplace(word);
     const char second = word.size() > 1 ? word[1] : 0;
     int cost = typingCost +
                (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
@@ -69,10 +68,6 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
     const std::string_view typed = FTarget.Word;
     const bool kept = typed.empty() || typed[0] == first || (typed.size() > 1 && typed[1] == first);
     return typingCost + (kept ? 0 : FirstLetterCost) - SoundAlikeBonus <= FRanked.Bar();
-}
-
-bool TNearMissRanking::WasOffered(std::string_view word) const {
-    return FOffered.count(std::string(word)) != 0;
 }
 
 bool TNearMissRanking::IsExcluded(std::string_view word) const {

@@ -11,7 +11,6 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // Costs in the hundredths of TypingCosts.
@@ -53,8 +52,6 @@ public:
     // still get a place.
     bool MayGetPlace(char first, int typingCost) const;
     bool IsFull() const { return FRanked.Bar() != std::numeric_limits<int>::max(); }
-    // Whether `word` was offered since the ranking began.
-    bool WasOffered(std::string_view word) const;
 
     const std::vector<TRankedCandidates::TEntry>& Entries() const { return FRanked.Entries(); }
 
@@ -64,5 +61,4 @@ private:
     const TNearMissTarget& FTarget;
     TRankedCandidates FRanked;
     const TStringList* FExclusions;
-    std::unordered_set<std::string> FOffered;
 };

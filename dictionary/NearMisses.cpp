@@ -70,18 +70,15 @@ namespace {
 
 using TSource = TNearMisses::TSource;
 
-// Offers the words a search of a file's own graph finds; with `onlyNew`, only words no earlier
-// search has offered.
+// Offers the words a search of a file's own graph finds.
 class TOfferFound {
 public:
-    TOfferFound(TNearMissRanking& ranking, const TSource& source, bool onlyNew)
-        : FRanking(ranking), FSource(source), FOnlyNew(onlyNew) {}
+    TOfferFound(TNearMissRanking& ranking, const TSource& source)
+        : FRanking(ranking), FSource(source) {}
 
     template <typename TSearch> void Found(TSearch& search, std::size_t length) {
-        const std::string_view word = search.Rows().Intended(length);
-        if (!FOnlyNew || !FRanking.WasOffered(word))
-            FRanking.Offer(word, search.Rows().Cost(length),
-                           FSource.LevelOf(search.WordNumber(length)));
+        FRanking.Offer(search.Rows().Intended(length), search.Rows().Cost(length),
+                       FSource.LevelOf(search.WordNumber(length)));
     }
     template <typename TSearch> bool MayGetPlace(TSearch& search, std::size_t depth) {
         return !FRanking.IsFull() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
@@ -90,8 +87,6 @@ public:
 
     // Offers a word of the file found otherwise, costed by `rows`.
     template <typename TRows> void Offer(TRows& rows, std::string_view word) {
-        if (FRanking.WasOffered(word))
-            return;
         const auto number = FSource.Graph.WordNumber(word);
         FRanking.Offer(word, rows.CostOf(word),
                        number ? FSource.LevelOf(*number) : TWordLevel{UnknownWordLevel, false});
@@ -100,7 +95,6 @@ public:
 private:
     TNearMissRanking& FRanking;
     const TSource& FSource;
-    bool FOnlyNew;
 };
 
 // Keeps the words a search of a backward graph finds, spelled forwards.
@@ -123,12 +117,10 @@ std::size_t FrontLetters(std::size_t length) {
     return length <= 6 ? 2 : 3;
 }
 
-// Offers every word of `source` within Edits edits of the typed word (with `onlyNew`, only those
-// no earlier search has offered).
+// Offers every word of `source` within Edits edits of the typed word.
 template <int Edits>
-void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking,
-                  bool onlyNew = false) {
-    TOfferFound offer(ranking, source, onlyNew);
+void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking) {
+    TOfferFound offer(ranking, source);
     TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
     const std::size_t length = target.Word.size();
     const std::size_t front = FrontLetters(length);
@@ -146,8 +138,11 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     TNearMissSearch<Edits, TCollectFound> backward(backwards, collect);
     backward.Rows().LimitEdits(length - front + 1, Edits - 1);
     backward.Walk(*source.Backward);
+    // The forward search has found those that begin with the first letters already.
+    const std::string_view first = std::string_view(target.Word).substr(0, front);
     for (const std::string& word : collect.Words)
-        offer.Offer(forward.Rows(), word);
+        if (!word.starts_with(first))
+            offer.Offer(forward.Rows(), word);
 }
 
 } // namespace
@@ -243,7 +238,7 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
     const bool nothingNear = ranking.Entries().empty();
     if (nothingNear && target.Word.size() >= FarWordLength)
         for (const auto& source : FSources)
-            SearchSource<FarEdits>(*source, target, ranking, true);
+            SearchSource<FarEdits>(*source, target, ranking);
 
     // A split pair costs what its halves cost as words, and one slip of the space bar.
     std::vector<std::pair<std::string, int>> splits;
