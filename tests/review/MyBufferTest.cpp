@@ -130,6 +130,31 @@ TEST_F(MyBufferTest, WordsOfStringsOrCommentsWithAndWithoutSyntaxStates) {
     }
 }
 
+TEST_F(MyBufferTest, AScanInStretchesHandsOutTheWordsOfOneScan) {
+    // Each stretch restarts where the one before ended, with the region state it left: one
+    // paragraph at a time, and two at a time, must give the words of the whole scan.
+    for (const TRegionCase& c : RegionCases) {
+        for (bool withList : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (withList ? ", with" : ", without") +
+                         " a syntax list");
+            Load(c.Lines, withList);
+            auto buffer = TMyBuffer::Create(FEditor);
+            buffer->SetMode(c.Mode);
+            for (int stretch : {1, 2}) {
+                std::vector<std::string> words;
+                bool inRegion = false;
+                for (int first = 1; first <= FEditor->ParagraphCount(); first += stretch) {
+                    buffer->RestartAt(first, inRegion, first + stretch - 1);
+                    for (const std::string& word : Words(*buffer))
+                        words.push_back(word);
+                    inRegion = buffer->InRegion;
+                }
+                EXPECT_EQ(words, withList ? c.WithList : c.WithoutList) << stretch;
+            }
+        }
+    }
+}
+
 TEST_F(MyBufferTest, TheAcceleratorGoesBackIntoTheReplacement) {
     enum TQuery { NoQuery, Confirm, EditAndConfirm, Cancel };
     struct Case {
