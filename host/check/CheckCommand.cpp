@@ -1,0 +1,182 @@
+#include "host/check/CheckCommand.h"
+
+#include "dictionary/Dictionary.h"
+#include "engine/DictionaryManager.h"
+#include "host/check/CheckOptions.h"
+#include "host/check/CheckReports.h"
+#include "host/check/CheckTargets.h"
+#include "host/check/CheckWorkers.h"
+#include "host/check/FileCheck.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "tools/common/CommandLine.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr TToolInfo Tool{"tyrsel check", ""};
+
+enum TCheckStatus : int { csClean = 0, csFound = 1, csError = 2 };
+
+// Runs `open`, which answers what is wrong or none; the answer, or the error it raised, comes
+// after the file's name.
+template <typename TOpen>
+std::optional<std::string> Opening(const std::string& file, const TOpen& open) {
+    try {
+        if (const std::optional<std::string> wrong = open())
+            return file + ": " + *wrong;
+    } catch (const Exception& e) {
+        return file + ": " + e.Message();
+    }
+    return std::nullopt;
+}
+
+// The dictionaries as the add-in's component opens them, unless the command line names others;
+// none when all went well, else what is wrong.
+std::optional<std::string> OpenDictionaries(const TCheckOptions& options) {
+    DictionaryManager = std::make_unique<TDictionary>();
+    TDictionary& manager = *DictionaryManager;
+    const std::string dictionary =
+        options.Dictionary.empty()
+            ? ModuleFolder(reinterpret_cast<const void*>(&OpenDictionaries)) + "ENGLISH.DCT"
+            : options.Dictionary;
+    std::optional<std::string> wrong = Opening(dictionary, [&]() -> std::optional<std::string> {
+        if (!manager.OpenDictionary(dictionary))
+            return "cannot open the dictionary: no such file";
+        return std::nullopt;
+    });
+    // A user dictionary named on the command line must be there; CUSTOM.DIC is looked for
+    // where the add-in looks for it, and need not exist.
+    const std::string& user = options.UserDictionary;
+    if (!wrong && !user.empty())
+        wrong = Opening(user, [&]() -> std::optional<std::string> {
+            if (!FileExists(user))
+                return "no such user dictionary";
+            manager.OpenUserDictionary(std::filesystem::absolute(user).string());
+            return std::nullopt;
+        });
+    if (!wrong && user.empty())
+        wrong = Opening("CUSTOM.DIC", [&]() -> std::optional<std::string> {
+            manager.OpenUserDictionary("CUSTOM.DIC");
+            return std::nullopt;
+        });
+    const std::string& excluded = options.ExclusionList;
+    if (!wrong && !excluded.empty())
+        wrong = Opening(excluded, [&]() -> std::optional<std::string> {
+            if (!manager.LoadExclusionList(excluded))
+                return "no such exclusion list";
+            return std::nullopt;
+        });
+    return wrong;
+}
+
+int CoreCount() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return CPU_COUNT(&cores);
+    return static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+bool ColorsWanted(TColorChoice choice) {
+    if (choice != ccAuto)
+        return choice == ccAlways;
+    const char* noColor = std::getenv("NO_COLOR");
+    return isatty(STDOUT_FILENO) && !(noColor && *noColor);
+}
+
+// "[done/total] file" on standard error, rewritten in place, at most every 100 ms; only on a
+// terminal.
+class TProgressLine {
+public:
+    TProgressLine() : FShown(isatty(STDERR_FILENO)) {}
+    ~TProgressLine() { Clear(); }
+
+    void Show(std::size_t done, std::size_t total, const std::string& file) {
+        if (!FShown)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (done < total && now - FLast < std::chrono::milliseconds(100))
+            return;
+        FLast = now;
+        std::cerr << "\r\x1b[K[" << done << "/" << total << "] " << file << std::flush;
+        FVisible = true;
+    }
+
+    // Before anything else is written to standard error.
+    void Clear() {
+        if (FVisible)
+            std::cerr << "\r\x1b[K" << std::flush;
+        FVisible = false;
+    }
+
+private:
+    bool FShown;
+    bool FVisible = false;
+    std::chrono::steady_clock::time_point FLast;
+};
+
+} // namespace
+
+int RunCheckCommand(const std::vector<std::string>& arguments) {
+    TCheckOptions options;
+    if (const std::optional<std::string> wrong = ParseCheckOptions(arguments, options)) {
+        std::cerr << Tool.Name << ": " << *wrong << "\n" << CheckUsage;
+        return csError;
+    }
+    if (options.Help) {
+        std::cout << CheckUsage;
+        return csClean;
+    }
+    if (options.Version) {
+        std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
+        return csClean;
+    }
+    if (const std::optional<std::string> wrong = OpenDictionaries(options)) {
+        ReportError(Tool, *wrong);
+        DictionaryManager.reset();
+        return csError;
+    }
+
+    const std::vector<TCheckTarget> targets =
+        TargetsOfPaths(options.Paths, options.Globs, options.Strings);
+    TFileChecker checker(*DictionaryManager,
+                         {options.Strings, options.Comments, options.Suggestions});
+    const std::unique_ptr<TCheckReport> report =
+        MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
+    TCheckTotals totals;
+    TProgressLine progress;
+    CheckInWorkers(
+        targets, options.Jobs > 0 ? options.Jobs : CoreCount(),
+        [&](const TCheckTarget& target) { return checker.Check(target); },
+        [&](TFileResult&& result) {
+            totals.Count(result);
+            if (!result.Errors.empty()) {
+                progress.Clear();
+                for (const std::string& error : result.Errors)
+                    ReportError(Tool, result.File + ": " + error);
+            }
+            report->Add(result);
+        },
+        [&](std::size_t done, std::size_t total, const std::string& file) {
+            progress.Show(done, total, file);
+        });
+    progress.Clear();
+    report->Finish(totals);
+    DictionaryManager.reset();
+
+    if (!std::cout.flush()) {
+        ReportError(Tool, "the report could not be written");
+        return csError;
+    }
+    if (totals.Errors > 0)
+        return csError;
+    return totals.Findings() > 0 ? csFound : csClean;
+}

@@ -1,0 +1,281 @@
+#include "host/check/CheckReports.h"
+
+#include "tools/common/CommandLine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view TooLongText =
+    "word too long; the rest of this file is not checked, as in the interactive check";
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const std::string& item : items)
+        joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
+}
+
+// Colours a piece of text (an SGR parameter such as "1;31"), or leaves it as it is.
+using TPaint = std::function<std::string(std::string_view color, const std::string& text)>;
+
+std::string Described(const TFinding& finding, const TPaint& paint) {
+    if (finding.Kind == TFindingKind::TooLong)
+        return paint("1;31", std::string(TooLongText));
+    std::string text = paint("1;31", "\"" + finding.Word + "\"") + " in a " +
+                       (finding.Kind == TFindingKind::String ? "string" : "comment");
+    if (!finding.Component.empty())
+        text += " (" + finding.Component + ")";
+    if (!finding.Suggestions.empty())
+        text += ", did you mean: " + paint("32", Joined(finding.Suggestions));
+    return text;
+}
+
+class TTextReport : public TCheckReport {
+public:
+    TTextReport(std::ostream& out, bool colors) : FOut(out), FColors(colors) {}
+
+    void Add(const TFileResult& result) override {
+        const TPaint paint = [this](std::string_view color, const std::string& text) {
+            return FColors ? "\x1b[" + std::string(color) + "m" + text + "\x1b[0m" : text;
+        };
+        for (const TFinding& finding : result.Findings)
+            FOut << paint("1", result.File + ":" + std::to_string(finding.Line) + ":" +
+                                   std::to_string(finding.Column) + ":")
+                 << " " << Described(finding, paint) << "\n";
+    }
+
+    void Finish(const TCheckTotals&) override { FOut.flush(); }
+
+private:
+    std::ostream& FOut;
+    bool FColors;
+};
+
+json TotalsObject(const TCheckTotals& totals) {
+    return {{"files", totals.Files},     {"findings", totals.Findings()},
+            {"strings", totals.Strings}, {"comments", totals.Comments},
+            {"tooLong", totals.TooLong}, {"errors", totals.Errors}};
+}
+
+class TJsonReport : public TCheckReport {
+public:
+    explicit TJsonReport(std::ostream& out) : FOut(out) {}
+
+    void Add(const TFileResult& result) override {
+        for (const TFinding& finding : result.Findings) {
+            json object = {{"file", result.File},
+                           {"line", finding.Line},
+                           {"column", finding.Column},
+                           {"length", finding.Length},
+                           {"word", finding.Word},
+                           {"kind", KindName(finding.Kind)},
+                           {"suggestions", finding.Suggestions}};
+            if (!finding.Component.empty())
+                object["component"] = finding.Component;
+            if (result.Form == TFileForm::BinaryForm)
+                object["binaryForm"] = true;
+            FFindings.push_back(std::move(object));
+        }
+        for (const std::string& error : result.Errors)
+            FErrors.push_back({{"file", result.File}, {"message", error}});
+    }
+
+    void Finish(const TCheckTotals& totals) override {
+        const json report = {
+            {"findings", FFindings}, {"errors", FErrors}, {"totals", TotalsObject(totals)}};
+        FOut << report.dump(2) << "\n";
+        FOut.flush();
+    }
+
+private:
+    std::ostream& FOut;
+    json FFindings = json::array();
+    json FErrors = json::array();
+};
+
+// A URI reference for a path: percent-encoded, with "/" kept.
+std::string UriOfPath(const std::string& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const unsigned char c : path) {
+        const bool unreserved =
+            std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (unreserved) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+struct TSarifRule {
+    TFindingKind Kind;
+    std::string_view Id;
+    std::string_view Name;
+    std::string_view Text;
+    std::string_view Level;
+};
+
+constexpr TSarifRule SarifRules[] = {
+    {TFindingKind::String, "unknown-word-in-string", "UnknownWordInString",
+     "A word in a string literal that the dictionaries do not know", "warning"},
+    {TFindingKind::Comment, "unknown-word-in-comment", "UnknownWordInComment",
+     "A word in a comment that the dictionaries do not know", "warning"},
+    {TFindingKind::TooLong, "word-too-long", "WordTooLong",
+     "A run of 50 word characters, which ends the interactive check of the file", "error"},
+};
+
+const TSarifRule& RuleOf(TFindingKind kind) {
+    for (const TSarifRule& rule : SarifRules)
+        if (rule.Kind == kind)
+            return rule;
+    return SarifRules[0];
+}
+
+class TSarifReport : public TCheckReport {
+public:
+    explicit TSarifReport(std::ostream& out)
+        : FOut(out), FBase(std::filesystem::current_path().lexically_normal()) {}
+
+    void Add(const TFileResult& result) override {
+        const json location = ArtifactLocation(result);
+        FArtifacts.push_back(ArtifactObject(result, location));
+        for (const TFinding& finding : result.Findings)
+            FResults.push_back(ResultObject(result, finding, location));
+        for (const std::string& error : result.Errors)
+            FNotifications.push_back(
+                {{"level", "error"},
+                 {"message", {{"text", result.File + ": " + error}}},
+                 {"locations",
+                  json::array({{{"physicalLocation", {{"artifactLocation", location}}}}})}});
+    }
+
+    void Finish(const TCheckTotals& totals) override {
+        json rules = json::array();
+        for (const TSarifRule& rule : SarifRules)
+            rules.push_back({{"id", rule.Id},
+                             {"name", rule.Name},
+                             {"shortDescription", {{"text", rule.Text}}},
+                             {"defaultConfiguration", {{"level", rule.Level}}}});
+        const json run = {
+            {"tool",
+             {{"driver", {{"name", "tyrsel"}, {"version", MorvanelVersion}, {"rules", rules}}}}},
+            {"originalUriBaseIds",
+             {{"SRCROOT", {{"uri", "file://" + UriOfPath(FBase.string() + "/")}}}}},
+            {"columnKind", "unicodeCodePoints"},
+            {"artifacts", FArtifacts},
+            {"results", FResults},
+            {"invocations", json::array({{{"executionSuccessful", totals.Errors == 0},
+                                          {"toolExecutionNotifications", FNotifications}}})},
+        };
+        const json log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
+                          {"version", "2.1.0"},
+                          {"runs", json::array({run})}};
+        FOut << log.dump(2) << "\n";
+        FOut.flush();
+    }
+
+private:
+    // Relative to the current folder when the file lies in it, else an absolute file URI.
+    json ArtifactLocation(const TFileResult& result) const {
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(result.File).lexically_normal();
+        const std::filesystem::path relative = absolute.lexically_relative(FBase);
+        json location;
+        if (!relative.empty() && *relative.begin() != "..")
+            location = {{"uri", UriOfPath(relative.generic_string())}, {"uriBaseId", "SRCROOT"}};
+        else
+            location = {{"uri", "file://" + UriOfPath(absolute.generic_string())}};
+        location["index"] = FArtifacts.size();
+        return location;
+    }
+
+    static json ArtifactObject(const TFileResult& result, const json& location) {
+        json artifact = {{"location", location}};
+        artifact["location"].erase("index");
+        if (result.Form != TFileForm::BinaryForm)
+            artifact["encoding"] = result.Encoding == seUtf8 ? "utf-8" : "windows-1252";
+        return artifact;
+    }
+
+    static json ResultObject(const TFileResult& result, const TFinding& finding,
+                             const json& location) {
+        const TSarifRule& rule = RuleOf(finding.Kind);
+        const bool binary = result.Form == TFileForm::BinaryForm;
+        std::string text = DescribeFinding(finding);
+        if (binary)
+            text += " (line " + std::to_string(finding.Line) + ", column " +
+                    std::to_string(finding.Column) + " of the form's text form)";
+        json physical = {{"artifactLocation", location}};
+        if (!binary)
+            physical["region"] = {{"startLine", finding.Line},
+                                  {"startColumn", finding.Column},
+                                  {"endLine", finding.Line},
+                                  {"endColumn", finding.Column + finding.Length}};
+        json where = {{"physicalLocation", physical}};
+        if (!finding.Component.empty())
+            where["logicalLocations"] =
+                json::array({{{"fullyQualifiedName", finding.Component}, {"kind", "member"}}});
+        json object = {
+            {"ruleId", rule.Id},
+            {"ruleIndex", &rule - SarifRules},
+            {"level", rule.Level},
+            {"message", {{"text", text}}},
+            {"locations", json::array({where})},
+            {"properties", {{"word", finding.Word}, {"suggestions", finding.Suggestions}}}};
+        if (!binary && !finding.Fix.empty())
+            object["fixes"] = json::array({{
+                {"description", {{"text", "Replace with " + finding.Fix}}},
+                {"artifactChanges",
+                 json::array({{{"artifactLocation", location},
+                               {"replacements",
+                                json::array({{{"deletedRegion", physical["region"]},
+                                              {"insertedContent", {{"text", finding.Fix}}}}})}}})},
+            }});
+        return object;
+    }
+
+    std::ostream& FOut;
+    std::filesystem::path FBase;
+    json FArtifacts = json::array();
+    json FResults = json::array();
+    json FNotifications = json::array();
+};
+
+} // namespace
+
+void TCheckTotals::Count(const TFileResult& result) {
+    ++Files;
+    Errors += result.Errors.size();
+    for (const TFinding& finding : result.Findings)
+        ++(finding.Kind == TFindingKind::String    ? Strings
+           : finding.Kind == TFindingKind::Comment ? Comments
+                                                   : TooLong);
+}
+
+std::string DescribeFinding(const TFinding& finding) {
+    return Described(finding, [](std::string_view, const std::string& text) { return text; });
+}
+
+std::unique_ptr<TCheckReport> MakeCheckReport(TReportFormat format, std::ostream& out,
+                                              bool colors) {
+    switch (format) {
+    case rfJson:
+        return std::make_unique<TJsonReport>(out);
+    case rfSarif:
+        return std::make_unique<TSarifReport>(out);
+    case rfText:
+        break;
+    }
+    return std::make_unique<TTextReport>(out, colors);
+}

@@ -1,0 +1,15 @@
+// tyrsel: the host program. Its first argument names the subcommand.
+
+#include "host/check/CheckCommand.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + (argc > 1 ? 2 : 1), argv + argc);
+    if (argc > 1 && std::string(argv[1]) == "check")
+        return RunCheckCommand(arguments);
+    std::cerr << "usage: tyrsel check [OPTION]... PROJECT.DPR | PATH...\n";
+    return 2;
+}
