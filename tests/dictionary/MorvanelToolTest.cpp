@@ -28,7 +28,9 @@ protected:
     std::string Dictionary =
         WriteDCT(Folder, "TOOL.DCT",
                  {"hello", "world", "word", "the", "cat", "dog", "café", "don't", "straße"});
-    std::string WithDictionary = "-d '" + Dictionary + "'";
+    // The protocol tests keep the answers of the fixed ranking; the near-miss ranking, the
+    // default, has tests of its own below.
+    std::string WithDictionary = "--suggest=classic -d '" + Dictionary + "'";
 };
 
 TEST_F(MorvanelToolTest, AnswersEachWordOfALineThenAnEmptyLine) {
@@ -37,19 +39,34 @@ TEST_F(MorvanelToolTest, AnswersEachWordOfALineThenAnEmptyLine) {
     EXPECT_EQ(run.Out, Banner + "& Helo 1 0: Hello\n& wrold 1 5: world\n\n");
 }
 
-TEST_F(MorvanelToolTest, TheEnglishDictionaryIsTheDefaultAndFoundByItsName) {
+TEST_F(MorvanelToolTest, TheEnglishDictionaryAndTheNearMissRankingAreTheDefault) {
     for (const char* arguments : {"-a", "-a -d english", "-a -d English.dct"}) {
         const TProgramRun run = Run(arguments, "Helo wrold\n");
         EXPECT_EQ(run.ExitCode, 0) << arguments << run.Err;
-        // Split pairs and four-letter words that share more runs outrank hello (he lo, halo: 75,
-        // hello: 66), so it is not first.
         EXPECT_EQ(run.Out, Banner +
-                               "& Helo 10 0: He lo, Halo, Heal, Heel, Hell, He, Hello, Hillel, "
-                               "Howell, Hal\n"
-                               "& wrold 10 5: world, worlds, worldly, wryly, warily, war, warrior, "
-                               "wearily, woe, woo\n\n")
+                               "& Helo 10 0: Hello, Hell, Help, Halo, Hall, Hill, Hole, Held, "
+                               "Heel, Holy\n"
+                               "& wrold 10 5: world, worlds, word, weld, wold, whole, wild, wrote, "
+                               "would, wolf\n\n")
             << arguments;
     }
+    const TProgramRun small = Run("-a -d '" + Dictionary + "'", "Helo wrold\n");
+    EXPECT_EQ(small.Out, Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n");
+}
+
+TEST_F(MorvanelToolTest, TheClassicRankingGivesTheSpellingDialogsAnswers) {
+    const TProgramRun run = Run("-a --suggest=classic", "Helo wrold\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    // Split pairs and four-letter words that share more runs outrank hello (he lo, halo: 75,
+    // hello: 66), so it is not first.
+    EXPECT_EQ(run.Out, Banner +
+                           "& Helo 10 0: He lo, Halo, Heal, Heel, Hell, He, Hello, Hillel, "
+                           "Howell, Hal\n"
+                           "& wrold 10 5: world, worlds, worldly, wryly, warily, war, warrior, "
+                           "wearily, woe, woo\n\n");
+    const TProgramRun wrong = Run("-a --suggest=best", "");
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_NE(wrong.Err.find("unknown option --suggest=best"), std::string::npos) << wrong.Err;
 }
 
 TEST_F(MorvanelToolTest, CommandsAddAcceptSaveAndSetTerseMode) {

@@ -70,12 +70,15 @@ public:
     void Keys(const std::string& keys) const { Run("send-keys -t e2e " + keys); }
     void Type(const std::string& text) const { Run("send-keys -t e2e -l " + ShellQuote(text)); }
     // A left click at (x, y) as the terminal reports it: press, then release.
-    void Click(int x, int y) const {
-        auto event = [&](int button) {
-            return std::string("\x1b[M") + static_cast<char>(32 + button) +
-                   static_cast<char>(33 + x) + static_cast<char>(33 + y);
-        };
-        Type(event(0) + event(3));
+    void Click(int x, int y) const { Type(MouseEvent(0, x, y) + MouseEvent(3, x, y)); }
+    // The left button pressed at `from`, moved to `to` while held, released there; a person's
+    // pace, so that each report comes on its own.
+    void Drag(std::pair<int, int> from, std::pair<int, int> to) const {
+        Type(MouseEvent(0, from.first, from.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(32, to.first, to.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(3, to.first, to.second));
     }
 
     // Waits until the window shows `text`; answers whether it did within the time.
@@ -107,7 +110,21 @@ public:
         return {-1, -1};
     }
 
+    // Waits until `text` stands at `place`; answers whether it did within the time.
+    bool WaitAt(const std::string& text, std::pair<int, int> place) const {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (Find(text) != place && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        return Find(text) == place;
+    }
+
 private:
+    // A mouse report in the terminal's oldest encoding: button code, then column and row.
+    static std::string MouseEvent(int button, int x, int y) {
+        return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + x) +
+               static_cast<char>(33 + y);
+    }
+
     std::string Tmux(const std::string& arguments) const {
         return "tmux -S " + ShellQuote(FSocket) + " -f " + ShellQuote(FConfig) + " " + arguments +
                " 2>/dev/null";
@@ -150,8 +167,7 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     auto [x, y] = tmux.Find("Blue");
     ASSERT_GE(x, 0) << tmux.Screen();
     tmux.Click(x, y);
-    // The click is reported once the double-click interval has passed.
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(tmux.Show("#{cursor_x} #{cursor_y}"), std::to_string(x) + " " + std::to_string(y));
 
     // Back to the edit by its accelerator, then Tab to the OK button: the caret stands on its
@@ -173,6 +189,40 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     std::string screen = tmux.Everything();
     EXPECT_NE(screen.find("edtName: hello"), std::string::npos) << screen;
     EXPECT_NE(screen.find("lstColors: item 2, Blue"), std::string::npos) << screen;
+}
+
+TEST(FormViewTest, APersonMovesAndSizesTheWindowByKeysAndByTheMouse) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/SizeableForm.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Sizeable Test")) << tmux.Screen();
+    // The memo wraps its line at its width.
+    EXPECT_TRUE(tmux.WaitFor("at its width when")) << tmux.Screen();
+    const auto [left, top] = tmux.Find("╔═ Sizeable Test");
+    ASSERT_GE(left, 0) << tmux.Screen();
+
+    // Alt+Space, Move, two cells right and one down, Enter.
+    tmux.Keys("M-Space");
+    ASSERT_TRUE(tmux.WaitFor("│ Move  │")) << tmux.Screen();
+    tmux.Type("m");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Right Right Down Enter");
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left + 2, top + 1})) << tmux.Screen();
+
+    // The caption dragged back; the bottom right corner dragged out by 4 columns and 2 rows.
+    tmux.Drag({left + 5, top + 1}, {left + 3, top});
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left, top})) << tmux.Screen();
+    const auto corner = tmux.Find("╝");
+    ASSERT_GE(corner.first, 0) << tmux.Screen();
+    tmux.Drag(corner, {corner.first + 4, corner.second + 2});
+    ASSERT_TRUE(tmux.WaitAt("╝", {corner.first + 4, corner.second + 2})) << tmux.Screen();
+
+    // Tab leaves the memo for OK.
+    tmux.Keys("Tab");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Enter");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 1")) << tmux.Everything();
 }
 
 TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {

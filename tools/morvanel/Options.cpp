@@ -6,7 +6,7 @@
 #include <string_view>
 
 const char* const MorvanelUsage =
-    "usage: morvanel -a|-l [-d DICTIONARY] [-p FILE] [--count=N]\n"
+    "usage: morvanel -a|-l [-d DICTIONARY] [-p FILE] [--count=N] [--suggest=RANKING]\n"
     "  -a              answer mode: a version line, then for each input line an answer per\n"
     "                  word (* known, & word count offset: suggestions, # word offset) and an\n"
     "                  empty line; ^text checks text, *word adds a word to the user\n"
@@ -18,6 +18,8 @@ const char* const MorvanelUsage =
     "  -p FILE         the user dictionary, one word a line (created by the first save);\n"
     "                  without it, CUSTOM.DIC, where the add-in finds it\n"
     "  --count=N       offer at most N suggestions a word (default 10)\n"
+    "  --suggest=near-misses  rank suggestions by the slips people make (the default)\n"
+    "  --suggest=classic      the sound-alike ranking of the spelling dialogs\n"
     "  -v, -vv, --version  the version line; -h, --help  this text\n"
     "  Taken and ignored, as editors pass them: -m -B -C -S -P -t -n -H -T NAME -W N\n"
     "  -w CHARS -i ENCODING --encoding=ENCODING\n"
@@ -64,12 +66,23 @@ TResult SetCount(TMorvanelOptions& options, std::string_view value) {
     return std::nullopt;
 }
 
+TResult SetRanking(TMorvanelOptions& options, std::string_view value) {
+    if (value == "near-misses")
+        options.Ranking = rkNearMisses;
+    else if (value == "classic")
+        options.Ranking = rkClassic;
+    else
+        return "unknown option --suggest=" + std::string(value);
+    return std::nullopt;
+}
+
 const std::array Options{
     TOption{"-a", arFlag, SetMode<'a'>},
     TOption{"-l", arFlag, SetMode<'l'>},
     TOption{"-d", arValue, SetDictionary},
     TOption{"-p", arValue, SetUserDictionary},
     TOption{"--count", arValue, SetCount},
+    TOption{"--suggest", arValue, SetRanking},
     TOption{"-h", arFlag, SetAction<maHelp>},
     TOption{"--help", arFlag, SetAction<maHelp>},
     TOption{"-v", arFlag, SetAction<maVersion>},

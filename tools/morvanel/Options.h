@@ -11,6 +11,10 @@
 
 enum TMorvanelAction { maCheck, maHelp, maVersion };
 
+// Which suggestions answer an unknown word: the near misses (the slips people make), or the
+// sound-alike ranking that the spelling dialogs show.
+enum TRanking { rkNearMisses, rkClassic };
+
 struct TMorvanelOptions {
     TMorvanelAction Action = maCheck;
     // 'a' (answer mode) or 'l' (list mode).
@@ -20,6 +24,7 @@ struct TMorvanelOptions {
     // As given; empty for the shared user dictionary, CUSTOM.DIC.
     std::string UserDictionary;
     int Suggestions = 10;
+    TRanking Ranking = rkNearMisses;
 };
 
 // Fills `options` from the arguments; none when they are right, else what is wrong.

@@ -53,8 +53,8 @@ std::string WithPlainApostrophes(std::string_view ansiWord) {
 const std::string VersionLine = "@(#) International Ispell Version 3.1.20 (but really Morvanel " +
                                 std::string(MorvanelVersion) + ")";
 
-TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount)
-    : FDictionary(dictionary), FSuggestionCount(suggestionCount) {}
+TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount, TNearMisses* nearMisses)
+    : FDictionary(dictionary), FSuggestionCount(suggestionCount), FNearMisses(nearMisses) {}
 
 bool TPipeChecker::IsAccepted(std::string_view ansiWord) {
     if (ansiWord.size() >= MaxWordLength)
@@ -193,10 +193,12 @@ void TPipeChecker::AnswerLine(std::string_view line, std::size_t offset, std::st
         }
         const std::string place = std::to_string(offset + start);
         const std::string_view shown = FLine.Original(start, length);
-        const auto suggestions =
-            length >= MaxWordLength
-                ? std::make_unique<TStringList>()
-                : FDictionary.GetSuggestions(WithPlainApostrophes(word), FSuggestionCount);
+        const auto suggestions = length >= MaxWordLength ? std::make_unique<TStringList>()
+                                 : FNearMisses
+                                     ? FNearMisses->GetSuggestions(WithPlainApostrophes(word),
+                                                                   FSuggestionCount)
+                                     : FDictionary.GetSuggestions(WithPlainApostrophes(word),
+                                                                  FSuggestionCount);
         if (suggestions->Count() == 0) {
             out.append("# ").append(shown).append(" ").append(place).append("\n");
             return;

@@ -24,6 +24,7 @@
 // unknown (the engine cannot hold it), without suggestions.
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/NearMisses.h"
 #include "tools/morvanel/AnswerMemory.h"
 #include "tools/morvanel/LineCoding.h"
 
@@ -37,8 +38,9 @@ extern const std::string VersionLine;
 
 class TPipeChecker {
 public:
-    // `dictionary` is open and outlives the checker.
-    TPipeChecker(TDictionary& dictionary, int suggestionCount);
+    // `dictionary` is open and outlives the checker, as does `nearMisses` when given: the
+    // suggestions then come from the near-miss ranking, otherwise from the dictionary's own.
+    TPipeChecker(TDictionary& dictionary, int suggestionCount, TNearMisses* nearMisses = nullptr);
 
     void RunAnswerMode(std::istream& in, std::ostream& out);
     void RunListMode(std::istream& in, std::ostream& out);
@@ -59,6 +61,7 @@ private:
 
     TDictionary& FDictionary;
     int FSuggestionCount;
+    TNearMisses* FNearMisses;
     bool FTerse = false;
     bool FSaveFailed = false;
     TLineCoding FCoding;

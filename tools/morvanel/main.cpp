@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     }
     int result = ecSuccess;
     try {
-        TPipeChecker checker(dictionary, options.Suggestions);
+        TNearMisses nearMisses(dictionary);
+        TPipeChecker checker(dictionary, options.Suggestions,
+                             options.Ranking == rkClassic ? nullptr : &nearMisses);
         if (options.Mode == 'a')
             checker.RunAnswerMode(std::cin, std::cout);
         else
