@@ -4,8 +4,8 @@
 #include "engine/DictionaryManager.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"
+#include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
-#include "host/check/CheckWorkers.h"
 #include "host/check/FileCheck.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -147,15 +147,15 @@ int RunCheckCommand(const std::vector<std::string>& arguments) {
 
     const std::vector<TCheckTarget> targets =
         TargetsOfPaths(options.Paths, options.Globs, options.Strings);
-    TFileChecker checker(*DictionaryManager,
-                         {options.Strings, options.Comments, options.Suggestions});
     const std::unique_ptr<TCheckReport> report =
         MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
     TCheckTotals totals;
     TProgressLine progress;
-    CheckInWorkers(
-        targets, options.Jobs > 0 ? options.Jobs : CoreCount(),
-        [&](const TCheckTarget& target) { return checker.Check(target); },
+    RunChecks(
+        targets, *DictionaryManager,
+        {{options.Strings, options.Comments},
+         options.Suggestions,
+         options.Jobs > 0 ? options.Jobs : CoreCount()},
         [&](TFileResult&& result) {
             totals.Count(result);
             if (!result.Errors.empty()) {

@@ -25,6 +25,14 @@ std::string Joined(const std::vector<std::string>& items) {
 // Colours a piece of text (an SGR parameter such as "1;31"), or leaves it as it is.
 using TPaint = std::function<std::string(std::string_view color, const std::string& text)>;
 
+std::string Plain(std::string_view, const std::string& text) {
+    return text;
+}
+
+std::string Colored(std::string_view color, const std::string& text) {
+    return "\x1b[" + std::string(color) + "m" + text + "\x1b[0m";
+}
+
 std::string Described(const TFinding& finding, const TPaint& paint) {
     if (finding.Kind == TFindingKind::TooLong)
         return paint("1;31", std::string(TooLongText));
@@ -39,23 +47,31 @@ std::string Described(const TFinding& finding, const TPaint& paint) {
 
 class TTextReport : public TCheckReport {
 public:
-    TTextReport(std::ostream& out, bool colors) : FOut(out), FColors(colors) {}
+    TTextReport(std::ostream& out, bool colors)
+        : FOut(out), FPaint(colors ? TPaint(Colored) : TPaint(Plain)) {}
 
     void Add(const TFileResult& result) override {
-        const TPaint paint = [this](std::string_view color, const std::string& text) {
-            return FColors ? "\x1b[" + std::string(color) + "m" + text + "\x1b[0m" : text;
-        };
-        for (const TFinding& finding : result.Findings)
-            FOut << paint("1", result.File + ":" + std::to_string(finding.Line) + ":" +
-                                   std::to_string(finding.Column) + ":")
-                 << " " << Described(finding, paint) << "\n";
+        std::string lines;
+        for (const TFinding& finding : result.Findings) {
+            std::string place = result.File;
+            place += ':';
+            place += std::to_string(finding.Line);
+            place += ':';
+            place += std::to_string(finding.Column);
+            place += ':';
+            lines += FPaint("1", place);
+            lines += ' ';
+            lines += Described(finding, FPaint);
+            lines += '\n';
+        }
+        FOut << lines;
     }
 
     void Finish(const TCheckTotals&) override { FOut.flush(); }
 
 private:
     std::ostream& FOut;
-    bool FColors;
+    TPaint FPaint;
 };
 
 json TotalsObject(const TCheckTotals& totals) {
@@ -64,9 +80,28 @@ json TotalsObject(const TCheckTotals& totals) {
             {"tooLong", totals.TooLong}, {"errors", totals.Errors}};
 }
 
+// Writes the entries of a JSON array as they come, one a line, so that a report of many
+// findings is never held whole.
+class TStreamedArray {
+public:
+    // `opening` is what comes before the array's "[" ("{\"findings\": ").
+    TStreamedArray(std::ostream& out, std::string_view opening) : FOut(out) {
+        FOut << opening << "[";
+    }
+    void Add(const json& entry) {
+        FOut << (FEmpty ? "\n" : ",\n") << "  " << entry.dump();
+        FEmpty = false;
+    }
+    void Close() { FOut << (FEmpty ? "]" : "\n]"); }
+
+private:
+    std::ostream& FOut;
+    bool FEmpty = true;
+};
+
 class TJsonReport : public TCheckReport {
 public:
-    explicit TJsonReport(std::ostream& out) : FOut(out) {}
+    explicit TJsonReport(std::ostream& out) : FOut(out), FFindings(out, "{\"findings\": ") {}
 
     void Add(const TFileResult& result) override {
         for (const TFinding& finding : result.Findings) {
@@ -81,22 +116,22 @@ public:
                 object["component"] = finding.Component;
             if (result.Form == TFileForm::BinaryForm)
                 object["binaryForm"] = true;
-            FFindings.push_back(std::move(object));
+            FFindings.Add(object);
         }
         for (const std::string& error : result.Errors)
             FErrors.push_back({{"file", result.File}, {"message", error}});
     }
 
     void Finish(const TCheckTotals& totals) override {
-        const json report = {
-            {"findings", FFindings}, {"errors", FErrors}, {"totals", TotalsObject(totals)}};
-        FOut << report.dump(2) << "\n";
+        FFindings.Close();
+        FOut << ",\n\"errors\": " << FErrors.dump()
+             << ",\n\"totals\": " << TotalsObject(totals).dump() << "}\n";
         FOut.flush();
     }
 
 private:
     std::ostream& FOut;
-    json FFindings = json::array();
+    TStreamedArray FFindings;
     json FErrors = json::array();
 };
 
@@ -145,13 +180,14 @@ const TSarifRule& RuleOf(TFindingKind kind) {
 class TSarifReport : public TCheckReport {
 public:
     explicit TSarifReport(std::ostream& out)
-        : FOut(out), FBase(std::filesystem::current_path().lexically_normal()) {}
+        : FOut(out), FBase(std::filesystem::current_path().lexically_normal()),
+          FResults(out, Opening(FBase)) {}
 
     void Add(const TFileResult& result) override {
         const json location = ArtifactLocation(result);
         FArtifacts.push_back(ArtifactObject(result, location));
         for (const TFinding& finding : result.Findings)
-            FResults.push_back(ResultObject(result, finding, location));
+            FResults.Add(ResultObject(result, finding, location));
         for (const std::string& error : result.Errors)
             FNotifications.push_back(
                 {{"level", "error"},
@@ -161,31 +197,32 @@ public:
     }
 
     void Finish(const TCheckTotals& totals) override {
+        FResults.Close();
+        const json invocations = json::array({{{"executionSuccessful", totals.Errors == 0},
+                                               {"toolExecutionNotifications", FNotifications}}});
+        FOut << ",\n\"artifacts\": " << FArtifacts.dump()
+             << ",\n\"invocations\": " << invocations.dump() << "}]}\n";
+        FOut.flush();
+    }
+
+private:
+    // The log up to the run's results; the results, its artifacts and its invocations follow.
+    static std::string Opening(const std::filesystem::path& base) {
         json rules = json::array();
         for (const TSarifRule& rule : SarifRules)
             rules.push_back({{"id", rule.Id},
                              {"name", rule.Name},
                              {"shortDescription", {{"text", rule.Text}}},
                              {"defaultConfiguration", {{"level", rule.Level}}}});
-        const json run = {
-            {"tool",
-             {{"driver", {{"name", "tyrsel"}, {"version", MorvanelVersion}, {"rules", rules}}}}},
-            {"originalUriBaseIds",
-             {{"SRCROOT", {{"uri", "file://" + UriOfPath(FBase.string() + "/")}}}}},
-            {"columnKind", "unicodeCodePoints"},
-            {"artifacts", FArtifacts},
-            {"results", FResults},
-            {"invocations", json::array({{{"executionSuccessful", totals.Errors == 0},
-                                          {"toolExecutionNotifications", FNotifications}}})},
-        };
-        const json log = {{"$schema", "https://json.schemastore.org/sarif-2.1.0.json"},
-                          {"version", "2.1.0"},
-                          {"runs", json::array({run})}};
-        FOut << log.dump(2) << "\n";
-        FOut.flush();
+        const json tool = {
+            {"driver", {{"name", "tyrsel"}, {"version", MorvanelVersion}, {"rules", rules}}}};
+        const json bases = {{"SRCROOT", {{"uri", "file://" + UriOfPath(base.string() + "/")}}}};
+        return "{\"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
+               "\"version\": \"2.1.0\",\n\"runs\": [{\"tool\": " +
+               tool.dump() + ",\n\"originalUriBaseIds\": " + bases.dump() +
+               ",\n\"columnKind\": \"unicodeCodePoints\",\n\"results\": ";
     }
 
-private:
     // Relative to the current folder when the file lies in it, else an absolute file URI.
     json ArtifactLocation(const TFileResult& result) const {
         const std::filesystem::path absolute =
@@ -247,8 +284,8 @@ private:
 
     std::ostream& FOut;
     std::filesystem::path FBase;
+    TStreamedArray FResults;
     json FArtifacts = json::array();
-    json FResults = json::array();
     json FNotifications = json::array();
 };
 
@@ -264,7 +301,7 @@ void TCheckTotals::Count(const TFileResult& result) {
 }
 
 std::string DescribeFinding(const TFinding& finding) {
-    return Described(finding, [](std::string_view, const std::string& text) { return text; });
+    return Described(finding, Plain);
 }
 
 std::unique_ptr<TCheckReport> MakeCheckReport(TReportFormat format, std::ostream& out,

@@ -3,7 +3,7 @@
 // columns count from 1, in characters of the file as stored (for a binary form, of its text
 // form).
 //
-// A worker process hands its results to the main process as MessagePack bytes.
+// A worker process hands its results to the main process packed into bytes.
 
 #include "review/SourceText.h"
 
@@ -32,6 +32,8 @@ struct TFinding {
     // The first suggestion as the check would write it over the word (the ampersand put back);
     // empty when there is no suggestion.
     std::string Fix;
+    // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
+    std::int16_t Accelerator = 0;
     // For a word in a form: its component path (Form1.btnOk.Caption).
     std::string Component;
 };
@@ -55,8 +57,13 @@ struct TFileResult {
 };
 
 std::string PackResult(const TFileResult& result);
-// Raises std::exception on bytes that are no packed result.
+// Raises std::runtime_error on bytes that are no packed result.
 TFileResult UnpackResult(std::string_view bytes);
+
+// Lists of words (the words to look for suggestions for, and the suggestions found), packed the
+// same way; UnpackWordLists raises as UnpackResult does.
+std::string PackWordLists(const std::vector<std::vector<std::string>>& lists);
+std::vector<std::vector<std::string>> UnpackWordLists(std::string_view bytes);
 
 // "string", "comment", "too-long", as the machine-readable reports name the kinds.
 std::string KindName(TFindingKind kind);

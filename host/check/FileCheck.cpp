@@ -62,21 +62,6 @@ std::string OemToUtf8(std::string_view oem) {
 
 } // namespace
 
-TFileChecker::TFileChecker(TDictionary& dictionary, TCheckSettings settings)
-    : FDictionary(dictionary), FSettings(settings) {}
-
-TFileChecker::~TFileChecker() = default;
-
-const std::vector<std::string>& TFileChecker::SuggestionsFor(const std::string& ansiWord) {
-    auto [entry, added] = FSuggestions.try_emplace(ansiWord);
-    if (added) {
-        const std::unique_ptr<TStringList> suggestions =
-            FDictionary.GetSuggestions(ansiWord, FSettings.Suggestions);
-        entry->second.assign(suggestions->begin(), suggestions->end());
-    }
-    return entry->second;
-}
-
 TFileResult TFileChecker::Check(const TCheckTarget& target) {
     TFileResult result;
     result.File = target.File;
@@ -119,15 +104,7 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
             finding.Length = found.Word.Length;
             finding.Kind = found.Kind;
             finding.Word = OemToUtf8(found.Word.Word);
-            if (found.Kind != TFindingKind::TooLong && FSettings.Suggestions > 0) {
-                const std::vector<std::string>& suggestions =
-                    SuggestionsFor(OemToAnsi(found.Word.Word));
-                for (const std::string& suggestion : suggestions)
-                    finding.Suggestions.push_back(AnsiToUtf8(suggestion));
-                if (!suggestions.empty())
-                    finding.Fix = AnsiToUtf8(
-                        TMyBuffer::WithAccelerator(suggestions.front(), found.Word.AmpPos));
-            }
+            finding.Accelerator = found.Word.AmpPos;
             const auto line = static_cast<std::size_t>(finding.Line - 1);
             if (line < components.size())
                 finding.Component = components[line];

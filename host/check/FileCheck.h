@@ -3,17 +3,15 @@
 // turned into its text form in memory (a binary one) or taken as it is (a text one), the text is
 // put into an editor, its syntax states are built, and the words of its strings, its comments or
 // both are found through the same buffer and accept rule as the interactive check. Words of
-// both kinds come in the order of their places in the file. Nothing is written.
+// both kinds come in the order of their places in the file. Nothing is written. The findings
+// have no suggestions yet: a check over many files looks for them once for each word
+// (CheckRun.h).
 
 #include "host/check/CheckResults.h"
 
-#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 class TDictionary;
-class TNearMisses;
 
 struct TCheckTarget {
     // The name to read, which is also the name the report gives.
@@ -28,27 +26,19 @@ struct TCheckTarget {
 struct TCheckSettings {
     bool Strings = true;
     bool Comments = false;
-    // Suggestions for each word; 0 for none.
-    int Suggestions = 3;
 };
 
 class TFileChecker {
 public:
     // `dictionary` is open with its user dictionary and exclusion list, and outlives this.
-    TFileChecker(TDictionary& dictionary, TCheckSettings settings);
-    ~TFileChecker();
-    TFileChecker(const TFileChecker&) = delete;
-    TFileChecker& operator=(const TFileChecker&) = delete;
+    TFileChecker(TDictionary& dictionary, TCheckSettings settings)
+        : FDictionary(dictionary), FSettings(settings) {}
 
     // Never raises for a file that cannot be read or converted: that is one of the result's
     // errors.
     TFileResult Check(const TCheckTarget& target);
 
 private:
-    const std::vector<std::string>& SuggestionsFor(const std::string& ansiWord);
-
     TDictionary& FDictionary;
     TCheckSettings FSettings;
-    // Files repeat their words, and a search for near misses is the dearest step of a check.
-    std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
 };
