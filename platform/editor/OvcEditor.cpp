@@ -451,10 +451,6 @@ void TOvcCustomEditor::DefaultChar(char key) {
 
 bool TOvcCustomEditor::SetProperty(TPropertyReader& reader, std::string_view name,
                                    const FormValue& value) {
-    auto caretShape = [&](std::string_view property) {
-        return static_cast<TCaretShape>(
-            IdentValue(value, {{"caretBar", caretBar}, {"caretBlock", caretBlock}}, property));
-    };
     if (SameText(name, "WordWrap"))
         SetWordWrap(value.AsBool());
     else if (SameText(name, "WrapColumn"))
@@ -464,16 +460,11 @@ bool TOvcCustomEditor::SetProperty(TPropertyReader& reader, std::string_view nam
     else if (SameText(name, "HideSelection"))
         SetHideSelection(value.AsBool());
     else if (SameText(name, "ScrollBars"))
-        ScrollBars = static_cast<TScrollStyle>(IdentValue(value,
-                                                          {{"ssNone", ssNone},
-                                                           {"ssHorizontal", ssHorizontal},
-                                                           {"ssVertical", ssVertical},
-                                                           {"ssBoth", ssBoth}},
-                                                          name));
+        ScrollBars = IdentValue(value, ScrollStyleNames, name);
     else if (SameText(name, "InsertCaret"))
-        InsertCaret = caretShape(name);
+        InsertCaret = IdentValue(value, CaretShapeNames, name);
     else if (SameText(name, "OverwriteCaret"))
-        OverwriteCaret = caretShape(name);
+        OverwriteCaret = IdentValue(value, CaretShapeNames, name);
     else if (SameText(name, "SelectionColor"))
         SelectionColor = ColorValue(value);
     else if (SameText(name, "SelectionTextColor"))

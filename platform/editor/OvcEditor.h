@@ -66,6 +66,8 @@ using TEditorDrawLineEvent = std::function<void(
     int linePos, int count, int hbLine, int hbCol, int heLine, int heCol, bool& wasDrawn)>;
 
 enum TCaretShape { caretBar, caretBlock };
+inline constexpr TIdentName<TCaretShape> CaretShapeNames[] = {{"caretBar", caretBar},
+                                                              {"caretBlock", caretBlock}};
 
 class TOvcCustomEditor : public TWinControl {
 public:
