@@ -42,7 +42,7 @@ struct TCheckLists {
 
 class TUnknownWordScan {
 public:
-    using TLookup = std::function<bool(std::string_view)>;
+    using TLookup = std::function<bool(const std::string&)>;
     using TFound = std::function<void(const TUnknownWord&)>;
 
     // Over `editor`, which holds the text in the ANSI set, its syntax states in SyntaxList (or

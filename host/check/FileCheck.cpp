@@ -78,7 +78,9 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         editor.SetText(loaded.Text.Ansi);
         SyntaxList = SyntaxStatesOf(editor);
         std::vector<TKindedWord> words;
-        const auto lookup = [this](std::string_view word) { return FDictionary.IsKnownWord(word); };
+        const auto lookup = [this](const std::string& word) {
+            return FDictionary.IsKnownWord(word);
+        };
         const auto scan = [&](TBufferMode mode, TFindingKind kind) {
             TUnknownWordScan(editor, mode, lookup).Scan(1, 0, false, [&](const TUnknownWord& word) {
                 words.push_back({word, word.TooLong ? TFindingKind::TooLong : kind});
