@@ -110,7 +110,10 @@ public:
         FVisible = true;
     }
 
-    // Before anything else is written to standard error.
+    // Whether the line is shown at all: standard error is a terminal.
+    bool Shown() const { return FShown; }
+
+    // Before anything else is written to the terminal.
     void Clear() {
         if (FVisible)
             std::cerr << "\r\x1b[K" << std::flush;
@@ -158,12 +161,13 @@ int RunCheckCommand(const std::vector<std::string>& arguments) {
          options.Jobs > 0 ? options.Jobs : CoreCount()},
         [&](TFileResult&& result) {
             totals.Count(result);
-            if (!result.Errors.empty()) {
-                progress.Clear();
-                for (const std::string& error : result.Errors)
-                    ReportError(Tool, result.File + ": " + error);
-            }
+            // The report and the progress line may share a terminal: the line goes first.
+            progress.Clear();
+            for (const std::string& error : result.Errors)
+                ReportError(Tool, result.File + ": " + error);
             report->Add(result);
+            if (progress.Shown())
+                std::cout.flush();
         },
         [&](std::size_t done, std::size_t total, const std::string& file) {
             progress.Show(done, total, file);
