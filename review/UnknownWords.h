@@ -20,6 +20,11 @@
 
 class TOvcCustomEditor;
 class TStringList;
+class TSyntaxList;
+
+// The syntax states of the editor's lines, built line by line as the review window builds them
+// when it loads a file.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor);
 
 struct TUnknownWord {
     // Paragraph (file line) and position in it, from 1, of the raw word's first character.

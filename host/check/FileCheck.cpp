@@ -8,7 +8,6 @@
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 
@@ -37,18 +36,6 @@ TLoadedText LoadText(const TCheckTarget& target) {
         break;
     }
     throw Exception("not a form file (neither a binary form nor a text form)");
-}
-
-// The syntax states of the editor's lines, built as the review window builds them.
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
-    auto list = std::make_unique<TSyntaxList>();
-    bool inBraceComment = false;
-    bool inParenComment = false;
-    bool inStringLiteral = false;
-    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
-                      *list);
-    return list;
 }
 
 struct TKindedWord {

@@ -5,8 +5,8 @@
 #include "platform/StringList.h"
 #include "platform/classes/Form.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
 #include "review/SourceText.h"
+#include "review/SyntaxList.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,7 @@ protected:
 
     void Load(const std::string& text) {
         FEditor->SetText(text);
-        SyntaxList = std::make_unique<TSyntaxList>();
-        bool brace = false, paren = false, string = false;
-        for (int paragraph = 1; paragraph <= FEditor->ParagraphCount(); ++paragraph)
-            AddSyntaxLine(brace, paren, string, FEditor->Paragraph(paragraph), *SyntaxList);
+        SyntaxList = SyntaxStatesOf(*FEditor);
     }
 
     std::vector<std::string> Found(TUnknownWordScan& scan, int first = 1, int last = 0,
