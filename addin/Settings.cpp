@@ -1,0 +1,42 @@
+#include "addin/Settings.h"
+
+#include "addin/HostServices.h"
+#include "platform/IniFile.h"
+
+bool AutoSuggest = false;
+bool ShowGlyphs = false;
+std::int16_t Suggestions = 0;
+bool OverWrite = false;
+bool Backup = false;
+bool SyntaxHi = false;
+
+namespace {
+// Named without a folder, so the profile functions take it from the Windows directory.
+constexpr std::string_view SettingsFile = "Tyrsel.INI";
+} // namespace
+
+void LoadSettings() {
+    const TIniFile ini(SettingsFile);
+    AutoSuggest = ini.ReadBool("Morvanel", "AutoSuggest", true);
+    ShowGlyphs = ini.ReadBool("Morvanel", "ShowGlyphs", true);
+    Suggestions = static_cast<std::int16_t>(ini.ReadInteger("Morvanel", "Suggestions", 10));
+    OverWrite = ini.ReadBool("Tyrsel", "OverWrite", false);
+    Backup = ini.ReadBool("Tyrsel", "Backup", true);
+    SyntaxHi = ini.ReadBool("Tyrsel", "SyntaxHi", true);
+}
+
+void SaveSettings(std::string& ProjectFile, std::string& CurrentFile) {
+    TIniFile ini(SettingsFile);
+    ini.WriteBool("Morvanel", "AutoSuggest", AutoSuggest);
+    ini.WriteBool("Morvanel", "ShowGlyphs", ShowGlyphs);
+    ini.WriteInteger("Morvanel", "Suggestions", Suggestions);
+    ini.WriteBool("Tyrsel", "OverWrite", OverWrite);
+    ini.WriteBool("Tyrsel", "Backup", Backup);
+    ini.WriteBool("Tyrsel", "SyntaxHi", SyntaxHi);
+    if (HostServices) {
+        CurrentFile = HostCurrentFile();
+        ProjectFile = HostProjectName();
+    }
+    ini.WriteString("Project", "ProjectFile", ProjectFile);
+    ini.WriteString("Project", "CurrentFile", CurrentFile);
+}

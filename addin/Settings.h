@@ -1,0 +1,25 @@
+#pragma once
+// The add-in's six settings, kept in Tyrsel.INI in the Windows directory: three handed to the
+// review window's spell-check component, three that steer the walk over the project. They are
+// zero until LoadSettings first runs (the options dialog loads them when it is created, before
+// any check can start).
+
+#include <cstdint>
+#include <string>
+
+extern bool AutoSuggest;
+extern bool ShowGlyphs;
+extern std::int16_t Suggestions;
+extern bool OverWrite; // write corrected forms back without asking
+extern bool Backup;    // back each file up before it is checked
+extern bool SyntaxHi;  // the review window paints syntax colours
+
+// Reads the six settings; a missing file, key or a value that is no number gives the default.
+// Booleans: any integer but 0 is true.
+void LoadSettings();
+
+// Writes the six settings, then the host's project and current file as they are at this
+// moment: `ProjectFile` and `CurrentFile` are the main dialog's, refreshed from the host first
+// when one is set (current file, then project), and written as they then stand. Other lines of
+// the file are kept. Raises EFCreateError when the file cannot be written.
+void SaveSettings(std::string& ProjectFile, std::string& CurrentFile);
