@@ -1,4 +1,5 @@
-// Converting a form of about 1 MB between its binary and its text form, each way.
+// Converting a form of about 1 MB between its binary and its text form, each way, and writing
+// its text back over the binary form with one caption changed, as a checker of forms does.
 
 #include "platform/dfm/FormConversion.h"
 
@@ -64,6 +65,17 @@ void BinaryToText(benchmark::State& state) {
     state.counters["binary bytes"] = static_cast<double>(binary.size());
 }
 BENCHMARK(BinaryToText)->Unit(benchmark::kMillisecond);
+
+void TextOverBinary(benchmark::State& state) {
+    std::string text = LargeText();
+    const std::string binary = FormTextToResource(text);
+    text.replace(text.find("A large form"), 12, "A larger form");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormTextOver(text, binary));
+    state.SetBytesProcessed(state.iterations() * text.size());
+    state.counters["text bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(TextOverBinary)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -85,11 +85,11 @@ void TAbsSpellDialog::ClearSuggestions() {
 }
 
 void TAbsSpellDialog::ShowSuggestions(std::unique_ptr<TStringList> words) {
+    // Replacing the items drops the selection.
     if (words)
         lstSuggest->Items().Assign(*words);
     else
         lstSuggest->Items().Clear();
-    lstSuggest->SetItemIndex(-1);
 }
 
 void TAbsSpellDialog::Suggest() {
@@ -165,17 +165,12 @@ void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
 
 void TAbsSpellDialog::LayOutAccentsAboveList(TAccentSet accents, int listHeight,
                                              TLabel& suggestionsLabel, int labelTop) {
-    const int panelHeight = pnlIcons->Height();
-    lstSuggest->SetTop(pnlIcons->Top() + 1);
-    lstSuggest->SetHeight(listHeight);
-    pnlIcons->Hide();
-    suggestionsLabel.SetTop(labelTop);
-    if (!accents.Contains(acSpanish))
-        return;
-    pnlIcons->SetVisible(true);
-    lstSuggest->SetTop(pnlIcons->Top() + 1 + panelHeight);
-    lstSuggest->SetHeight(listHeight - panelHeight);
-    suggestionsLabel.SetTop(labelTop + panelHeight);
+    const bool accented = accents.Contains(acSpanish);
+    const int shift = accented ? pnlIcons->Height() : 0;
+    pnlIcons->SetVisible(accented);
+    lstSuggest->SetTop(pnlIcons->Top() + 1 + shift);
+    lstSuggest->SetHeight(listHeight - shift);
+    suggestionsLabel.SetTop(labelTop + shift);
 }
 
 void TAbsSpellDialog::PublishAccentButtons(TPublished& published) {

@@ -119,7 +119,7 @@ protected:
                                 int labelTop);
 
 private:
-    // Puts the words into the list, none selected.
+    // Puts the words (none when null) into the list, none selected.
     void ShowSuggestions(std::unique_ptr<TStringList> words);
 
     TLanguages FLabelLanguage = lgEnglish;

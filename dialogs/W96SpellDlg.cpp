@@ -38,12 +38,10 @@ void TW96SpellDlg::ApplyLabels() {
 }
 
 void TW96SpellDlg::SetAccentIcons(TAccentSet accents) {
-    lstSuggest->SetHeight(ShortListHeight);
-    pnlIcons->Hide();
-    if (accents.Contains(acSpanish))
-        pnlIcons->SetVisible(true);
-    else
-        lstSuggest->SetHeight(ShortListHeight + pnlIcons->Height());
+    // Without the accent buttons the list takes their place.
+    const bool accented = accents.Contains(acSpanish);
+    pnlIcons->SetVisible(accented);
+    lstSuggest->SetHeight(accented ? ShortListHeight : ShortListHeight + pnlIcons->Height());
 }
 
 void TW96SpellDlg::edtWordExit(TObject*) {

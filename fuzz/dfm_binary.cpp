@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the binary form readers. Whatever reads must write back to a stream
-// that reads as the same tree, and its text must read back as a tree that writes the same text.
+// Feeds arbitrary bytes to the binary form readers. Whatever reads must write back to exactly the
+// bytes it was read from; its text, converted back over those bytes, must give them again; and
+// the text must read back as a tree that writes the same text.
 
 #include "platform/Exceptions.h"
 #include "platform/dfm/BinaryForm.h"
+#include "platform/dfm/FormConversion.h"
 #include "platform/dfm/TextForm.h"
 
 #include <cstddef>
@@ -11,14 +13,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const bool resource = !bytes.empty() && bytes[0] == '\xFF';
+    FormResourceHeader header;
     std::unique_ptr<FormObject> root;
     try {
-        root =
-            !bytes.empty() && bytes[0] == '\xFF' ? ReadFormResource(bytes) : ReadFormStream(bytes);
+        root = resource ? ReadFormResource(bytes, &header) : ReadFormStream(bytes);
     } catch (const EParserError&) {
         return 0;
     }
-    if (!(*ReadFormStream(WriteFormStream(*root)) == *root))
+    if ((resource ? WriteFormResource(*root, &header) : WriteFormStream(*root)) != bytes)
         __builtin_trap();
     std::string text;
     try {
@@ -26,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EParserError&) {
         return 0; // a float without exact text, or a name that text cannot hold
     }
+    if (FormTextOver(text, bytes) != bytes)
+        __builtin_trap();
     if (WriteTextForm(*ReadTextForm(text)) != text)
         __builtin_trap();
     return 0;

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -40,6 +41,24 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+// The file a save replaces: `path`, or the file its chain of symbolic links ends at (which need
+// not exist yet), so that a link stays a link and its target gets the new bytes. None for a chain
+// that loops.
+std::optional<std::filesystem::path> FileBehindLinks(const std::string& path) {
+    std::filesystem::path current = path;
+    // The kernel's own limit for following links.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, error)))
+            return current;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
 }
 
 mode_t NewFileMode() {
@@ -82,10 +101,29 @@ std::string ReadFileBytes(std::string_view fileName) {
     return bytes;
 }
 
+// A device or a pipe cannot be replaced by a new file (renaming over /dev/null would turn it
+// into a plain file): the bytes are written into it instead.
+void WriteIntoSpecialFile(std::string_view fileName, const std::string& path,
+                          std::string_view bytes) {
+    FileDescriptor file{open(path.c_str(), O_WRONLY | O_CLOEXEC)};
+    if (file.Fd < 0)
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+    if (!WriteAll(file.Fd, bytes))
+        throw EInOutError("Write error on file " + std::string(fileName), errno);
+}
+
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
-    std::string path = ResolveFileName(fileName);
-    std::string folder = ExtractFilePath(path);
-    std::string temp = folder + "." + ExtractFileName(path) + ".XXXXXX";
+    const auto target = FileBehindLinks(ResolveFileName(fileName));
+    if (!target)
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+    const std::string path = target->string();
+    if (auto existing = StatOf(path); existing && !S_ISREG(existing->st_mode)) {
+        if (S_ISDIR(existing->st_mode))
+            throw EFCreateError("Cannot create file " + std::string(fileName));
+        return WriteIntoSpecialFile(fileName, path, bytes);
+    }
+    std::string temp =
+        (target->parent_path() / ("." + target->filename().string() + ".XXXXXX")).string();
     FileDescriptor file{mkstemp(temp.data())};
     if (file.Fd < 0)
         throw EFCreateError("Cannot create file " + std::string(fileName));

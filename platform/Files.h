@@ -18,9 +18,11 @@ std::optional<std::int64_t> FileSizeOf(std::string_view fileName);
 std::string ReadFileBytes(std::string_view fileName);
 
 // Writes `bytes` to a new file beside `fileName`, then renames it over the old one, so a failed
-// save leaves the old file whole. The new file keeps the old one's permission bits. Raises
-// EFCreateError naming the file when the new file cannot be created, EInOutError when writing
-// fails; in both cases nothing is left behind.
+// save leaves the old file whole. The new file keeps the old one's permission bits. A symbolic
+// link is written through: the file it leads to (through any chain of links, created if the
+// chain ends at no file) is replaced and the link stays. Raises EFCreateError naming the file
+// when the new file cannot be created (or the links loop), EInOutError when writing fails; in
+// both cases nothing is left behind.
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes);
 
 // Copies the bytes of `source` to `target` (replacing it, atomically) and gives the copy the

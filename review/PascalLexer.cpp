@@ -46,7 +46,7 @@ constexpr TCharSet SymbolChars = [] {
     for (std::string_view token : SymbolTokens)
         if (token.size() == 1)
             singles[count++] = token[0];
-    return TCharSet{std::string_view(singles, count)};
+    return TCharSet::Of(std::string_view(singles, count));
 }();
 
 bool IsReservedWord(std::string_view token) {

@@ -13,27 +13,15 @@
 // - The text after a closed comment is an identifier until the next run overwrites it.
 // - A string closes at the end of its line whether or not its quote does.
 
+#include "platform/CharSet.h"
 #include "review/SyntaxList.h"
 
 #include <array>
 #include <string_view>
 
-// A set of bytes with a membership test of one table lookup.
-class TCharSet {
-public:
-    constexpr explicit TCharSet(std::string_view members) {
-        for (char c : members)
-            FMembers[static_cast<unsigned char>(c)] = true;
-    }
-    constexpr bool Contains(char c) const { return FMembers[static_cast<unsigned char>(c)]; }
-
-private:
-    std::array<bool, 256> FMembers{};
-};
-
 // The characters of identifiers, numbers and reserved words; the underscore is not one of them.
-inline constexpr TCharSet IdentChars{
-    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"};
+inline constexpr TCharSet IdentChars =
+    DigitChars + TCharSet::Range('A', 'Z') + TCharSet::Range('a', 'z');
 
 // Compared with the token lower-cased (ASCII letters only).
 inline constexpr std::array<std::string_view, 62> ReservedWords{

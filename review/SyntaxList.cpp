@@ -4,10 +4,73 @@
 
 std::unique_ptr<TSyntaxList> SyntaxList;
 
-std::string GetLineKinds(std::int32_t LineNumber, const TSyntaxList& List) {
+bool TSyntaxList::IndexInStep() const {
+    return FIndex.size() == static_cast<std::size_t>(Count) && FIndexedHead == Head &&
+           FIndexedTail == Tail;
+}
+
+void TSyntaxList::DropIndex() {
+    FIndex.clear();
+    FIndexedHead = FIndexedTail = nullptr;
+}
+
+void TSyntaxList::Append(TLinkedListNode* node) {
+    if (!node)
+        return;
+    const bool inStep = IndexInStep();
+    TLinkedList::Append(node);
+    if (!inStep) {
+        DropIndex();
+        return;
+    }
+    FIndex.push_back(dynamic_cast<const TSyntaxStr*>(node));
+    FIndexedHead = Head;
+    FIndexedTail = Tail;
+}
+
+void TSyntaxList::Prepend(TLinkedListNode* node) {
+    TLinkedList::Prepend(node);
+    DropIndex();
+}
+
+void TSyntaxList::Insert(TLinkedListNode* node, TLinkedListNode* before) {
+    TLinkedList::Insert(node, before);
+    DropIndex();
+}
+
+void TSyntaxList::Remove(TLinkedListNode* node) {
+    TLinkedList::Remove(node);
+    DropIndex();
+}
+
+void TSyntaxList::Delete(TLinkedListNode* node) {
+    TLinkedList::Delete(node);
+    DropIndex();
+}
+
+void TSyntaxList::Clear() {
+    TLinkedList::Clear();
+    DropIndex();
+}
+
+const TSyntaxStr* TSyntaxList::Line(std::int32_t LineNumber) const {
     // Checked before subtracting, so that no line number can overflow.
-    const auto* node =
-        LineNumber < 1 ? nullptr : dynamic_cast<const TSyntaxStr*>(List.Items(LineNumber - 1));
+    if (LineNumber < 1 || LineNumber > Count)
+        return nullptr;
+    if (!IndexInStep()) {
+        FIndex.clear();
+        FIndex.reserve(static_cast<std::size_t>(Count));
+        for (const TLinkedListNode* node = Head; node; node = node->Next)
+            FIndex.push_back(dynamic_cast<const TSyntaxStr*>(node));
+        FIndexedHead = Head;
+        FIndexedTail = Tail;
+    }
+    const auto index = static_cast<std::size_t>(LineNumber - 1);
+    return index < FIndex.size() ? FIndex[index] : nullptr;
+}
+
+std::string GetLineKinds(std::int32_t LineNumber, const TSyntaxList& List) {
+    const TSyntaxStr* node = List.Line(LineNumber);
     if (!node)
         return std::string(255, skPlain);
     if (!node->Kinds)

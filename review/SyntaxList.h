@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The kinds of one line.
 class TSyntaxStr : public TLinkedListNode {
@@ -19,10 +20,41 @@ public:
 
 // Nodes in line order: the node at position n (from 0) belongs to line n + 1. Built by
 // AddSyntaxLine, which appends only TSyntaxStr nodes.
-class TSyntaxList : public TLinkedList {};
+//
+// Readers ask for lines all over a long file (the buffer of the review window for every quote and
+// comment opener, the painter for every line shown), so the list keeps an index of its nodes by
+// line, which makes every lookup one step instead of a walk from the head. The operations below
+// hide those of TLinkedList and keep the index in step: an append extends it, any other change
+// drops it and the next lookup builds it again. A list changed behind their back (through a
+// TLinkedList reference) is noticed by its head, tail or count and indexed again.
+class TSyntaxList : public TLinkedList {
+public:
+    void Append(TLinkedListNode* node);
+    void Prepend(TLinkedListNode* node);
+    void Insert(TLinkedListNode* node, TLinkedListNode* before);
+    void Remove(TLinkedListNode* node);
+    void Delete(TLinkedListNode* node);
+    void Clear();
+
+    // The node of line `LineNumber` (from 1); null before the first line, past the last one and
+    // for a node that is not a TSyntaxStr.
+    const TSyntaxStr* Line(std::int32_t LineNumber) const;
+
+private:
+    bool IndexInStep() const;
+    void DropIndex();
+
+    // The node of each line, null where a node is not a TSyntaxStr; valid while IndexInStep.
+    mutable std::vector<const TSyntaxStr*> FIndex;
+    // Head and tail when the index was last in step, so that a change made around the
+    // operations above shows.
+    mutable const TLinkedListNode* FIndexedHead = nullptr;
+    mutable const TLinkedListNode* FIndexedTail = nullptr;
+};
 
 // The syntax states of the file in the review window; null while no file is loaded. Every reader
-// tests it first.
+// tests it first, and tests it again after letting messages be processed: closing the review
+// window frees it.
 extern std::unique_ptr<TSyntaxList> SyntaxList;
 
 // The kinds of line `LineNumber` (from 1): empty for an empty line, and 255 skPlain characters

@@ -35,9 +35,11 @@ std::unique_ptr<FormObject> ReadFormResource(std::string_view bytes,
                                              FormResourceHeader* header = nullptr);
 
 // Writes each value with the type it has in the tree (a vaString of more than 255 bytes as
-// vaLString). Raises EParserError for what the format cannot hold: an empty or over-long name,
-// a class name of 240 characters or more, a Null inside a list, a UTF-8 string with an unpaired
-// surrogate, a string or binary block of 4 GB.
+// vaLString, an integer too wide for its type at the smallest width that holds it), so a tree
+// read with the readers above writes back to exactly the bytes it was read from. Raises
+// EParserError for what the format cannot hold: an empty or over-long name, a class name of 240
+// characters or more, a Null inside a list, a UTF-8 string with an unpaired surrogate, a string or
+// binary block of 4 GB.
 std::string WriteFormStream(const FormObject& root);
 
 // The stream behind a resource header: `header` if given, else the one the old IDEs write (the

@@ -5,6 +5,7 @@
 #include "platform/dfm/BinaryForm.h"
 
 #include "platform/Exceptions.h"
+#include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
 #include <cstring>
@@ -88,8 +89,9 @@ private:
                 Fail(start, "unknown object flags $" + Hex(first));
             object->Inherited = flags & 0x01;
             object->Inline = flags & 0x04;
+            object->PrefixWithoutFlags = flags == 0;
             if (flags & 0x02)
-                object->ChildPos = ReadIntegerValue("the child position");
+                object->ChildPos = ReadIntegerValue("the child position", object->ChildPosType);
         }
         // A length of $F0 or more would be a second prefix: no writer can emit such a name.
         const std::uint8_t length = PeekByte("a class name");
@@ -108,7 +110,7 @@ private:
         while (PeekByte("the list of properties") != 0) {
             FormProperty property;
             property.Name = ShortString("a property name");
-            property.Value = ReadValue(depth + 1, "the value of property " + property.Name);
+            property.Value = ReadValue(depth + 1, property.Name);
             properties.push_back(std::move(property));
         }
         ++position_;
@@ -123,13 +125,15 @@ private:
         return type == 0x02 || type == 0x03 || type == 0x04 || type == 0x13;
     }
 
-    std::int64_t ReadIntegerValue(const char* what) {
+    // An integer with its type byte; `type` gets the width it was stored with.
+    std::int64_t ReadIntegerValue(const char* what, TValueType& type) {
         const std::size_t at = position_;
-        const std::uint8_t type = Byte(what);
-        if (!IsIntegerType(type))
+        const std::uint8_t code = Byte(what);
+        if (!IsIntegerType(code))
             Fail(at,
-                 std::string("integer expected for ") + what + ", found value type $" + Hex(type));
-        return IntegerPayload(type);
+                 std::string("integer expected for ") + what + ", found value type $" + Hex(code));
+        type = static_cast<TValueType>(code);
+        return IntegerPayload(code);
     }
 
     std::int64_t IntegerPayload(std::uint8_t type) {
@@ -145,10 +149,19 @@ private:
         }
     }
 
-    FormValue ReadValue(int depth, const std::string& what) {
+    // What a value is called in messages: the value of its property, or a list item. Built only
+    // for a message, so reading a value costs no string.
+    static std::string ValueName(std::string_view property) {
+        return property.empty() ? "a list item" : "the value of property " + Excerpt(property);
+    }
+
+    // `property` is the name of the property whose value this is; empty for a list item.
+    FormValue ReadValue(int depth, std::string_view property) {
         CheckDepth(depth);
         const std::size_t at = position_;
-        const auto type = Byte(what.c_str());
+        if (position_ == bytes_.size())
+            Fail(at, "unexpected end of data in " + ValueName(property));
+        const auto type = static_cast<std::uint8_t>(bytes_[position_++]);
         FormValue value;
         value.Type = static_cast<TValueType>(type);
         switch (value.Type) {
@@ -159,7 +172,7 @@ private:
             break;
         case TValueType::vaList:
             while (PeekByte("a list") != 0)
-                value.List.push_back(ReadValue(depth + 1, "a list item"));
+                value.List.push_back(ReadValue(depth + 1, {}));
             ++position_;
             break;
         case TValueType::vaInt8:
@@ -218,7 +231,7 @@ private:
             ReadCollection(value, depth);
             break;
         default:
-            Fail(at, "unsupported value type $" + Hex(type) + " in " + what);
+            Fail(at, "unsupported value type $" + Hex(type) + " in " + ValueName(property));
         }
         return value;
     }
@@ -233,7 +246,7 @@ private:
         while (PeekByte("a collection") != 0) {
             FormCollectionItem item;
             if (IsIntegerType(PeekByte("a collection item")))
-                item.Index = ReadIntegerValue("a collection item index");
+                item.Index = ReadIntegerValue("a collection item index", item.IndexType);
             const std::size_t at = position_;
             if (Byte("a collection item") != 0x01)
                 Fail(at, "start of a collection item ($01) expected");

@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
+#include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
 namespace {
@@ -34,8 +35,7 @@ private:
 
     void ShortString(std::string_view text, const char* what) {
         if (text.size() > 255)
-            Fail(std::string(what) +
-                 " longer than 255 characters: " + std::string(text.substr(0, 32)) + "...");
+            Fail(std::string(what) + " longer than 255 characters: " + Excerpt(text));
         Byte(static_cast<std::uint8_t>(text.size()));
         out_ += text;
     }
@@ -47,6 +47,8 @@ private:
     }
 
     void IntegerValue(TValueType type, std::int64_t value) {
+        if (!IntegerTypeHolds(type, value))
+            type = FormValue::MakeInteger(value).Type;
         Byte(static_cast<std::uint8_t>(type));
         switch (type) {
         case TValueType::vaInt8:
@@ -64,24 +66,18 @@ private:
         }
     }
 
-    // Indexes and child positions carry no width of their own: the smallest one, as the IDEs
-    // write them.
-    void MinimalInteger(std::int64_t value) {
-        IntegerValue(FormValue::MakeInteger(value).Type, value);
-    }
-
     void WriteObject(const FormObject& object, int depth) {
         CheckDepth(depth);
         const int flags =
             (object.Inherited ? 1 : 0) | (object.ChildPos ? 2 : 0) | (object.Inline ? 4 : 0);
-        if (flags != 0)
+        if (flags != 0 || object.PrefixWithoutFlags)
             Byte(static_cast<std::uint8_t>(0xF0 | flags));
         if (object.ChildPos)
-            MinimalInteger(*object.ChildPos);
+            IntegerValue(object.ChildPosType, *object.ChildPos);
         if (object.ClassName.empty())
             Fail("an object without class name");
         if (object.ClassName.size() >= 0xF0)
-            Fail("class name of 240 characters or more: " + object.ClassName.substr(0, 32) + "...");
+            Fail("class name of 240 characters or more: " + Excerpt(object.ClassName));
         ShortString(object.ClassName, "class name");
         ShortString(object.Name, "object name");
         WriteProperties(object.Properties, depth);
@@ -186,7 +182,7 @@ private:
             Byte(static_cast<std::uint8_t>(value.Type));
             for (const auto& item : value.Items) {
                 if (item.Index)
-                    MinimalInteger(*item.Index);
+                    IntegerValue(item.IndexType, *item.Index);
                 Byte(static_cast<std::uint8_t>(TValueType::vaList));
                 WriteProperties(item.Properties, depth + 1);
             }

@@ -257,14 +257,30 @@ const FormObject* FormObject::FindChild(std::string_view name) const {
 
 bool FormObject::operator==(const FormObject& other) const {
     if (ClassName != other.ClassName || Name != other.Name || Inherited != other.Inherited ||
-        Inline != other.Inline || ChildPos != other.ChildPos || Properties != other.Properties ||
-        Children.size() != other.Children.size())
+        Inline != other.Inline || ChildPos != other.ChildPos ||
+        ChildPosType != other.ChildPosType || PrefixWithoutFlags != other.PrefixWithoutFlags ||
+        Properties != other.Properties || Children.size() != other.Children.size())
         return false;
     for (std::size_t i = 0; i < Children.size(); ++i) {
         if (!(*Children[i] == *other.Children[i]))
             return false;
     }
     return true;
+}
+
+bool IntegerTypeHolds(TValueType type, std::int64_t value) {
+    switch (type) {
+    case TValueType::vaInt8:
+        return value >= INT8_MIN && value <= INT8_MAX;
+    case TValueType::vaInt16:
+        return value >= INT16_MIN && value <= INT16_MAX;
+    case TValueType::vaInt32:
+        return value >= INT32_MIN && value <= INT32_MAX;
+    case TValueType::vaInt64:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::string_view ValueTypeName(TValueType type) {

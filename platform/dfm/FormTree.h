@@ -3,10 +3,11 @@
 // per component, each with its class name, object name, filer flags, its properties in file
 // order and its child objects in creation order.
 //
-// Every value keeps the type it was stored with (integer width, string kind, float kind), so a
-// tree read from a binary form writes back to the same bytes. Trees read from text get the
-// types that text implies: integers at the smallest width, strings narrow unless they hold a
-// character code above 127 (see TextForm.h).
+// Every value keeps the type it was stored with (integer width, string kind, float kind), and so
+// do collection item indexes, child positions and an object's flags prefix, so a tree read from a
+// binary form writes back to the same bytes. Trees read from text get the types that text
+// implies: integers at the smallest width, strings narrow unless they hold a character code above
+// 127 (see TextForm.h), no flags prefix without flags.
 //
 // Strings of the narrow kinds are code page 1252 bytes, exactly as stored; nothing is converted.
 
@@ -117,6 +118,7 @@ struct FormProperty {
 // stored one (`item [n]` in the text form).
 struct FormCollectionItem {
     std::optional<std::int64_t> Index;
+    TValueType IndexType = TValueType::vaInt8; // the width `Index` was stored with
     std::vector<FormProperty> Properties;
 
     // The first property whose name equals `name` ignoring ASCII case; null when there is none.
@@ -131,9 +133,11 @@ struct FormObject {
     std::string Name; // may be empty: the text form then omits `Name:`
 
     // The filer flags in front of the class name.
-    bool Inherited = false;               // `inherited` in the text form
-    bool Inline = false;                  // `inline` (frames)
-    std::optional<std::int64_t> ChildPos; // ` [n]` after the class name
+    bool Inherited = false;                       // `inherited` in the text form
+    bool Inline = false;                          // `inline` (frames)
+    std::optional<std::int64_t> ChildPos;         // ` [n]` after the class name
+    TValueType ChildPosType = TValueType::vaInt8; // the width `ChildPos` was stored with
+    bool PrefixWithoutFlags = false; // stored with a flags prefix byte ($F0) though no flag is set
 
     std::vector<FormProperty> Properties;
     std::vector<std::unique_ptr<FormObject>> Children;
@@ -149,6 +153,10 @@ struct FormObject {
     // Deep comparison (children by value, not by pointer).
     bool operator==(const FormObject& other) const;
 };
+
+// Whether the integer type `type` (vaInt8, vaInt16, vaInt32, vaInt64) holds `value`. Writers
+// widen an integer whose stored width does not hold it, so an edited tree never loses bits.
+bool IntegerTypeHolds(TValueType type, std::int64_t value);
 
 // The name a value type has in messages ("Integer", "String", "Set", ...).
 std::string_view ValueTypeName(TValueType type);

@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/dfm/BinaryForm.h"
 #include "platform/dfm/FloatText.h"
+#include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
 #include <cmath>
@@ -77,9 +78,9 @@ private:
             return "a string";
         case TokenKind::Integer:
         case TokenKind::Float:
-            return "number " + token.Text;
+            return "number " + Excerpt(token.Text);
         default:
-            return "'" + token.Text + "'";
+            return "'" + Excerpt(token.Text) + "'";
         }
     }
 
@@ -233,7 +234,7 @@ private:
             ++position_;
         }
         if (IsLetter(Current()) || IsDigit(Current()) || Current() == '.')
-            Fail(line_, "invalid number " + token.Text + Current());
+            Fail(line_, "invalid number " + Excerpt(token.Text + Current()));
         if (hasSuffix && suffix == 'c') {
             ScanCurrency(token, number, isFloat);
             return;
@@ -255,12 +256,12 @@ private:
         for (std::size_t i = negative ? 1 : 0; i < number.size(); ++i) {
             const std::uint64_t digit = number[i] - '0';
             if (magnitude > (UINT64_MAX - digit) / 10)
-                Fail(line_, "integer out of range: " + number);
+                Fail(line_, "integer out of range: " + Excerpt(number));
             magnitude = magnitude * 10 + digit;
         }
         const std::uint64_t limit = negative ? std::uint64_t(INT64_MAX) + 1 : INT64_MAX;
         if (magnitude > limit)
-            Fail(line_, "integer out of range: " + number);
+            Fail(line_, "integer out of range: " + Excerpt(number));
         return negative ? static_cast<std::int64_t>(0 - magnitude)
                         : static_cast<std::int64_t>(magnitude);
     }
@@ -275,7 +276,7 @@ private:
         token.Text = std::string(text_.substr(start, position_ - start));
         const std::size_t digits = position_ - digitsStart;
         if (digits == 0 || digits > 16 || IsLetter(Current()) || IsDigit(Current()))
-            Fail(line_, "invalid hexadecimal number " + token.Text);
+            Fail(line_, "invalid hexadecimal number " + Excerpt(token.Text));
         token.Kind = TokenKind::Integer;
         token.Integer = static_cast<std::int64_t>(negative ? 0 - value : value);
     }
@@ -291,7 +292,7 @@ private:
         const auto value = FormTextToFloat(number, TValueType::vaExtended);
         const long double amount = value ? std::nearbyint(value->AsFloat()) : 0.0L;
         if (!value || !(amount >= -0x1p63L && amount < 0x1p63L))
-            Fail(line_, "currency value out of range: " + token.Text);
+            Fail(line_, "currency value out of range: " + Excerpt(token.Text));
         token.Integer = static_cast<std::int64_t>(amount);
     }
 
@@ -358,6 +359,7 @@ private:
         if (PeekSymbol('[')) {
             Next();
             object->ChildPos = ExpectInteger("child position");
+            object->ChildPosType = FormValue::MakeInteger(*object->ChildPos).Type;
             ExpectSymbol(']');
         }
         while (Peek().Kind == TokenKind::Identifier && !PeekObjectKeyword() && !PeekKeyword("end"))
@@ -437,7 +439,7 @@ private:
             number.remove_suffix(1);
         auto value = FormTextToFloat(number, token.FloatType);
         if (!value)
-            Fail(token.Line, "float out of range: " + token.Text);
+            Fail(token.Line, "float out of range: " + Excerpt(token.Text));
         return std::move(*value);
     }
 
@@ -530,6 +532,7 @@ private:
             if (PeekSymbol('[')) {
                 Next();
                 entry.Index = ExpectInteger("item index");
+                entry.IndexType = FormValue::MakeInteger(*entry.Index).Type;
                 ExpectSymbol(']');
             }
             while (Peek().Kind == TokenKind::Identifier && !PeekKeyword("end"))

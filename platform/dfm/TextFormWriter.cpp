@@ -2,12 +2,16 @@
 // characters joined by " +", a string longer than 64 characters starting on a line of its own,
 // binary data in lines of 32 bytes, list items and collection items one level deeper than the
 // line that opens them, closing brackets right after the last item.
+//
+// A long string keeps that rule also as a list item: the item's own line then holds only its
+// indentation, and the chunks follow one level deeper.
 
 #include "platform/dfm/TextForm.h"
 
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
 #include "platform/dfm/FloatText.h"
+#include "platform/dfm/FormMessages.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ void CheckName(std::string_view name, const char* what, NameUse use = NameUse::N
         (use == NameUse::Value && IsAnyOf(name, {"True", "False", "nil", "Null"}));
     if (!IsIdentifier(name) || keyword)
         throw EParserError("cannot write the text form: " + std::string(what) + " '" +
-                           std::string(name.substr(0, 64)) + "' is not an identifier");
+                           Excerpt(name) + "' is not an identifier");
 }
 
 class TextFormWriter {
@@ -62,7 +66,7 @@ public:
     void WriteObject(const FormObject& object, int level) {
         // The text has one keyword for both flags; dropping one would change the form.
         if (object.Inherited && object.Inline)
-            throw EParserError("cannot write the text form: object " + object.Name +
+            throw EParserError("cannot write the text form: object " + Excerpt(object.Name) +
                                " is both inherited and inline");
         Indent(level);
         out_ += object.Inherited ? "inherited " : object.Inline ? "inline " : "object ";
@@ -96,16 +100,12 @@ private:
             Indent(level);
             out_ += property.Name;
             out_ += " = ";
-            WriteValue(property.Value, level, ValuePlace::Property);
+            WriteValue(property.Value, level);
             out_ += "\r\n";
         }
     }
 
-    // A property's value follows "Name = " on the property's line; a list item has a line of
-    // its own. The difference shows in long strings only.
-    enum class ValuePlace { Property, OwnLine };
-
-    void WriteValue(const FormValue& value, int level, ValuePlace place) {
+    void WriteValue(const FormValue& value, int level) {
         switch (value.Type) {
         case TValueType::vaNull:
             out_ += "Null";
@@ -139,11 +139,11 @@ private:
             break;
         case TValueType::vaString:
         case TValueType::vaLString:
-            WriteString(value.Text, level, place);
+            WriteString(value.Text, level);
             break;
         case TValueType::vaWString:
         case TValueType::vaUTF8String:
-            WriteString(value.Wide, level, place);
+            WriteString(value.Wide, level);
             break;
         case TValueType::vaSet:
             out_ += "[";
@@ -159,7 +159,7 @@ private:
             out_ += "(";
             for (const auto& item : value.List) {
                 NewLine(level + 1);
-                WriteValue(item, level + 1, ValuePlace::OwnLine);
+                WriteValue(item, level + 1);
             }
             out_ += ")";
             break;
@@ -200,16 +200,15 @@ private:
     }
 
     // Narrow strings keep bytes 128-255 as they are; wide strings write every character above
-    // 127 as its code, which is what marks them wide for the reader. Chunks after the first go
-    // on lines one level deeper than the value's line; a property's long value starts on such a
-    // line too.
-    template <typename String> void WriteString(const String& text, int level, ValuePlace place) {
+    // 127 as its code, which is what marks them wide for the reader. A long value starts on a
+    // line one level deeper than the value's line, and its chunks after the first follow there.
+    template <typename String> void WriteString(const String& text, int level) {
         if (text.empty()) {
             out_ += "''";
             return;
         }
         constexpr bool wide = sizeof(text[0]) > 1;
-        if (text.size() > ChunkLength && place == ValuePlace::Property)
+        if (text.size() > ChunkLength)
             NewLine(level + 1);
         for (std::size_t start = 0; start < text.size(); start += ChunkLength) {
             if (start > 0) {

@@ -206,3 +206,46 @@ TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
     EXPECT_TRUE(tmux.WaitFor("exit=1")) << tmux.Everything();
     EXPECT_NE(tmux.Everything().find("formview: "), std::string::npos) << tmux.Everything();
 }
+
+TEST(FormViewTest, ASpellingDialogOpensByItsClassNameAndTakesTypingAndTab) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(Quote(FormView) + " TMSSpellDlg");
+    ASSERT_TRUE(tmux.WaitFor("Spelling")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("BadWord")) << tmux.Screen();
+
+    // From the word in question to the replacement edit, whose text is selected on entry.
+    tmux.Keys("Tab");
+    std::this_thread::sleep_for(200ms);
+    tmux.Type("helo");
+    ASSERT_TRUE(tmux.WaitFor("helo")) << tmux.Screen();
+    auto [editX, editY] = tmux.Find("helo");
+    EXPECT_EQ(editY, tmux.Find("Change To:").second) << "the edit stands beside its label\n"
+                                                     << tmux.Screen();
+    EXPECT_EQ(tmux.Find("edtWord").first, -1) << "typing replaced the selected text";
+
+    // Tab goes on to the suggestion list, below the edit in the same column.
+    tmux.Keys("Tab");
+    auto end = std::chrono::steady_clock::now() + 5s;
+    auto cursor = [&] {
+        std::istringstream position(tmux.Show("#{cursor_x} #{cursor_y}"));
+        std::pair<int, int> at;
+        position >> at.first >> at.second;
+        return at;
+    };
+    while (cursor().second <= editY && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(cursor().first, editX) << tmux.Screen();
+    EXPECT_GT(cursor().second, editY) << tmux.Screen();
+
+    // The label's accelerator brings the focus back; the close box ends the form.
+    tmux.Keys("M-t");
+    std::this_thread::sleep_for(200ms);
+    tmux.Type("hello");
+    ASSERT_TRUE(tmux.WaitFor("hello")) << tmux.Screen();
+    auto [closeX, closeY] = tmux.Find("[×]");
+    ASSERT_GE(closeX, 0) << tmux.Screen();
+    tmux.Click(closeX + 1, closeY);
+    ASSERT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
+    EXPECT_NE(tmux.Everything().find("edtWord: hello"), std::string::npos) << tmux.Everything();
+}

@@ -202,6 +202,32 @@ TEST(DfmErrorTest, TextErrorsSayWhichLineAndWhat) {
     }
 }
 
+// A message quotes at most 40 characters of what it found, and never a control byte.
+TEST(DfmErrorTest, MessagesCutWhatTheyQuote) {
+    const std::string digits(5000, '7');
+    const std::string name(300, 'N');
+    struct QuoteCase {
+        std::function<void()> convert;
+        std::string message;
+    };
+    const std::vector<QuoteCase> cases = {
+        {[&] { FormTextToResource("object F: T\r\n  Tag = " + digits + "\r\nend\r\n"); },
+         "line 2: integer out of range: " + std::string(40, '7') + "..."},
+        {[&] { FormTextToResource("object F: T\r\n  Tag " + name + "\r\nend\r\n"); },
+         "line 2: '=' expected, found '" + std::string(40, 'N') + "...'"},
+        {[&] { FormTextToResource("object F: T\r\n  Tag = $" + digits + "\r\nend\r\n"); },
+         "line 2: invalid hexadecimal number $" + std::string(39, '7') + "..."},
+        {[&] {
+             FormResourceToText("TPF0\x01T\x01"
+                                "F\x04"
+                                "a\r\nb\x15\x00\x00"s);
+         },
+         "byte offset 13: unsupported value type $15 in the value of property a#13#10b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParserMessage(c.convert), c.message);
+}
+
 // Nesting far beyond any real form is refused before the stack runs out.
 TEST(DfmErrorTest, DeepNestingIsRefused) {
     const int depth = 100000;

@@ -8,49 +8,13 @@
 
 #include "platform/Exceptions.h"
 
+#include "tests/platform/DfmTestBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 namespace {
-
-// "03 CA 00" as bytes.
-std::string Hex(std::string_view hex) {
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); ++i) {
-        if (hex[i] == ' ')
-            continue;
-        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-        ++i;
-    }
-    return bytes;
-}
-
-std::string Short(std::string_view text) {
-    return std::string(1, static_cast<char>(text.size())) + std::string(text);
-}
-
-std::string Dword(std::uint32_t value) {
-    std::string bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes.push_back(static_cast<char>(value >> (8 * i)));
-    return bytes;
-}
-
-std::string Resource(std::string_view name, const std::string& stream) {
-    return Hex("FF 0A 00") + std::string(name) + '\0' + Hex("30 10") + Dword(stream.size()) +
-           stream;
-}
-
-// A form TForm1 named Form1 with the given property bytes and no children.
-std::string BinaryForm(const std::string& properties) {
-    return Resource("TFORM1",
-                    "TPF0" + Short("TForm1") + Short("Form1") + properties + Hex("00 00"));
-}
-
-std::string TextForm(const std::string& lines) {
-    return "object Form1: TForm1\r\n" + lines + "end\r\n";
-}
 
 std::string Repeat(std::string_view piece, int count) {
     std::string result;
@@ -144,8 +108,21 @@ std::vector<ValueCase> ValueCases() {
          Short("Items.Strings") + "\x01\x06" + Short("Apples") + "\x06" + Short("Pears") +
              Hex("00")},
         {"Empty list", "  Items.Strings = ()\r\n", Short("Items.Strings") + Hex("01 00")},
+        // A long list item: its own line holds only its indentation, its chunks follow deeper.
+        {"Long string as a list item",
+         "  SQL.Strings = (\r\n"
+         "    \r\n"
+         "      'Select ss.SchedulerSetNo,ss.Description as SchedName,s.Descripti' +\r\n"
+         "      'on as SchedDesc,s.ExecutablePath,s.Executable from SchedulerSets' +\r\n"
+         "      ' ss'\r\n"
+         "    '  Left Join Schedule s on ss.SchedulerSetNo=s.SchedulerSetNo')\r\n",
+         Short("SQL.Strings") + "\x01\x06" +
+             Short("Select ss.SchedulerSetNo,ss.Description as SchedName,s.Description as "
+                   "SchedDesc,s.ExecutablePath,s.Executable from SchedulerSets ss") +
+             "\x06" + Short("  Left Join Schedule s on ss.SchedulerSetNo=s.SchedulerSetNo") +
+             Hex("00")},
         {"Nested list with a long string",
-         "  Data = (\r\n    1\r\n    (\r\n      '" + a64 + "' +\r\n        'b'))\r\n",
+         "  Data = (\r\n    1\r\n    (\r\n      \r\n        '" + a64 + "' +\r\n        'b'))\r\n",
          Short("Data") + Hex("01 02 01 01 06 41") + a64 + "b" + Hex("00 00")},
         {"Binary of 31 bytes", "  Data = {" + UpperHex(bin31) + "}\r\n",
          Short("Data") + "\x0A" + Dword(31) + bin31},
@@ -223,6 +200,21 @@ TEST(DfmFormatTest, ObjectHeadersFlagsAndChildren) {
     EXPECT_EQ(root->Children[0]->Name, "");
     EXPECT_TRUE(root->Children[1]->Inline);
     EXPECT_EQ(root->Children[1]->ChildPos, 2);
+}
+
+// A tree built or edited by hand whose integer does not fit the width it names loses no bits.
+TEST(DfmFormatTest, IntegersTooWideForTheirTypeAreWidened) {
+    FormObject root;
+    root.ClassName = "TForm1";
+    root.ChildPos = 300;
+    FormValue tag = FormValue::MakeInteger(1);
+    tag.Integer = -129;
+    FormCollectionItem item;
+    item.Index = 70000;
+    root.Properties = {{"Tag", tag}, {"Columns", FormValue::MakeCollection({item})}};
+    EXPECT_EQ(WriteFormStream(root), "TPF0" + Hex("F2 03 2C 01") + Short("TForm1") + Hex("00") +
+                                         Short("Tag") + Hex("03 7F FF") + Short("Columns") +
+                                         Hex("0E 04 70 11 01 00 01 00 00 00 00"));
 }
 
 TEST(DfmFormatTest, ResourceHeaderIsKeptWhenReadBack) {

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 TEST(FileNames, WindowsRules) {
     struct Case {
         const char *name, *path, *file, *ext, *changed;
@@ -73,6 +75,54 @@ TEST(Files, AtomicSaveReplacesAndKeepsPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
         << "no temporary file left behind";
+}
+
+// Every save of the system goes through here: editor files, user dictionaries, INI files and
+// converted forms all keep a user's links.
+TEST(Files, AtomicSaveWritesThroughSymbolicLinks) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string real = folder.Write("real/data.txt", "old");
+    chmod(real.c_str(), 0640);
+    fs::create_directory(folder / "links");
+    fs::create_symlink("../real/data.txt", folder / "links/first");
+    fs::create_symlink("first", folder / "links/second");
+    SaveFileAtomically(folder / "links/second", "new");
+    EXPECT_EQ(TempFolder::Read(real), "new");
+    EXPECT_EQ(fs::read_symlink(folder / "links/second"), "first");
+    EXPECT_EQ(fs::read_symlink(folder / "links/first"), "../real/data.txt");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "links"), {}), 2);
+
+    // A link to no file yet: the file is made where the link leads.
+    fs::create_symlink("real/made.txt", folder / "dangling");
+    SaveFileAtomically(folder / "dangling", "made");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "dangling")));
+    EXPECT_EQ(TempFolder::Read(folder / "real/made.txt"), "made");
+
+    fs::create_symlink("loop", folder / "loop");
+    EXPECT_THROW(SaveFileAtomically(folder / "loop", "x"), EFCreateError);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "loop")));
+}
+
+// A save to /dev/null, or to a pipe a user named, must not put a plain file in its place.
+TEST(Files, AtomicSaveWritesIntoAPipeAndKeepsIt) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = TempFolder::Read(pipe); });
+    SaveFileAtomically(pipe, "through the pipe");
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(fs::status(pipe)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+
+    fs::create_directory(folder / "folder");
+    EXPECT_THROW(SaveFileAtomically(folder / "folder", "x"), EFCreateError);
 }
 
 TEST(Files, AtomicSaveIntoReadOnlyFolderLeavesTheOldFileWhole) {

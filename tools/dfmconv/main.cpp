@@ -1,8 +1,11 @@
-// dfmconv [-o OUT] FILE...: converts each binary form file to its text form (FILE.TXT beside it)
-// and each text form back to a binary form file (FILE.DFM), or writes the one FILE's conversion
-// to OUT. A file that does not convert leaves its target as it was; the reader's message says
-// where the file is damaged. Exit code 0 when every file converted, 1 when one did not, 2 for a
-// wrong command line.
+// dfmconv [-f] [-o OUT] FILE...: converts each binary form file to its text form (FILE.TXT beside
+// it) and each text form back to a binary form file (FILE.DFM), or writes the one FILE's
+// conversion to OUT. A text form converted over an existing binary form keeps that form's
+// encodings wherever the text is unchanged, so a form converted to text and back is the same
+// file. A target newer than its source is left alone unless -f is given (it may hold edits the
+// source lacks). A file that does not convert leaves its target as it was; the reader's message
+// says where the file is damaged. Exit code 0 when every file converted, 1 when one did not, 2 for
+// a wrong command line.
 
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
@@ -18,30 +21,78 @@
 
 namespace {
 
-void Usage() {
-    std::cerr << "usage: dfmconv [-o OUT] FILE...\n"
-                 "  converts binary forms to text (.TXT) and text forms to binary (.DFM)\n";
+namespace fs = std::filesystem;
+
+constexpr const char* Version = "dfmconv 1.0";
+
+void Usage(std::ostream& out) {
+    out << "usage: dfmconv [-f] [-o OUT] FILE...\n"
+           "  converts binary forms to text (.TXT) and text forms to binary (.DFM); a text form\n"
+           "  converted over an existing binary form keeps that form's encodings\n"
+           "  -o OUT      write the conversion of the one FILE to OUT\n"
+           "  -f          also overwrite a target that is newer than its source\n"
+           "  -h, --help  show this help\n"
+           "  --version   show the version\n";
 }
+
+struct Options {
+    bool Help = false;
+    bool Version = false;
+    std::optional<std::string> Output;
+    bool Force = false;
+    std::vector<std::string> Files;
+};
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code error;
-    return std::filesystem::equivalent(ResolveFileName(a), ResolveFileName(b), error);
+    return fs::equivalent(a, b, error);
+}
+
+// Whether `target` exists and was changed after `source`.
+bool IsNewer(const std::string& target, const std::string& source) {
+    std::error_code error;
+    const auto targetTime = fs::last_write_time(target, error);
+    if (error)
+        return false;
+    const auto sourceTime = fs::last_write_time(source, error);
+    return !error && targetTime > sourceTime;
+}
+
+// The conversion of a text form: over the target when that is a binary form already.
+std::string TextToBinary(const std::string& text, const std::string& target) {
+    if (!FileExists(target))
+        return FormTextToResource(text);
+    const std::string old = ReadFileBytes(target);
+    const TFormFileKind kind = FormFileKindOf(old);
+    if (kind == TFormFileKind::fkResource || kind == TFormFileKind::fkStream)
+        return FormTextOver(text, old);
+    return FormTextToResource(text);
 }
 
 // Converts one file; false (with the reason on stderr) when it did not.
-bool Convert(const std::string& source, const std::optional<std::string>& output) {
+bool Convert(const std::string& source, const Options& options) {
     try {
-        const std::string bytes = ReadFileBytes(source);
+        const std::string sourcePath = ResolveFileName(source);
+        if (fs::is_directory(sourcePath))
+            throw EParserError("is a folder, not a form file");
+        if (!FileExists(sourcePath))
+            throw EParserError("no such file");
+        const std::string bytes = ReadFileBytes(sourcePath);
         const TFormFileKind kind = FormFileKindOf(bytes);
         if (kind == TFormFileKind::fkNone)
             throw EParserError("not a form file (neither a binary nor a text form)");
         const bool toText = kind != TFormFileKind::fkText;
-        const std::string target = output.value_or(ChangeFileExt(source, toText ? ".TXT" : ".DFM"));
-        if (SameFile(source, target))
+        // The name the target really has when one exists in another letter case.
+        const std::string target = ResolveFileName(
+            options.Output.value_or(ChangeFileExt(source, toText ? ".TXT" : ".DFM")));
+        if (SameFile(sourcePath, target))
             throw EParserError("the target " + target +
                                " is the file itself; name another with -o");
+        if (!options.Force && IsNewer(target, sourcePath))
+            throw EParserError("the target " + target +
+                               " is newer and may hold changes of its own; -f overwrites it");
         const std::string converted =
-            toText ? FormResourceToText(bytes) : FormTextToResource(bytes);
+            toText ? FormResourceToText(bytes) : TextToBinary(bytes, target);
         SaveFileAtomically(target, converted);
         std::cout << source << " -> " << target << (toText ? " (text form)\n" : " (binary form)\n");
         return true;
@@ -51,32 +102,62 @@ bool Convert(const std::string& source, const std::optional<std::string>& output
     }
 }
 
+// The options, or none after saying why the command line is wrong.
+std::optional<Options> ParseCommandLine(int argc, char** argv) {
+    Options options;
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+            options.Files.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnd = true;
+        } else if (argument == "-h" || argument == "--help") {
+            options.Help = true;
+            return options;
+        } else if (argument == "--version") {
+            options.Version = true;
+            return options;
+        } else if (argument == "-f") {
+            options.Force = true;
+        } else if (argument == "-o") {
+            if (i + 1 == argc || options.Output) {
+                std::cerr << (options.Output ? "dfmconv: -o given twice\n"
+                                             : "dfmconv: -o needs a file name\n");
+                return std::nullopt;
+            }
+            options.Output = argv[++i];
+        } else {
+            std::cerr << "dfmconv: unknown option " << argument << "\n";
+            return std::nullopt;
+        }
+    }
+    if (options.Files.empty() || (options.Output && options.Files.size() != 1)) {
+        std::cerr << (options.Files.empty() ? "dfmconv: no file given\n"
+                                            : "dfmconv: -o takes exactly one FILE\n");
+        return std::nullopt;
+    }
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::string> output;
-    std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "-o") {
-            if (i + 1 == argc || output) {
-                Usage();
-                return 2;
-            }
-            output = argv[++i];
-        } else if (argument == "-h" || argument == "--help") {
-            Usage();
-            return 0;
-        } else {
-            files.push_back(argument);
-        }
-    }
-    if (files.empty() || (output && files.size() != 1)) {
-        Usage();
+    const auto options = ParseCommandLine(argc, argv);
+    if (!options) {
+        Usage(std::cerr);
         return 2;
     }
+    if (options->Help) {
+        Usage(std::cout);
+        return 0;
+    }
+    if (options->Version) {
+        std::cout << Version << "\n";
+        return 0;
+    }
     bool allConverted = true;
-    for (const auto& file : files)
-        allConverted = Convert(file, output) && allConverted;
+    for (const auto& file : options->Files)
+        allConverted = Convert(file, *options) && allConverted;
     return allConverted ? 0 : 1;
 }

@@ -74,8 +74,11 @@ TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
     RegisterSpellDialogClasses();
     std::string source = fileName;
     std::string text;
-    if (const TResource* resource =
-            FileExists(fileName) ? nullptr : FindResourceOfClass(fileName)) {
+    if (!FileExists(fileName)) {
+        const TResource* resource = FindResourceOfClass(fileName);
+        if (!resource)
+            throw EFOpenError(fileName +
+                              ": no such file, and the program embeds no form of that class");
         source = resource->FileName;
         text = resource->Text;
     } else {

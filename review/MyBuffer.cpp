@@ -1,0 +1,152 @@
+#include "review/MyBuffer.h"
+
+#include "engine/CharSets.h"
+#include "platform/app/Application.h"
+#include "platform/dialogs/InputQuery.h"
+#include "platform/editor/OvcEditor.h"
+#include "review/SyntaxKinds.h"
+#include "review/SyntaxList.h"
+
+#include <cassert>
+
+std::unique_ptr<TMyBuffer> TMyBuffer::Create(TOvcCustomEditor* editor) {
+    assert(editor && "a TMyBuffer needs an editor");
+    std::unique_ptr<TMyBuffer> buffer(new TMyBuffer(editor));
+    buffer->Initialize();
+    buffer->SetMode(bmStrings);
+    buffer->InRegion = false;
+    return buffer;
+}
+
+TMyBuffer::~TMyBuffer() {
+    if (FAddedAmpersand)
+        WordChars.Exclude('&');
+    if (FRemovedApostrophe)
+        WordChars.Include('\'');
+}
+
+void TMyBuffer::SetMode(TBufferMode mode) {
+    Mode = mode;
+    if (mode != bmStrings && mode != bmComments)
+        return;
+    if (!WordChars.Contains('&')) {
+        WordChars.Include('&');
+        FAddedAmpersand = true;
+    }
+    if (mode == bmStrings && WordChars.Contains('\'')) {
+        WordChars.Exclude('\'');
+        FRemovedApostrophe = true;
+    }
+}
+
+char TMyBuffer::KindNearCursor(int offset) {
+    TOvcCustomEditor* editor = Editor();
+    if (!editor || FParagraph > editor->ParagraphCount())
+        return '\0';
+    // Read now, after the last message pass: the list may have been freed during it. Without
+    // one, every line reads as a line that has no state.
+    if (!SyntaxList)
+        return skPlain;
+    const EditorPoint place = editor->ParaToLine(FParagraph, FPosition);
+    const std::string kinds = GetLineKinds(place.Line, *SyntaxList);
+    if (kinds.empty())
+        return '\0';
+    const auto column = static_cast<std::size_t>(place.Column + offset);
+    return column <= kinds.size() ? kinds[column - 1] : kinds.back();
+}
+
+char TMyBuffer::KindAtCursor() {
+    return KindNearCursor(0);
+}
+
+char TMyBuffer::KindAfterCursor() {
+    if (FPosition >= FTextLen)
+        return '\0';
+    return KindNearCursor(1);
+}
+
+char TMyBuffer::NextChar() const {
+    return FPosition < FTextLen ? FText[static_cast<std::size_t>(FPosition)] : '\0';
+}
+
+void TMyBuffer::MoveToNextParagraph() {
+    bool moved = false;
+    while (FParagraph < ParagraphCount()) {
+        ++FParagraph;
+        ResetPosition();
+        LoadText();
+        moved = true;
+        if (FTextLen > 1)
+            break;
+    }
+    if (!moved)
+        return; // the last paragraph is done: the scan ends at its next test
+    FWordStart = FWordEnd = 1;
+    if (Mode == bmComments && InRegion && KindAtCursor() != skComment)
+        InRegion = false;
+}
+
+std::string TMyBuffer::GetNextWord() {
+    // A raw word with a doubled ampersand is skipped and the scan goes on, without recursion,
+    // which a long line of && would take too deep.
+    for (;;) {
+        while (!(InRegion && WordChars.Contains(*FCurChar)) && FPosition <= FTextLen) {
+            const char c = *FCurChar;
+            Application->ProcessMessages();
+            if (Mode == bmStrings) {
+                if (c == '\'' && (!SyntaxList || KindAtCursor() == skString))
+                    InRegion = !InRegion;
+            } else if (Mode == bmComments) {
+                const char next = NextChar();
+                const bool opener =
+                    c == '{' || (c == '(' && next == '*') || (c == '/' && next == '/');
+                if (opener && (!SyntaxList || KindAfterCursor() == skComment))
+                    InRegion = true;
+                if (c == '}' && KindAfterCursor() != skComment)
+                    InRegion = false;
+                if (c == '*' && next == ')')
+                    InRegion = false;
+            }
+            SetPosition(FPosition + 1);
+            if (FPosition > FTextLen)
+                MoveToNextParagraph();
+        }
+        std::string word = InRegion ? GetParagraphWord() : std::string();
+        RawWord = word;
+        if (TakeAccelerator(word))
+            return word;
+    }
+}
+
+bool TMyBuffer::TakeAccelerator(std::string& word) {
+    AmpPos = 0;
+    if (word.size() <= 1)
+        return true;
+    const std::size_t ampersand = word.find('&');
+    if (ampersand == std::string::npos)
+        return true;
+    if (ampersand + 1 < word.size() && word[ampersand + 1] == '&')
+        return false;
+    AmpPos = static_cast<std::int16_t>(ampersand + 1);
+    word.erase(ampersand, 1);
+    AmpChar = ampersand < word.size() ? word[ampersand] : '\0';
+    return true;
+}
+
+void TMyBuffer::BackToWordStart() {}
+
+void TMyBuffer::ReplaceWord(const std::string& newWord) {
+    std::string word = newWord;
+    const auto ampersand = static_cast<std::size_t>(AmpPos);
+    if (word.find('&') == std::string::npos && AmpPos > 0 && word.size() > ampersand) {
+        word.insert(ampersand - 1, 1, '&');
+        if (word[ampersand] != AmpChar) {
+            std::string edited = word;
+            if (InputQuery("Replace Word", "Replace With:", edited))
+                word = edited;
+            else
+                RawWord = word;
+        }
+    }
+    TOrpheusEditor::ReplaceWord(word);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The buffer that the check walks over a Pascal source (or form text) in the review window. It
+// reads the editor paragraph by paragraph like TOrpheusEditor, but hands out only the words
+// inside string literals (bmStrings) or inside comments (bmComments).
+//
+// Where a region starts and ends is decided at the delimiters, with the syntax states of the
+// file (SyntaxList) telling a real quote or comment opener from one inside another construct:
+//   strings:  a quote toggles the region where its kind is skString;
+//   comments: "{", "(*" and "//" open it where the character after the cursor is skComment,
+//             "}" closes it where the character after it is not, "*)" always closes it, and a
+//             paragraph that does not begin inside a comment clears it.
+// Without a syntax list every line has no state: every quote toggles, every opener opens, and
+// the region of a comment ends with its line. SyntaxList is looked up afresh at every
+// delimiter, since closing the review window during a message pass of the scan frees it.
+//
+// An ampersand inside a word is taken as the accelerator marker of a caption, in both modes:
+// E&xit is checked as Exit and written back with the ampersand in place; a doubled ampersand
+// stands for a literal one, and a word holding one (Tom&&Jerry) is skipped whole.
+//
+// While a buffer exists, the ampersand is a word character and the apostrophe is not (so that
+// 'don''t' gives don and t); destroying the buffer undoes exactly the changes it made.
+
+#include "adapters/OrpheusEditor.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+enum TBufferMode : std::uint8_t { bmStrings = 0, bmComments = 1 };
+
+class TMyBuffer : public TOrpheusEditor {
+public:
+    // A buffer over `editor` at paragraph 1, in strings mode, outside any region.
+    static std::unique_ptr<TMyBuffer> Create(TOvcCustomEditor* editor);
+    ~TMyBuffer() override;
+
+    // The next word inside a region of the mode's kind, ampersand removed; the empty word at the
+    // end of the editor's text. Pending messages are processed once for every character passed.
+    std::string GetNextWord() override;
+    // Does nothing: the scan never backs up, so a region is never entered twice.
+    void BackToWordStart() override;
+    // Puts the accelerator ampersand back into `newWord` where the old word had one. When that
+    // would underline another letter, the user edits the result in the query "Replace Word";
+    // cancelling it still writes the replacement as built.
+    void ReplaceWord(const std::string& newWord) override;
+
+    // Stores the mode and makes WordChars fit it; a value other than the two modes is stored and
+    // changes nothing else.
+    void SetMode(TBufferMode mode);
+
+    // The syntax kind at the cursor (FParagraph, FPosition), and of the character after it;
+    // the zero character for none (an empty line, or the cursor at the end of the paragraph).
+    char KindAtCursor();
+    char KindAfterCursor();
+
+    TBufferMode Mode = bmStrings;
+    // The cursor is inside a region of the mode's kind; carried from paragraph to paragraph.
+    bool InRegion = false;
+    // Position (from 1) of the single ampersand inside the last raw word, 0 for none, and the
+    // character that followed it (none when the ampersand ended the word).
+    std::int16_t AmpPos = 0;
+    char AmpChar = '\0';
+    // The last word as written in the text, ampersand included.
+    std::string RawWord;
+
+private:
+    explicit TMyBuffer(TOvcCustomEditor* editor) : TOrpheusEditor(editor) {}
+    // The kind of the character `offset` places after the cursor on its display line.
+    char KindNearCursor(int offset);
+    // The character after the cursor in the working copy; none at the end of the paragraph.
+    char NextChar() const;
+    // Steps past the end of the paragraph to the next one that holds a character, if any.
+    void MoveToNextParagraph();
+    // Removes the ampersand from a raw word (see AmpPos); false for a raw word with a doubled
+    // ampersand, which is no word to check.
+    bool TakeAccelerator(std::string& word);
+
+    // What this buffer changed in WordChars, so that destruction undoes just that.
+    bool FAddedAmpersand = false;
+    bool FRemovedApostrophe = false;
+};

@@ -1,0 +1,277 @@
+#include "review/MyBuffer.h"
+
+#include "engine/CharSets.h"
+#include "platform/app/DisplayDriver.h"
+#include "platform/app/Screen.h"
+#include "platform/app/ScriptedUser.h"
+#include "platform/classes/Form.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/editor/OvcEditor.h"
+#include "review/PascalLexer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The syntax states of the editor's text, built line by line as the review window builds them.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
+    auto list = std::make_unique<TSyntaxList>();
+    bool inBraceComment = false;
+    bool inParenComment = false;
+    bool inStringLiteral = false;
+    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
+        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
+                      *list);
+    return list;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+class MyBufferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FForm = std::make_unique<TForm>(nullptr);
+        FForm->SetBounds(0, 0, 600, 400);
+        FEditor = new TOvcTextFileEditor(FForm.get());
+        FEditor->SetParent(FForm.get());
+        FEditor->SetBounds(0, 0, 580, 360);
+    }
+    void TearDown() override { SyntaxList.reset(); }
+
+    // Loads the text as the review window does: the editor first, then its syntax states.
+    void Load(const std::vector<std::string>& lines, bool withSyntaxList) {
+        FEditor->SetText(JoinLines(lines));
+        SyntaxList = withSyntaxList ? SyntaxStatesOf(*FEditor) : nullptr;
+    }
+
+    static std::vector<std::string> Words(TMyBuffer& buffer) {
+        std::vector<std::string> words;
+        for (std::string word = buffer.GetNextWord(); !word.empty(); word = buffer.GetNextWord())
+            words.push_back(word);
+        return words;
+    }
+
+    std::unique_ptr<TForm> FForm;
+    TOvcTextFileEditor* FEditor = nullptr;
+};
+
+struct TRegionCase {
+    const char* Name;
+    TBufferMode Mode;
+    std::vector<std::string> Lines;
+    std::vector<std::string> WithList;    // the words handed out with the file's syntax states
+    std::vector<std::string> WithoutList; // and with none
+};
+
+const TRegionCase RegionCases[] = {
+    {"accelerator", bmStrings, {"Caption := 'E&xit';"}, {"Exit"}, {"Exit"}},
+    {"doubled ampersand alone",
+     bmStrings,
+     {"s := 'Save && Exit';"},
+     {"Save", "Exit"},
+     {"Save", "Exit"}},
+    {"doubled ampersand in a word", bmStrings, {"s := 'Tom&&Jerry';"}, {}, {}},
+    {"quote inside a comment", bmStrings, {"{ it's } s := 'word';"}, {"word"}, {"s", "s"}},
+    {"doubled quote", bmStrings, {"Caption := 'don''t';"}, {"don", "t"}, {"don", "t"}},
+    {"lone ampersand", bmStrings, {"s := 'a & b';"}, {"a", "&", "b"}, {"a", "&", "b"}},
+    {"one letter after an accelerator",
+     bmStrings,
+     {"s := 'E&xit a';"},
+     {"Exit", "a"},
+     {"Exit", "a"}},
+    {"empty paragraphs",
+     bmStrings,
+     {"", "a := 'one';", "", "", "b := 'two';", "", ""},
+     {"one", "two"},
+     {"one", "two"}},
+    {"apostrophe in a comment",
+     bmComments,
+     {"{ don't panic }"},
+     {"don", "t", "panic"},
+     {"don", "t", "panic"}},
+    {"paren comment then code", bmComments, {"(* note *) x := 1;"}, {"note"}, {"note"}},
+    {"code right after a brace", bmComments, {"{abc}def"}, {"abc"}, {"abc"}},
+    {"two slashes", bmComments, {"x := 1; // a note", "y := 2;"}, {}, {"a", "note"}},
+    {"brace inside a paren comment", bmComments, {"(* a } b *)"}, {"a", "b"}, {"a"}},
+    {"comment across lines",
+     bmComments,
+     {"{ one", "", "two } x", "three"},
+     {"one", "two"},
+     {"one"}},
+    {"opener inside a string", bmComments, {"s := '{ not }'; { yes }"}, {"yes"}, {"not", "yes"}},
+    {"accelerator in a comment", bmComments, {"{ R&D }"}, {"RD"}, {"RD"}},
+};
+
+} // namespace
+
+TEST_F(MyBufferTest, WordsOfStringsOrCommentsWithAndWithoutSyntaxStates) {
+    for (const TRegionCase& c : RegionCases) {
+        for (bool withList : {true, false}) {
+            SCOPED_TRACE(std::string(c.Name) + (withList ? ", with" : ", without") +
+                         " a syntax list");
+            Load(c.Lines, withList);
+            auto buffer = TMyBuffer::Create(FEditor);
+            buffer->SetMode(c.Mode);
+            EXPECT_EQ(Words(*buffer), withList ? c.WithList : c.WithoutList);
+            EXPECT_EQ(buffer->FParagraph, FEditor->ParagraphCount()) << "ends after the last";
+            EXPECT_EQ(buffer->GetNextWord(), "");
+        }
+    }
+}
+
+TEST_F(MyBufferTest, TheAcceleratorGoesBackIntoTheReplacement) {
+    enum TQuery { NoQuery, Confirm, EditAndConfirm, Cancel };
+    struct Case {
+        const char* Line;
+        std::string Word;
+        std::string NewWord;
+        TQuery Query;
+        std::string Shown; // what the query offers
+        const char* Expected;
+    } cases[] = {
+        {"s := 'E&xit';", "Exit", "Exits", NoQuery, "", "s := 'E&xits';"},
+        {"s := 'E&xit';", "Exit", "Quit", Confirm, "Q&uit", "s := 'Q&uit';"},
+        {"s := 'E&xit';", "Exit", "Quit", EditAndConfirm, "Q&uit", "s := '&Quit';"},
+        {"s := 'E&xit';", "Exit", "Quit", Cancel, "Q&uit", "s := 'Q&uit';"},
+        {"s := 'E&xit';", "Exit", "Ex&it", NoQuery, "", "s := 'Ex&it';"}, // has its own
+        {"s := 'E&xit';", "Exit", "Ex", NoQuery, "", "s := 'Ex';"},       // too short for one
+        {"s := 'Exi&t';", "Exit", "Exams", Confirm, "Exa&ms", "s := 'Exa&ms';"},
+        {"s := 'E&xit a';", "a", "and", NoQuery, "", "s := 'E&xit and';"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Line) + " -> " + c.NewWord);
+        Load({c.Line}, true);
+        auto buffer = TMyBuffer::Create(FEditor);
+        std::string word;
+        while ((word = buffer->GetNextWord()) != c.Word)
+            ASSERT_FALSE(word.empty());
+
+        TScriptedUser user;
+        std::string shown;
+        if (c.Query != NoQuery)
+            user.Do("read the query", [&] {
+                TCustomForm* query = Screen->ActiveForm();
+                ASSERT_NE(query, nullptr);
+                EXPECT_EQ(query->Caption(), "Replace Word");
+                auto* prompt = dynamic_cast<TLabel*>(query->FindComponent("Prompt"));
+                ASSERT_NE(prompt, nullptr);
+                EXPECT_EQ(prompt->Caption(), "Replace With:");
+                shown = static_cast<TEdit*>(query->FindComponent("Edit"))->Text();
+            });
+        if (c.Query == EditAndConfirm)
+            user.Type("&Quit");
+        if (c.Query == Confirm || c.Query == EditAndConfirm)
+            user.Click("InputQuery", "btnOK");
+        if (c.Query == Cancel)
+            user.Click("InputQuery", "btnCancel");
+        ASSERT_TRUE(user.Run([&] { buffer->ReplaceWord(c.NewWord); })) << user.Failure();
+        EXPECT_EQ(user.StepsLeft(), 0u);
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(FEditor->GetText(), c.Expected);
+        if (c.Query == Cancel) {
+            EXPECT_EQ(buffer->RawWord, c.Shown);
+        }
+        EXPECT_EQ(buffer->GetNextWord(), "") << "scanning goes on after the replacement";
+    }
+}
+
+TEST_F(MyBufferTest, WordCharsAreTheSameBeforeABuffersLifeAndAfterIt) {
+    enum TEnd { Destroyed, Thrown };
+    struct Case {
+        const char* Name;
+        TCharSet Before;
+        TBufferMode Mode;
+        TEnd End;
+    } cases[] = {
+        {"strings", DefaultWordChars, bmStrings, Destroyed},
+        {"comments", DefaultWordChars, bmComments, Destroyed},
+        {"another mode", DefaultWordChars, static_cast<TBufferMode>(7), Destroyed},
+        {"a check that ends with an exception", DefaultWordChars, bmComments, Thrown},
+        {"a set that already has the ampersand", DefaultWordChars + TCharSet::Range('&', '&'),
+         bmStrings, Destroyed},
+        {"a set without the apostrophe", TCharSet::Range('a', 'z'), bmStrings, Thrown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WordChars = c.Before;
+        Load({"s := 'E&xit'; { it's }"}, true);
+        try {
+            auto buffer = TMyBuffer::Create(FEditor);
+            buffer->SetMode(c.Mode);
+            EXPECT_TRUE(WordChars.Contains('&'));
+            EXPECT_FALSE(WordChars.Contains('\''));
+            buffer->GetNextWord();
+            if (c.End == Thrown)
+                throw std::runtime_error("the check failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_TRUE(WordChars == c.Before);
+    }
+    WordChars = DefaultWordChars;
+}
+
+namespace {
+
+// Counts the message passes.
+class TPassCounter : public TDisplayDriver {
+public:
+    TPassCounter() : FPrevious(SetDisplayDriver(this)) {}
+    ~TPassCounter() override { SetDisplayDriver(FPrevious); }
+    void MessagePass() override { ++Passes; }
+    void Idle() override {}
+    void ShowHelp(const THelpTopic&) override {}
+    int Passes = 0;
+
+private:
+    TDisplayDriver* FPrevious;
+};
+
+} // namespace
+
+TEST_F(MyBufferTest, MessagesAreProcessedForEveryCharacterPassedOver) {
+    // Every character of each paragraph that holds one, and its end, except those of the words
+    // handed out; empty paragraphs are stepped over.
+    const std::vector<std::string> lines = {"x := 'ab' + 'c&d';", "", "{ 'e' }"};
+    Load(lines, true);
+    auto buffer = TMyBuffer::Create(FEditor);
+    TPassCounter counter;
+    const std::vector<std::string> words = Words(*buffer);
+    ASSERT_EQ(words, (std::vector<std::string>{"ab", "cd"}));
+    int characters = 0;
+    for (const std::string& line : lines)
+        characters += line.empty() ? 0 : static_cast<int>(line.size()) + 1;
+    EXPECT_EQ(counter.Passes, characters - 2 - 3);
+}
+
+TEST_F(MyBufferTest, SyntaxStatesFreedDuringTheScanAreNoLongerRead) {
+    Load({"{ it's } s := 'one';", "{ it's } s := 'two';"}, true);
+    auto buffer = TMyBuffer::Create(FEditor);
+    TScriptedUser user;
+    user.When("the scan reaches line 2", [&] { return buffer->FParagraph == 2; })
+        .Do("close the review window", [] { SyntaxList.reset(); });
+    std::vector<std::string> words;
+    ASSERT_TRUE(user.Run([&] { words = Words(*buffer); })) << user.Failure();
+    EXPECT_EQ(user.StepsLeft(), 0u);
+    // From then on the quote in the comment counts, as without a list.
+    EXPECT_EQ(words, (std::vector<std::string>{"one", "s", "s"}));
+}
+
+TEST_F(MyBufferTest, BackingUpToTheWordStartDoesNothing) {
+    Load({"s := 'hello';"}, true);
+    auto buffer = TMyBuffer::Create(FEditor);
+    ASSERT_EQ(buffer->GetNextWord(), "hello");
+    buffer->SetPosition(buffer->FWordStart + 2);
+    buffer->BackToWordStart();
+    EXPECT_EQ(buffer->FPosition, buffer->FWordStart + 2);
+}
