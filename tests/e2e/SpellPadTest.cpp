@@ -1,0 +1,98 @@
+// spellpad under tmux: a check of a file with two misspellings, one replaced from the
+// suggestion list and the other skipped, saved and found on disk; the check waiting for the
+// user uses next to no CPU. The tests skip when tmux is missing.
+
+#include "Tmux.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
+#include <iostream>
+#include <set>
+
+using namespace e2e;
+
+namespace {
+
+const std::string SpellPad = std::string(MORVANEL_BIN_DIR) + "/spellpad";
+
+// Every file below `folder`, relative to it.
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.insert(std::filesystem::relative(entry.path(), folder).string());
+    return files;
+}
+
+} // namespace
+
+TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TempFolder folder;
+    const std::string text = folder.Write("text.txt", "The quick brwn fox jumpd over the dog.\n");
+    // The shared user dictionary, so that the check writes nothing beside the program.
+    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    TTmux tmux("TYRSEL_WINDIR=" + Quote(folder / "windows") + " " + Quote(SpellPad) + " " +
+               Quote(text));
+    ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
+
+    tmux.Keys("M-m");
+    ASSERT_TRUE(tmux.WaitFor("brown")) << tmux.Screen();
+    // The memo shows brwn; brown is one of the suggestions.
+    auto [x, y] = tmux.Find("brown");
+    ASSERT_GE(x, 0) << tmux.Screen();
+    tmux.Click(x + 1, y);
+    // The click is reported once the double-click interval has passed.
+    std::this_thread::sleep_for(500ms);
+    tmux.Keys("M-r");
+    ASSERT_TRUE(tmux.WaitFor("The quick brown fox jumpd")) << tmux.Screen();
+    ASSERT_TRUE(tmux.WaitFor("jumped")) << "suggestions for the next word\n" << tmux.Screen();
+
+    const std::string pid = tmux.Show("#{pane_pid}");
+    const double before = CpuSeconds(pid);
+    ASSERT_GE(before, 0) << "no process " << pid;
+    std::this_thread::sleep_for(3s);
+    const double used = CpuSeconds(pid) - before;
+    EXPECT_LT(used, 0.15) << "CPU seconds used while the check waited 3 seconds";
+    std::cout << "spellpad used " << used << " CPU seconds while its check waited 3 seconds\n";
+
+    tmux.Keys("M-o");
+    ASSERT_TRUE(tmux.WaitFor("Spell checking complete.")) << tmux.Screen();
+    tmux.Keys("Enter");
+    std::this_thread::sleep_for(300ms);
+    tmux.Keys("M-s");
+    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
+    tmux.Keys("Escape");
+    auto end = std::chrono::steady_clock::now() + 5s;
+    while (tmux.Show("#{pane_dead}") != "1" && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tmux.Show("#{pane_dead_status}"), "0") << tmux.Everything();
+
+    EXPECT_EQ(TempFolder::Read(text), "The quick brown fox jumpd over the dog.\n");
+    EXPECT_EQ(FilesIn(folder.Path()),
+              (std::set<std::string>{"text.txt", "windows/MSAPPS/PROOF/CUSTOM.DIC"}))
+        << "nothing else is written";
+}
+
+TEST(SpellPadTest, AnswersHelpVersionAndAWrongCommandLine) {
+    const struct {
+        std::string Arguments;
+        int ExitCode;
+        std::string Output;
+    } cases[] = {
+        {"--help", 0, "usage: spellpad [FILE]"},
+        {"--version", 0, "spellpad 1.0"},
+        {"--frobnicate", 2, "spellpad: unknown option --frobnicate"},
+        {"one two", 2, "spellpad: only one FILE can be edited"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const std::string output = Output(Quote(SpellPad) + " " + c.Arguments + " 2>&1; echo " +
+                                          "exit=$?");
+        EXPECT_NE(output.find(c.Output), std::string::npos) << output;
+        EXPECT_NE(output.find("exit=" + std::to_string(c.ExitCode)), std::string::npos)
+            << output;
+    }
+}
