@@ -25,10 +25,10 @@ namespace {
 constexpr int WordCount = 200'000;
 
 std::string KnownWords() {
-    const char* words[] = {"the",    "quick", "brown", "fox",   "jumps", "over",  "a",
-                           "lazy",   "dog",   "and",   "then",  "it",    "runs",  "into",
-                           "green",  "forest", "where", "many", "old",   "trees", "stand",
-                           "near",   "quiet", "river", "with",  "clear", "water", "under"};
+    const char* words[] = {"the",   "quick",  "brown", "fox",  "jumps", "over",  "a",
+                           "lazy",  "dog",    "and",   "then", "it",    "runs",  "into",
+                           "green", "forest", "where", "many", "old",   "trees", "stand",
+                           "near",  "quiet",  "river", "with", "clear", "water", "under"};
     std::string text;
     for (int i = 0; i < WordCount; ++i) {
         text += words[i % std::size(words)];

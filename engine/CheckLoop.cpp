@@ -54,8 +54,8 @@ std::string WithWord(std::string_view pattern, std::string_view word) {
 class TSelectionKeeper {
 public:
     explicit TSelectionKeeper(TCustomEdit& edit)
-        : FEdit(edit), FLife(edit.Life()), FSelStart(edit.SelStart()),
-          FSelLength(edit.SelLength()), FHideSelection(edit.HideSelection) {}
+        : FEdit(edit), FLife(edit.Life()), FSelStart(edit.SelStart()), FSelLength(edit.SelLength()),
+          FHideSelection(edit.HideSelection) {}
     ~TSelectionKeeper() {
         if (!FLife.Alive())
             return;
@@ -107,8 +107,7 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                 // otherwise be copied anew for every word left.
                 buffer.SetModified(false);
             }
-            const std::string word =
-                buffer.GetNextWord().substr(0, TPCharBuffer::MaxWordLength);
+            const std::string word = buffer.GetNextWord().substr(0, TPCharBuffer::MaxWordLength);
 
             if (word.size() <= 1 || buffer.FAllDigits || LookupWord(word)) {
                 if (!word.empty()) {
@@ -129,8 +128,7 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                 if (const int pair = FChangeFromList->IndexOf(lower); pair >= 0) {
                     buffer.SelectWord();
                     buffer.ReplaceWord((*FChangeToList)[pair]);
-                } else if (FSkipAllList->IndexOf(lower) < 0 &&
-                           !AskAbout(buffer, word, state)) {
+                } else if (FSkipAllList->IndexOf(lower) < 0 && !AskAbout(buffer, word, state)) {
                     break;
                 }
                 FDialog->ClearSuggestions();
@@ -154,7 +152,8 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
     std::string_view message;
     if (state.Action != actCancel) {
         result = state.NoReplacements ? 0 : 1;
-        message = state.NoReplacements ? NoErrorsTexts[FLabelLanguage] : CompleteTexts[FLabelLanguage];
+        message =
+            state.NoReplacements ? NoErrorsTexts[FLabelLanguage] : CompleteTexts[FLabelLanguage];
     }
     if (FShowEndMessage) {
         if (!message.empty())

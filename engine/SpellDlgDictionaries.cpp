@@ -29,8 +29,8 @@ std::string ApplicationPath() {
 
 bool TSpellDlg::LoadDictionaries() {
     if (DictionaryName.empty())
-        DictionaryName =
-            UpperCase(std::string(LanguageNames[DictionaryType]) + std::string(DictionaryExtension));
+        DictionaryName = UpperCase(std::string(LanguageNames[DictionaryType]) +
+                                   std::string(DictionaryExtension));
     DictionaryPath = UpperCase(DictionaryPath);
     if (DictionaryPath == ApplicationPathWord)
         DictionaryPath = ApplicationPath();

@@ -35,7 +35,8 @@ int Ordinal(const FormValue& value, const std::array<std::string_view, Count>& n
 }
 
 TAccentSet AccentSetOf(const FormValue& value) {
-    const unsigned members = SetValue(value, {{AccentNames[acSpanish], 1 << acSpanish}}, "AccentIcons");
+    const unsigned members =
+        SetValue(value, {{AccentNames[acSpanish], 1 << acSpanish}}, "AccentIcons");
     return (members & (1 << acSpanish)) ? TAccentSet{acSpanish} : TAccentSet{};
 }
 
@@ -92,9 +93,9 @@ bool TSpellDlg::SetProperty(TPropertyReader& reader, std::string_view name,
     else if (is("ForceModal"))
         ForceModal = value.AsBool();
     else if (is("HelpContext"))
-        SetHelpContext(static_cast<std::int32_t>(
-            IntegerIn(value, std::numeric_limits<std::int32_t>::min(),
-                      std::numeric_limits<std::int32_t>::max(), name)));
+        SetHelpContext(
+            static_cast<std::int32_t>(IntegerIn(value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max(), name)));
     else if (is("LabelLanguage"))
         SetLabelLanguage(static_cast<TLanguages>(Ordinal(value, LanguageIdents, name)));
     else if (is("Suggestions"))

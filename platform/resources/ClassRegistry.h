@@ -16,7 +16,8 @@ using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 void RegisterClass(const std::string& className, TComponentFactory factory);
 
 template <class T> void RegisterClass(const std::string& className) {
-    RegisterClass(className, [](TComponent* owner) -> TComponent* { return CreateComponent<T>(owner); });
+    RegisterClass(className,
+                  [](TComponent* owner) -> TComponent* { return CreateComponent<T>(owner); });
 }
 
 // The factory of that class, or null.

@@ -89,10 +89,9 @@ TEST(SpellPadTest, AnswersHelpVersionAndAWrongCommandLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments);
-        const std::string output = Output(Quote(SpellPad) + " " + c.Arguments + " 2>&1; echo " +
-                                          "exit=$?");
+        const std::string output =
+            Output(Quote(SpellPad) + " " + c.Arguments + " 2>&1; echo " + "exit=$?");
         EXPECT_NE(output.find(c.Output), std::string::npos) << output;
-        EXPECT_NE(output.find("exit=" + std::to_string(c.ExitCode)), std::string::npos)
-            << output;
+        EXPECT_NE(output.find("exit=" + std::to_string(c.ExitCode)), std::string::npos) << output;
     }
 }

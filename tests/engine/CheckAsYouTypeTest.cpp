@@ -81,10 +81,14 @@ TEST_F(CheckAsYouTypeTest, TheWordBeforeTheCaret) {
         const char* Word;
         int Pos;
     } cases[] = {
-        {"hello world", 11, "world", 6},   {"hello, ", 7, "hello", 0},
-        {"hello world", 8, "wo", 6},       {"say 'quoted' ", 13, "'quoted'", 4},
-        {"   ", 3, "", -1},                {"", 0, "", -1},
-        {"caf\xE9 bar", 4, "caf\xE9", 0}, {"line\r\n\r\n", 8, "line", 0},
+        {"hello world", 11, "world", 6},
+        {"hello, ", 7, "hello", 0},
+        {"hello world", 8, "wo", 6},
+        {"say 'quoted' ", 13, "'quoted'", 4},
+        {"   ", 3, "", -1},
+        {"", 0, "", -1},
+        {"caf\xE9 bar", 4, "caf\xE9", 0},
+        {"line\r\n\r\n", 8, "line", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -43,7 +43,8 @@ protected:
         for (const TAnswer& answer : answers) {
             user.Do("note the word asked about", [this] {
                 Asked.push_back(Speller->Dialog()->GetReplacement());
-                EXPECT_EQ(Screen->ActiveControl(), static_cast<TWinControl*>(Speller->Dialog()->edtWord))
+                EXPECT_EQ(Screen->ActiveControl(),
+                          static_cast<TWinControl*>(Speller->Dialog()->edtWord))
                     << "the replacement edit has the keyboard";
             });
             if (!answer.Typed.empty())
@@ -138,8 +139,7 @@ const TWholeCheck WholeChecks[] = {
     {"Close on the third unknown word",
      dtWordPerfect,
      {"teh wrold qwerty zzzx"},
-     {Press("teh", "btnReplace", "the"),
-      Press("wrold", "btnReplace", "world"),
+     {Press("teh", "btnReplace", "the"), Press("wrold", "btnReplace", "world"),
       Press("qwerty", "btnClose")},
      {2},
      {"the world qwerty zzzx"},
@@ -256,8 +256,8 @@ TEST_F(CheckLoopTest, AWordOnAHiddenNotebookPageBringsItsPageToTheFront) {
 TEST_F(CheckLoopTest, AutoShiftMovesTheDialogAwayFromTheWordAndThePointerWithIt) {
     struct TCase {
         const char* Name;
-        int FormTop;     // the memo's form, and with it the word's line
-        int DialogTop;   // where the dialog goes
+        int FormTop;   // the memo's form, and with it the word's line
+        int DialogTop; // where the dialog goes
     };
     TAbsSpellDialog& dialog = *Speller->Dialog();
     const int bottom = 480 - dialog.Height() - 10;
@@ -380,11 +380,9 @@ TEST_F(CheckLoopTest, TheDialogClosedWhileKnownWordsGoBy) {
         int Result;
         std::vector<std::string> Asked;
     };
-    const TCase cases[] = {{"Close ends the check", true, 2, {}},
-                           {"the close box only hides the dialog until the next question",
-                            false,
-                            0,
-                            {"teh"}}};
+    const TCase cases[] = {
+        {"Close ends the check", true, 2, {}},
+        {"the close box only hides the dialog until the next question", false, 0, {"teh"}}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Memo->SetText("the cat sat on the mat teh");

@@ -25,9 +25,8 @@
 namespace spellchecktest {
 
 inline const std::vector<std::string> TestWords = {
-    "a",     "and", "brown", "cat",  "dog",  "fox",   "hello", "is",    "mat",
-    "on",    "sat", "text",  "the",  "then", "there", "this",  "quick", "with",
-    "world", "words"};
+    "a",   "and",  "brown", "cat",  "dog",   "fox",  "hello", "is",   "mat",   "on",
+    "sat", "text", "the",   "then", "there", "this", "quick", "with", "world", "words"};
 
 // Writes a .DCT of `words` to `path`.
 inline void WriteDictionary(const std::string& path, const std::vector<std::string>& words) {

@@ -12,8 +12,8 @@
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/controls/Buttons.h"
-#include "platform/controls/Panels.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Panels.h"
 #include "platform/dfm/TextForm.h"
 #include "platform/resources/ClassRegistry.h"
 #include "platform/resources/FormLoader.h"
@@ -317,13 +317,17 @@ TEST_F(SpellDlgTest, AnExclusionListIsReloadedAtOnceWhenTheManagerExists) {
 
 TEST_F(SpellDlgTest, TheAutoCorrectFileGivesItsPairsOnce) {
     TempFolder::WriteFile(Folder / "AUTO.TXT", "teh=the\r\n=x\r\ny=\r\nplain\r\na=b=c\r\n"
-                                               "na\xEF" "f=na\xEFve\n");
+                                               "na\xEF"
+                                               "f=na\xEFve\n");
     auto* speller = CreateComponent<TNotingSpellDlg>(Form.get());
     Configure(*speller);
     speller->AutoCorrectList = "AUTO.TXT"; // not in the current folder: found in DictionaryPath
     ASSERT_TRUE(speller->LoadDictionaries());
-    const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"teh", "the"}, {"a", "b=c"}, {AnsiToOem("na\xEF" "f"), "na\xEFve"}};
+    const std::vector<std::pair<std::string, std::string>> pairs = {{"teh", "the"},
+                                                                    {"a", "b=c"},
+                                                                    {AnsiToOem("na\xEF"
+                                                                               "f"),
+                                                                     "na\xEFve"}};
     EXPECT_EQ(speller->Pairs(), pairs);
     ASSERT_TRUE(speller->LoadDictionaries());
     EXPECT_EQ(speller->Pairs(), pairs) << "a later load adds nothing";

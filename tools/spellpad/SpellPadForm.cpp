@@ -44,8 +44,7 @@ bool TSpellPadForm::SaveFile() {
     try {
         WriteTextFile(FFileName, FFile);
     } catch (const Exception& error) {
-        MessageDlg("Cannot save " + Shown(FFileName) + ": " + error.Message(), mtError, {mbOK},
-                   0);
+        MessageDlg("Cannot save " + Shown(FFileName) + ": " + error.Message(), mtError, {mbOK}, 0);
         return false;
     }
     memText->Modified = false;
