@@ -65,8 +65,10 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     tmux.Keys("M-s");
     ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
     tmux.Keys("Escape");
-    auto end = std::chrono::steady_clock::now() + 5s;
-    while (tmux.Show("#{pane_dead}") != "1" && std::chrono::steady_clock::now() < end)
+    // The status shows once the program has been reaped, which may come after its terminal
+    // closed.
+    auto end = std::chrono::steady_clock::now() + 10s;
+    while (tmux.Show("#{pane_dead_status}").empty() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(tmux.Show("#{pane_dead_status}"), "0") << tmux.Everything();
 

@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/Notebooks.h"
 #include "tools/spellpad/SpellPadForm.h"
@@ -95,6 +96,7 @@ TEST_F(SpellPadTest, ADamagedDictionaryIsReportedInABoxAndThePadGoesOn) {
     user.Do("check the pad", [&] {
         EXPECT_TRUE(Pad.Visible());
         EXPECT_TRUE(Pad.btnCheckMemo->Enabled());
+        EXPECT_EQ(Pad.lblStatus->Caption(), "The check stopped at an error.");
     });
     user.Click("SpellPadForm", "btnClose");
     ASSERT_TRUE(Run(user)) << user.Failure();

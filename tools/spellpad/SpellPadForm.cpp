@@ -84,7 +84,14 @@ void TSpellPadForm::RunCheck(const std::function<int()>& check) {
     for (TControl* control : locked)
         control->SetEnabled(false);
     ShowStatus("Checking...");
-    const int result = check();
+    int result = 0;
+    try {
+        result = check();
+    } catch (...) {
+        // The application reports the error itself.
+        ShowStatus("The check stopped at an error.");
+        throw;
+    }
     ShowStatus(result == 2   ? "The check was stopped."
                : result == 1 ? "The check made replacements."
                              : "The check made no replacement.");
