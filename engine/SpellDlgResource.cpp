@@ -1,43 +1,29 @@
 // TSpellDlg in a form resource: its published properties read through their setters, and
-// written back in their order, every one of them (none has a stored default).
+// written back in their order, every one of them (none has a stored default), followed by its
+// place on the design surface.
 #include "engine/SpellDlg.h"
 
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
 #include "platform/classes/Properties.h"
 
-#include <array>
 #include <limits>
 #include <utility>
 
 namespace {
 
-// The identifiers of the enumerations, in ordinal order.
-constexpr std::array<std::string_view, 3> DialogTypeNames = {"dtWordPerfect", "dtMSWord",
-                                                             "dtWordPro96"};
-constexpr std::array<std::string_view, LanguageCount> LanguageIdents = {"lgEnglish"};
-constexpr std::array<std::string_view, 1> AccentNames = {"acSpanish"};
-constexpr std::array<std::pair<std::string_view, TFontStyle>, 4> FontStyleNames = {
-    {{"fsBold", fsBold},
-     {"fsItalic", fsItalic},
-     {"fsUnderline", fsUnderline},
-     {"fsStrikeOut", fsStrikeOut}}};
-
-// The ordinal of an identifier in `names`; raises EConvertError naming the property otherwise.
-template <size_t Count>
-int Ordinal(const FormValue& value, const std::array<std::string_view, Count>& names,
-            std::string_view property) {
-    const std::string& ident = value.AsIdent();
-    for (size_t i = 0; i < Count; ++i)
-        if (SameText(names[i], ident))
-            return static_cast<int>(i);
-    throw EConvertError("'" + ident + "' is not a valid value of " + std::string(property));
+// The identifier of `value` in its enumeration's table.
+template <class TEnum, size_t N>
+std::string IdentOf(const TIdentName<TEnum> (&names)[N], TEnum value) {
+    for (const TIdentName<TEnum>& name : names)
+        if (name.Value == value)
+            return std::string(name.Name);
+    return std::to_string(static_cast<long long>(value));
 }
 
 TAccentSet AccentSetOf(const FormValue& value) {
-    const unsigned members =
-        SetValue(value, {{AccentNames[acSpanish], 1 << acSpanish}}, "AccentIcons");
-    return (members & (1 << acSpanish)) ? TAccentSet{acSpanish} : TAccentSet{};
+    const unsigned members = SetValue(value, AccentNames, "AccentIcons");
+    return (members & (1u << acSpanish)) ? TAccentSet{acSpanish} : TAccentSet{};
 }
 
 std::int64_t IntegerIn(const FormValue& value, std::int64_t least, std::int64_t most,
@@ -57,9 +43,9 @@ FormValue ColorValueOf(TColor color) {
 
 FormValue FontStyleValue(TFontStyles style) {
     std::vector<std::string> members;
-    for (const auto& [name, flag] : FontStyleNames)
-        if (style & flag)
-            members.emplace_back(name);
+    for (const TIdentName<TFontStyle>& name : FontStyleNames)
+        if (style & name.Value)
+            members.emplace_back(name.Name);
     return FormValue::MakeSet(std::move(members));
 }
 
@@ -79,13 +65,13 @@ bool TSpellDlg::SetProperty(TPropertyReader& reader, std::string_view name,
     else if (is("ConfirmAdd"))
         ConfirmAdd = value.AsBool();
     else if (is("DialogStyle"))
-        SetDialogType(static_cast<TDialogTypes>(Ordinal(value, DialogTypeNames, name)));
+        SetDialogType(IdentValue(value, DialogTypeNames, name));
     else if (is("DictionaryName"))
         DictionaryName = value.AsString();
     else if (is("DictionaryPath"))
         DictionaryPath = value.AsString();
     else if (is("DictionaryType"))
-        DictionaryType = static_cast<TLanguages>(Ordinal(value, LanguageIdents, name));
+        DictionaryType = IdentValue(value, LanguageIdentNames, name);
     else if (is("ExclusionList"))
         SetExclusionList(value.AsString());
     else if (name.size() > 5 && SameText(name.substr(0, 5), "Font."))
@@ -97,7 +83,7 @@ bool TSpellDlg::SetProperty(TPropertyReader& reader, std::string_view name,
             static_cast<std::int32_t>(IntegerIn(value, std::numeric_limits<std::int32_t>::min(),
                                                 std::numeric_limits<std::int32_t>::max(), name)));
     else if (is("LabelLanguage"))
-        SetLabelLanguage(static_cast<TLanguages>(Ordinal(value, LanguageIdents, name)));
+        SetLabelLanguage(IdentValue(value, LanguageIdentNames, name));
     else if (is("Suggestions"))
         SetSuggestions(static_cast<std::uint8_t>(IntegerIn(value, 0, 255, name)));
     else if (is("ShowGlyphs"))
@@ -118,21 +104,20 @@ std::unique_ptr<FormObject> TSpellDlg::WriteObject() const {
     auto add = [&](std::string name, FormValue value) {
         object->Properties.push_back({std::move(name), std::move(value)});
     };
-    auto ident = [](std::string_view name) { return FormValue::MakeIdent(std::string(name)); };
     if (Tag != 0)
         add("Tag", FormValue::MakeInteger(Tag));
     std::vector<std::string> accents;
     if (FAccentIcons.Contains(acSpanish))
-        accents.emplace_back(AccentNames[acSpanish]);
+        accents.emplace_back(AccentNames[acSpanish].Name);
     add("AccentIcons", FormValue::MakeSet(std::move(accents)));
     add("AutoCorrectList", FormValue::MakeString(AutoCorrectList));
     add("AutoShift", FormValue::MakeBool(AutoShift));
     add("AutoSuggest", FormValue::MakeBool(AutoSuggest));
     add("ConfirmAdd", FormValue::MakeBool(ConfirmAdd));
-    add("DialogStyle", ident(DialogTypeNames[FDialogStyle]));
+    add("DialogStyle", FormValue::MakeIdent(IdentOf(DialogTypeNames, FDialogStyle)));
     add("DictionaryName", FormValue::MakeString(DictionaryName));
     add("DictionaryPath", FormValue::MakeString(DictionaryPath));
-    add("DictionaryType", ident(LanguageIdents[DictionaryType]));
+    add("DictionaryType", FormValue::MakeIdent(IdentOf(LanguageIdentNames, DictionaryType)));
     add("ExclusionList", FormValue::MakeString(FExclusionList));
     add("Font.Color", ColorValueOf(FFont.Color()));
     add("Font.Height", FormValue::MakeInteger(FFont.Height()));
@@ -140,10 +125,13 @@ std::unique_ptr<FormObject> TSpellDlg::WriteObject() const {
     add("Font.Style", FontStyleValue(FFont.Style()));
     add("ForceModal", FormValue::MakeBool(ForceModal));
     add("HelpContext", FormValue::MakeInteger(FHelpContext));
-    add("LabelLanguage", ident(LanguageIdents[FLabelLanguage]));
+    add("LabelLanguage", FormValue::MakeIdent(IdentOf(LanguageIdentNames, FLabelLanguage)));
     add("Suggestions", FormValue::MakeInteger(FSuggestions));
     add("ShowGlyphs", FormValue::MakeBool(ShowGlyphs));
     add("SupportHTML", FormValue::MakeBool(SupportHTML));
     add("UserDictionary", FormValue::MakeString(UserDictionary));
+    // The designer's place of the component comes last, as the form designer writes it.
+    add("Left", FormValue::MakeInteger(DesignPosition().X));
+    add("Top", FormValue::MakeInteger(DesignPosition().Y));
     return object;
 }

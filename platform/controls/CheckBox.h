@@ -5,6 +5,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+inline constexpr TIdentName<TCheckBoxState> CheckBoxStateNames[] = {
+    {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
 
 class TCheckBox : public TWinControl {
 public:
@@ -22,6 +24,7 @@ public:
 
     void MouseClick(TPoint point) override;
     bool DialogChar(char key) override;
+    TWinControl* AcceleratorTarget(char key) override;
     void DefaultKeyUp(WORD key, TShiftState shift) override;
     bool TakesFocusOnClick() const override { return true; }
     bool SetProperty(TPropertyReader& reader, std::string_view name,

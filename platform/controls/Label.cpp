@@ -49,10 +49,17 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
         FFocusControl = nullptr;
 }
 
-bool TLabel::DialogChar(char key) {
+TWinControl* TLabel::AcceleratorTarget(char key) {
     if (!ShowAccelChar || !FFocusControl || !IsAccel(key, Caption()) || !FFocusControl->CanFocus())
+        return nullptr;
+    return FFocusControl;
+}
+
+bool TLabel::DialogChar(char key) {
+    TWinControl* target = AcceleratorTarget(key);
+    if (!target)
         return false;
-    FFocusControl->SetFocus();
+    target->SetFocus();
     return true;
 }
 
@@ -60,10 +67,9 @@ bool TLabel::SetProperty(TPropertyReader& reader, std::string_view name, const F
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else if (SameText(name, "Layout"))
-        Layout = static_cast<TTextLayout>(IdentValue(
-            value, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}, "Layout"));
+        Layout = IdentValue(value, TextLayoutNames, name);
     else if (SameText(name, "AutoSize"))
         SetAutoSize(value.AsBool());
     else if (SameText(name, "Transparent"))

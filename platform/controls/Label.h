@@ -6,6 +6,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+inline constexpr TIdentName<TTextLayout> TextLayoutNames[] = {
+    {"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
 
 class TLabel : public TGraphicControl {
 public:
@@ -24,6 +26,7 @@ public:
     void SetFocusControl(TWinControl* control);
 
     bool DialogChar(char key) override;
+    TWinControl* AcceleratorTarget(char key) override;
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 

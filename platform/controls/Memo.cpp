@@ -3,6 +3,8 @@
 #include "platform/CharCase.h"
 #include "platform/classes/Properties.h"
 
+#include <algorithm>
+
 // The lines of a memo, read from and written to its text.
 class TMemoLines : public TStrings {
 public:
@@ -68,6 +70,12 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(std::make_unique<TM
 
 TMemo::~TMemo() = default;
 
+int TMemo::WrapColumns() const {
+    if (!WordWrap)
+        return 0;
+    return std::max(1, (ClientWidth() - 2 * TextMargin) / CharWidthPixels);
+}
+
 void TMemo::SetLinesText(const std::string& text) {
     bool modified = Modified;
     SetText(text);
@@ -84,14 +92,9 @@ bool TMemo::SetProperty(TPropertyReader& reader, std::string_view name, const Fo
     else if (SameText(name, "WantTabs"))
         FWantTabs = value.AsBool();
     else if (SameText(name, "ScrollBars"))
-        ScrollBars = static_cast<TScrollStyle>(IdentValue(value,
-                                                          {{"ssNone", ssNone},
-                                                           {"ssHorizontal", ssHorizontal},
-                                                           {"ssVertical", ssVertical},
-                                                           {"ssBoth", ssBoth}},
-                                                          "ScrollBars"));
+        ScrollBars = IdentValue(value, ScrollStyleNames, name);
     else if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else
         return TCustomEdit::SetProperty(reader, name, value);
     return true;

@@ -4,11 +4,6 @@
 #include "platform/classes/Form.h"
 #include "platform/classes/Properties.h"
 
-TControlBorderStyle ControlBorderStyleValue(const FormValue& value) {
-    return static_cast<TControlBorderStyle>(
-        IdentValue(value, {{"bsNone", bsNoBorder}, {"bsSingle", bsSingleBorder}}, "BorderStyle"));
-}
-
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 185, 41);
 }
@@ -24,25 +19,20 @@ TRect TPanel::AlignRect() const {
 }
 
 bool TPanel::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
-    auto bevel = [&] {
-        return static_cast<TPanelBevel>(IdentValue(
-            value, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}},
-            "Bevel"));
-    };
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else if (SameText(name, "BevelInner"))
-        BevelInner = bevel();
+        BevelInner = IdentValue(value, PanelBevelNames, name);
     else if (SameText(name, "BevelOuter"))
-        BevelOuter = bevel();
+        BevelOuter = IdentValue(value, PanelBevelNames, name);
     else if (SameText(name, "BevelWidth"))
         BevelWidth = static_cast<int>(value.AsInteger());
     else if (SameText(name, "BorderWidth"))
         BorderWidth = static_cast<int>(value.AsInteger());
     else if (SameText(name, "BorderStyle"))
-        BorderStyle = ControlBorderStyleValue(value);
+        BorderStyle = IdentValue(value, ControlBorderStyleNames, name);
     else if (SameText(name, "Locked"))
         value.AsBool();
     else
@@ -55,20 +45,23 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 185, 105);
 }
 
-bool TGroupBox::DialogChar(char key) {
-    if (!IsAccel(key, Caption()))
-        return false;
-    TCustomForm* form = GetParentForm(this);
-    if (!form)
-        return false;
+TWinControl* TGroupBox::AcceleratorTarget(char key) {
+    if (!IsAccel(key, Caption()) || !GetParentForm(this))
+        return nullptr;
     std::vector<TWinControl*> list;
     GetTabOrderList(list);
     for (TWinControl* control : list)
-        if (control->CanFocus() && control->TabStop()) {
-            control->SetFocus();
-            return true;
-        }
-    return false;
+        if (control->CanFocus() && control->TabStop())
+            return control;
+    return nullptr;
+}
+
+bool TGroupBox::DialogChar(char key) {
+    TWinControl* target = AcceleratorTarget(key);
+    if (!target)
+        return false;
+    target->SetFocus();
+    return true;
 }
 
 bool TGroupBox::SetProperty(TPropertyReader& reader, std::string_view name,

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+int ScrollThumbOffset(int position, int range, int track) {
+    if (track <= 1 || range <= 0)
+        return 0;
+    return std::clamp(position * (track - 1) / range, 0, track - 1);
+}
+
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 121, 16);
     SetTabStop(true);
@@ -60,8 +66,7 @@ bool TScrollBar::SetProperty(TPropertyReader& reader, std::string_view name,
                              const FormValue& value) {
     auto integer = [&] { return static_cast<int>(value.AsInteger()); };
     if (SameText(name, "Kind"))
-        Kind = static_cast<TScrollBarKind>(IdentValue(
-            value, {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}}, "Kind"));
+        Kind = IdentValue(value, ScrollBarKindNames, name);
     else if (SameText(name, "Min"))
         SetParams(FPosition, integer(), std::max(FMax, integer()));
     else if (SameText(name, "Max"))

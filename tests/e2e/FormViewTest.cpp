@@ -15,7 +15,7 @@ const std::string TestForm = std::string(MORVANEL_TEST_DATA) + "/FormViewTest.tx
 TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    TTmux tmux(ShellQuote(FormView) + " " + ShellQuote(TestForm));
     ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
     EXPECT_TRUE(tmux.WaitFor("[ Cancel  ]")) << tmux.Screen();
 
@@ -26,8 +26,7 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     auto [x, y] = tmux.Find("Blue");
     ASSERT_GE(x, 0) << tmux.Screen();
     tmux.Click(x, y);
-    // The click is reported once the double-click interval has passed.
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(tmux.Show("#{cursor_x} #{cursor_y}"), std::to_string(x) + " " + std::to_string(y));
 
     // Back to the edit by its accelerator, then Tab to the OK button: the caret stands on its
@@ -51,10 +50,44 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     EXPECT_NE(screen.find("lstColors: item 2, Blue"), std::string::npos) << screen;
 }
 
+TEST(FormViewTest, APersonMovesAndSizesTheWindowByKeysAndByTheMouse) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/SizeableForm.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Sizeable Test")) << tmux.Screen();
+    // The memo wraps its line at its width.
+    EXPECT_TRUE(tmux.WaitFor("at its width when")) << tmux.Screen();
+    const auto [left, top] = tmux.Find("╔═ Sizeable Test");
+    ASSERT_GE(left, 0) << tmux.Screen();
+
+    // Alt+Space, Move, two cells right and one down, Enter.
+    tmux.Keys("M-Space");
+    ASSERT_TRUE(tmux.WaitFor("│ Move  │")) << tmux.Screen();
+    tmux.Type("m");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Right Right Down Enter");
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left + 2, top + 1})) << tmux.Screen();
+
+    // The caption dragged back; the bottom right corner dragged out by 4 columns and 2 rows.
+    tmux.Drag({left + 5, top + 1}, {left + 3, top});
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left, top})) << tmux.Screen();
+    const auto corner = tmux.Find("╝");
+    ASSERT_GE(corner.first, 0) << tmux.Screen();
+    tmux.Drag(corner, {corner.first + 4, corner.second + 2});
+    ASSERT_TRUE(tmux.WaitAt("╝", {corner.first + 4, corner.second + 2})) << tmux.Screen();
+
+    // Tab leaves the memo for OK.
+    tmux.Keys("Tab");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Enter");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 1")) << tmux.Everything();
+}
+
 TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    TTmux tmux(ShellQuote(FormView) + " " + ShellQuote(TestForm));
     ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
     const std::string pid = tmux.Show("#{pane_pid}");
     const double before = CpuSeconds(pid);
@@ -69,19 +102,45 @@ TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
 }
 
+// The bottom row says how to get out, and Esc does it even where no button says Cancel.
+TEST(FormViewTest, EscClosesAnyFormAsTheStatusLineSays) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/FormWithoutCancel.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Without Cancel")) << tmux.Screen();
+    std::string screen = tmux.Screen();
+    while (!screen.empty() && screen.back() == '\n')
+        screen.pop_back();
+    const std::string lastRow = screen.substr(screen.rfind('\n') + 1);
+    EXPECT_EQ(lastRow, " Esc closes the form   Alt+Space moves or sizes the window") << screen;
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("FormWithoutCancel closed with modal result 2")) << tmux.Everything();
+}
+
 TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux("sh -c " +
-               Quote(Quote(FormView) + " " + Quote(FormView + ".missing") + "; echo exit=$?"));
-    EXPECT_TRUE(tmux.WaitFor("exit=1")) << tmux.Everything();
-    EXPECT_NE(tmux.Everything().find("formview: "), std::string::npos) << tmux.Everything();
+    // Names relative to the programs' folder, so that the report fits on one row.
+    const struct {
+        std::string file;
+        std::string report;
+    } cases[] = {
+        {"formview.missing", "formview: formview.missing: no such file\nexit=2"},
+        {"formview", "formview: formview: not a form file"},
+    };
+    for (const auto& c : cases) {
+        TTmux tmux("sh -c " + ShellQuote("cd " + ShellQuote(MORVANEL_BIN_DIR) + " && ./formview " +
+                                         ShellQuote(c.file) + "; echo exit=$?"));
+        EXPECT_TRUE(tmux.WaitFor("exit=")) << tmux.Everything();
+        EXPECT_NE(tmux.Everything().find(c.report), std::string::npos) << tmux.Everything();
+    }
 }
 
 TEST(FormViewTest, ASpellingDialogOpensByItsClassNameAndTakesTypingAndTab) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " TMSSpellDlg");
+    TTmux tmux(ShellQuote(FormView) + " TMSSpellDlg");
     ASSERT_TRUE(tmux.WaitFor("Spelling")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("BadWord")) << tmux.Screen();
 

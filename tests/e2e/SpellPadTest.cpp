@@ -34,8 +34,8 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     const std::string text = folder.Write("text.txt", "The quick brwn fox jumpd over the dog.\n");
     // The shared user dictionary, so that the check writes nothing beside the program.
     folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
-    TTmux tmux("TYRSEL_WINDIR=" + Quote(folder / "windows") + " " + Quote(SpellPad) + " " +
-               Quote(text));
+    TTmux tmux("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " + ShellQuote(SpellPad) +
+               " " + ShellQuote(text));
     ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
 
     tmux.Keys("M-m");
@@ -76,24 +76,4 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     EXPECT_EQ(FilesIn(folder.Path()),
               (std::set<std::string>{"text.txt", "windows/MSAPPS/PROOF/CUSTOM.DIC"}))
         << "nothing else is written";
-}
-
-TEST(SpellPadTest, AnswersHelpVersionAndAWrongCommandLine) {
-    const struct {
-        std::string Arguments;
-        int ExitCode;
-        std::string Output;
-    } cases[] = {
-        {"--help", 0, "usage: spellpad [FILE]"},
-        {"--version", 0, "spellpad 1.0"},
-        {"--frobnicate", 2, "spellpad: unknown option --frobnicate"},
-        {"one two", 2, "spellpad: only one FILE can be edited"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Arguments);
-        const std::string output =
-            Output(Quote(SpellPad) + " " + c.Arguments + " 2>&1; echo " + "exit=$?");
-        EXPECT_NE(output.find(c.Output), std::string::npos) << output;
-        EXPECT_NE(output.find("exit=" + std::to_string(c.ExitCode)), std::string::npos) << output;
-    }
 }

@@ -2,6 +2,8 @@
 // Running a program in a real terminal for the end-to-end tests: a tmux server of the test's own
 // with one 80 x 30 window, its keys, clicks and screen, and the CPU time a process has used.
 
+#include "tests/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,13 +20,6 @@
 namespace e2e {
 
 using namespace std::chrono_literals;
-
-inline std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 inline std::string Output(const std::string& command) {
     std::string output;
@@ -54,7 +49,7 @@ public:
         FConfig = name + ".conf";
         std::ofstream(FConfig) << "set -g remain-on-exit on\n";
         Run("new-session -d -s e2e -x 80 -y 30 " +
-            Quote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
+            ShellQuote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
     }
     ~TTmux() {
         Run("kill-server");
@@ -66,20 +61,23 @@ public:
     // The screen with the lines scrolled off it.
     std::string Everything() const { return Output(Tmux("capture-pane -p -S - -t e2e")); }
     std::string Show(const std::string& format) const {
-        std::string text = Output(Tmux("display-message -p -t e2e " + Quote(format)));
+        std::string text = Output(Tmux("display-message -p -t e2e " + ShellQuote(format)));
         while (!text.empty() && text.back() == '\n')
             text.pop_back();
         return text;
     }
     void Keys(const std::string& keys) const { Run("send-keys -t e2e " + keys); }
-    void Type(const std::string& text) const { Run("send-keys -t e2e -l " + Quote(text)); }
+    void Type(const std::string& text) const { Run("send-keys -t e2e -l " + ShellQuote(text)); }
     // A left click at (x, y) as the terminal reports it: press, then release.
-    void Click(int x, int y) const {
-        auto event = [&](int button) {
-            return std::string("\x1b[M") + static_cast<char>(32 + button) +
-                   static_cast<char>(33 + x) + static_cast<char>(33 + y);
-        };
-        Type(event(0) + event(3));
+    void Click(int x, int y) const { Type(MouseEvent(0, x, y) + MouseEvent(3, x, y)); }
+    // The left button pressed at `from`, moved to `to` while held, released there; a person's
+    // pace, so that each report comes on its own.
+    void Drag(std::pair<int, int> from, std::pair<int, int> to) const {
+        Type(MouseEvent(0, from.first, from.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(32, to.first, to.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(3, to.first, to.second));
     }
 
     // Waits until the window shows `text`; answers whether it did within the time.
@@ -111,9 +109,23 @@ public:
         return {-1, -1};
     }
 
+    // Waits until `text` stands at `place`; answers whether it did within the time.
+    bool WaitAt(const std::string& text, std::pair<int, int> place) const {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (Find(text) != place && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        return Find(text) == place;
+    }
+
 private:
+    // A mouse report in the terminal's oldest encoding: button code, then column and row.
+    static std::string MouseEvent(int button, int x, int y) {
+        return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + x) +
+               static_cast<char>(33 + y);
+    }
+
     std::string Tmux(const std::string& arguments) const {
-        return "tmux -S " + Quote(FSocket) + " -f " + Quote(FConfig) + " " + arguments +
+        return "tmux -S " + ShellQuote(FSocket) + " -f " + ShellQuote(FConfig) + " " + arguments +
                " 2>/dev/null";
     }
     void Run(const std::string& arguments) const { (void)std::system(Tmux(arguments).c_str()); }

@@ -74,6 +74,8 @@ const std::string FormWithComponent = R"(object TestForm: TForm
     Suggestions = 7
     ShowGlyphs = False
     UserDictionary = 'MINE.DIC'
+    Left = 240
+    Top = 16
   end
 end
 )";
@@ -101,6 +103,8 @@ const std::string ComponentWrittenBack = R"(  object SpellDlg1: TNotingSpellDlg
     ShowGlyphs = False
     SupportHTML = False
     UserDictionary = 'MINE.DIC'
+    Left = 240
+    Top = 16
   end
 )";
 
@@ -157,6 +161,8 @@ TEST_F(SpellDlgTest, AFreshComponentHasItsDefaultsAndAWordPerfectLook) {
   ShowGlyphs = True
   SupportHTML = False
   UserDictionary = 'CUSTOM.DIC'
+  Left = 0
+  Top = 0
 end
 )";
     EXPECT_EQ(WriteTextForm(*speller->WriteObject()), WithCrLf(defaults));
@@ -261,7 +267,8 @@ TEST_F(SpellDlgTest, ANewLookGetsFontAccentsAndCountButNotHelpOrLanguage) {
 }
 
 TEST_F(SpellDlgTest, DictionaryNamesAreResolvedAndWrittenBack) {
-    const std::string module = std::filesystem::canonical("/proc/self/exe").parent_path();
+    // The component's library lies beside the programs, and ENGLISH.DCT with it.
+    const std::string module = std::filesystem::canonical(MORVANEL_BIN_DIR).string();
     struct TCase {
         std::string Path;
         std::string Name;
@@ -270,7 +277,7 @@ TEST_F(SpellDlgTest, DictionaryNamesAreResolvedAndWrittenBack) {
         bool Opens;
     };
     const TCase cases[] = {
-        {"applicationpath", "", UpperCase(module) + "\\", "ENGLISH.DCT", false},
+        {"applicationpath", "", UpperCase(module) + "\\", "ENGLISH.DCT", true},
         {"ApplicationPath", "TEST.DCT", UpperCase(module) + "\\", "TEST.DCT", false},
         {Folder.Path(), "TEST.DCT", UpperCase(Folder.Path()) + "\\", "TEST.DCT", true},
         {Folder.Path() + "\\", "test.dct", UpperCase(Folder.Path()) + "\\", "test.dct", true},

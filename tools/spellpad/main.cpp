@@ -1,11 +1,13 @@
 // spellpad [FILE]: a small text editor in the terminal that shows what the spell-check
 // component does for an application: checking the memo or every field of the form, counting
 // words, checking words as they are typed. FILE is loaded into the memo and saved back on
-// request (Save); a FILE that does not exist yet is created by the first save. Exit code 0, 1
-// when FILE cannot be read or the terminal cannot be used, 2 for a wrong command line.
+// request (Save); a FILE that does not exist yet is created by the first save. Exit code 0, 2
+// for a wrong command line or a FILE that cannot be read or edited here, 1 when the terminal
+// cannot be used.
 
 #include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
+#include "platform/Exceptions.h"
 #include "platform/app/Application.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
@@ -55,8 +57,14 @@ int main(int argc, char** argv) {
         RegisterSpellCheckClasses();
         Application->Title = "Spell Pad";
         TSpellPadForm form(nullptr);
-        if (file)
-            form.OpenFile(*file);
+        if (file) {
+            try {
+                form.OpenFile(*file);
+            } catch (const Exception& error) {
+                std::cerr << "spellpad: " << error.Message() << "\n";
+                return 2;
+            }
+        }
         TTerminalDriver driver(OpenNcursesTerminal());
         form.ShowModal();
         return 0;
