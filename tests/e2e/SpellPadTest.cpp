@@ -7,6 +7,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -25,6 +26,26 @@ std::set<std::string> FilesIn(const std::string& folder) {
     return files;
 }
 
+// The process whose parent is `parent`, or "" when there is none.
+std::string ChildOf(const std::string& parent) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue; // not a process
+        std::ifstream stat(entry.path() / "stat");
+        std::string content((std::istreambuf_iterator<char>(stat)),
+                            std::istreambuf_iterator<char>());
+        const size_t command = content.rfind(')');
+        if (command == std::string::npos)
+            continue;
+        std::istringstream fields(content.substr(command + 2));
+        std::string state, ppid;
+        if (fields >> state >> ppid && ppid == parent)
+            return name;
+    }
+    return "";
+}
+
 } // namespace
 
 TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
@@ -34,8 +55,10 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     const std::string text = folder.Write("text.txt", "The quick brwn fox jumpd over the dog.\n");
     // The shared user dictionary, so that the check writes nothing beside the program.
     folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
-    TTmux tmux("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " + ShellQuote(SpellPad) +
-               " " + ShellQuote(text));
+    // Through a shell that reports the exit code once the program has ended.
+    TTmux tmux("sh -c " +
+               ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
+                          ShellQuote(SpellPad) + " " + ShellQuote(text) + "; echo exit=$?"));
     ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
 
     tmux.Keys("M-m");
@@ -50,7 +73,8 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     ASSERT_TRUE(tmux.WaitFor("The quick brown fox jumpd")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("jumped")) << "suggestions for the next word\n" << tmux.Screen();
 
-    const std::string pid = tmux.Show("#{pane_pid}");
+    const std::string pid = ChildOf(tmux.Show("#{pane_pid}"));
+    ASSERT_NE(pid, "") << "the program runs under the window's shell";
     const double before = CpuSeconds(pid);
     ASSERT_GE(before, 0) << "no process " << pid;
     std::this_thread::sleep_for(3s);
@@ -65,12 +89,7 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     tmux.Keys("M-s");
     ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
     tmux.Keys("Escape");
-    // The status shows once the program has been reaped, which may come after its terminal
-    // closed.
-    auto end = std::chrono::steady_clock::now() + 10s;
-    while (tmux.Show("#{pane_dead_status}").empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(tmux.Show("#{pane_dead_status}"), "0") << tmux.Everything();
+    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
 
     EXPECT_EQ(TempFolder::Read(text), "The quick brown fox jumpd over the dog.\n");
     EXPECT_EQ(FilesIn(folder.Path()),
