@@ -21,6 +21,7 @@
 #include "engine/DictionaryManager.h"
 #include "engine/PCharBuffer.h"
 #include "engine/SpellDlgTexts.h"
+#include "engine/WordAcceptance.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/MessageBoxes.h"
@@ -108,8 +109,12 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                 buffer.SetModified(false);
             }
             const std::string word = buffer.GetNextWord().substr(0, TPCharBuffer::MaxWordLength);
+            const TWordJudgement judgement = JudgeWord(
+                word, buffer.FAllDigits,
+                [this](const std::string& known) { return LookupWord(known); }, *FChangeFromList,
+                *FSkipAllList);
 
-            if (word.size() <= 1 || buffer.FAllDigits || LookupWord(word)) {
+            if (judgement.Verdict == wvAccepted) {
                 if (!word.empty()) {
                     const std::string shown = OemToAnsi(word);
                     FDialog->SetFoundLabel(std::string(WordFoundTexts[FLabelLanguage]));
@@ -124,11 +129,10 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                     break;
                 }
             } else {
-                const std::string lower = LowerCase(word);
-                if (const int pair = FChangeFromList->IndexOf(lower); pair >= 0) {
+                if (judgement.Verdict == wvChangeAll) {
                     buffer.SelectWord();
-                    buffer.ReplaceWord((*FChangeToList)[pair]);
-                } else if (FSkipAllList->IndexOf(lower) < 0 && !AskAbout(buffer, word, state)) {
+                    buffer.ReplaceWord((*FChangeToList)[judgement.ChangeIndex]);
+                } else if (judgement.Verdict == wvAsk && !AskAbout(buffer, word, state)) {
                     break;
                 }
                 FDialog->ClearSuggestions();
