@@ -3,13 +3,13 @@
 #include "host/check/CheckCommand.h"
 
 #include <iostream>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + (argc > 1 ? 2 : 1), argv + argc);
-    if (argc > 1 && std::string(argv[1]) == "check")
-        return RunCheckCommand(arguments);
+    const std::span<char* const> arguments(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+    if (!arguments.empty() && std::string_view(arguments[0]) == "check")
+        return RunCheckCommand(arguments.subspan(1));
     std::cerr << "usage: tyrsel check [OPTION]... PROJECT.DPR | PATH...\n";
     return 2;
 }

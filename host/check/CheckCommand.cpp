@@ -128,9 +128,10 @@ private:
 
 } // namespace
 
-int RunCheckCommand(const std::vector<std::string>& arguments) {
+int RunCheckCommand(std::span<char* const> arguments) {
     TCheckOptions options;
-    if (const std::optional<std::string> wrong = ParseCheckOptions(arguments, options)) {
+    if (const std::optional<std::string> wrong =
+            ParseCheckOptions({arguments.begin(), arguments.end()}, options)) {
         std::cerr << Tool.Name << ": " << *wrong << "\n" << CheckUsage;
         return csError;
     }
