@@ -4,10 +4,11 @@
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ProgramRun.h"
 
-#include "dialogs/AbsSpellDialog.h"
+#include "dialogs/EnterEdit.h"
+#include "dialogs/TyrselDlg.h"
+#include "dialogs/TyrselDlgComponent.h"
 #include "engine/DictionaryManager.h"
 #include "engine/SpellCheckClasses.h"
-#include "engine/SpellDlg.h"
 #include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxes.h"
@@ -57,8 +58,9 @@ protected:
 
     // What the interactive check asks about in `file`: the file in the editor as the walker
     // loads it (a binary form as its text form), its syntax states, a TMyBuffer in the mode,
-    // and the component's CheckBuffer with a user who skips each word it is asked about, as
-    // many as `reported` has, and then answers the boxes.
+    // and the review window's component, as the window sets it up, checking the buffer, with a
+    // user who skips each word it is asked about, as many as `reported` has, and then answers
+    // the boxes.
     std::vector<std::string> Asked(const std::string& file, bool comments,
                                    const std::vector<std::string>& reported) {
         TForm form(nullptr);
@@ -73,13 +75,10 @@ protected:
         editor->SetText(binary ? FormResourceToText(bytes) : bytes);
         SyntaxList = SyntaxStatesOf(*editor);
 
-        TSpellDlg* speller = CreateComponent<TSpellDlg>(&form);
+        TyrselDlg* speller = CreateComponent<TyrselDlg>(&form);
         speller->DictionaryPath = MORVANEL_BIN_DIR;
-        speller->DictionaryName = "ENGLISH.DCT";
         speller->UserDictionary = FUserWords;
-        speller->AutoSuggest = false;
-        TAbsSpellDialog& dialog = *speller->Dialog();
-        dialog.SetBounds(8, 480 - dialog.Height(), dialog.Width(), dialog.Height());
+        auto& dialog = dynamic_cast<TTyrselDlg&>(*speller->Dialog());
 
         auto buffer = TMyBuffer::Create(editor);
         buffer->SetMode(comments ? bmComments : bmStrings);
@@ -90,8 +89,7 @@ protected:
                 user.Answer("OK");
                 continue;
             }
-            // Without suggestions the replacement edit starts with the word in question.
-            user.Do("note the word", [&] { asked.push_back(dialog.GetReplacement()); });
+            user.Do("note the word", [&] { asked.push_back(dialog.edtCurWord->Text()); });
             user.Click(dialog.Name(), "btnSkip");
         }
         user.Answer("OK"); // the end message
