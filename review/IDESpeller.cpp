@@ -104,8 +104,10 @@ void TIDESpeller::PrepareView(const std::string& FileName) {
 
 namespace {
 
-// Converts every paragraph in place; only paragraphs whose bytes change are written, and the
-// editor's modified flag is put back, since converting is no edit of the text.
+// Converts every paragraph in place (the editor writes only those whose bytes change). The
+// editor's modified flag is put back, since converting is no edit of the text, and the
+// conversion cannot be undone: an undo would take back one paragraph's conversion and leave the
+// text in two character sets, which the conversion back before saving would then corrupt.
 void ConvertParagraphs(TOvcTextFileEditor& editor, std::string (*convert)(std::string_view)) {
     const bool modified = editor.Modified();
     for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph) {
@@ -114,6 +116,7 @@ void ConvertParagraphs(TOvcTextFileEditor& editor, std::string (*convert)(std::s
             editor.SetParagraph(paragraph, convert(text));
     }
     editor.SetModified(modified);
+    editor.ClearUndo();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/Exceptions.h"
+#include "platform/app/Application.h"
 #include "platform/app/DisplayDriver.h"
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/Label.h"
@@ -296,7 +297,7 @@ TEST_F(IDESpellerTest, ClosingTheWindowDuringAScanLeavesTheBufferWithoutStates) 
     EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "s", "c"}));
 }
 
-TEST_F(IDESpellerTest, ConvertingTheLinesLeavesTheModifiedFlagAsItWas) {
+TEST_F(IDESpellerTest, ConvertingTheLinesKeepsTheModifiedFlagAndCannotBeUndone) {
     const std::string ansi = "Caption = 'Caf\xE9'";
     Load({ansi, "", "Left = 8"}, "FORM1.TXT");
     for (bool modified : {false, true}) {
@@ -305,6 +306,9 @@ TEST_F(IDESpellerTest, ConvertingTheLinesLeavesTheModifiedFlagAsItWas) {
         Window->LinesAnsiToOem();
         EXPECT_EQ(Editor().Paragraph(1), AnsiToOem(ansi));
         EXPECT_EQ(Editor().Paragraph(1), "Caption = 'Caf\x82'");
+        EXPECT_EQ(Editor().Modified(), modified);
+        Editor().Undo(); // Ctrl+Z while the form is checked
+        EXPECT_EQ(Editor().Paragraph(1), "Caption = 'Caf\x82'") << "no conversion to undo";
         EXPECT_EQ(Editor().Modified(), modified);
         Window->LinesOemToAnsi();
         EXPECT_EQ(Editor().GetText(), JoinLines({ansi, "", "Left = 8"}));
@@ -382,4 +386,41 @@ TEST_F(IDESpellerTest, OnTheTerminalAUnitIsColouredAndAFormIsNot) {
         EXPECT_EQ(screen.At(end.X, end.Y).Style, c.Selected);
         EXPECT_EQ(screen.At(end.X + 3, end.Y).Style, c.Symbol);
     }
+}
+
+TEST_F(IDESpellerTest, TheFileIsEditedAsInAnyEditor) {
+    Load({"s := 'teh';", "x := 1;"});
+    Window->PrepareView("UNIT1.PAS");
+    Window->Show();
+    std::vector<std::string> texts;
+    auto look = [&] {
+        texts.push_back(std::string(Editor().Paragraph(1)) + "|" +
+                        std::string(Editor().Paragraph(2)) +
+                        (Editor().Modified() ? " modified" : ""));
+    };
+    const int row = Editor().RowHeight() / 2;
+    TScriptedUser user;
+    user.Drag("IDESpeller", "Editor1", {6 * 8 + 2, row}, {9 * 8 + 2, row}) // over teh
+        .Press('X', ssCtrl)
+        .Do("look", look)
+        .Press(VK_DOWN)
+        .Press(VK_HOME)
+        .Press(VK_RIGHT, ssShift)
+        .Press('V', ssCtrl)
+        .Do("look", look)
+        .Press('Z', ssCtrl)
+        .Press('Z', ssCtrl)
+        .Do("look", look)
+        .Press('Y', ssCtrl)
+        .Do("look", look);
+    ASSERT_TRUE(user.Run([&] {
+        while (user.StepsLeft() > 0)
+            Application->WaitMessage();
+    })) << user.Failure();
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "s := '';|x := 1; modified",
+                         "s := '';|teh := 1; modified",
+                         "s := 'teh';|x := 1;", // back where the file was loaded
+                         "s := '';|x := 1; modified",
+                     }));
 }
