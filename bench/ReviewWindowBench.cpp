@@ -10,6 +10,7 @@
 // unit.
 #include "PascalSources.h"
 #include "addin/Settings.h"
+#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/editor/OvcEditor.h"
@@ -48,6 +49,7 @@ public:
     TReviewWindow() : FPrevious(SetDisplayDriver(&FDriver)) {
         FDriver.BusyLimit = 1L << 62;
         RegisterFormResources();
+        RegisterSpellCheckClasses();
         SyntaxHi = true;
         Window = std::make_unique<TIDESpeller>(nullptr);
         Window->Show();

@@ -1,6 +1,8 @@
 #include "review/IDESpeller.h"
 
 #include "addin/Settings.h"
+#include "dialogs/AbsSpellDialog.h"
+#include "dialogs/TyrselDlgComponent.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/FileNames.h"
@@ -135,6 +137,9 @@ void TIDESpeller::FormCreate(TObject*) {
 }
 
 void TIDESpeller::FormShow(TObject* sender) {
+    SpellDlg1->AutoSuggest = AutoSuggest;
+    SpellDlg1->ShowGlyphs = ShowGlyphs;
+    SpellDlg1->SetSuggestions(static_cast<std::uint8_t>(Suggestions & 0xFF));
     FormResize(sender);
 }
 
@@ -152,6 +157,13 @@ void TIDESpeller::Editor1TopLineChanged(TObject*, int) {
 }
 
 void TIDESpeller::FormClose(TObject*, TCloseAction&) {
+    // The check loop waits until the dialog has a choice or is hidden; both tell it to stop.
+    if (TAbsSpellDialog* dialog = SpellDlg1->Dialog(); dialog && dialog->Visible()) {
+        dialog->HandleNeeded();
+        dialog->ActionCode = actCancel;
+        dialog->SetModalResult(mrCancel);
+        SendMessage(dialog->Handle(), WM_CLOSE, 0, 0);
+    }
     SyntaxList.reset();
 }
 
@@ -167,6 +179,7 @@ void TIDESpeller::DefinePublished(TPublished& published) {
     published.Field("lblModified", lblModified);
     published.Field("lblStatus", lblStatus);
     published.Field("OvcController1", OvcController1);
+    published.Field("SpellDlg1", SpellDlg1);
     published.Field("pnlEditor", pnlEditor);
     published.Field("Editor1", Editor1);
     published.Handler("FormCreate", this, &TIDESpeller::FormCreate);

@@ -21,6 +21,7 @@ class TOvcTextFileEditor;
 class TPanel;
 class TScrollBar;
 class TTabSet;
+class TyrselDlg;
 
 class TIDESpeller : public TForm {
 public:
@@ -39,6 +40,7 @@ public:
     TLabel* lblModified = nullptr;
     TLabel* lblStatus = nullptr;
     TOvcController* OvcController1 = nullptr;
+    TyrselDlg* SpellDlg1 = nullptr;
     TPanel* pnlEditor = nullptr;
     TOvcTextFileEditor* Editor1 = nullptr;
 
@@ -57,12 +59,14 @@ public:
 
     // The editor's fixed font from the host's editor settings.
     void FormCreate(TObject* sender);
+    // Hands the settings AutoSuggest, ShowGlyphs and Suggestions to SpellDlg1.
     void FormShow(TObject* sender);
     // Keeps the scroll bar at the right end of the status bar and the status field up to it.
     void FormResize(TObject* sender);
     // Shows the caret's place as "LLLL:CCCC" and moves the scroll bar to its column.
     void Editor1TopLineChanged(TObject* sender, int line);
-    // Drops the syntax states; the window is only hidden.
+    // Cancels the check of the file when a word waits in the spelling dialog (the check
+    // returns 2), then drops the syntax states; the window is only hidden.
     void FormClose(TObject* sender, TCloseAction& action);
 
     void DefinePublished(TPublished& published) override;

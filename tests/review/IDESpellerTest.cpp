@@ -1,6 +1,9 @@
 #include "review/IDESpeller.h"
 
 #include "addin/Settings.h"
+#include "dialogs/TyrselDlg.h"
+#include "dialogs/TyrselDlgComponent.h"
+#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
@@ -49,7 +52,10 @@ std::vector<std::string> UnitLines(int count) {
 
 class IDESpellerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { RegisterFormResources(); }
+    static void SetUpTestSuite() {
+        RegisterFormResources();
+        RegisterSpellCheckClasses();
+    }
     void SetUp() override {
         SyntaxHi = true;
         Window = std::make_unique<TIDESpeller>(nullptr);
@@ -112,6 +118,16 @@ TEST_F(IDESpellerTest, TheWindowIsBuiltFromItsResource) {
     EXPECT_TRUE(w.OvcController1->TableActive("Default"));
     EXPECT_FALSE(w.OvcController1->TableActive("WordStar"));
     EXPECT_FALSE(w.OvcController1->TableActive("Grid"));
+    // The spell-check component; the other properties keep the component's defaults.
+    ASSERT_NE(w.SpellDlg1, nullptr);
+    EXPECT_EQ(w.SpellDlg1->Font().Name(), "MS Sans Serif");
+    EXPECT_EQ(w.SpellDlg1->Font().Height(), -11);
+    EXPECT_EQ(w.SpellDlg1->Font().Style(), fsBold);
+    EXPECT_EQ(w.SpellDlg1->DictionaryPath, "APPLICATIONPATH");
+    EXPECT_EQ(w.SpellDlg1->UserDictionary, "CUSTOM.DIC");
+    EXPECT_EQ(w.SpellDlg1->Suggestions(), 10);
+    EXPECT_NE(dynamic_cast<TTyrselDlg*>(w.SpellDlg1->Dialog()), nullptr);
+    EXPECT_EQ(w.SpellDlg1->Dialog()->Owner(), &w);
     EXPECT_EQ(w.pnlEditor->Align(), alClient);
     EXPECT_EQ(w.pnlEditor->BevelOuter, bvNone);
 
