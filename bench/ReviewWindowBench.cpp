@@ -51,6 +51,7 @@ public:
         RegisterFormResources();
         RegisterSpellCheckClasses();
         SyntaxHi = true;
+        Suggestions = 10;
         Window = std::make_unique<TIDESpeller>(nullptr);
         Window->Show();
     }
