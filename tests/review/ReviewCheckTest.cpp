@@ -123,17 +123,17 @@ TEST_F(ReviewCheckTest, StringsModeAsksAboutTheWordsOfTheStringsAndWritesTheRepl
     const std::string unit = Folder.Write("DEMO.PAS", DemoUnit);
     StartCheck();
     TScriptedUser user;
-    Answer(user, "btnSkip"); // Helo
     user.Do("note the word asked about", NoteAsked())
-        .Do("type the replacement", [this] { Dialog()->edtWord->SetText("world"); })
+        .Do("type the replacement", [this] { Dialog()->edtWord->SetText("Hello"); })
         .Click("TTyrselDlg", "btnReplace");
+    Answer(user, "btnSkip"); // wrold, found behind the longer word
     Answer(user, "btnSkip"); // Bok
     std::int16_t result = -1;
     ASSERT_TRUE(user.Run([&] { result = CheckFile(unit, bmStrings); })) << user.Failure();
     EXPECT_EQ(user.StepsLeft(), 0u);
     EXPECT_EQ(Asked, (std::vector<std::string>{"Helo", "wrold", "Bok"}));
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(Window->Editor1->Paragraph(5), "  Greeting = 'Helo world';");
+    EXPECT_EQ(Window->Editor1->Paragraph(5), "  Greeting = 'Hello wrold';");
     EXPECT_TRUE(Window->Editor1->Modified()) << "the walker saves the file";
     EXPECT_TRUE(Dialog()->Visible()) << "one dialog for the whole walk";
 }
