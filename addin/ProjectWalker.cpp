@@ -13,8 +13,7 @@ bool TMainForm::LocateFile(std::string& FileName) {
     if (FileName.empty()) {
         OpenDialog1->FileName = "*.pas";
     } else {
-        if (MessageDlg(FileName + " not found... Ignore file?", mtError, {mbYes, mbNo}, 0) ==
-            mrYes)
+        if (MessageDlg(FileName + " not found... Ignore file?", mtError, {mbYes, mbNo}, 0) == mrYes)
             return false;
         OpenDialog1->Title = "Open " + FileName;
         OpenDialog1->InitialDir = ExtractFilePath(FileName);

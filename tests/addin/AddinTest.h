@@ -1,14 +1,17 @@
 #pragma once
 // What the add-in's tests share: a Windows directory of the test's own (so Tyrsel.INI is the
-// test's) with the six settings put back afterwards, and a current folder for the test's life
-// (the host makes the project's folder the current one, and the walk resolves names from it).
+// test's) with the six settings put back afterwards, a current folder for the test's life (the
+// host makes the project's folder the current one, and the walk resolves names from it), and a
+// check of where a window's resource puts its controls.
 
 #include "addin/Settings.h"
+#include "platform/classes/WinControl.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace addintest {
@@ -49,5 +52,23 @@ public:
 private:
     std::filesystem::path FPrevious;
 };
+
+// Where a window's resource puts a control: its parent, bounds and caption (none to skip it).
+struct TPlace {
+    TControl* Control;
+    TWinControl* Parent;
+    TRect Bounds;
+    const char* Caption;
+};
+
+inline void ExpectPlaces(std::initializer_list<TPlace> places) {
+    for (const TPlace& place : places) {
+        SCOPED_TRACE(place.Control->Name());
+        EXPECT_EQ(place.Control->Parent(), place.Parent);
+        EXPECT_EQ(place.Control->BoundsRect(), place.Bounds);
+        if (place.Caption)
+            EXPECT_EQ(place.Control->Caption(), place.Caption);
+    }
+}
 
 } // namespace addintest

@@ -32,8 +32,9 @@ protected:
         std::string Title, Folder, Name;
     };
     void RecordDialog() {
-        user.When("the open-file dialog shows",
-                  [] { return Screen->ActiveForm() && Screen->ActiveForm()->Name() == "OpenDialog"; })
+        user.When(
+                "the open-file dialog shows",
+                [] { return Screen->ActiveForm() && Screen->ActiveForm()->Name() == "OpenDialog"; })
             .Do("look at it", [this] {
                 TCustomForm& dialog = *Screen->ActiveForm();
                 Shown = {dialog.Caption(),

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+using addintest::ExpectPlaces;
+
 namespace {
 
 class MainFormTest : public addintest::TSettingsTest {
@@ -49,13 +51,7 @@ TEST_F(MainFormTest, TheResourceHasThePartsInTheirPlaces) {
     EXPECT_EQ(form.ClientHeight(), 188);
     EXPECT_EQ(form.Font().Height(), -11);
     EXPECT_EQ(form.Font().Style(), unsigned(fsBold));
-    struct TPlace {
-        TControl* control;
-        TWinControl* parent;
-        TRect bounds;
-        const char* caption;
-    };
-    const TPlace places[] = {
+    ExpectPlaces({
         {form.pnlButtons, &form, Rect(0, 135, 408, 188), nullptr},
         {form.btnCancel, form.pnlButtons, Rect(207, 10, 296, 43), "Close"},
         {form.btnHtlp, form.pnlButtons, Rect(307, 10, 396, 43), "Help"},
@@ -65,14 +61,7 @@ TEST_F(MainFormTest, TheResourceHasThePartsInTheirPlaces) {
         {form.btnCheckStrings, form.pnlMain, Rect(168, 18, 393, 51), "Spell Check Strings"},
         {form.btnCheckComments, form.pnlMain, Rect(168, 63, 393, 96), "Spell Check Comments"},
         {form.cbProject, form.pnlMain, Rect(168, 114, 345, 125), "Check Entire Project"},
-    };
-    for (const TPlace& place : places) {
-        SCOPED_TRACE(place.control->Name());
-        EXPECT_EQ(place.control->Parent(), place.parent);
-        EXPECT_EQ(place.control->BoundsRect(), place.bounds);
-        if (place.caption)
-            EXPECT_EQ(place.control->Caption(), place.caption);
-    }
+    });
     EXPECT_EQ(form.btnCancel->Kind(), bkCancel);
     EXPECT_EQ(form.btnHtlp->Kind(), bkHelp);
     EXPECT_EQ(form.btnCheckStrings->ModalResult(), mrOk);
@@ -89,15 +78,16 @@ TEST_F(MainFormTest, TheResourceHasThePartsInTheirPlaces) {
 }
 
 TEST_F(MainFormTest, ShowingAlignsTheCheckBoxAndMakesTheOptionsAndTheUnitList) {
-    user.Do("look at the dialog", [&] {
-            // 20 characters of 8 pixels and the box; right edges aligned.
-            EXPECT_EQ(form.cbProject->Width(), 180);
-            EXPECT_EQ(form.cbProject->Left() + form.cbProject->Width(),
-                      form.btnCheckStrings->Left() + form.btnCheckStrings->Width());
-            ASSERT_NE(form.UnitList, nullptr);
-            EXPECT_EQ(form.UnitList->Count(), 0);
-            EXPECT_NE(form.frmOptions, nullptr);
-        })
+    user.Do("look at the dialog",
+            [&] {
+                // 20 characters of 8 pixels and the box; right edges aligned.
+                EXPECT_EQ(form.cbProject->Width(), 180);
+                EXPECT_EQ(form.cbProject->Left() + form.cbProject->Width(),
+                          form.btnCheckStrings->Left() + form.btnCheckStrings->Width());
+                ASSERT_NE(form.UnitList, nullptr);
+                EXPECT_EQ(form.UnitList->Count(), 0);
+                EXPECT_NE(form.frmOptions, nullptr);
+            })
         .Click("MainForm", "btnHtlp")
         .Click("MainForm", "btnCancel");
     TModalResult result = mrNone;

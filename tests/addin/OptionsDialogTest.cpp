@@ -4,8 +4,8 @@
 #include "AddinTest.h"
 
 #include "addin/frmOptions.h"
-#include "platform/Files.h"
 #include "forms/FormResources.h"
+#include "platform/Files.h"
 #include "platform/app/Application.h"
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/Buttons.h"
@@ -16,6 +16,8 @@
 #include "platform/controls/SpinEdit.h"
 
 #include <gtest/gtest.h>
+
+using addintest::ExpectPlaces;
 
 namespace {
 
@@ -43,13 +45,7 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
     EXPECT_EQ(dialog.ClientHeight(), 285);
     EXPECT_EQ(dialog.Font().Height(), -11);
     EXPECT_EQ(dialog.Font().Style(), unsigned(fsBold));
-    struct TPlace {
-        TControl* control;
-        TWinControl* parent;
-        TRect bounds;
-        const char* caption;
-    };
-    const TPlace places[] = {
+    ExpectPlaces({
         {dialog.pnlMain, &dialog, Rect(0, 0, 427, 236), nullptr},
         {dialog.gbTyrsel, dialog.pnlMain, Rect(16, 128, 409, 225), " Tyrsel Properties "},
         {dialog.imgTyrsel, dialog.gbTyrsel, Rect(352, 56, 384, 88), nullptr},
@@ -70,14 +66,7 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
         {dialog.btnOk, dialog.pnlButtons, Rect(112, 8, 201, 41), "Ok"},
         {dialog.btnCancel, dialog.pnlButtons, Rect(216, 8, 305, 41), "Cancel"},
         {dialog.btnHtlp, dialog.pnlButtons, Rect(320, 8, 409, 41), "Help"},
-    };
-    for (const TPlace& place : places) {
-        SCOPED_TRACE(place.control->Name());
-        EXPECT_EQ(place.control->Parent(), place.parent);
-        EXPECT_EQ(place.control->BoundsRect(), place.bounds);
-        if (place.caption)
-            EXPECT_EQ(place.control->Caption(), place.caption);
-    }
+    });
     EXPECT_EQ(dialog.lblSuggestions->FocusControl(), dialog.seSuggestions);
     EXPECT_EQ(dialog.Bevel1->Style, bsRaised);
     EXPECT_EQ(dialog.seSuggestions->MinValue(), 0);

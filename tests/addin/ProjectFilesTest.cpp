@@ -71,8 +71,7 @@ TEST(ProjectFilesTest, TheUnitsOfAProjectFile) {
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.what);
         auto syntax = SyntaxOf(test.lines);
-        EXPECT_EQ(ScanUses(test.lines, test.withSyntax ? syntax.get() : nullptr, dpr),
-                  test.units);
+        EXPECT_EQ(ScanUses(test.lines, test.withSyntax ? syntax.get() : nullptr, dpr), test.units);
     }
 }
 
@@ -103,9 +102,12 @@ TEST(ProjectFilesTest, TheIncludeFilesOfASource) {
 
 TEST(ProjectFilesTest, BackupNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"UNIT1.PAS", "UNIT1.~PA"},       {"PROJECT1.DPR", "PROJECT1.~DP"},
-        {"FORM1.DFM", "FORM1.~DF"},       {"X.I", "X.~I"},
-        {"README", "README~"},            {"C:\\P.D\\NOTES", "C:\\P.D\\NOTES~"},
+        {"UNIT1.PAS", "UNIT1.~PA"},
+        {"PROJECT1.DPR", "PROJECT1.~DP"},
+        {"FORM1.DFM", "FORM1.~DF"},
+        {"X.I", "X.~I"},
+        {"README", "README~"},
+        {"C:\\P.D\\NOTES", "C:\\P.D\\NOTES~"},
         {"/p/unit1.pas", "/p/unit1.~pa"},
     };
     for (const auto& [name, backup] : cases)
