@@ -101,11 +101,27 @@ std::string ReadFileBytes(std::string_view fileName) {
     return bytes;
 }
 
+// A device or a pipe cannot be replaced by a new file (renaming over /dev/null would turn it
+// into a plain file): the bytes are written into it instead.
+void WriteIntoSpecialFile(std::string_view fileName, const std::string& path,
+                          std::string_view bytes) {
+    FileDescriptor file{open(path.c_str(), O_WRONLY | O_CLOEXEC)};
+    if (file.Fd < 0)
+        throw EFCreateError("Cannot create file " + std::string(fileName));
+    if (!WriteAll(file.Fd, bytes))
+        throw EInOutError("Write error on file " + std::string(fileName), errno);
+}
+
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
     const auto target = FileBehindLinks(ResolveFileName(fileName));
     if (!target)
         throw EFCreateError("Cannot create file " + std::string(fileName));
     const std::string path = target->string();
+    if (auto existing = StatOf(path); existing && !S_ISREG(existing->st_mode)) {
+        if (S_ISDIR(existing->st_mode))
+            throw EFCreateError("Cannot create file " + std::string(fileName));
+        return WriteIntoSpecialFile(fileName, path, bytes);
+    }
     std::string temp =
         (target->parent_path() / ("." + target->filename().string() + ".XXXXXX")).string();
     FileDescriptor file{mkstemp(temp.data())};

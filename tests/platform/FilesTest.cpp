@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 TEST(FileNames, WindowsRules) {
     struct Case {
         const char *name, *path, *file, *ext, *changed;
@@ -103,6 +105,24 @@ TEST(Files, AtomicSaveWritesThroughSymbolicLinks) {
     fs::create_symlink("loop", folder / "loop");
     EXPECT_THROW(SaveFileAtomically(folder / "loop", "x"), EFCreateError);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "loop")));
+}
+
+// A save to /dev/null, or to a pipe a user named, must not put a plain file in its place.
+TEST(Files, AtomicSaveWritesIntoAPipeAndKeepsIt) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = TempFolder::Read(pipe); });
+    SaveFileAtomically(pipe, "through the pipe");
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(fs::status(pipe)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+
+    fs::create_directory(folder / "folder");
+    EXPECT_THROW(SaveFileAtomically(folder / "folder", "x"), EFCreateError);
 }
 
 TEST(Files, AtomicSaveIntoReadOnlyFolderLeavesTheOldFileWhole) {
