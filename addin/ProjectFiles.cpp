@@ -24,7 +24,7 @@ bool OpensString(const TSyntaxList* syntax, int lineNumber, std::size_t quote) {
 
 } // namespace
 
-std::vector<std::string> EditorLines(const TOvcCustomEditor& editor) {
+std::vector<std::string> LinesOf(const TOvcCustomEditor& editor) {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(editor.LineCount()));
     for (int line = 1; line <= editor.LineCount(); ++line)

@@ -20,7 +20,7 @@
 class TSyntaxList;
 
 // The display lines of the editor, line 1 first.
-std::vector<std::string> EditorLines(const TOvcCustomEditor& editor);
+std::vector<std::string> LinesOf(const TOvcCustomEditor& editor);
 
 // The unit files that `lines`, the text of the project file `fileName`, names, in order. A name
 // without a folder that is no file relative to the current folder gets the project file's
