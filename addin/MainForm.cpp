@@ -12,6 +12,9 @@
 #include "platform/dialogs/OpenDialog.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
+#include "review/Highlight.h"
+#include "review/IDESpeller.h"
+#include "review/SyntaxKinds.h"
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "MainForm");
@@ -26,18 +29,41 @@ void TMainForm::FormCreate(TObject*) {
 }
 
 void TMainForm::FormShow(TObject*) {
+    IDESpeller = new TIDESpeller(nullptr);
     frmOptions = std::make_unique<TfrmOptions>(nullptr);
     UnitList = std::make_unique<TStringList>();
 }
 
 void TMainForm::FormClose(TObject*, TCloseAction&) {
     frmOptions.reset();
+    delete IDESpeller;
+    IDESpeller = nullptr;
     UnitList.reset();
 }
 
 void TMainForm::FormResize(TObject*) {
     cbProject->SetWidth(Canvas().TextWidth(cbProject->Caption()) + 20);
     cbProject->SetLeft(btnCheckStrings->Left() + btnCheckStrings->Width() - cbProject->Width());
+}
+
+void TMainForm::btnCheckStringsClick(TObject*) {
+    CheckButtonClick(bmStrings);
+}
+
+void TMainForm::btnCheckCommentsClick(TObject*) {
+    CheckButtonClick(bmComments);
+}
+
+void TMainForm::CheckButtonClick(TBufferMode mode) {
+    if (!PrepareHost())
+        return;
+    Hide();
+    AttributeOf(skSelection).Style = AttributeOf(mode == bmStrings ? skString : skComment).Style;
+    Mode = mode;
+    PlaceWindows();
+    WalkProject();
+    RestoreHost();
+    Close();
 }
 
 void TMainForm::btnOptionsClick(TObject*) {
@@ -101,6 +127,8 @@ void TMainForm::DefinePublished(TPublished& published) {
     published.Handler("FormShow", this, &TMainForm::FormShow);
     published.Handler("FormClose", this, &TMainForm::FormClose);
     published.Handler("FormResize", this, &TMainForm::FormResize);
+    published.Handler("btnCheckStringsClick", this, &TMainForm::btnCheckStringsClick);
+    published.Handler("btnCheckCommentsClick", this, &TMainForm::btnCheckCommentsClick);
     published.Handler("btnOptionsClick", this, &TMainForm::btnOptionsClick);
     published.Handler("btnHtlpClick", this, &TMainForm::btnHtlpClick);
     published.Handler("btnCancelClick", this, &TMainForm::btnCancelClick);

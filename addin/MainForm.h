@@ -5,7 +5,8 @@
 // work while this dialog is hidden, RestoreHost has the host reopen the project and the file
 // that was current. Either way the dialog closes; each check is a new invocation.
 //
-// Each showing creates the options dialog and the unit list, and each closing frees them. An
+// Each showing creates the review window (IDESpeller), the options dialog and the unit list,
+// and each closing frees them. An
 // exception during a walk leaves the check's handler at once and the application reports it:
 // the host then keeps the project closed (it saved it first).
 
@@ -38,6 +39,9 @@ public:
     void FormClose(TObject* sender, TCloseAction& action);
     // Aligns the right edge of "Check Entire Project" with the check buttons'.
     void FormResize(TObject* sender);
+    // Check the words of the string literals, or of the comments.
+    void btnCheckStringsClick(TObject* sender);
+    void btnCheckCommentsClick(TObject* sender);
     void btnOptionsClick(TObject* sender);
     void btnHtlpClick(TObject* sender);
     void btnCancelClick(TObject* sender);
@@ -49,10 +53,27 @@ public:
     // Has the host reopen the project and the file that was current: for a form, its unit.
     void RestoreHost();
 
+    // The walk (ProjectWalker.cpp). PlaceWindows puts the review window and the spelling
+    // dialog where the project's desktop file has the host's editor and Object Inspector, and
+    // opens the dictionaries for the whole walk. WalkProject checks the project file, its units,
+    // their include files and (strings only) their forms, or the current file's unit with its
+    // include files and form; then it says "Tyrsel Checking Complete." unless the user
+    // cancelled, closes the dictionaries and the review window.
+    void PlaceWindows();
+    void WalkProject();
+    // One file's turn: found, backed up (Backup), shown, scanned for units (a project file) and
+    // include files, checked and saved when changed; a form is checked as its text and written
+    // back after a question (unless OverWrite). 2 when the user cancelled the check, else 1. A
+    // file that cannot be read, backed up, converted or written raises the platform's error.
+    int CheckFile(std::string FileName);
     // A file that does not exist is reported; the user skips it (false) or picks another
     // through OpenDialog1 (true, `FileName` the file picked). An empty name goes to the dialog
     // at once, with the mask "*.pas".
     bool LocateFile(std::string& FileName);
+    // Add what the review window's editor, which holds `FileName`, names to UnitList and
+    // IncludeList.
+    void ScanUses(const std::string& FileName);
+    void ScanIncludes(const std::string& FileName);
 
     void DefinePublished(TPublished& published) override;
 
@@ -80,4 +101,9 @@ public:
 
     // Exists while the dialog is shown.
     std::unique_ptr<TfrmOptions> frmOptions;
+
+private:
+    void CheckButtonClick(TBufferMode mode);
+    // A unit, its include files and, checking strings, its form; true when the user cancelled.
+    bool CheckUnit(const std::string& unitFile);
 };

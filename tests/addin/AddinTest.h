@@ -5,6 +5,8 @@
 // check of where a window's resource puts its controls.
 
 #include "addin/Settings.h"
+#include "engine/SpellCheckClasses.h"
+#include "forms/FormResources.h"
 #include "platform/classes/WinControl.h"
 #include "tests/support/TempFolder.h"
 
@@ -15,6 +17,13 @@
 #include <string>
 
 namespace addintest {
+
+// The resources of the add-in's windows and the classes they name, as the entry registers them.
+inline bool RegisterWindows() {
+    RegisterFormResources();
+    RegisterSpellCheckClasses();
+    return true;
+}
 
 class TSettingsTest : public ::testing::Test {
 protected:
@@ -66,8 +75,9 @@ inline void ExpectPlaces(std::initializer_list<TPlace> places) {
         SCOPED_TRACE(place.Control->Name());
         EXPECT_EQ(place.Control->Parent(), place.Parent);
         EXPECT_EQ(place.Control->BoundsRect(), place.Bounds);
-        if (place.Caption)
+        if (place.Caption) {
             EXPECT_EQ(place.Control->Caption(), place.Caption);
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "AddinTest.h"
 
 #include "addin/MainForm.h"
-#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptedUser.h"
@@ -45,7 +44,7 @@ protected:
 
     TempFolder FProject;
     ScopedCurrentFolder FCurrent{FProject.Path()};
-    bool FResources = (RegisterFormResources(), true);
+    bool FRegistered = addintest::RegisterWindows();
     TMainForm form{nullptr};
     TScriptedUser user;
     TShown Shown;

@@ -5,7 +5,6 @@
 #include "FakeHost.h"
 
 #include "addin/MainForm.h"
-#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
 #include "platform/app/ScriptedUser.h"
@@ -32,7 +31,7 @@ protected:
     ~MainFormTest() override { Application->HelpFile = FPreviousHelpFile; }
 
 private:
-    bool FResources = (RegisterFormResources(), true);
+    bool FRegistered = addintest::RegisterWindows();
     std::string FPreviousHelpFile;
 
 protected:

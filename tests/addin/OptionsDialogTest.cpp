@@ -4,7 +4,6 @@
 #include "AddinTest.h"
 
 #include "addin/frmOptions.h"
-#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
 #include "platform/app/ScriptedUser.h"
@@ -23,7 +22,7 @@ namespace {
 
 class OptionsDialogTest : public addintest::TSettingsTest {
 protected:
-    OptionsDialogTest() { RegisterFormResources(); }
+    OptionsDialogTest() { addintest::RegisterWindows(); }
 
     // Clears the spin edit as a person does and types `value`.
     static void TypeSuggestions(TScriptedUser& user, const std::string& value) {
