@@ -114,9 +114,10 @@ int TMainForm::CheckFile(std::string FileName) {
         IDESpeller->PrepareView(FileName);
         IDESpeller->Editor1->Repaint();
         Application->ProcessMessages();
-        if (isForm) {
-            IDESpeller->LinesAnsiToOem();
-        } else {
+        // A form's text is code page 1252 like any source, and the buffer converts what it
+        // reads itself: converting the editor's lines as well would check its accented words
+        // converted twice and write a replacement typed with accents back garbled.
+        if (!isForm) {
             if (UpperCase(ExtractFileExt(FileName)) == ".DPR")
                 ScanUses(FileName);
             ScanIncludes(FileName);
@@ -129,12 +130,9 @@ int TMainForm::CheckFile(std::string FileName) {
         return CheckCancelled;
     if (!IDESpeller->Editor1->Modified())
         return 1;
-    if (isForm)
-        IDESpeller->LinesOemToAnsi();
     IDESpeller->Editor1->SaveToFile(EditFile);
     if (!isForm)
         return 1;
-    IDESpeller->LinesAnsiToOem();
     if (OverWrite || MessageDlg(FileName + " already exists. Overwrite?", mtConfirmation,
                                 {mbYes, mbNo}, 0) == mrYes)
         ConvertForm(EditFile, FileName);

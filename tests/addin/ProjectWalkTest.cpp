@@ -2,11 +2,11 @@
 // scripted user answering the spelling dialog and the questions of the walk, and a fake host.
 //
 // The project: PROJECT1.DPR names MAIN.PAS (a binary form, two include files), SUB\TALLY.PAS (a
-// form stored as text, no final line break) and ABOUT.PAS (an end-of-file byte); CONSTS.INC
-// has LF line ends; PROJECT1.DSK places the windows. Its misspellings: Adress and adress,
-// Helo, fuond, Naem, Totl, entires and Writen in strings; adress, greting, serch and entires in
-// comments. The project lies below a folder with a long name, so its names are longer than the
-// old platform's 79 characters.
+// form stored as text with an accented word, no final line break) and ABOUT.PAS (an end-of-file
+// byte); CONSTS.INC has LF line ends; PROJECT1.DSK places the windows. Its misspellings: Adress and
+// adress, Helo, fuond, Naem, Totl, entires and Writen in strings; adress, greting, serch and
+// entires in comments. The project lies below a folder with a long name, so its names are longer
+// than the old platform's 79 characters.
 
 #include "AddinTest.h"
 #include "FakeHost.h"
@@ -18,8 +18,10 @@
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "platform/app/Screen.h"
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
 #include "platform/dfm/FormConversion.h"
 #include "review/Highlight.h"
 #include "review/IDESpeller.h"
@@ -150,6 +152,7 @@ protected:
             texts.push_back(record.Request.Text);
         return texts;
     }
+    void ExpectFileError(const std::string& message);
     // Each file's backup holds the fixture's bytes with the fixture's date.
     void ExpectBackups(const std::vector<std::pair<std::string, std::string>>& backups) {
         for (const auto& [file, backup] : backups) {
@@ -198,6 +201,7 @@ TEST_F(ProjectWalkTest, StringsOfTheWholeProject) {
     const std::vector<TAnswer> tally = {
         Replace("TALLY.PAS: Totl", "Total"),
         Replace("TALLY.DFM: entires", "entries"),
+        Replace("TALLY.DFM: R\xE9sum\xE9", "R\xE9sum\xE9s"),
         Replace("TALLY.DFM: Totl", "Total"),
     };
     AddAnswers(tally);
@@ -233,8 +237,10 @@ TEST_F(ProjectWalkTest, StringsOfTheWholeProject) {
     EXPECT_EQ(Read("MAIN.TXT"), Replaced(FormResourceToText(FixtureFile("MAIN.DFM")),
                                          {{"Adress", "Address"}, {"Naem", "Name"}}));
     // The form stored as text is written back as text.
+    // Accented letters are read and written in the form's own code page.
     const std::string tallyForm =
-        Replaced(FixtureFile("Sub/TALLY.DFM"), {{"entires", "entries"}, {"Totl", "Total"}});
+        Replaced(FixtureFile("Sub/TALLY.DFM"),
+                 {{"entires", "entries"}, {"R\xE9sum\xE9 ", "R\xE9sum\xE9s "}, {"Totl", "Total"}});
     EXPECT_EQ(Read("Sub/TALLY.DFM"), tallyForm);
     EXPECT_EQ(Read("Sub/TALLY.TXT"), tallyForm);
 
@@ -261,4 +267,215 @@ TEST_F(ProjectWalkTest, StringsOfTheWholeProject) {
                                                   {8, unit}}));
     EXPECT_GT(dpr.size(), 79u);
     EXPECT_EQ(IDESpeller, nullptr) << "the review window goes with the main dialog";
+}
+
+namespace {
+
+// The bytes of a short string of a binary form.
+std::string ShortBytes(const std::string& text) {
+    return static_cast<char>(text.size()) + text;
+}
+
+// A binary form file with its strings changed and the stream's size in its resource header
+// made to fit (MAIN.DFM's header: FF 0A 00, "TMAINFORM", 0, the flags, then the size).
+std::string WithStrings(std::string form,
+                        std::initializer_list<std::pair<std::string, std::string>> changes) {
+    std::uint32_t size = 0;
+    constexpr std::size_t sizeAt = 15;
+    for (int i = 3; i >= 0; --i)
+        size = size << 8 | static_cast<unsigned char>(form[sizeAt + i]);
+    for (const auto& [from, to] : changes) {
+        form = Replaced(form, {{ShortBytes(from), ShortBytes(to)}});
+        size += static_cast<std::uint32_t>(to.size() - from.size());
+    }
+    for (int i = 0; i < 4; ++i)
+        form[sizeAt + i] = static_cast<char>(size >> (8 * i));
+    return form;
+}
+
+} // namespace
+
+TEST_F(ProjectWalkTest, StringsOfAFormShownInTheHost) {
+    // The form is written back without a question; no backups.
+    Settings("AutoSuggest=0\r\n", "Backup=0\r\nOverWrite=1\r\n");
+    host.CurrentFile = Path("MAIN.DFM");
+    StartCheck("btnCheckStrings", false);
+    const std::vector<TAnswer> answers = {
+        Press("MAIN.PAS: adress", "btnSkip"), Press("CONSTS.INC: Helo", "btnSkip"),
+        Press("MSGS.INC: fuond", "btnSkip"),  Replace("MAIN.DFM: Adress", "Address"),
+        Replace("MAIN.DFM: Naem", "Name"),
+    };
+    AddAnswers(answers);
+    user.Answer("OK");
+    Run();
+
+    EXPECT_EQ(Asked, AskedOf(answers)) << "its unit, the unit's include files, then the form";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Tyrsel Checking Complete."}));
+    // Only the two strings changed; the other values keep the encodings they had.
+    EXPECT_EQ(Read("MAIN.DFM"), WithStrings(FixtureFile("MAIN.DFM"),
+                                            {{"Adress Book", "Address Book"}, {"Naem:", "Name:"}}));
+    EXPECT_EQ(Read("MAIN.PAS"), FixtureFile("MAIN.PAS"));
+    for (const char* backup : {"MAIN.~PA", "MAIN.~DF", "CONSTS.~IN"})
+        EXPECT_FALSE(fs::exists(Path(backup))) << backup;
+    // The host opens the form's unit again, not the form.
+    ASSERT_GE(host.Calls.size(), 2u);
+    EXPECT_EQ(host.Calls[host.Calls.size() - 2], (THostCall{3, Path("PROJECT1.DPR")}));
+    EXPECT_EQ(host.Calls.back(), (THostCall{8, Path("MAIN.PAS")}));
+}
+
+TEST_F(ProjectWalkTest, CommentsOfTheCurrentFile) {
+    StartCheck("btnCheckComments", false);
+    user.Do("look at the selection",
+            [] { EXPECT_EQ(AttributeOf(skSelection).Style, AttributeOf(skComment).Style); });
+    // Compiler directives are comments too: their words are skipped everywhere.
+    const std::vector<TAnswer> answers = {
+        Replace("MAIN.PAS: adress", "address"), Press("MAIN.PAS: CONSTS", "btnSkipAll"),
+        Press("MAIN.PAS: INC", "btnSkipAll"),   Press("MAIN.PAS: DFM", "btnSkipAll"),
+        Press("MAIN.PAS: MSGS", "btnSkipAll"),  Replace("CONSTS.INC: greting", "greeting"),
+        Replace("MSGS.INC: serch", "search"),
+    };
+    AddAnswers(answers);
+    user.Answer("OK");
+    Run();
+
+    EXPECT_EQ(Asked, AskedOf(answers)) << "the unit and its include files; no form";
+    EXPECT_EQ(Read("MAIN.PAS"),
+              Replaced(FixtureFile("MAIN.PAS"),
+                       {{"{ The main form of the adress", "{ The main form of the address"}}));
+    EXPECT_EQ(Read("CONSTS.INC"), Replaced(FixtureFile("CONSTS.INC"), {{"greting", "greeting"}}));
+    EXPECT_EQ(Read("MSGS.INC"), Replaced(FixtureFile("MSGS.INC"), {{"serch", "search"}}));
+    EXPECT_FALSE(fs::exists(Path("MAIN.TXT")));
+    EXPECT_FALSE(fs::exists(Path("MAIN.~DF")));
+    EXPECT_EQ(Read("PROJECT1.DPR"), FixtureFile("PROJECT1.DPR"));
+}
+
+TEST_F(ProjectWalkTest, CancelInTheSecondFileEndsTheWalk) {
+    // No suggestions at all: the component says so when the review window is shown, and lists
+    // one.
+    Settings("AutoSuggest=0\r\nSuggestions=0\r\n", "Backup=1\r\n");
+    StartCheck("btnCheckStrings");
+    user.Answer("OK");
+    AddAnswers({Replace("PROJECT1.DPR: Adress", "Address"), Press("MAIN.PAS: adress", "btnClose")});
+    Run();
+
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Invlid number of suggestions."}))
+        << "no completion message";
+    EXPECT_EQ(Read("PROJECT1.DPR"),
+              Replaced(FixtureFile("PROJECT1.DPR"), {{"'Adress Book'", "'Address Book'"}}))
+        << "a file checked before stays saved";
+    EXPECT_EQ(Read("MAIN.PAS"), FixtureFile("MAIN.PAS"));
+    EXPECT_TRUE(fs::exists(Path("MAIN.~PA")));
+    EXPECT_FALSE(fs::exists(Path("CONSTS.~IN"))) << "no file after the cancelled one";
+    EXPECT_EQ(host.Calls.back(), (THostCall{8, Path("MAIN.PAS")})) << "the host reopens";
+}
+
+TEST_F(ProjectWalkTest, AMissingUnitIsSkippedOrAnotherPicked) {
+    fs::remove(Path("Sub/TALLY.PAS"));
+    fs::rename(Path("ABOUT.PAS"), Path("ABOUT1.PAS"));
+    StartCheck("btnCheckStrings");
+    AddAnswers({Press("PROJECT1.DPR: Adress", "btnSkip"), Press("MAIN.PAS: adress", "btnSkip"),
+                Press("CONSTS.INC: Helo", "btnSkip"), Press("MSGS.INC: fuond", "btnSkip"),
+                Press("MAIN.DFM: Adress", "btnSkipAll"), Press("MAIN.DFM: Naem", "btnSkip")});
+    user.Answer("Yes");
+    // The skipped unit's form is there, and is checked.
+    AddAnswers({Press("TALLY.DFM: entires", "btnSkip"), Press("TALLY.DFM: R\xE9sum\xE9", "btnSkip"),
+                Press("TALLY.DFM: Totl", "btnSkip")});
+    user.Answer("No").Select("OpenDialog", "lstFiles", "ABOUT1.PAS").Click("OpenDialog", "btnOK");
+    AddAnswers({Replace("ABOUT1.PAS: Writen", "Written")});
+    user.Answer("OK");
+    Run();
+
+    // A unit the project names without a folder, found nowhere, is looked for in the project's.
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"SUB\\TALLY.PAS not found... Ignore file?",
+                                        Path("ABOUT.PAS") + " not found... Ignore file?",
+                                        "Tyrsel Checking Complete."}));
+    EXPECT_EQ(Read("ABOUT1.PAS"), Replaced(FixtureFile("ABOUT.PAS"), {{"Writen", "Written"}}));
+    EXPECT_EQ(Read("ABOUT1.~PA"), FixtureFile("ABOUT.PAS"));
+}
+
+TEST_F(ProjectWalkTest, NoCurrentFileGoesToTheFileDialog) {
+    host.CurrentFile = "";
+    StartCheck("btnCheckStrings", false);
+    user.Do("look at the dialog",
+            [] {
+                EXPECT_EQ(Screen->ActiveForm()->Name(), "OpenDialog");
+                auto* name =
+                    static_cast<TEdit*>(Screen->ActiveForm()->FindComponent("edtFileName"));
+                EXPECT_EQ(name->Text(), "*.pas");
+            })
+        .Click("OpenDialog", "btnCancel")
+        .Answer("OK");
+    Run();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Tyrsel Checking Complete."}));
+    EXPECT_EQ(host.Calls.back(), (THostCall{3, Path("PROJECT1.DPR")})) << "no file to reopen";
+}
+
+TEST_F(ProjectWalkTest, NoOpenProjectClosesTheDialogAndLeavesTheHost) {
+    host.ProjectName = "";
+    TModalResult result = mrNone;
+    user.Click("MainForm", "btnCheckStrings").Answer("OK");
+    ASSERT_TRUE(user.Run([&] { result = form.ShowModal(); })) << user.Failure();
+    EXPECT_EQ(result, mrOk);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Project must by open for spell checking"}));
+    EXPECT_EQ(host.Slots(), (std::vector<int>{18, 13}));
+}
+
+// A file error ends the walk at once: the application reports it, the file is not changed and
+// the host keeps the project closed.
+void ProjectWalkTest::ExpectFileError(const std::string& message) {
+    ASSERT_EQ(MessageBoxLog().size(), 1u);
+    const TMessageBoxRequest& box = MessageBoxLog()[0].Request;
+    EXPECT_EQ(box.Type, mtError);
+    EXPECT_EQ(box.Text.rfind(message, 0), 0u) << box.Text;
+    EXPECT_EQ(host.Calls.back().Slot, 7) << "not reopened";
+    EXPECT_EQ(Read("MAIN.PAS"), FixtureFile("MAIN.PAS"));
+    EXPECT_EQ(IDESpeller, nullptr);
+}
+
+TEST_F(ProjectWalkTest, ABackupThatCannotBeWrittenEndsTheWalkBeforeTheFileChanges) {
+    fs::create_directory(Path("MAIN.~PA"));
+    StartCheck("btnCheckStrings", false);
+    user.Answer("OK");
+    Run();
+    EXPECT_TRUE(Asked.empty());
+    ExpectFileError("Cannot create file " + Path("MAIN.~PA"));
+}
+
+TEST_F(ProjectWalkTest, AFormThatDoesNotConvertEndsTheWalk) {
+    TempFolder::WriteFile(Path("MAIN.TXT"), "an older text form");
+    TempFolder::WriteFile(Path("MAIN.DFM"), "junk");
+    StartCheck("btnCheckStrings", false);
+    AddAnswers({Press("MAIN.PAS: adress", "btnSkip"), Press("CONSTS.INC: Helo", "btnSkip"),
+                Press("MSGS.INC: fuond", "btnSkip")});
+    user.Answer("OK");
+    Run();
+    ExpectFileError(Path("MAIN.DFM"));
+    EXPECT_EQ(Read("MAIN.DFM"), "junk");
+    EXPECT_EQ(Read("MAIN.TXT"), "an older text form") << "never checked as the form's text";
+}
+
+TEST_F(ProjectWalkTest, AFormPickedInLowerCaseIsCheckedAsAForm) {
+    fs::remove(Path("ABOUT.PAS"));
+    fs::copy_file(Path("MAIN.DFM"), Path("about.dfm"));
+    host.CurrentFile = Path("ABOUT.PAS");
+    StartCheck("btnCheckStrings", false);
+    user.Answer("No")
+        .Do("type the form's name",
+            [] {
+                auto* name =
+                    static_cast<TEdit*>(Screen->ActiveForm()->FindComponent("edtFileName"));
+                name->SetText("about.dfm");
+            })
+        .Click("OpenDialog", "btnOK");
+    // Picked for the missing unit, then again as the form of ABOUT.PAS.
+    const std::vector<TAnswer> answers = {
+        Press("ABOUT.DFM: Adress", "btnSkip"), Press("ABOUT.DFM: Naem", "btnSkip"),
+        Press("ABOUT.DFM: Adress", "btnSkip"), Press("ABOUT.DFM: Naem", "btnSkip")};
+    AddAnswers(answers);
+    user.Answer("OK");
+    Run();
+    EXPECT_EQ(Asked, AskedOf(answers));
+    EXPECT_TRUE(fs::exists(Path("about.TXT")));
+    EXPECT_EQ(Read("about.dfm"), FixtureFile("MAIN.DFM"));
 }
