@@ -105,7 +105,10 @@ protected:
         host.Install();
         ClearMessageBoxLog();
     }
-    ~ProjectWalkTest() override { SyntaxList.reset(); }
+    ~ProjectWalkTest() override {
+        SyntaxList.reset();
+        HighlightAttributes = FAttributes;
+    }
 
     void Settings(const std::string& morvanel, const std::string& tyrsel) {
         FWindows.Write("Tyrsel.INI", "[Morvanel]\r\n" + morvanel + "[Tyrsel]\r\n" + tyrsel);
@@ -172,6 +175,7 @@ protected:
     const std::string FProject =
         FRoot / "a folder whose name alone is longer than most project paths used to be";
     ScopedCurrentFolder FCurrent{(fs::create_directories(FProject), FProject)};
+    const decltype(HighlightAttributes) FAttributes = HighlightAttributes;
     const fs::file_time_type FixtureTime =
         std::chrono::time_point_cast<std::chrono::seconds>(fs::file_time_type::clock::now()) -
         std::chrono::hours(72);
@@ -184,12 +188,13 @@ protected:
 } // namespace
 
 TEST_F(ProjectWalkTest, StringsOfTheWholeProject) {
+    AttributeOf(skString).Style = fsBold;
     StartCheck("btnCheckStrings");
     user.Do("look at the windows", [] {
         EXPECT_EQ(IDESpeller->BoundsRect(), Rect(232, 40, 232 + 400, 40 + 330));
         EXPECT_EQ(IDESpeller->SpellDlg1->Dialog()->BoundsRect(), Rect(4, 52, 4 + 197, 52 + 380));
         // The selection takes the string style.
-        EXPECT_EQ(AttributeOf(skSelection).Style, AttributeOf(skString).Style);
+        EXPECT_EQ(AttributeOf(skSelection).Style, fsBold);
     });
     const std::vector<TAnswer> answers = {
         Replace("PROJECT1.DPR: Adress", "Address"), Replace("MAIN.PAS: adress", "address"),
@@ -327,6 +332,7 @@ TEST_F(ProjectWalkTest, CommentsOfTheCurrentFile) {
     StartCheck("btnCheckComments", false);
     user.Do("look at the selection",
             [] { EXPECT_EQ(AttributeOf(skSelection).Style, AttributeOf(skComment).Style); });
+    ASSERT_NE(AttributeOf(skSelection).Style, AttributeOf(skComment).Style);
     // Compiler directives are comments too: their words are skipped everywhere.
     const std::vector<TAnswer> answers = {
         Replace("MAIN.PAS: adress", "address"), Press("MAIN.PAS: CONSTS", "btnSkipAll"),
