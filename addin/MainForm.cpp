@@ -20,7 +20,11 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "MainForm");
 }
 
-TMainForm::~TMainForm() = default;
+// A dialog destroyed while shown takes the review window with it, as its closing would.
+TMainForm::~TMainForm() {
+    delete IDESpeller;
+    IDESpeller = nullptr;
+}
 
 void TMainForm::FormCreate(TObject*) {
     UnitList.reset();
