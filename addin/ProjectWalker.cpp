@@ -123,6 +123,11 @@ int TMainForm::CheckFile(std::string FileName) {
             ScanIncludes(FileName);
         }
     }
+    // Closing the review window while the file loads stops the walk as closing it during the
+    // check does; the check would otherwise show the spelling dialog again over a hidden window
+    // and clear the cancel the window left for it.
+    if (!IDESpeller->Visible())
+        return CheckCancelled;
     // The buffer restores the word characters when it goes, on every path.
     auto buffer = TMyBuffer::Create(IDESpeller->Editor1);
     buffer->SetMode(Mode);

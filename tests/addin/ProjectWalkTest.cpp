@@ -375,6 +375,22 @@ TEST_F(ProjectWalkTest, CancelInTheSecondFileEndsTheWalk) {
     EXPECT_EQ(host.Calls.back(), (THostCall{8, Path("MAIN.PAS")})) << "the host reopens";
 }
 
+TEST_F(ProjectWalkTest, ClosingTheReviewWindowWhileAFileLoadsEndsTheWalk) {
+    StartCheck("btnCheckStrings");
+    AddAnswers({Replace("PROJECT1.DPR: Adress", "Address")});
+    user.When("the review window shows MAIN.PAS", [] {
+            return IDESpeller && IDESpeller->Visible() &&
+                   ExtractFileName(IDESpeller->Caption()) == "MAIN.PAS";
+        })
+        .Close("IDESpeller");
+    Run();
+
+    EXPECT_EQ(Asked, (std::vector<std::string>{"PROJECT1.DPR: Adress"})) << "nothing asked after";
+    EXPECT_TRUE(BoxTexts().empty()) << "no completion message";
+    EXPECT_EQ(Read("MAIN.PAS"), FixtureFile("MAIN.PAS"));
+    EXPECT_FALSE(fs::exists(Path("CONSTS.~IN"))) << "no file after the one being loaded";
+}
+
 TEST_F(ProjectWalkTest, AMissingUnitIsSkippedOrAnotherPicked) {
     fs::remove(Path("Sub/TALLY.PAS"));
     fs::rename(Path("ABOUT.PAS"), Path("ABOUT1.PAS"));
