@@ -149,8 +149,19 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csError;
     }
 
-    const std::vector<TCheckTarget> targets =
-        TargetsOfPaths(options.Paths, options.Globs, options.Strings);
+    std::vector<TCheckTarget> targets;
+    if (IsProjectArgument(options.Paths)) {
+        std::optional<std::vector<TCheckTarget>> project =
+            TargetsOfProject(options.Paths.front(), options.Strings);
+        if (!project) {
+            ReportError(Tool, options.Paths.front() + ": no such project file");
+            DictionaryManager.reset();
+            return csError;
+        }
+        targets = std::move(*project);
+    } else {
+        targets = TargetsOfPaths(options.Paths, options.Globs, options.Strings);
+    }
     const std::unique_ptr<TCheckReport> report =
         MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
     TCheckTotals totals;

@@ -1,7 +1,13 @@
 #include "host/check/CheckTargets.h"
 
+#include "addin/ProjectFiles.h"
 #include "platform/CharCase.h"
+#include "platform/Exceptions.h"
 #include "platform/FileNames.h"
+#include "platform/Files.h"
+#include "platform/editor/OvcEditor.h"
+#include "review/SyntaxList.h"
+#include "review/UnknownWords.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +73,92 @@ private:
     std::vector<TCheckTarget>& FOut;
 };
 
+// While it lives, the current folder is another: the host makes the project's folder the
+// current one before the walk, and names in a project file are read from there.
+class TCurrentFolder {
+public:
+    explicit TCurrentFolder(const fs::path& folder) : FPrevious(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~TCurrentFolder() {
+        std::error_code ignored;
+        fs::current_path(FPrevious, ignored);
+    }
+    TCurrentFolder(const TCurrentFolder&) = delete;
+    TCurrentFolder& operator=(const TCurrentFolder&) = delete;
+
+    // `fileName` (read from the current folder) as the report gives it: from the folder the
+    // check was started in when it lies there, else in full.
+    std::string Shown(const std::string& fileName) const {
+        const fs::path full = fs::absolute(ResolveFileName(fileName)).lexically_normal();
+        const fs::path relative = full.lexically_relative(FPrevious);
+        return !relative.empty() && *relative.begin() != ".." ? relative.string() : full.string();
+    }
+
+private:
+    fs::path FPrevious;
+};
+
+// A file of a project, with a problem when it is missing.
+TCheckTarget ProjectTarget(const TCurrentFolder& folder, const std::string& fileName, bool form) {
+    if (!FileExists(fileName))
+        return {folder.Shown(fileName), form,
+                "not found (the add-in would ask whether to skip it)"};
+    return {folder.Shown(fileName), form, ""};
+}
+
+// The lines of a file as the review window's editor holds them, and its syntax states; raises
+// the editor's file error.
+struct TLoadedLines {
+    std::vector<std::string> Lines;
+    std::unique_ptr<TSyntaxList> Syntax;
+};
+
+TLoadedLines LoadLines(const std::string& fileName) {
+    TOvcTextFileEditor editor(nullptr);
+    editor.LoadFromFile(fileName);
+    return {LinesOf(editor), SyntaxStatesOf(editor)};
+}
+
 } // namespace
+
+bool IsProjectArgument(const std::vector<std::string>& paths) {
+    std::error_code error;
+    return paths.size() == 1 && SameText(ExtractFileExt(paths[0]), ".dpr") &&
+           !fs::is_directory(paths[0], error);
+}
+
+std::optional<std::vector<TCheckTarget>> TargetsOfProject(const std::string& projectFile,
+                                                          bool withForms) {
+    if (!FileExists(projectFile))
+        return std::nullopt;
+    // The host hands the walker the project file's full name.
+    const std::string project = fs::absolute(ResolveFileName(projectFile)).lexically_normal();
+    const TCurrentFolder folder(fs::path(project).parent_path());
+    std::vector<TCheckTarget> targets = {ProjectTarget(folder, project, false)};
+    std::vector<std::string> units;
+    try {
+        const TLoadedLines lines = LoadLines(project);
+        units = ScanUses(lines.Lines, lines.Syntax.get(), project);
+    } catch (const Exception& e) {
+        targets.front().Problem = e.Message();
+    }
+    for (const std::string& unit : units) {
+        targets.push_back(ProjectTarget(folder, unit, false));
+        if (!targets.back().Problem.empty())
+            continue;
+        try {
+            for (const std::string& include : ScanIncludes(LoadLines(unit).Lines, unit))
+                targets.push_back(ProjectTarget(folder, include, false));
+        } catch (const Exception& e) {
+            targets.back().Problem = e.Message();
+        }
+        const std::string form = ChangeFileExt(unit, ".DFM");
+        if (withForms && FileExists(form))
+            targets.push_back(ProjectTarget(folder, form, true));
+    }
+    return targets;
+}
 
 bool IsFormFileName(std::string_view fileName) {
     const std::string extension = ExtractFileExt(fileName);

@@ -190,6 +190,7 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
         {"--user-dictionary MINE.DIC CLEAN.PAS", 2, "MINE.DIC: no such user dictionary"},
         {"--exclusion-list OUT.TXT CLEAN.PAS", 2, "OUT.TXT: no such exclusion list"},
         {"CLEAN.PAS GONE.PAS", 2, "GONE.PAS: no such file or folder"},
+        {"GONE.DPR", 2, "GONE.DPR: no such project file"},
         {"--format xml CLEAN.PAS", 2, "--format is text, json or sarif, not xml"},
         {"--suggestions", 2, "--suggestions needs a value"},
         {"", 2, "name a project file, or the files and folders to check"},
@@ -202,6 +203,19 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
     }
     const TProgramRun missing = Check("GONE.PAS UNIT1.PAS");
     EXPECT_EQ(Lines(missing.Out).size(), 2u) << "the other files are still checked";
+
+    // A project whose second unit is missing: the walk goes on without it.
+    FFixture.Folder.Write("tree/PROJ.DPR", "program Proj;\r\nuses\r\n  Gone in 'GONE.PAS',\r\n"
+                                           "  Unit1 in 'UNIT1.PAS';\r\nbegin\r\nend.\r\n");
+    const TProgramRun project = Check("--suggestions 0 PROJ.DPR");
+    EXPECT_EQ(project.ExitCode, 2);
+    EXPECT_NE(project.Err.find("GONE.PAS: not found"), std::string::npos) << project.Err;
+    EXPECT_EQ(Lines(project.Out),
+              (std::vector<std::string>{"PROJ.DPR:4:13: \"UNIT1\" in a string",
+                                        "UNIT1.PAS:11:21: \"wrold\" in a string",
+                                        "UNIT1.PAS:12:11: \"Exti\" in a string",
+                                        "DEFS.INC:2:15: \"Nothng\" in a string"}))
+        << "the project file, the unit, then its include file";
 }
 
 TEST_F(CheckCommandTest, AWordListOfTheProjectAndAnExclusionList) {
