@@ -7,10 +7,14 @@
 //
 // Components read from a form resource take their properties through `SetProperty`; each class
 // answers the names it knows and passes the rest to its base, so an unknown name reaches
-// TComponent, which answers false, and the loader reports it.
+// TComponent, which answers false, and the loader reports it. TComponent itself reads Tag, and
+// the Left and Top that the form designer writes for every component: for a control they are
+// its bounds (TControl reads them first), for any other component its place on the design
+// surface (`DesignPosition`).
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Object.h"
+#include "platform/classes/Types.h"
 #include "platform/dfm/FormTree.h"
 
 #include <any>
@@ -66,6 +70,9 @@ public:
     const std::string& Name() const { return FName; }
     void SetName(const std::string& name);
     long Tag = 0;
+    // Where the form designer showed the component; clamped to 16 bits as positions are.
+    TPoint DesignPosition() const { return FDesignPosition; }
+    void SetDesignPosition(TPoint position);
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const;
@@ -121,6 +128,7 @@ private:
     TComponent* FOwner = nullptr;
     std::string FName;
     TComponentState FComponentState = 0;
+    TPoint FDesignPosition;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);

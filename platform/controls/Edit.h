@@ -19,6 +19,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+inline constexpr TIdentName<TEditCharCase> EditCharCaseNames[] = {
+    {"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}};
+
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* owner);

@@ -5,6 +5,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
+inline constexpr TIdentName<TScrollBarKind> ScrollBarKindNames[] = {{"sbHorizontal", sbHorizontal},
+                                                                    {"sbVertical", sbVertical}};
 
 class TScrollBar : public TWinControl {
 public:
