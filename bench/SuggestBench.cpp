@@ -1,9 +1,10 @@
-// Suggestion speed: GetSuggestions with Count 10 on ENGLISH.DCT for common misspellings, one word
-// per iteration in turn. Besides the mean, reports the median and the 99th percentile of the time
-// per word (median_us, p99_us). Run from build/bin or anywhere: ENGLISH.DCT is looked for beside
-// the benchmark.
+// Suggestion speed: the fixed ranking (GetSuggestions) and the near-miss ranking (TNearMisses),
+// Count 10 on ENGLISH.DCT, for common misspellings, one word per iteration in turn. Besides the
+// mean, reports the median and the 99th percentile of the time per word (median_us, p99_us). Run
+// from build/bin or anywhere: ENGLISH.DCT (and ENGLISH.LVL) are looked for beside the benchmark.
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/NearMisses.h"
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -33,19 +34,12 @@ const char* const Misspellings[] = {
     "thier",      "acress",         "becuase",     "beacuse",      "adn",        "alot",
     "thecat",     "Mispelled",      "CONCIOUS",    "independance"};
 
-void GetSuggestionsForMisspellings(benchmark::State& state) {
-    TDictionary dictionary;
-    const std::string english =
-        ModuleFolder(reinterpret_cast<const void*>(&GetSuggestionsForMisspellings)) + "ENGLISH.DCT";
-    if (!dictionary.OpenDictionary(english)) {
-        state.SkipWithError("ENGLISH.DCT not found beside the benchmark");
-        return;
-    }
+template <typename TSuggest> void TimeEachWord(benchmark::State& state, TSuggest suggest) {
     std::vector<double> micros;
     std::size_t next = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto suggestions = dictionary.GetSuggestions(Misspellings[next], 10);
+        auto suggestions = suggest(Misspellings[next]);
         const auto stop = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(suggestions);
         micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
@@ -56,7 +50,33 @@ void GetSuggestionsForMisspellings(benchmark::State& state) {
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["words"] = static_cast<double>(std::size(Misspellings));
 }
+
+bool OpenEnglish(benchmark::State& state, TDictionary& dictionary) {
+    const std::string english =
+        ModuleFolder(reinterpret_cast<const void*>(&OpenEnglish)) + "ENGLISH.DCT";
+    if (dictionary.OpenDictionary(english))
+        return true;
+    state.SkipWithError("ENGLISH.DCT not found beside the benchmark");
+    return false;
+}
+
+void GetSuggestionsForMisspellings(benchmark::State& state) {
+    TDictionary dictionary;
+    if (OpenEnglish(state, dictionary))
+        TimeEachWord(state, [&](const char* word) { return dictionary.GetSuggestions(word, 10); });
+}
 BENCHMARK(GetSuggestionsForMisspellings)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void NearMissesForMisspellings(benchmark::State& state) {
+    TDictionary dictionary;
+    if (!OpenEnglish(state, dictionary))
+        return;
+    TNearMisses nearMisses(dictionary);
+    // The graph is read into memory by the first search.
+    nearMisses.GetSuggestions("x", 1);
+    TimeEachWord(state, [&](const char* word) { return nearMisses.GetSuggestions(word, 10); });
+}
+BENCHMARK(NearMissesForMisspellings)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The user dictionary and the exclusion list of TDictionary. Both are plain OEM text, one word a
 // line. Lines may end with CR LF, CR or LF; a byte 0x1A or 0x00 ends the data; an empty line is an
-// empty entry; a line keeps at most 255 characters.
+// empty entry. A line is kept whole, however long: a save writes back every line it read, so a
+// cut would lose what another program wrote there.
 
 #include "dictionary/Dictionary.h"
 
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr std::size_t MaxLineLength = 255;
-
 template <typename TAdd> void ForEachLine(std::string_view data, TAdd add) {
     const std::size_t end = data.find_first_of(std::string_view("\x1A\0", 2));
     if (end != std::string_view::npos)
@@ -22,7 +21,7 @@ template <typename TAdd> void ForEachLine(std::string_view data, TAdd add) {
     while (!data.empty()) {
         const std::size_t stop = data.find_first_of("\r\n");
         const std::string_view line = data.substr(0, stop);
-        add(std::string(line.substr(0, MaxLineLength)));
+        add(std::string(line));
         if (stop == std::string_view::npos)
             break;
         const std::size_t next = data.compare(stop, 2, "\r\n") == 0 ? stop + 2 : stop + 1;

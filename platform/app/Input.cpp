@@ -7,6 +7,14 @@ namespace {
 
 TPoint cursorPosition{320, 240};
 
+// The control that the left button went down on, until it comes up.
+struct TCapture {
+    TControl* Control = nullptr;
+    TComponent::TLife Life;
+    TControl* Alive() const { return Control && Life.Alive() ? Control : nullptr; }
+};
+TCapture capture;
+
 bool IsDialogKey(WORD key) {
     switch (key) {
     case VK_TAB:
@@ -103,30 +111,70 @@ TControl* ControlUnder(TWinControl* container, TPoint point) {
     return nullptr;
 }
 
-void Click(TPoint position, bool doubleClick) {
+// The first half of a click: the form under the point comes forward and the control there takes
+// the focus if it takes it on a click. Answers the control, or null when none can be reached.
+TControl* Reach(TPoint position) {
     THitTest hit = HitTest(position);
     if (!hit.Form || !hit.Form->Enabled())
-        return;
+        return nullptr;
     Screen->SetActiveForm(hit.Form);
     TControl* control = hit.Control;
     if (!control || !control->IsEnabled())
-        return;
+        return nullptr;
     auto life = control->Life();
     if (auto* windowed = dynamic_cast<TWinControl*>(control))
         if (windowed->TakesFocusOnClick() && windowed->CanFocus() && !windowed->Focused())
             windowed->SetFocus();
-    if (!life.Alive())
+    return life.Alive() ? control : nullptr;
+}
+
+void Click(TPoint position, bool doubleClick) {
+    TControl* control = Reach(position);
+    if (!control)
         return;
+    auto life = control->Life();
     TPoint local = control->ScreenToClient(position);
     control->MouseClick(local);
     if (doubleClick && life.Alive())
         control->MouseDblClick(local);
 }
 
-void Deliver(const TInputEvent& event) {
-    if (event.Kind == TInputEvent::MouseMove) {
-        cursorPosition = event.Position;
+void MouseDown(TPoint position, TShiftState shift) {
+    capture = {};
+    TControl* control = Reach(position);
+    if (!control)
         return;
+    capture = {control, control->Life()};
+    control->MouseDown(control->ScreenToClient(position), shift | ssLeft);
+}
+
+// Motion or release of the button, to the control that captured the mouse.
+void MouseToCapture(const TInputEvent& event) {
+    TControl* control = capture.Alive();
+    if (event.Kind == TInputEvent::MouseUp)
+        capture = {};
+    if (!control || !control->IsEnabled())
+        return;
+    const TPoint local = control->ScreenToClient(event.Position);
+    if (event.Kind == TInputEvent::MouseMove)
+        control->MouseMove(local, event.Shift | ssLeft);
+    else
+        control->MouseUp(local, event.Shift);
+}
+
+void Deliver(const TInputEvent& event) {
+    switch (event.Kind) {
+    case TInputEvent::MouseDown:
+        cursorPosition = event.Position;
+        MouseDown(event.Position, event.Shift);
+        return;
+    case TInputEvent::MouseMove:
+    case TInputEvent::MouseUp:
+        cursorPosition = event.Position;
+        MouseToCapture(event);
+        return;
+    default:
+        break;
     }
     if (event.Kind == TInputEvent::Click || event.Kind == TInputEvent::DblClick) {
         cursorPosition = event.Position;
@@ -203,6 +251,14 @@ TInputEvent TInputEvent::ClickAt(TPoint position, bool doubleClick) {
     TInputEvent event;
     event.Kind = doubleClick ? DblClick : Click;
     event.Position = position;
+    return event;
+}
+
+TInputEvent TInputEvent::Mouse(TKind kind, TPoint position, TShiftState shift) {
+    TInputEvent event;
+    event.Kind = kind;
+    event.Position = position;
+    event.Shift = shift;
     return event;
 }
 

@@ -14,6 +14,9 @@
 // - A click goes to the topmost control under the point (bevels let it through to what they
 //   frame); one that can take the focus takes it first. A double click is a click
 //   followed by the double-click event.
+// - Pressing the left button does the same as a click's first half (the form comes forward,
+//   the control takes the focus) and captures the mouse for the control: motion and the release
+//   go to it, wherever the mouse is then. A click the display recognises follows as a Click.
 // - Input to a disabled form (one behind a modal window) is dropped.
 //
 // Exceptions from the handlers are reported by Application->HandleException.
@@ -23,12 +26,23 @@
 #include <string>
 
 struct TInputEvent {
-    enum TKind { KeyStroke, KeyDown, Char, KeyUp, Click, DblClick, Close, MouseMove };
+    enum TKind {
+        KeyStroke,
+        KeyDown,
+        Char,
+        KeyUp,
+        Click,
+        DblClick,
+        Close,
+        MouseDown,
+        MouseMove,
+        MouseUp
+    };
     TKind Kind = KeyStroke;
     WORD Key = 0;                // KeyStroke, KeyDown, KeyUp
-    TShiftState Shift = 0;       // KeyStroke, KeyDown, KeyUp
+    TShiftState Shift = 0;       // keys and mouse events
     char Character = 0;          // KeyStroke (the character the key types, 0 for none), Char
-    TPoint Position;             // Click, DblClick, MouseMove: screen coordinates
+    TPoint Position;             // Click, DblClick and the mouse events: screen coordinates
     TCustomForm* Form = nullptr; // Close
 
     // The events, each with only what it carries.
@@ -37,6 +51,8 @@ struct TInputEvent {
     static TInputEvent Down(WORD key, TShiftState shift);
     static TInputEvent Up(WORD key, TShiftState shift);
     static TInputEvent ClickAt(TPoint position, bool doubleClick = false);
+    // MouseDown, MouseMove or MouseUp of the left button.
+    static TInputEvent Mouse(TKind kind, TPoint position, TShiftState shift = 0);
     static TInputEvent CloseOf(TCustomForm* form);
 };
 

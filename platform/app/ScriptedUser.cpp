@@ -155,6 +155,18 @@ TScriptedUser& TScriptedUser::DoubleClick(const std::string& form, const std::st
     });
 }
 
+TScriptedUser& TScriptedUser::Drag(const std::string& form, const std::string& control, TPoint from,
+                                   TPoint to) {
+    return Add("drag over " + form + "." + control, [this, form, control, from, to] {
+        TControl& target = FindControl(FindForm(form), control);
+        const TPoint start = target.ClientToScreen(from);
+        CheckReachable(target, start);
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseDown, start));
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseMove, target.ClientToScreen(to)));
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseUp, target.ClientToScreen(to)));
+    });
+}
+
 TScriptedUser& TScriptedUser::ClickCaption(const std::string& caption) {
     return Add("click '" + caption + "'", [this, caption] {
         std::vector<TCustomForm*> forms = Screen->VisibleForms();
@@ -233,6 +245,9 @@ TScriptedUser& TScriptedUser::Press(WORD key, TShiftState shift) {
 TScriptedUser& TScriptedUser::Close(const std::string& form) {
     return Add("close " + form, [this, form] {
         TCustomForm& target = FindForm(form);
+        if (!target.HasCloseBox())
+            FDriver.Fail("form " + NameOf(target) +
+                         " has no close box (no system menu), so a person cannot close it");
         if (!target.Enabled())
             FDriver.Fail("form " + NameOf(target) + " is disabled, behind a modal window");
         DispatchInput(TInputEvent::CloseOf(&target));

@@ -35,6 +35,10 @@ public:
     // The control with that caption (without its '&'), on the active form first.
     TScriptedUser& ClickCaption(const std::string& caption);
     TScriptedUser& DoubleClick(const std::string& form, const std::string& control);
+    // Presses the left button at `from` on the control (its client coordinates), moves the
+    // mouse to `to` with the button held and lets it go there.
+    TScriptedUser& Drag(const std::string& form, const std::string& control, TPoint from,
+                        TPoint to);
     // Types into the focused control of the active form, key by key.
     TScriptedUser& Type(const std::string& text);
     TScriptedUser& Press(WORD key, TShiftState shift = 0);
@@ -43,7 +47,8 @@ public:
     TScriptedUser& Select(const std::string& form, const std::string& control,
                           const std::string& item);
     TScriptedUser& DoubleClickItem(const std::string& form, const std::string& control, int index);
-    // The system close request (WM_CLOSE), as the window's close box sends it.
+    // The system close request (WM_CLOSE), as the window's close box sends it; a form without
+    // a close box fails the script.
     TScriptedUser& Close(const std::string& form);
     // Clicks the button `caption` of the active form, which must be a message box.
     TScriptedUser& Answer(const std::string& caption);

@@ -103,9 +103,20 @@ public:
     // A mouse click at `point` (client coordinates) as the display delivers it.
     virtual void MouseClick(TPoint point);
     virtual void MouseDblClick(TPoint point);
+    // The left button went down on the control, the mouse moved while it was held (the control
+    // that it went down on gets every motion, also outside itself, until it comes up) and it
+    // came up (client coordinates; `shift` holds ssLeft while the button is down). A press and
+    // release on the same place are a click besides (MouseClick).
+    virtual void MouseDown(TPoint, TShiftState) {}
+    virtual void MouseMove(TPoint, TShiftState) {}
+    virtual void MouseUp(TPoint, TShiftState) {}
     // The accelerator `key` was pressed (Alt+key, or the key alone where the focused control
     // takes no characters); answers whether this control acted on it.
     virtual bool DialogChar(char key);
+    // The control that the accelerator `key` of this one moves the focus to (itself, or the one
+    // a label names), or null when `key` is not its accelerator or nothing can take the focus.
+    // The form tells controls that share an accelerator apart by it.
+    virtual TWinControl* AcceleratorTarget(char) { return nullptr; }
     // Whether a mouse click on this control reaches it (a bevel lets it through).
     virtual bool AcceptsClicks() const { return true; }
 

@@ -79,7 +79,7 @@ TPoint TCustomForm::ClientOrigin() const {
 }
 
 void TCustomForm::KeepSizeLimits(int& width, int& height) {
-    if (FBorderStyle != bsSizeable && FBorderStyle != bsSizeToolWin)
+    if (!IsSizeable())
         return;
     TMinMaxInfo info;
     info.ptMaxSize = {Screen->Width(), Screen->Height()};
@@ -415,6 +415,21 @@ bool TCustomForm::DialogKey(WORD key, TShiftState shift) {
 
 namespace {
 
+// The controls that the accelerator `key` moves the focus to, each once.
+void CollectAcceleratorTargets(TWinControl* container, char key,
+                               std::vector<TWinControl*>& targets) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* control = container->Controls(i);
+        if (!control->Visible() || !control->IsEnabled())
+            continue;
+        if (TWinControl* target = control->AcceleratorTarget(key))
+            if (std::find(targets.begin(), targets.end(), target) == targets.end())
+                targets.push_back(target);
+        if (auto* windowed = dynamic_cast<TWinControl*>(control))
+            CollectAcceleratorTargets(windowed, key, targets);
+    }
+}
+
 bool AccelerateIn(TWinControl* container, char key) {
     for (int i = 0; i < container->ControlCount(); ++i) {
         TControl* control = container->Controls(i);
@@ -432,7 +447,30 @@ bool AccelerateIn(TWinControl* container, char key) {
 } // namespace
 
 bool TCustomForm::Accelerate(char key) {
-    return Enabled() && AccelerateIn(this, key);
+    if (!Enabled())
+        return false;
+    std::vector<TWinControl*> targets;
+    CollectAcceleratorTargets(this, key, targets);
+    if (targets.size() < 2)
+        return AccelerateIn(this, key);
+    // Controls that share the accelerator: it moves the focus to the next of them in tab order
+    // after the focused control, and presses none.
+    std::vector<TWinControl*> order;
+    GetTabOrderList(order);
+    const int count = static_cast<int>(order.size());
+    auto place = [&](TWinControl* control) {
+        return static_cast<int>(std::find(order.begin(), order.end(), control) - order.begin());
+    };
+    const int focused = FFocusedControl ? place(FFocusedControl) : count;
+    auto distance = [&](TWinControl* control) {
+        return (place(control) - focused - 1 + 2 * (count + 1)) % (count + 1);
+    };
+    TWinControl* next =
+        *std::min_element(targets.begin(), targets.end(), [&](TWinControl* a, TWinControl* b) {
+            return distance(a) < distance(b);
+        });
+    next->SetFocus();
+    return true;
 }
 
 void TCustomForm::DefinePublished(TPublished&) {}

@@ -44,6 +44,10 @@ public:
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
     TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+    // The frame holds a close box (the system menu's Close): a framed form with a system menu.
+    bool HasCloseBox() const { return FBorderStyle != bsNone && (BorderIcons & biSystemMenu); }
+    // The user may change the form's size: it has a sizeable border.
+    bool IsSizeable() const { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
     TPosition Position = poDesigned;
     TFormStyle FormStyle = fsNormal;
     TWindowState WindowState = wsNormal;
@@ -101,7 +105,9 @@ public:
     // Handles a dialog key that the focused control did not want: Tab and Shift+Tab, arrows,
     // Enter (the focused button, else the Default button) and Esc (the Cancel button).
     virtual bool DialogKey(WORD key, TShiftState shift);
-    // Presses the control whose accelerator is `key`, if any.
+    // Presses the control whose accelerator is `key`, if any. Where several controls share the
+    // accelerator, as on the old platform, the key moves the focus to the next of them in tab
+    // order after the focused control instead, and presses none.
     bool Accelerate(char key);
 
     // Published fields and handlers, by name, for the resource loader. Overrides call the base

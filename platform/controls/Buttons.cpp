@@ -31,8 +31,12 @@ void TButton::MouseDblClick(TPoint) {
     Click();
 }
 
+TWinControl* TButton::AcceleratorTarget(char key) {
+    return IsAccel(key, Caption()) && CanFocus() ? this : nullptr;
+}
+
 bool TButton::DialogChar(char key) {
-    if (!IsAccel(key, Caption()) || !CanFocus())
+    if (!AcceleratorTarget(key))
         return false;
     SetFocus();
     Click();

@@ -36,6 +36,7 @@ public:
 
     void Click() override;
     bool DialogChar(char key) override;
+    TWinControl* AcceleratorTarget(char key) override;
     bool HandleDialogKey(WORD key, TShiftState shift) override;
     void DefaultKeyUp(WORD key, TShiftState shift) override;
     bool TakesFocusOnClick() const override { return true; }

@@ -34,8 +34,12 @@ void TCheckBox::MouseClick(TPoint) {
     Toggle();
 }
 
+TWinControl* TCheckBox::AcceleratorTarget(char key) {
+    return IsAccel(key, Caption()) && CanFocus() ? this : nullptr;
+}
+
 bool TCheckBox::DialogChar(char key) {
-    if (!IsAccel(key, Caption()) || !CanFocus())
+    if (!AcceleratorTarget(key))
         return false;
     SetFocus();
     Toggle();

@@ -24,6 +24,7 @@ public:
 
     void MouseClick(TPoint point) override;
     bool DialogChar(char key) override;
+    TWinControl* AcceleratorTarget(char key) override;
     void DefaultKeyUp(WORD key, TShiftState shift) override;
     bool TakesFocusOnClick() const override { return true; }
     bool SetProperty(TPropertyReader& reader, std::string_view name,

@@ -3,6 +3,8 @@
 #include "platform/CharCase.h"
 #include "platform/classes/Canvas.h"
 #include "platform/classes/Properties.h"
+#include "platform/classes/TextWrap.h"
+#include "platform/controls/Panels.h"
 
 #include <algorithm>
 #include <cstring>
@@ -79,50 +81,68 @@ void TCustomEdit::Change() {
         OnChange(this);
 }
 
-int TCustomEdit::LineCount() const {
-    if (!FMultiLine)
-        return 1;
+std::vector<TCustomEdit::TShownLine> TCustomEdit::ShownLines() const {
     const std::string text = GetText();
-    int count = 1;
-    for (char c : text)
-        if (c == '\n')
-            ++count;
-    return count;
+    if (!FMultiLine)
+        return {{0, static_cast<int>(text.size())}};
+    const int columns = WrapColumns();
+    std::vector<TShownLine> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        const size_t stop = end == std::string::npos ? text.size() : end;
+        const size_t cut = stop > start && text[stop - 1] == '\r' ? stop - 1 : stop;
+        const std::string_view line(text.data() + start, cut - start);
+        const int first = static_cast<int>(start);
+        if (columns > 0) {
+            std::vector<int> starts = WrapStarts(line, columns);
+            for (size_t i = 0; i < starts.size(); ++i) {
+                int next = i + 1 < starts.size() ? starts[i + 1] : static_cast<int>(line.size());
+                lines.push_back({first + starts[i], next - starts[i]});
+            }
+        } else {
+            lines.push_back({first, static_cast<int>(line.size())});
+        }
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+int TCustomEdit::LineCount() const {
+    return static_cast<int>(ShownLines().size());
 }
 
 int TCustomEdit::LineFromChar(int index) const {
     if (!FMultiLine)
         return 0;
-    const std::string text = GetText();
     if (index < 0)
         index = SelStart();
-    index = std::clamp(index, 0, static_cast<int>(text.size()));
-    return static_cast<int>(std::count(text.begin(), text.begin() + index, '\n'));
+    const std::vector<TShownLine> lines = ShownLines();
+    auto after = std::upper_bound(lines.begin(), lines.end(), index,
+                                  [](int offset, const TShownLine& l) { return offset < l.Start; });
+    return static_cast<int>(after - lines.begin()) - 1;
 }
 
 int TCustomEdit::LineIndex(int line) const {
     if (line < 0)
         line = LineFromChar(-1);
-    if (line == 0)
-        return 0;
-    if (!FMultiLine)
+    const std::vector<TShownLine> lines = ShownLines();
+    if (line >= static_cast<int>(lines.size()))
         return -1;
-    const std::string text = GetText();
-    int current = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' && ++current == line)
-            return static_cast<int>(i + 1);
-    return -1;
+    return lines[static_cast<size_t>(line)].Start;
 }
 
 int TCustomEdit::LineLength(int line) const {
-    int start = LineIndex(line);
-    if (start < 0)
+    const std::vector<TShownLine> lines = ShownLines();
+    if (line < 0 || line >= static_cast<int>(lines.size()))
         return 0;
-    const std::string text = GetText();
-    size_t end = text.find_first_of("\r\n", static_cast<size_t>(start));
-    return static_cast<int>((end == std::string::npos ? text.size() : end) -
-                            static_cast<size_t>(start));
+    return lines[static_cast<size_t>(line)].Length;
+}
+
+int TCustomEdit::LineEnd(int line) const {
+    const int end = LineIndex(line) + LineLength(line);
+    return line + 1 < LineCount() && LineIndex(line + 1) == end ? end - 1 : end;
 }
 
 std::string TCustomEdit::LineText(int line) const {
@@ -196,11 +216,9 @@ void TCustomEdit::DefaultKeyDown(WORD key, TShiftState shift) {
     case VK_HOME:
         moveTo(FMultiLine ? LineIndex(LineFromChar(FCaret)) : 0);
         break;
-    case VK_END: {
-        int line = LineFromChar(FCaret);
-        moveTo(FMultiLine ? LineIndex(line) + LineLength(line) : length);
+    case VK_END:
+        moveTo(FMultiLine ? LineEnd(LineFromChar(FCaret)) : length);
         break;
-    }
     case VK_UP:
     case VK_DOWN: {
         int line = LineFromChar(FCaret);
@@ -208,7 +226,7 @@ void TCustomEdit::DefaultKeyDown(WORD key, TShiftState shift) {
         int target = line + (key == VK_UP ? -1 : 1);
         if (target < 0 || target >= LineCount())
             break;
-        moveTo(LineIndex(target) + std::min(column, LineLength(target)));
+        moveTo(std::min(LineIndex(target) + column, LineEnd(target)));
         break;
     }
     case VK_DELETE:
@@ -254,13 +272,31 @@ void TCustomEdit::DefaultChar(char key) {
     ScrollCaret();
 }
 
-void TCustomEdit::MouseClick(TPoint point) {
-    int line = FMultiLine ? FTopLine + point.Y / std::max(1, FontLineHeight(Font())) : 0;
+int TCustomEdit::CharFromPoint(TPoint point) const {
+    const int lineHeight = std::max(1, FontLineHeight(Font()));
+    // Rows above the control count as negative lines (a drag upwards).
+    int line =
+        FMultiLine ? FTopLine + (point.Y - (point.Y < 0 ? lineHeight - 1 : 0)) / lineHeight : 0;
     line = std::clamp(line, 0, LineCount() - 1);
-    int column = std::max(0, (point.X - 2) / CharWidthPixels);
-    int caret = LineIndex(line) + std::min(column, LineLength(line));
+    int column = std::max(0, (point.X - TextMargin) / CharWidthPixels);
+    return std::min(LineIndex(line) + column, LineEnd(line));
+}
+
+void TCustomEdit::MouseClick(TPoint point) {
+    int caret = CharFromPoint(point);
     SetSelection(caret, caret);
     TWinControl::MouseClick(point);
+}
+
+void TCustomEdit::MouseDown(TPoint point, TShiftState shift) {
+    int caret = CharFromPoint(point);
+    SetSelection((shift & ssShift) ? FAnchor : caret, caret);
+}
+
+void TCustomEdit::MouseMove(TPoint point, TShiftState) {
+    SetSelection(FAnchor, CharFromPoint(point));
+    ScrollCaret();
+    Repaint();
 }
 
 void TCustomEdit::DoEnter() {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 inline constexpr TIdentName<TEditCharCase> EditCharCaseNames[] = {
@@ -52,7 +53,9 @@ public:
     TNotifyEvent OnChange;
     virtual void Change();
 
-    // Lines of the text (one for a single-line edit) and the mapping between offsets and lines.
+    // Lines of the text as the control shows them (one for a single-line edit; a memo with word
+    // wrap counts its wrapped lines) and the mapping between offsets and lines. An offset where
+    // a wrapped line breaks belongs to the next line.
     int LineCount() const;
     int LineFromChar(int index) const;
     int LineIndex(int line) const;
@@ -70,19 +73,38 @@ public:
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     void DefaultChar(char key) override;
     bool TakesFocusOnClick() const override { return true; }
+    // A click puts the caret at the character under the point; dragging with the button down
+    // selects from where it went down.
     void MouseClick(TPoint point) override;
+    void MouseDown(TPoint point, TShiftState shift) override;
+    void MouseMove(TPoint point, TShiftState shift) override;
     void DoEnter() override;
     void WndProc(TMessage& message) override;
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 
+    // Text starts this many pixels inside the control's client area.
+    static constexpr int TextMargin = 2;
+
 protected:
     void TextChanged() override;
+    // The columns a line may fill before it wraps; 0 when lines do not wrap.
+    virtual int WrapColumns() const { return 0; }
     bool FMultiLine = false;
     bool FWantReturns = true;
     bool FWantTabs = false;
 
 private:
+    struct TShownLine {
+        int Start = 0;
+        int Length = 0; // without the line break
+    };
+    std::vector<TShownLine> ShownLines() const;
+    // The last caret place on `line` that stands on it (before the character at which the next
+    // line of a wrapped paragraph starts).
+    int LineEnd(int line) const;
+    // The caret place nearest to `point` (client coordinates).
+    int CharFromPoint(TPoint point) const;
     // Replaces [from, to) by `text` as typing does (honouring MaxLength).
     void EditText(int from, int to, const std::string& text, bool byUser);
     int Clamp(int offset) const;

@@ -49,10 +49,17 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
         FFocusControl = nullptr;
 }
 
-bool TLabel::DialogChar(char key) {
+TWinControl* TLabel::AcceleratorTarget(char key) {
     if (!ShowAccelChar || !FFocusControl || !IsAccel(key, Caption()) || !FFocusControl->CanFocus())
+        return nullptr;
+    return FFocusControl;
+}
+
+bool TLabel::DialogChar(char key) {
+    TWinControl* target = AcceleratorTarget(key);
+    if (!target)
         return false;
-    FFocusControl->SetFocus();
+    target->SetFocus();
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
     void SetFocusControl(TWinControl* control);
 
     bool DialogChar(char key) override;
+    TWinControl* AcceleratorTarget(char key) override;
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 

@@ -3,6 +3,8 @@
 #include "platform/CharCase.h"
 #include "platform/classes/Properties.h"
 
+#include <algorithm>
+
 // The lines of a memo, read from and written to its text.
 class TMemoLines : public TStrings {
 public:
@@ -67,6 +69,12 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(std::make_unique<TM
 }
 
 TMemo::~TMemo() = default;
+
+int TMemo::WrapColumns() const {
+    if (!WordWrap)
+        return 0;
+    return std::max(1, (ClientWidth() - 2 * TextMargin) / CharWidthPixels);
+}
 
 void TMemo::SetLinesText(const std::string& text) {
     bool modified = Modified;

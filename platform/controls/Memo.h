@@ -1,7 +1,9 @@
 #pragma once
 // TMemo: the multi-line edit. `Lines` shows its text as lines (split at CR LF; a final empty
 // line after the last CR LF is not counted); changing a line rewrites the text but keeps
-// `Modified`. Lines are the text's own lines: word wrapping is stored but does not split them.
+// `Modified`. `Lines` are the text's own lines; with WordWrap the lines the memo shows and
+// counts (LineCount, LineFromChar, the edit messages) are those lines wrapped at its client
+// width, less its margins, 8 pixels a character.
 
 #include "platform/classes/Strings.h"
 #include "platform/controls/Edit.h"
@@ -32,6 +34,9 @@ public:
 
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
+
+protected:
+    int WrapColumns() const override;
 
 private:
     friend class TMemoLines;

@@ -45,20 +45,23 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 185, 105);
 }
 
-bool TGroupBox::DialogChar(char key) {
-    if (!IsAccel(key, Caption()))
-        return false;
-    TCustomForm* form = GetParentForm(this);
-    if (!form)
-        return false;
+TWinControl* TGroupBox::AcceleratorTarget(char key) {
+    if (!IsAccel(key, Caption()) || !GetParentForm(this))
+        return nullptr;
     std::vector<TWinControl*> list;
     GetTabOrderList(list);
     for (TWinControl* control : list)
-        if (control->CanFocus() && control->TabStop()) {
-            control->SetFocus();
-            return true;
-        }
-    return false;
+        if (control->CanFocus() && control->TabStop())
+            return control;
+    return nullptr;
+}
+
+bool TGroupBox::DialogChar(char key) {
+    TWinControl* target = AcceleratorTarget(key);
+    if (!target)
+        return false;
+    target->SetFocus();
+    return true;
 }
 
 bool TGroupBox::SetProperty(TPropertyReader& reader, std::string_view name,

@@ -32,6 +32,8 @@ public:
     std::string_view ClassName() const override { return "TGroupBox"; }
 
     bool DialogChar(char key) override;
+    // The first control inside that takes the focus by Tab.
+    TWinControl* AcceleratorTarget(char key) override;
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 };

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+int ScrollThumbOffset(int position, int range, int track) {
+    if (track <= 1 || range <= 0)
+        return 0;
+    return std::clamp(position * (track - 1) / range, 0, track - 1);
+}
+
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 121, 16);
     SetTabStop(true);

@@ -1,6 +1,8 @@
 #include "platform/dialogs/MessageForm.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/classes/TextWrap.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Label.h"
 
@@ -26,6 +28,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
     lines.push_back(line);
     return lines;
+}
+
+// The lines of the text, each wrapped to at most `columns` characters.
+std::vector<std::string> WrappedLines(const std::string& text, int columns) {
+    std::vector<std::string> lines;
+    for (const std::string& line : SplitLines(text))
+        for (std::string_view piece : WrapLine(line, columns))
+            lines.emplace_back(piece);
+    return lines;
+}
+
+// The widest text a box can show: the screen's width less the margins and a frame of a
+// character a side (as wide as a display draws it).
+int MaxTextColumns() {
+    return (Screen->Width() - 2 * CharWidthPixels - 2 * Margin) / CharWidthPixels;
 }
 
 bool Has(const TMsgDlgButtons& buttons, TMsgDlgBtn button) {
@@ -106,7 +123,7 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
     SetCaption(request.Caption.empty() ? TypeCaption(request.Type) : request.Caption);
     TMsgDlgButtons buttons = request.Buttons.empty() ? TMsgDlgButtons{mbOK} : request.Buttons;
 
-    std::vector<std::string> lines = SplitLines(request.Text);
+    std::vector<std::string> lines = WrappedLines(request.Text, MaxTextColumns());
     int textWidth = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         auto* label = new TLabel(this);

@@ -1,41 +1,8 @@
 #include "platform/editor/EditorLayout.h"
 
+#include "platform/classes/TextWrap.h"
+
 #include <algorithm>
-#include <string_view>
-
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Offsets at which the display lines of `text` start; the first is always 0.
-std::vector<int> WrapStarts(std::string_view text, int wrapColumn) {
-    std::vector<int> starts{0};
-    const int n = static_cast<int>(text.size());
-    int start = 0;
-    while (n - start > wrapColumn) {
-        int limit = start + wrapColumn;
-        int next = limit;
-        if (IsBlank(text[limit])) {
-            while (next < n && IsBlank(text[next]))
-                ++next;
-            if (next == n)
-                break; // only blanks remain: they hang on this line
-        } else {
-            int blank = limit - 1;
-            while (blank >= start && !IsBlank(text[blank]))
-                --blank;
-            if (blank >= start)
-                next = blank + 1;
-        }
-        starts.push_back(next);
-        start = next;
-    }
-    return starts;
-}
-
-} // namespace
 
 void EditorLayout::Build(const EditorText& text, int wrapColumn) {
     FLines.clear();

@@ -1,9 +1,7 @@
 #pragma once
 // The display lines of an editor's text. Without word wrap each paragraph is one display line.
-// With word wrap a paragraph is broken before the first word that would reach past the wrap
-// column; the blanks after the last word that fits stay on its line (they may reach past the
-// column), and a word longer than the column is cut at the column. Columns count bytes: a tab is
-// one column, as every character is.
+// With word wrap a paragraph is broken at the wrap column as every wrapped text is
+// (classes/TextWrap.h). Columns count bytes: a tab is one column, as every character is.
 //
 // Line and column numbers here are 0-based; the editor adds one for its callers.
 

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/classes/Clipboard.h"
 #include "platform/classes/Properties.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/editor/OvcController.h"
 
 #include <algorithm>
@@ -535,10 +536,58 @@ void TOvcCustomEditor::DefaultKeyDown(WORD key, TShiftState shift) {
     ScrollToCaret();
 }
 
+TRect TOvcCustomEditor::ClientRect() const {
+    return {0, 0, std::max(0, FWidth - (HasVerticalBar() ? CharWidthPixels : 0)), FHeight};
+}
+
+void TOvcCustomEditor::ScrollBarClick(int y) {
+    const int rows = std::max(1, FHeight / RowHeight());
+    const int row = std::clamp(y / RowHeight(), 0, rows - 1);
+    const int range = std::max(1, LineCount() - Rows());
+    const int thumb = 1 + ScrollThumbOffset(FTopLine - 1, range, rows - 2);
+    if (row == 0)
+        ApplyTopLine(FTopLine - 1);
+    else if (row == rows - 1)
+        ApplyTopLine(FTopLine + 1);
+    else if (row < thumb)
+        ApplyTopLine(FTopLine - Rows());
+    else if (row > thumb)
+        ApplyTopLine(FTopLine + Rows());
+    Repaint();
+}
+
+EditorTextPos TOvcCustomEditor::PosAt(TPoint point) const {
+    const int row =
+        point.Y >= 0 ? point.Y / RowHeight() : -((RowHeight() - 1 - point.Y) / RowHeight());
+    const int line = std::clamp(FTopLine + row, 1, LineCount());
+    return ToPos(line, FLeftColumn + std::max(0, point.X) / CharWidthPixels);
+}
+
 void TOvcCustomEditor::MouseClick(TPoint point) {
-    int line = std::clamp(FTopLine + point.Y / RowHeight(), 1, LineCount());
-    MoveCaret(ToPos(line, FLeftColumn + point.X / CharWidthPixels), false);
+    if (OnScrollBar(point)) {
+        ScrollBarClick(point.Y);
+        return;
+    }
+    MoveCaret(PosAt(point), false);
     TWinControl::MouseClick(point);
+}
+
+void TOvcCustomEditor::MouseDown(TPoint point, TShiftState shift) {
+    FSelecting = !OnScrollBar(point);
+    if (FSelecting)
+        MoveCaret(PosAt(point), (shift & ssShift) != 0);
+}
+
+void TOvcCustomEditor::MouseMove(TPoint point, TShiftState) {
+    if (!FSelecting)
+        return;
+    MoveCaret(PosAt(point), true);
+    ScrollToCaret();
+    Repaint();
+}
+
+void TOvcCustomEditor::MouseUp(TPoint, TShiftState) {
+    FSelecting = false;
 }
 
 void TOvcCustomEditor::DefaultChar(char key) {

@@ -23,6 +23,11 @@
 // step); the modified flag follows them back to the state that was loaded or saved last. Cut,
 // copy and paste (Ctrl+X, Ctrl+C, Ctrl+V, or Shift+Delete, Ctrl+Insert, Shift+Insert) go
 // through the process's clipboard; Ctrl+A selects the whole text.
+//
+// With ScrollBars ssVertical or ssBoth the editor has a vertical scroll bar one character wide
+// along its right edge, outside its client area: arrows at its ends, its thumb where the top line
+// stands. A click on an arrow scrolls by a line, one on the track by a page towards the click;
+// the caret stays where it is. There is no horizontal bar: the view follows the caret sideways.
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Canvas.h"
@@ -172,6 +177,9 @@ public:
     TCaretShape InsertCaret = caretBar;
     TCaretShape OverwriteCaret = caretBlock;
     TScrollStyle ScrollBars = ssBoth;
+    bool HasVerticalBar() const { return ScrollBars == ssVertical || ScrollBars == ssBoth; }
+    // The client area: the whole editor but its vertical scroll bar.
+    TRect ClientRect() const override;
     TColor SelectionTextColor = clHighlightText;
     TColor SelectionColor = clHighlight;
 
@@ -189,8 +197,13 @@ public:
     bool WantsKey(WORD key, TShiftState shift) const override;
     bool WantsChars() const override { return true; }
     bool TakesFocusOnClick() const override { return true; }
-    // A click puts the caret at the character under the point.
+    // A click puts the caret at the character under the point; one on the scroll bar scrolls.
+    // Dragging with the button down selects from where it went down, scrolling when the mouse
+    // leaves the rows shown.
     void MouseClick(TPoint point) override;
+    void MouseDown(TPoint point, TShiftState shift) override;
+    void MouseMove(TPoint point, TShiftState shift) override;
+    void MouseUp(TPoint point, TShiftState shift) override;
     void DefaultKeyDown(WORD key, TShiftState shift) override;
     void DefaultChar(char key) override;
 
@@ -231,6 +244,11 @@ private:
     void MoveByLines(int lines, bool extend);
     void ScrollToCaret();
     void ApplyTopLine(int line);
+    // A click at height `y` on the scroll bar.
+    void ScrollBarClick(int y);
+    bool OnScrollBar(TPoint point) const { return HasVerticalBar() && point.X >= ClientWidth(); }
+    // The text place shown nearest to `point` (client coordinates).
+    EditorTextPos PosAt(TPoint point) const;
     void PaintLine(TCanvas& canvas, int line, int row);
 
     EditorText FText;
@@ -246,6 +264,7 @@ private:
     int FWrapColumn = 80;
     bool FHideSelection = true;
     bool FInsertMode = true;
+    bool FSelecting = false; // the button went down on the text and is held
     TFont FFixedFont;
     TOvcController* FController = nullptr;
     TCanvas FCanvas;

@@ -1,7 +1,8 @@
 // Buttons and check boxes. A push button shows its caption centred between brackets on its
 // middle row; the default button has angle quotes instead of brackets, and the focused one is
 // drawn in the highlight colours. A bitmap button with a picture shows a small symbol of its
-// kind before the caption.
+// kind before the caption. A button always shows its whole caption where its cells hold it: the
+// symbol goes first, then the brackets, when there is too little room.
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/terminal/Colors.h"
@@ -43,11 +44,15 @@ std::u32string GlyphSymbol(const TControl& button) {
     return U"";
 }
 
-// Caption (and symbol) centred in [left, right) on row y; answers where the caption starts.
-int DrawCentredCaption(TCellGrid& grid, int left, int right, int y, const std::u32string& symbol,
+// Caption (and symbol) centred in [left, right) on row y; answers where the caption starts. The
+// symbol is left out when the caption would not fit beside it.
+int DrawCentredCaption(TCellGrid& grid, int left, int right, int y, std::u32string symbol,
                        const TCaptionText& caption, const TCellStyle& style, bool accelerator) {
+    const int captionWidth = static_cast<int>(caption.Text.size());
+    if (!symbol.empty() && static_cast<int>(symbol.size()) + 1 + captionWidth > right - left)
+        symbol.clear();
     const int symbolWidth = symbol.empty() ? 0 : static_cast<int>(symbol.size()) + 1;
-    const int textWidth = symbolWidth + static_cast<int>(caption.Text.size());
+    const int textWidth = symbolWidth + captionWidth;
     int x = left + std::max(0, (right - left - textWidth) / 2);
     for (char32_t c : symbol)
         grid.Put(x++, y, c, style);
@@ -67,13 +72,15 @@ void PaintButton(TPaintContext& context, TButton& button, const TRect& cells) {
         style = {HighlightStyle().Fore, HighlightStyle().Back, style.Attributes};
     grid.Fill(cells, style);
     const int y = cells.Top + (cells.Height() - 1) / 2;
+    const TCaptionText caption = ParseCaption(button.Caption());
     int left = cells.Left, right = cells.Right;
-    if (cells.Width() >= 3) {
+    // The brackets go only when the caption would not fit between them.
+    if (static_cast<int>(caption.Text.size()) + 2 <= cells.Width()) {
         grid.Put(left++, y, button.Default() ? U'«' : U'[', style);
         grid.Put(--right, y, button.Default() ? U'»' : U']', style);
     }
-    int captionX = DrawCentredCaption(grid, left, right, y, GlyphSymbol(button),
-                                      ParseCaption(button.Caption()), style, button.IsEnabled());
+    int captionX = DrawCentredCaption(grid, left, right, y, GlyphSymbol(button), caption, style,
+                                      button.IsEnabled());
     if (focused)
         grid.SetCaret({captionX, y});
 }

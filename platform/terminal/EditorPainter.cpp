@@ -1,7 +1,7 @@
 // The editor pack's editor paints itself through a canvas (with its line painter, OnDrawLine,
 // when one is set); the terminal hands it a canvas whose operations land on the grid. Canvas
 // pixels map to cells of 8 pixels by one editor row, so the editor's rows are the grid's rows
-// whatever its font.
+// whatever its font. Its vertical scroll bar takes its last column.
 #include "platform/classes/Canvas.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/terminal/Colors.h"
@@ -70,10 +70,18 @@ void PaintEditor(TPaintContext& context, TOvcCustomEditor& editor, const TRect& 
     TCellGrid& grid = context.Grid;
     grid.Fill(cells, TextStyle(editor));
     const int rowHeight = editor.RowHeight();
+    TRect text = cells;
+    if (editor.HasVerticalBar() && cells.Width() > 1) {
+        --text.Right;
+        DrawVerticalBar(grid, text.Right, cells.Top, cells.Bottom, editor.TopLine() - 1,
+                        std::max(1, editor.LineCount() - editor.Rows()));
+    }
+    TRect saved = grid.NarrowClip(text);
     TGridCanvasSink sink(grid, {cells.Left, cells.Top}, rowHeight);
     TCanvas canvas;
     canvas.SetSink(&sink);
     editor.Paint(canvas);
+    grid.SetClip(saved);
     if (!editor.IsEnabled())
         DimCells(grid, cells);
     if (context.HasFocus(editor)) {
@@ -83,12 +91,15 @@ void PaintEditor(TPaintContext& context, TOvcCustomEditor& editor, const TRect& 
                        cells.Top + caret.Line - editor.TopLine()},
                       shape == caretBlock ? ckBlock : ckBar);
     }
-    // A click lands on the character shown under it.
-    context.AddHit(editor, cells, [&editor, cells, rowHeight](TPoint cell) {
+    // A click lands on the character shown under it, or on the scroll bar.
+    context.AddHit(editor, cells, [&editor, cells, text, rowHeight](TPoint cell) {
         int x = (cell.X - cells.Left) * CharWidthPixels + CharWidthPixels / 2;
         int y = (cell.Y - cells.Top) * rowHeight + rowHeight / 2;
-        x = std::min(x, std::max(0, editor.ClientWidth() - 1));
-        y = std::min(y, std::max(0, editor.ClientHeight() - 1));
+        if (cell.X < text.Right)
+            x = std::min(x, std::max(0, editor.ClientWidth() - 1));
+        else
+            x = editor.ClientWidth() + CharWidthPixels / 2;
+        y = std::clamp(y, 0, std::max(0, editor.Height() - 1));
         return editor.ClientToScreen({x, y});
     });
 }

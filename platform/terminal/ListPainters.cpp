@@ -13,34 +13,8 @@
 
 namespace {
 
-TCellStyle BarStyle() {
-    return {ColorToRgb(clBtnText), ColorToRgb(clBtnFace), 0};
-}
-
-// A vertical scroll bar in column `x` from `top` to `bottom` (exclusive): arrows at the ends and
-// a thumb at `position` within 0..`range`.
-void DrawVerticalBar(TCellGrid& grid, int x, int top, int bottom, int position, int range) {
-    const TCellStyle style = BarStyle();
-    const int height = bottom - top;
-    if (height <= 0)
-        return;
-    if (height < 3) {
-        grid.Put(x, top, U'▲', style);
-        if (height == 2)
-            grid.Put(x, top + 1, U'▼', style);
-        return;
-    }
-    grid.Put(x, top, U'▲', style);
-    grid.Put(x, bottom - 1, U'▼', style);
-    const int track = height - 2;
-    for (int y = top + 1; y < bottom - 1; ++y)
-        grid.Put(x, y, U'░', style);
-    int thumb = range > 0 ? position * (track - 1) / range : 0;
-    grid.Put(x, top + 1 + std::clamp(thumb, 0, track - 1), U'█', style);
-}
-
 void DrawHorizontalBar(TCellGrid& grid, int y, int left, int right, int position, int range) {
-    const TCellStyle style = BarStyle();
+    const TCellStyle style = ScrollBarStyle();
     const int width = right - left;
     if (width <= 0)
         return;
@@ -55,8 +29,7 @@ void DrawHorizontalBar(TCellGrid& grid, int y, int left, int right, int position
     const int track = width - 2;
     for (int x = left + 1; x < right - 1; ++x)
         grid.Put(x, y, U'░', style);
-    int thumb = range > 0 ? position * (track - 1) / range : 0;
-    grid.Put(left + 1 + std::clamp(thumb, 0, track - 1), y, U'█', style);
+    grid.Put(left + 1 + ScrollThumbOffset(position, range, track), y, U'█', style);
 }
 
 // One tab of a strip: its caption between blanks, the selected one brighter and bold.
@@ -168,7 +141,7 @@ void PaintTabbedNotebook(TPaintContext& context, TTabbedNotebook& notebook, cons
 }
 
 void PaintScrollBar(TPaintContext& context, TScrollBar& bar, const TRect& cells) {
-    context.Grid.Fill(cells, BarStyle());
+    context.Grid.Fill(cells, ScrollBarStyle());
     const int range = bar.Max() - bar.Min();
     const int position = bar.Position() - bar.Min();
     if (bar.Kind == sbVertical)

@@ -5,6 +5,7 @@
 
 #include "platform/terminal/Colors.h"
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -18,18 +19,31 @@ namespace {
 
 // How long an Esc waits for the key that would make it an Alt+key.
 constexpr int AltDelayMs = 25;
+// The longest time from one click's release to the next press that makes a double click.
+constexpr auto DoubleClickTime = std::chrono::milliseconds(500);
+// xterm's button-event tracking: motion is reported while a button is held. ncurses asks only
+// for presses and releases.
+const char* const ButtonMotionOn = "\x1b[?1002h";
+const char* const ButtonMotionOff = "\x1b[?1002l";
 
 struct TNamedKey {
     TTerminalKey Key;
     bool Shift = false;
     bool Ctrl = false;
     bool Alt = false;
+    int Number = 0;
+    char32_t Character = 0;
 };
 
-// Keys with modifiers that terminals send as xterm's sequences but whose terminal description
-// may lack them; each is defined as a key of our own unless the description has it.
+constexpr TNamedKey Keypad(int number, char32_t character) {
+    return {TTerminalKey::Keypad, false, false, false, number, character};
+}
+
+// Keys with modifiers, and the keys of the numeric keypad in the terminal's application mode,
+// that terminals send as xterm's sequences but whose terminal description may lack them; each is
+// defined as a key of our own unless the description has it.
 struct TModifiedKey {
-    const char* Capability; // the extended capability naming it, if any
+    const char* Capability; // the capability naming it, if any ("" for none)
     const char* Sequence;
     TNamedKey Key;
 };
@@ -45,6 +59,22 @@ const TModifiedKey ModifiedKeys[] = {
     {"kDN", "\x1b[1;2B", {TTerminalKey::Down, true}},
     {"kUP3", "\x1b[1;3A", {TTerminalKey::Up, false, false, true}},
     {"kDN3", "\x1b[1;3B", {TTerminalKey::Down, false, false, true}},
+    {"kpZRO", "\x1bOp", Keypad(0, U'0')},
+    {"kc1", "\x1bOq", Keypad(1, U'1')},
+    {"", "\x1bOr", Keypad(2, U'2')},
+    {"kc3", "\x1bOs", Keypad(3, U'3')},
+    {"", "\x1bOt", Keypad(4, U'4')},
+    {"kb2", "\x1bOu", Keypad(5, U'5')},
+    {"", "\x1bOv", Keypad(6, U'6')},
+    {"ka1", "\x1bOw", Keypad(7, U'7')},
+    {"", "\x1bOx", Keypad(8, U'8')},
+    {"ka3", "\x1bOy", Keypad(9, U'9')},
+    {"kpMUL", "\x1bOj", Keypad(10, U'*')},
+    {"kpADD", "\x1bOk", Keypad(11, U'+')},
+    {"kpCMA", "\x1bOl", Keypad(12, U',')},
+    {"kpSUB", "\x1bOm", Keypad(13, U'-')},
+    {"kpDOT", "\x1bOn", Keypad(14, U'.')},
+    {"kpDIV", "\x1bOo", Keypad(15, U'/')},
 };
 
 class TNcursesTerminal : public TTerminal {
@@ -68,12 +98,18 @@ public:
         keypad(stdscr, TRUE);
         set_escdelay(AltDelayMs);
         curs_set(0);
-        mousemask(BUTTON1_CLICKED | BUTTON1_DOUBLE_CLICKED, nullptr);
+        // Raw presses and releases: the clicks are recognised here, without a delay.
+        mouseinterval(0);
+        mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION, nullptr);
+        // The library's own request for the mouse goes out first (it would undo ours).
+        refresh();
+        SendToTerminal(ButtonMotionOn);
         SetUpColors();
         DefineModifiedKeys();
     }
 
     ~TNcursesTerminal() override {
+        SendToTerminal(ButtonMotionOff);
         endwin();
         delscreen(FScreen);
     }
@@ -99,6 +135,11 @@ public:
     }
 
     std::optional<TTerminalInput> Read(int timeoutMs) override {
+        if (FPending) {
+            std::optional<TTerminalInput> pending = FPending;
+            FPending.reset();
+            return pending;
+        }
         timeout(timeoutMs);
         wint_t code = 0;
         int kind = get_wch(&code);
@@ -120,6 +161,12 @@ public:
     }
 
 private:
+    // A control sequence the library does not send itself, at once.
+    static void SendToTerminal(const char* sequence) {
+        std::fputs(sequence, stdout);
+        std::fflush(stdout);
+    }
+
     void SetUpColors() {
         if (!has_colors())
             return;
@@ -138,7 +185,8 @@ private:
         int ownCode = KEY_MAX + 1;
         for (const TModifiedKey& modified : ModifiedKeys) {
             std::vector<std::string> sequences;
-            const char* described = tigetstr(const_cast<char*>(modified.Capability));
+            const char* described =
+                *modified.Capability ? tigetstr(const_cast<char*>(modified.Capability)) : nullptr;
             if (described && described != reinterpret_cast<char*>(-1))
                 sequences.emplace_back(described);
             sequences.emplace_back(modified.Sequence);
@@ -162,6 +210,8 @@ private:
         input.Shift = key.Shift;
         input.Ctrl = key.Ctrl;
         input.Alt = key.Alt;
+        input.Number = key.Number;
+        input.Character = key.Character;
         return input;
     }
 
@@ -249,15 +299,45 @@ private:
         MEVENT event{};
         if (getmouse(&event) != OK)
             return std::nullopt;
+        return Mouse(event, std::chrono::steady_clock::now());
+    }
+
+    std::optional<TTerminalInput> Mouse(const MEVENT& event,
+                                        std::chrono::steady_clock::time_point now) {
         TTerminalInput input;
-        if (event.bstate & BUTTON1_DOUBLE_CLICKED)
-            input.Kind = TTerminalInput::tiDoubleClick;
-        else if (event.bstate & BUTTON1_CLICKED)
-            input.Kind = TTerminalInput::tiClick;
-        else
-            return std::nullopt;
         input.Cell = {event.x, event.y};
-        return input;
+        if (event.bstate & BUTTON1_PRESSED) {
+            input.Kind = TTerminalInput::tiMouseDown;
+            FPress = TPress{input.Cell, now, false};
+            return input;
+        }
+        if ((event.bstate & BUTTON1_RELEASED) && !FPress) {
+            // The library reports a press and release that come at once as the release alone.
+            input.Kind = TTerminalInput::tiMouseDown;
+            FPress = TPress{input.Cell, now, false};
+            FPending = Mouse(event, now);
+            return input;
+        }
+        if (!FPress)
+            return std::nullopt;
+        if (event.bstate & BUTTON1_RELEASED) {
+            input.Kind = TTerminalInput::tiMouseUp;
+            if (!FPress->Moved && input.Cell == FPress->Cell) {
+                const bool second = FLastClick && FLastClick->Cell == input.Cell &&
+                                    FPress->Time - FLastClick->Time <= DoubleClickTime;
+                input.Clicks = second ? 2 : 1;
+                // A third click starts over.
+                FLastClick = second ? std::nullopt : std::optional<TPress>(TPress{input.Cell, now});
+            }
+            FPress.reset();
+            return input;
+        }
+        if (event.bstate & REPORT_MOUSE_POSITION) {
+            input.Kind = TTerminalInput::tiMouseMove;
+            FPress->Moved = FPress->Moved || input.Cell != FPress->Cell;
+            return input;
+        }
+        return std::nullopt;
     }
 
     // Frames and symbols in ASCII, for a terminal whose locale is not UTF-8.
@@ -337,6 +417,16 @@ private:
     TColorDepth FDepth = cdBasic8;
     std::map<int, TNamedKey> FModified;
     std::unique_ptr<TCellGrid> FShown;
+    // The button held, and the last click (to tell a double click).
+    struct TPress {
+        TPoint Cell;
+        std::chrono::steady_clock::time_point Time;
+        bool Moved = false;
+    };
+    std::optional<TPress> FPress;
+    std::optional<TPress> FLastClick;
+    // An input made from the same event as the last one, handed out next.
+    std::optional<TTerminalInput> FPending;
 };
 
 } // namespace

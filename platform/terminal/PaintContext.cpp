@@ -1,6 +1,9 @@
 #include "platform/terminal/PaintContext.h"
 
+#include "platform/classes/Canvas.h"
 #include "platform/classes/Graphics.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ScrollBar.h"
 #include "platform/terminal/Colors.h"
 
 #include <algorithm>
@@ -14,6 +17,13 @@ int RoundDiv(int value, int unit) {
 const THit* THitMap::Find(TPoint cell) const {
     for (auto it = FHits.rbegin(); it != FHits.rend(); ++it)
         if (it->Cells.Contains(cell))
+            return &*it;
+    return nullptr;
+}
+
+const THit* THitMap::FindControl(const TControl* control) const {
+    for (auto it = FHits.rbegin(); it != FHits.rend(); ++it)
+        if (it->Control == control)
             return &*it;
     return nullptr;
 }
@@ -49,16 +59,43 @@ TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
     return {left, top, left + control.Width(), top + control.Height()};
 }
 
+// A label of one line stands where its line of text stands within it (at its top, unless its
+// layout says otherwise), so it shares the row of the edit whose text is beside its text.
+TRect TextLineOf(const TControl& control, TRect pixels) {
+    const auto* label = dynamic_cast<const TLabel*>(&control);
+    if (!label || label->WordWrap || pixels.Height() >= 2 * CellHeightPixels)
+        return pixels;
+    const int line = std::min(pixels.Height(), FontLineHeight(label->Font()));
+    if (label->Layout == tlCenter)
+        pixels.Top += (pixels.Height() - line) / 2;
+    else if (label->Layout == tlBottom)
+        pixels.Top = pixels.Bottom - line;
+    pixels.Bottom = pixels.Top + line;
+    return pixels;
+}
+
 } // namespace
 
-TRect TPaintContext::CellsOf(const TControl& control) const {
-    TRect pixels = PixelBoundsInForm(control, Form);
-    TRect cells{RoundDiv(pixels.Left, CellWidthPixels), RoundDiv(pixels.Top, CellHeightPixels),
-                RoundDiv(pixels.Right, CellWidthPixels), RoundDiv(pixels.Bottom, CellHeightPixels)};
+TRect CellsOfPixels(const TRect& pixels) {
+    TRect cells{RoundDiv(pixels.Left, CellWidthPixels), 0, RoundDiv(pixels.Right, CellWidthPixels),
+                0};
     if (pixels.Width() > 0 && cells.Right <= cells.Left)
         cells.Right = cells.Left + 1;
-    if (pixels.Height() > 0 && cells.Bottom <= cells.Top)
-        cells.Bottom = cells.Top + 1;
+    const int height = pixels.Height();
+    if (height <= 0) {
+        cells.Top = cells.Bottom = RoundDiv(pixels.Top, CellHeightPixels);
+        return cells;
+    }
+    const int rows = std::max(1, height / CellHeightPixels);
+    // The first row is (centre - rows / 2) rounded, in half pixels to stay exact; for one row
+    // that is the row holding the centre.
+    cells.Top = RoundDiv(2 * pixels.Top + height - rows * CellHeightPixels, 2 * CellHeightPixels);
+    cells.Bottom = cells.Top + rows;
+    return cells;
+}
+
+TRect TPaintContext::CellsOf(const TControl& control) const {
+    TRect cells = CellsOfPixels(TextLineOf(control, PixelBoundsInForm(control, Form)));
     return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
             cells.Bottom + ClientCell.Y};
 }
@@ -124,6 +161,26 @@ void DimCells(TCellGrid& grid, const TRect& cells) {
 
 TCellStyle HighlightStyle() {
     return {ColorToRgb(clHighlightText), ColorToRgb(clHighlight), 0};
+}
+
+TCellStyle ScrollBarStyle() {
+    return {ColorToRgb(clBtnText), ColorToRgb(clBtnFace), 0};
+}
+
+void DrawVerticalBar(TCellGrid& grid, int x, int top, int bottom, int position, int range) {
+    const TCellStyle style = ScrollBarStyle();
+    const int height = bottom - top;
+    if (height <= 0)
+        return;
+    grid.Put(x, top, U'▲', style);
+    if (height == 1)
+        return;
+    grid.Put(x, bottom - 1, U'▼', style);
+    const int track = height - 2;
+    for (int y = top + 1; y < bottom - 1; ++y)
+        grid.Put(x, y, U'░', style);
+    if (track > 0)
+        grid.Put(x, top + 1 + ScrollThumbOffset(position, range, track), U'█', style);
 }
 
 void WriteCaption(TCellGrid& grid, int x, int y, int width, const TCaptionText& caption,

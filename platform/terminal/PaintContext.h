@@ -3,10 +3,19 @@
 // drawn, where its client area lies on the grid, and the hit map that mouse clicks are resolved
 // with.
 //
-// Geometry: a cell is 8 x 16 pixels. A control's cells are found from its pixel bounds within
-// its form's client area by rounding each edge to the nearest cell border, so controls that
-// touch in pixels touch on the grid and never overlap; a control of any size but zero keeps at
-// least one cell each way.
+// Geometry: a cell is 8 x 16 pixels, and one mapping (`CellsOfPixels`) turns a control's pixel
+// bounds within its form's client area into cells, for painting and for clicks alike:
+// - Columns: each edge is rounded to the nearest cell border, so controls that touch in pixels
+//   touch on the grid and never overlap.
+// - Rows: a control gets as many whole rows as its height holds, and they are centred on its
+//   vertical centre. A control less than two rows high (a label, an edit, a check box, a button)
+//   is drawn on the row that holds its vertical centre, so a label shares the row of the edit
+//   beside it (label top 8 height 13 and edit top 4 height 20 both land on row 0), and a column
+//   of equal controls at equal distances comes out evenly spaced whatever its first top. A
+//   label of one line counts by its line of text (at its top unless its layout says otherwise),
+//   so a tall label beside an edit still shares the edit's row.
+//   Controls that touch never overlap, except ones less than a row high.
+// A control of any size but zero keeps at least one cell each way.
 //
 // The hit map records, for every control drawn, the cells it covers and how a click on one of
 // them becomes a point on the screen that reaches the same control and, for lists and texts,
@@ -26,15 +35,32 @@ inline constexpr int CellHeightPixels = 16;
 // `value` / `unit` rounded to the nearest whole number (halves upward), also for negatives.
 int RoundDiv(int value, int unit);
 
+// The cells of a rectangle of pixels (relative to a client area; the cells are relative to its
+// first cell).
+TRect CellsOfPixels(const TRect& pixels);
+
 // Turns a cell of the grid into a screen point (pixels) for a click.
 using TCellToScreen = std::function<TPoint(TPoint cell)>;
 
+// What a press on a form's frame takes hold of: the caption moves the form, the sides and the
+// bottom of a sizeable frame size it.
+enum TFramePart {
+    fpNone,
+    fpCaption,
+    fpCloseBox,
+    fpLeft,
+    fpRight,
+    fpBottom,
+    fpBottomLeft,
+    fpBottomRight
+};
+
 struct THit {
     TCustomForm* Form = nullptr;
-    TControl* Control = nullptr; // null: the form itself
+    TControl* Control = nullptr; // null: the form's frame
     TRect Cells;
     TCellToScreen ToScreen;
-    bool CloseBox = false; // the close box on the form's frame
+    TFramePart Part = fpNone; // on the frame
 };
 
 class THitMap {
@@ -44,6 +70,8 @@ public:
     size_t Size() const { return FHits.size(); }
     // The topmost entry that holds `cell`, or null.
     const THit* Find(TPoint cell) const;
+    // The topmost entry of `control`, or null when it was not drawn.
+    const THit* FindControl(const TControl* control) const;
 
 private:
     std::vector<THit> FHits;
@@ -92,6 +120,11 @@ void DimCells(TCellGrid& grid, const TRect& cells);
 unsigned FontAttributes(unsigned fontStyle);
 // The selection's colours.
 TCellStyle HighlightStyle();
+// The colours of scroll bars.
+TCellStyle ScrollBarStyle();
+// A vertical scroll bar in column `x` from `top` to `bottom` (exclusive): arrows at the ends and
+// a thumb at `position` within 0..`range`.
+void DrawVerticalBar(TCellGrid& grid, int x, int top, int bottom, int position, int range);
 
 // Writes a caption from (x, y), at most `width` cells, its accelerator underlined unless
 // `showAccelerator` is false (disabled controls do not show it).

@@ -21,7 +21,7 @@ void PaintChildren(TPaintContext& context, TWinControl& container) {
             auto* inner = dynamic_cast<TWinControl*>(control);
             if ((inner != nullptr) != windowed || !control->Visible())
                 continue;
-            TRect cells = context.CellsOf(*control);
+            TRect cells = PaintedCells(context, *control, grid.Clip());
             TRect saved = grid.NarrowClip(cells);
             if (!IsEmpty(grid.Clip())) {
                 PaintControl(context, *control, cells);
@@ -40,7 +40,7 @@ void PaintFrame(TCellGrid& grid, THitMap& hits, TCustomForm& form, const TRect& 
     const TCellStyle captionStyle =
         active ? TCellStyle{ColorToRgb(clCaptionText), ColorToRgb(clActiveCaption), caBold}
                : TCellStyle{ColorToRgb(clInactiveCaptionText), ColorToRgb(clInactiveCaption), 0};
-    const bool closeBox = (form.BorderIcons & biSystemMenu) != 0 && outer.Width() >= 8;
+    const bool closeBox = form.HasCloseBox() && outer.Width() >= 8;
     const int room = outer.Width() - 4 - (closeBox ? 4 : 0);
     const std::string caption = form.Caption();
     if (room > 0 && !caption.empty()) {
@@ -48,12 +48,23 @@ void PaintFrame(TCellGrid& grid, THitMap& hits, TCustomForm& form, const TRect& 
             " " + caption.substr(0, static_cast<size_t>(std::max(0, room - 2))) + " ";
         grid.Write(outer.Left + 2, outer.Top, shown, captionStyle);
     }
+    // What a press on the frame takes hold of, topmost last.
+    auto add = [&](const TRect& cells, TFramePart part) {
+        hits.Add({&form, nullptr, Intersect(cells, grid.Clip()), {}, part});
+    };
+    add({outer.Left, outer.Top, outer.Right, outer.Top + 1}, fpCaption);
+    if (form.IsSizeable()) {
+        add({outer.Left, outer.Top + 1, outer.Left + 1, outer.Bottom}, fpLeft);
+        add({outer.Right - 1, outer.Top + 1, outer.Right, outer.Bottom}, fpRight);
+        add({outer.Left, outer.Bottom - 1, outer.Right, outer.Bottom}, fpBottom);
+        add({outer.Left, outer.Bottom - 1, outer.Left + 1, outer.Bottom}, fpBottomLeft);
+        add({outer.Right - 1, outer.Bottom - 1, outer.Right, outer.Bottom}, fpBottomRight);
+    }
     if (!closeBox)
         return;
     const int x = outer.Right - 4;
     grid.WriteSymbols(x, outer.Top, "[×]", frameStyle);
-    hits.Add(
-        {&form, nullptr, Intersect({x, outer.Top, x + 3, outer.Top + 1}, grid.Clip()), {}, true});
+    add({x, outer.Top, x + 3, outer.Top + 1}, fpCloseBox);
 }
 
 void PaintForm(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint offset) {
@@ -65,8 +76,9 @@ void PaintForm(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint offset)
                             client.Y + place.ClientSize.Y};
     const bool active = form.Active() && form.Enabled();
     TPaintContext context(grid, hits, form, client, active);
-    // A click on the frame only brings the form forward; one on the client area reaches it.
-    hits.Add({&form, nullptr, Intersect(outer, grid.Clip()), {}, false});
+    // A click on the frame brings the form forward (and may take hold of it, PaintFrame); one
+    // on the client area reaches it.
+    hits.Add({&form, nullptr, Intersect(outer, grid.Clip()), {}, fpNone});
     if (Framed(form))
         PaintFrame(grid, hits, form, outer, active);
     context.AddHit(form, clientCells);
@@ -86,12 +98,29 @@ void PaintBusy(TCellGrid& grid) {
 
 } // namespace
 
+namespace {
+
+// The first cell of a form along one axis: its pixel place rounded, moved back as far as needed
+// for a form that lies within the screen's pixels to lie within its cells, as its frame of a
+// whole cell is wider than the frame in pixels.
+int FirstCell(int place, int size, int cells, int screenPixels, int unit) {
+    int first = RoundDiv(place, unit);
+    const int screenCells = screenPixels / unit;
+    if (place >= 0 && place + size <= screenPixels && first + cells > screenCells)
+        first = std::max(0, screenCells - cells);
+    return first;
+}
+
+} // namespace
+
 TFormCells FormCells(const TCustomForm& form) {
     const int frame = Framed(form) ? 1 : 0;
-    const int left = RoundDiv(form.Left(), CellWidthPixels);
-    const int top = RoundDiv(form.Top(), CellHeightPixels);
     const TPoint size{std::max(1, RoundDiv(form.ClientWidth(), CellWidthPixels)),
                       std::max(1, RoundDiv(form.ClientHeight(), CellHeightPixels))};
+    const int left =
+        FirstCell(form.Left(), form.Width(), size.X + 2 * frame, Screen->Width(), CellWidthPixels);
+    const int top = FirstCell(form.Top(), form.Height(), size.Y + 2 * frame, Screen->Height(),
+                              CellHeightPixels);
     return {{left, top, left + size.X + 2 * frame, top + size.Y + 2 * frame},
             {left + frame, top + frame},
             size};

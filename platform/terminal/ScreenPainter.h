@@ -6,7 +6,8 @@
 // hourglass, the bottom row says so.
 //
 // A form's client area takes the cells its client size rounds to, inside a frame of one cell
-// (none for a form without border), from the cell its top left corner rounds to.
+// (none for a form without border), from the cell its top left corner rounds to; a form that
+// lies within the screen is moved back by the cell its wider frame would stick out.
 //
 // When the terminal is smaller than the forms, the view scrolls so that the active form, and
 // within it the focused control, is in sight; the rest is clipped.

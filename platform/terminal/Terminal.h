@@ -25,18 +25,25 @@ enum class TTerminalKey {
     Tab,
     Escape,
     Function, // F1..F12: `Number` says which
+    // A key of the numeric keypad, where the terminal tells it from the other keys: `Number` 0
+    // to 9 for the digits, then 10 to 15 for * + , - . /; `Character` is what it types.
+    Keypad,
 };
 
+// The mouse is its left button: it goes down, moves while it is held (the terminal reports no
+// other motion) and comes up; a release where the button went down ends a click, or the second
+// click of a double click, which the terminal recognises by its timing.
 struct TTerminalInput {
-    enum TKind { tiCharacter, tiKey, tiClick, tiDoubleClick, tiResize };
+    enum TKind { tiCharacter, tiKey, tiMouseDown, tiMouseMove, tiMouseUp, tiResize };
     TKind Kind = tiCharacter;
-    char32_t Character = 0; // tiCharacter: what was typed, in Unicode
+    char32_t Character = 0; // tiCharacter: what was typed, in Unicode; a keypad key's character
     TTerminalKey Key = TTerminalKey::Escape;
-    int Number = 0; // Function keys: 1 for F1
+    int Number = 0; // Function keys: 1 for F1; keypad keys
     bool Shift = false;
     bool Ctrl = false;
     bool Alt = false;
-    TPoint Cell; // tiClick, tiDoubleClick: the cell under the mouse
+    TPoint Cell;    // mouse: the cell under the mouse
+    int Clicks = 0; // tiMouseUp: 1 when it ends a click, 2 a double click, 0 a drag
 };
 
 class TTerminal {

@@ -7,6 +7,8 @@
 #include "platform/terminal/ScreenPainter.h"
 #include "platform/terminal/TerminalKeys.h"
 
+#include <algorithm>
+
 TTerminalDriver::TTerminalDriver(std::unique_ptr<TTerminal> terminal)
     : FTerminal(std::move(terminal)), FPrevious(SetDisplayDriver(this)) {}
 
@@ -25,7 +27,9 @@ void TTerminalDriver::Repaint() {
     TPoint size = FTerminal->Size();
     if (size.X != FGrid.Width() || size.Y != FGrid.Height())
         FGrid = TCellGrid(size.X, size.Y);
-    PaintScreen(FGrid, FHits, ViewOffset(size));
+    const TPoint offset = ViewOffset(size);
+    PaintScreen(FGrid, FHits, offset);
+    FTracker.Paint(FGrid, offset);
     FTerminal->Show(FGrid);
     FLastPaint = std::chrono::steady_clock::now();
     FRepaintWanted = false;
@@ -77,41 +81,121 @@ void TTerminalDriver::Handle(const TTerminalInput& input) {
     case TTerminalInput::tiResize:
         Repaint();
         return;
-    case TTerminalInput::tiClick:
-    case TTerminalInput::tiDoubleClick:
-        Click(input);
+    case TTerminalInput::tiMouseDown:
+        Press(input.Cell);
+        return;
+    case TTerminalInput::tiMouseMove:
+        Drag(input.Cell);
+        return;
+    case TTerminalInput::tiMouseUp:
+        Release(input);
         return;
     case TTerminalInput::tiCharacter:
     case TTerminalInput::tiKey:
-        if (std::optional<TInputEvent> event = KeyEventOf(input))
-            DispatchInput(*event);
+        Key(input);
         return;
     }
 }
 
-void TTerminalDriver::Click(const TTerminalInput& input) {
+void TTerminalDriver::Key(const TTerminalInput& input) {
+    std::optional<TInputEvent> event = KeyEventOf(input);
+    if (!event)
+        return;
+    if (FTracker.Active()) {
+        Application->Run([&] { FTracker.Key(*event); });
+        return;
+    }
+    if (event->Key == VK_SPACE && event->Shift == ssAlt) {
+        TCustomForm* form = Screen->ActiveForm();
+        if (form && form->Visible() && form->Enabled() && FTracker.OpenMenu(*form))
+            return;
+    }
+    DispatchInput(*event);
+}
+
+void TTerminalDriver::Press(TPoint cell) {
+    FPressed = {};
+    if (FTracker.Active()) {
+        bool used = false;
+        Application->Run([&] { used = FTracker.Press(cell); });
+        if (used)
+            return;
+    }
     // The hit map must describe the screen as it is now: handlers run since the last painting
     // may have moved or destroyed what it holds.
     Repaint();
-    const THit* hit = FHits.Find(input.Cell);
+    const THit* hit = FHits.Find(cell);
     if (!hit)
         return;
-    TInputEvent event;
-    if (hit->CloseBox) {
-        event.Kind = TInputEvent::Close;
-        event.Form = hit->Form;
-    } else if (hit->Control == nullptr) {
-        // The frame or caption: only brings the form forward.
-        TCustomForm* form = hit->Form;
-        if (form->Enabled())
-            Application->Run([form] { Screen->SetActiveForm(form); });
+    if (hit->Control) {
+        FPressed = {hit->Control, nullptr, hit->Control->Life(), cell};
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseDown, hit->ToScreen(cell)));
         return;
-    } else {
-        event.Kind = input.Kind == TTerminalInput::tiDoubleClick ? TInputEvent::DblClick
-                                                                 : TInputEvent::Click;
-        event.Position = hit->ToScreen(input.Cell);
     }
-    DispatchInput(event);
+    TCustomForm* form = hit->Form;
+    if (!form->Enabled())
+        return;
+    const TFramePart part = hit->Part;
+    Application->Run([&] {
+        Screen->SetActiveForm(form);
+        if (part == fpCloseBox)
+            FPressed = {nullptr, form, form->Life(), cell};
+        else if (part != fpNone)
+            FTracker.StartDrag(*form, part, cell);
+    });
+}
+
+std::optional<TPoint> TTerminalDriver::PressedPoint(TPoint cell) {
+    if (!FPressed.Control || !FPressed.Life.Alive())
+        return std::nullopt;
+    Repaint();
+    const THit* hit = FHits.FindControl(FPressed.Control);
+    if (!hit || IsEmpty(hit->Cells))
+        return std::nullopt;
+    // A cell outside the control lies as far outside it as on the screen.
+    const TPoint inside{std::clamp(cell.X, hit->Cells.Left, hit->Cells.Right - 1),
+                        std::clamp(cell.Y, hit->Cells.Top, hit->Cells.Bottom - 1)};
+    const TPoint point = hit->ToScreen(inside);
+    return TPoint{point.X + (cell.X - inside.X) * CellWidthPixels,
+                  point.Y + (cell.Y - inside.Y) * CellHeightPixels};
+}
+
+void TTerminalDriver::Drag(TPoint cell) {
+    if (FTracker.Dragging()) {
+        Application->Run([&] { FTracker.DragTo(cell); });
+        return;
+    }
+    if (std::optional<TPoint> point = PressedPoint(cell))
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseMove, *point));
+}
+
+void TTerminalDriver::Release(const TTerminalInput& input) {
+    if (FTracker.Dragging()) {
+        FTracker.EndDrag();
+        return;
+    }
+    const TPressed pressed = FPressed;
+    if (pressed.CloseBoxOf) {
+        FPressed = {};
+        Repaint();
+        const THit* hit = FHits.Find(input.Cell);
+        if (pressed.Life.Alive() && hit && hit->Part == fpCloseBox &&
+            hit->Form == pressed.CloseBoxOf)
+            DispatchInput(TInputEvent::CloseOf(pressed.CloseBoxOf));
+        return;
+    }
+    if (std::optional<TPoint> point = PressedPoint(input.Cell))
+        DispatchInput(TInputEvent::Mouse(TInputEvent::MouseUp, *point));
+    FPressed = {};
+    if (input.Clicks > 0 && pressed.Control && input.Cell == pressed.Cell)
+        Click(input.Cell, input.Clicks == 2);
+}
+
+void TTerminalDriver::Click(TPoint cell, bool twice) {
+    Repaint();
+    const THit* hit = FHits.Find(cell);
+    if (hit && hit->Control)
+        DispatchInput(TInputEvent::ClickAt(hit->ToScreen(cell), twice));
 }
 
 THelpViewer* TTerminalDriver::HelpViewer() const {

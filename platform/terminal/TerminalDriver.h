@@ -14,18 +14,24 @@
 // Waiting: Idle blocks on the terminal's input for at most `IdleTimeout`, then returns to the
 // program's loop; an idle program wakes a few times a second and uses no CPU to speak of.
 //
-// Clicks: a click is resolved with the hit map of a painting made just before, so it reaches
-// the control, list item or character drawn under the mouse. The close box on a form's frame
-// asks the form to close, as the system menu's Close does.
+// The mouse: a press, the motion while the button is held and the release are resolved with the
+// hit map of a painting made just before, so they reach the control, list item or character
+// drawn under the mouse; the control pressed gets the motion and the release (app/Input.h), and
+// a release that ends a click makes it a click or double click there. A press on a form's frame
+// brings the form forward; the caption and a sizeable frame's edges move and size it, and the
+// close box asks it to close when the button comes up on it, as the system menu's Close does.
+// Alt+Space opens the active form's window menu (WindowTracker.h).
 
 #include "platform/app/DisplayDriver.h"
 #include "platform/classes/Component.h"
 #include "platform/terminal/CellGrid.h"
 #include "platform/terminal/PaintContext.h"
 #include "platform/terminal/Terminal.h"
+#include "platform/terminal/WindowTracker.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class THelpViewer;
 
@@ -56,7 +62,14 @@ public:
 
 private:
     void Handle(const TTerminalInput& input);
-    void Click(const TTerminalInput& input);
+    void Key(const TTerminalInput& input);
+    void Press(TPoint cell);
+    void Drag(TPoint cell);
+    void Release(const TTerminalInput& input);
+    void Click(TPoint cell, bool twice);
+    // The screen point of `cell` for the control pressed, also outside it (a drag); none when
+    // the control is no longer drawn.
+    std::optional<TPoint> PressedPoint(TPoint cell);
     // Takes the input that is waiting, without blocking.
     void TakePendingInput();
 
@@ -69,4 +82,13 @@ private:
     unsigned FPasses = 0;
     THelpViewer* FHelpViewer = nullptr;
     TComponent::TLife FHelpViewerLife;
+    TWindowTracker FTracker;
+    // What the left button went down on: a control, or a form's close box.
+    struct TPressed {
+        TControl* Control = nullptr;
+        TCustomForm* CloseBoxOf = nullptr;
+        TComponent::TLife Life;
+        TPoint Cell;
+    };
+    TPressed FPressed;
 };

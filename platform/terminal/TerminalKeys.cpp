@@ -49,6 +49,12 @@ WORD VirtualKeyOf(const TTerminalInput& input) {
         if (input.Number >= 1 && input.Number <= 12)
             return static_cast<WORD>(VK_F1 + input.Number - 1);
         return 0;
+    case TTerminalKey::Keypad:
+        // VK_NUMPAD0..VK_NUMPAD9, then VK_MULTIPLY, VK_ADD, VK_SEPARATOR, VK_SUBTRACT,
+        // VK_DECIMAL and VK_DIVIDE, in that order.
+        if (input.Number >= 0 && input.Number <= 15)
+            return static_cast<WORD>(VK_NUMPAD0 + input.Number);
+        return 0;
     }
     return 0;
 }
@@ -94,6 +100,8 @@ std::optional<TInputEvent> KeyEventOf(const TTerminalInput& input) {
         WORD key = VirtualKeyOf(input);
         if (key == 0)
             return std::nullopt;
+        if (input.Key == TTerminalKey::Keypad)
+            return Stroke(key, ShiftOf(input), static_cast<char>(input.Character & 0x7F));
         return NamedKey(key, ShiftOf(input));
     }
     if (input.Kind != TTerminalInput::tiCharacter)

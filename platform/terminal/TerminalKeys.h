@@ -12,6 +12,9 @@
 //   presses the accelerator.
 // - Named keys (arrows, Home, End, the page keys, Insert, Delete, F1..F12) keep their Shift,
 //   Ctrl and Alt as the shift state.
+// - Keys of the numeric keypad, where the terminal tells them apart, are VK_NUMPAD0 to
+//   VK_DIVIDE (96 to 111) and type their character. Terminals report no Num Lock key and no key
+//   release: each key stroke is a press and, right after it, its release (app/Input.h).
 
 #include "platform/app/Input.h"
 #include "platform/terminal/Terminal.h"

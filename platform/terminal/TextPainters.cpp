@@ -2,6 +2,7 @@
 // on its first rows from the top line on, scrolled sideways so that the caret stays in view; the
 // selection shows in the highlight colours while the field has the focus or does not hide it.
 #include "platform/classes/Canvas.h"
+#include "platform/classes/TextWrap.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/SpinEdit.h"
@@ -10,37 +11,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-struct TLineSpan {
-    int Start = 0;
-    int Length = 0;
-};
-
-// Lines of at most `width` characters, broken after the last blank that fits; a word longer
-// than the width is cut.
-std::vector<TLineSpan> WrapText(const std::string& text, int width) {
-    std::vector<TLineSpan> lines;
-    const int length = static_cast<int>(text.size());
-    int start = 0;
-    while (start < length) {
-        int end = std::min(length, start + width);
-        if (end < length) {
-            int blank = end;
-            while (blank > start && text[static_cast<size_t>(blank)] != ' ')
-                --blank;
-            if (blank > start)
-                end = blank;
-        }
-        lines.push_back({start, end - start});
-        start = end;
-        while (start < length && text[static_cast<size_t>(start)] == ' ')
-            ++start;
-    }
-    return lines;
-}
 
 // The text of a field: its lines from `Top` on, the selection and the caret as offsets into the
 // whole text.
@@ -112,7 +86,8 @@ void PaintCustomEdit(TPaintContext& context, TCustomEdit& edit, const TRect& are
     // from a 2-pixel margin).
     const int lineHeight = std::max(1, FontLineHeight(edit.Font()));
     context.AddHit(edit, area, [&edit, area, first, lineHeight](TPoint cell) {
-        int x = 2 + (first + cell.X - area.Left) * CharWidthPixels + CharWidthPixels / 2;
+        int x = TCustomEdit::TextMargin + (first + cell.X - area.Left) * CharWidthPixels +
+                CharWidthPixels / 2;
         int y = (cell.Y - area.Top) * lineHeight + lineHeight / 2;
         x = std::min(x, std::max(0, edit.ClientWidth() - 1));
         y = std::min(y, std::max(0, edit.ClientHeight() - 1));
@@ -125,33 +100,40 @@ void PaintCustomEdit(TPaintContext& context, TCustomEdit& edit, const TRect& are
 void PaintLabel(TPaintContext& context, TLabel& label, const TRect& cells) {
     TCellGrid& grid = context.Grid;
     const TCellStyle style = TextStyle(label);
-    if (!label.Transparent)
-        grid.Fill(cells, style);
+    // `cells` may reach beyond the label's own cells along the row of a caption that runs on
+    // (PaintedCells); only that row is drawn there.
+    const TRect own = context.CellsOf(label);
     const TCaptionText caption = ParseCaption(label.Caption(), label.ShowAccelChar);
     const int width = std::max(1, cells.Width());
-    std::vector<TLineSpan> lines =
-        label.WordWrap ? WrapText(caption.Text, width)
-                       : std::vector<TLineSpan>{{0, static_cast<int>(caption.Text.size())}};
-    const int rows = cells.Height();
+    std::vector<std::string_view> lines =
+        label.WordWrap ? WrapLine(caption.Text, width)
+                       : std::vector<std::string_view>{std::string_view(caption.Text)};
+    const int rows = own.Height();
     const int count = static_cast<int>(lines.size());
-    int top = cells.Top;
+    int top = own.Top;
     if (label.Layout == tlCenter)
         top += std::max(0, (rows - count) / 2);
     else if (label.Layout == tlBottom)
         top += std::max(0, rows - count);
+    if (!label.Transparent) {
+        grid.Fill(own, style);
+        grid.Fill({cells.Left, top, cells.Right, top + 1}, style);
+    }
     for (int i = 0; i < count; ++i) {
-        const TLineSpan& line = lines[static_cast<size_t>(i)];
+        const std::string_view line = lines[static_cast<size_t>(i)];
+        const int length = static_cast<int>(line.size());
+        const int start = static_cast<int>(line.data() - caption.Text.data());
+        // A line longer than the cells shows its start.
         int x = cells.Left;
-        if (label.Alignment == taRightJustify)
-            x = cells.Right - line.Length;
-        else if (label.Alignment == taCenter)
-            x = cells.Left + (width - line.Length) / 2;
-        for (int j = 0; j < line.Length; ++j) {
-            int at = line.Start + j;
+        if (length < width && label.Alignment == taRightJustify)
+            x = cells.Right - length;
+        else if (length < width && label.Alignment == taCenter)
+            x = cells.Left + (width - length) / 2;
+        for (int j = 0; j < length; ++j) {
             unsigned attributes = style.Attributes;
-            if (at == caption.Accelerator && label.IsEnabled())
+            if (start + j == caption.Accelerator && label.IsEnabled())
                 attributes |= caUnderline;
-            char32_t character = CharacterOfAnsi(caption.Text[static_cast<size_t>(at)]);
+            char32_t character = CharacterOfAnsi(line[static_cast<size_t>(j)]);
             if (label.Transparent)
                 grid.Overlay(x + j, top + i, character, style.Fore, attributes);
             else

@@ -3,6 +3,7 @@
 #include "DictionaryTestFiles.h"
 #include "dictionary/Dictionary.h"
 #include "platform/CodePages.h"
+#include "tests/support/ProgramRun.h"
 #include "tools/dctbuild/WordGraphWriter.h"
 #include "tools/dctbuild/WordList.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -158,6 +160,53 @@ TEST(DCTBuildTest, EnglishDictionaryKnowsEveryWordOfItsList) {
 
     TWordListCounts counts;
     EXPECT_EQ(RunDctDump(english), AsUtf8Lines(NormaliseWordList(list, counts)));
+}
+
+// A builder that would replace its own word list, or build from a file that is no word list,
+// writes nothing.
+TEST(DCTBuildTest, TheBuilderRefusesItsOwnListAndFilesThatAreNoWordLists) {
+    TempFolder folder;
+    const std::string words = "cat\ndog\nzebra\n";
+    folder.Write("words.txt", words);
+    std::filesystem::create_symlink(folder / "words.txt", folder / "link.DCT");
+    std::filesystem::create_hard_link(folder / "words.txt", folder / "hard.DCT");
+    const struct {
+        const char* arguments;
+        const char* error;
+    } cases[] = {
+        {"words.txt words.txt", "words.txt is the word list itself"},
+        {"words.txt WORDS.TXT", "WORDS.TXT is the word list itself"},
+        {"words.txt link.DCT", "link.DCT is the word list itself"},
+        {"words.txt hard.DCT", "hard.DCT is the word list itself"},
+        {"ENGLISH.DCT out.DCT", "ENGLISH.DCT: not a word list ("},
+        {"prose.txt out.DCT", "prose.txt: not a word list (2 of its 3 lines are no words)"},
+    };
+    std::filesystem::copy_file(std::string(MORVANEL_BIN_DIR) + "/ENGLISH.DCT",
+                               folder / "ENGLISH.DCT");
+    folder.Write("prose.txt", "It was a dark and stormy night;\nthe rain fell in torrents\ncat\n");
+    for (const auto& c : cases) {
+        const TProgramRun run = RunShell("cd " + ShellQuote(folder.Path()) + " && '" +
+                                         MORVANEL_BIN_DIR "/dctbuild' " + c.arguments);
+        EXPECT_EQ(run.ExitCode, 2) << c.arguments;
+        EXPECT_EQ(run.Out, "") << c.arguments;
+        EXPECT_EQ(run.Err.rfind(std::string("dctbuild: ") + c.error, 0), 0u)
+            << c.arguments << ": " << run.Err;
+    }
+    EXPECT_EQ(TempFolder::Read(folder / "words.txt"), words);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.DCT"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.DCT"));
+
+    const TProgramRun fine = RunShell("cd " + ShellQuote(folder.Path()) + " && '" +
+                                      MORVANEL_BIN_DIR "/dctbuild' words.txt out.DCT");
+    EXPECT_EQ(fine.ExitCode, 0) << fine.Err;
+    EXPECT_EQ(RunDctDump(folder / "out.DCT"), words);
+}
+
+TEST(DCTBuildTest, DctDumpReportsAListItCouldNotWrite) {
+    const TProgramRun run =
+        RunShell("'" MORVANEL_BIN_DIR "/dctdump' '" MORVANEL_BIN_DIR "/ENGLISH.DCT' > /dev/full");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "dctdump: the list could not be written\n");
 }
 
 } // namespace

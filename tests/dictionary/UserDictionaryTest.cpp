@@ -47,9 +47,7 @@ TEST_F(UserDictionaryTest, LinesEndWithCrLfCrOrLfAndTheDataAtSubOrNull) {
          "ignored\r\n",
          {"", "Colour", "vole", "wombat", "xylo", "yak", "Zebra"}},
         {"a null byte ends the data", std::string("one\r\ntwo\0three\r\n", 17), {"one", "two"}},
-        {"last line without an end, long line cut",
-         "b\r\n" + longLine,
-         {"b", longLine.substr(0, 255)}},
+        {"last line without an end, a long line kept whole", "b\r\n" + longLine, {"b", longLine}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // formview under tmux: the form shows in a real terminal, takes typed keys, Tab, Enter and
 // mouse clicks, and an idle form uses next to no CPU. The tests skip when tmux is missing.
 
+#include "tests/support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,13 +21,6 @@ using namespace std::chrono_literals;
 
 const std::string FormView = std::string(MORVANEL_BIN_DIR) + "/formview";
 const std::string TestForm = std::string(MORVANEL_TEST_DATA) + "/FormViewTest.txt";
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 std::string Output(const std::string& command) {
     std::string output;
@@ -55,7 +50,7 @@ public:
         FConfig = name + ".conf";
         std::ofstream(FConfig) << "set -g remain-on-exit on\n";
         Run("new-session -d -s e2e -x 80 -y 30 " +
-            Quote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
+            ShellQuote("env LANG=C.UTF-8 LC_ALL=C.UTF-8 " + command));
     }
     ~TTmux() {
         Run("kill-server");
@@ -67,20 +62,23 @@ public:
     // The screen with the lines scrolled off it.
     std::string Everything() const { return Output(Tmux("capture-pane -p -S - -t e2e")); }
     std::string Show(const std::string& format) const {
-        std::string text = Output(Tmux("display-message -p -t e2e " + Quote(format)));
+        std::string text = Output(Tmux("display-message -p -t e2e " + ShellQuote(format)));
         while (!text.empty() && text.back() == '\n')
             text.pop_back();
         return text;
     }
     void Keys(const std::string& keys) const { Run("send-keys -t e2e " + keys); }
-    void Type(const std::string& text) const { Run("send-keys -t e2e -l " + Quote(text)); }
+    void Type(const std::string& text) const { Run("send-keys -t e2e -l " + ShellQuote(text)); }
     // A left click at (x, y) as the terminal reports it: press, then release.
-    void Click(int x, int y) const {
-        auto event = [&](int button) {
-            return std::string("\x1b[M") + static_cast<char>(32 + button) +
-                   static_cast<char>(33 + x) + static_cast<char>(33 + y);
-        };
-        Type(event(0) + event(3));
+    void Click(int x, int y) const { Type(MouseEvent(0, x, y) + MouseEvent(3, x, y)); }
+    // The left button pressed at `from`, moved to `to` while held, released there; a person's
+    // pace, so that each report comes on its own.
+    void Drag(std::pair<int, int> from, std::pair<int, int> to) const {
+        Type(MouseEvent(0, from.first, from.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(32, to.first, to.second));
+        std::this_thread::sleep_for(100ms);
+        Type(MouseEvent(3, to.first, to.second));
     }
 
     // Waits until the window shows `text`; answers whether it did within the time.
@@ -112,9 +110,23 @@ public:
         return {-1, -1};
     }
 
+    // Waits until `text` stands at `place`; answers whether it did within the time.
+    bool WaitAt(const std::string& text, std::pair<int, int> place) const {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        while (Find(text) != place && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        return Find(text) == place;
+    }
+
 private:
+    // A mouse report in the terminal's oldest encoding: button code, then column and row.
+    static std::string MouseEvent(int button, int x, int y) {
+        return std::string("\x1b[M") + static_cast<char>(32 + button) + static_cast<char>(33 + x) +
+               static_cast<char>(33 + y);
+    }
+
     std::string Tmux(const std::string& arguments) const {
-        return "tmux -S " + Quote(FSocket) + " -f " + Quote(FConfig) + " " + arguments +
+        return "tmux -S " + ShellQuote(FSocket) + " -f " + ShellQuote(FConfig) + " " + arguments +
                " 2>/dev/null";
     }
     void Run(const std::string& arguments) const { (void)std::system(Tmux(arguments).c_str()); }
@@ -144,7 +156,7 @@ double CpuSeconds(const std::string& pid) {
 TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    TTmux tmux(ShellQuote(FormView) + " " + ShellQuote(TestForm));
     ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
     EXPECT_TRUE(tmux.WaitFor("[ Cancel  ]")) << tmux.Screen();
 
@@ -155,8 +167,7 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     auto [x, y] = tmux.Find("Blue");
     ASSERT_GE(x, 0) << tmux.Screen();
     tmux.Click(x, y);
-    // The click is reported once the double-click interval has passed.
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(tmux.Show("#{cursor_x} #{cursor_y}"), std::to_string(x) + " " + std::to_string(y));
 
     // Back to the edit by its accelerator, then Tab to the OK button: the caret stands on its
@@ -180,10 +191,44 @@ TEST(FormViewTest, TypingTabbingAndEnterWorkTheFormInARealTerminal) {
     EXPECT_NE(screen.find("lstColors: item 2, Blue"), std::string::npos) << screen;
 }
 
+TEST(FormViewTest, APersonMovesAndSizesTheWindowByKeysAndByTheMouse) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/SizeableForm.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Sizeable Test")) << tmux.Screen();
+    // The memo wraps its line at its width.
+    EXPECT_TRUE(tmux.WaitFor("at its width when")) << tmux.Screen();
+    const auto [left, top] = tmux.Find("╔═ Sizeable Test");
+    ASSERT_GE(left, 0) << tmux.Screen();
+
+    // Alt+Space, Move, two cells right and one down, Enter.
+    tmux.Keys("M-Space");
+    ASSERT_TRUE(tmux.WaitFor("│ Move  │")) << tmux.Screen();
+    tmux.Type("m");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Right Right Down Enter");
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left + 2, top + 1})) << tmux.Screen();
+
+    // The caption dragged back; the bottom right corner dragged out by 4 columns and 2 rows.
+    tmux.Drag({left + 5, top + 1}, {left + 3, top});
+    ASSERT_TRUE(tmux.WaitAt("╔═ Sizeable Test", {left, top})) << tmux.Screen();
+    const auto corner = tmux.Find("╝");
+    ASSERT_GE(corner.first, 0) << tmux.Screen();
+    tmux.Drag(corner, {corner.first + 4, corner.second + 2});
+    ASSERT_TRUE(tmux.WaitAt("╝", {corner.first + 4, corner.second + 2})) << tmux.Screen();
+
+    // Tab leaves the memo for OK.
+    tmux.Keys("Tab");
+    std::this_thread::sleep_for(100ms);
+    tmux.Keys("Enter");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 1")) << tmux.Everything();
+}
+
 TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " " + Quote(TestForm));
+    TTmux tmux(ShellQuote(FormView) + " " + ShellQuote(TestForm));
     ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
     const std::string pid = tmux.Show("#{pane_pid}");
     const double before = CpuSeconds(pid);
@@ -198,19 +243,45 @@ TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
 }
 
+// The bottom row says how to get out, and Esc does it even where no button says Cancel.
+TEST(FormViewTest, EscClosesAnyFormAsTheStatusLineSays) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) + "/FormWithoutCancel.txt"));
+    ASSERT_TRUE(tmux.WaitFor("Without Cancel")) << tmux.Screen();
+    std::string screen = tmux.Screen();
+    while (!screen.empty() && screen.back() == '\n')
+        screen.pop_back();
+    const std::string lastRow = screen.substr(screen.rfind('\n') + 1);
+    EXPECT_EQ(lastRow, " Esc closes the form   Alt+Space moves or sizes the window") << screen;
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("FormWithoutCancel closed with modal result 2")) << tmux.Everything();
+}
+
 TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux("sh -c " +
-               Quote(Quote(FormView) + " " + Quote(FormView + ".missing") + "; echo exit=$?"));
-    EXPECT_TRUE(tmux.WaitFor("exit=1")) << tmux.Everything();
-    EXPECT_NE(tmux.Everything().find("formview: "), std::string::npos) << tmux.Everything();
+    // Names relative to the programs' folder, so that the report fits on one row.
+    const struct {
+        std::string file;
+        std::string report;
+    } cases[] = {
+        {"formview.missing", "formview: formview.missing: no such file\nexit=2"},
+        {"formview", "formview: formview: not a form file"},
+    };
+    for (const auto& c : cases) {
+        TTmux tmux("sh -c " + ShellQuote("cd " + ShellQuote(MORVANEL_BIN_DIR) + " && ./formview " +
+                                         ShellQuote(c.file) + "; echo exit=$?"));
+        EXPECT_TRUE(tmux.WaitFor("exit=")) << tmux.Everything();
+        EXPECT_NE(tmux.Everything().find(c.report), std::string::npos) << tmux.Everything();
+    }
 }
 
 TEST(FormViewTest, ASpellingDialogOpensByItsClassNameAndTakesTypingAndTab) {
     if (!HaveTmux())
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
-    TTmux tmux(Quote(FormView) + " TMSSpellDlg");
+    TTmux tmux(ShellQuote(FormView) + " TMSSpellDlg");
     ASSERT_TRUE(tmux.WaitFor("Spelling")) << tmux.Screen();
     ASSERT_TRUE(tmux.WaitFor("BadWord")) << tmux.Screen();
 

@@ -74,6 +74,33 @@ TEST(ControlsTest, MemoLinesAndTheLineOfACharacter) {
     EXPECT_EQ(memo->LineText(1), "BETA");
 }
 
+TEST(ControlsTest, AMemoWithWordWrapCountsAndMovesOnItsWrappedLines) {
+    TForm form(nullptr);
+    auto* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(0, 0, 100, 80); // 12 columns inside its margins
+    memo->SetText("the quick brown fox jumps\r\nover");
+    ASSERT_TRUE(memo->WordWrap);
+    // "the quick " / "brown fox " / "jumps" / "over": the lines of the text, wrapped.
+    EXPECT_EQ(memo->LineCount(), 4);
+    EXPECT_EQ(memo->Lines().Count(), 2) << "Lines stay the text's own lines";
+    EXPECT_EQ(memo->LineIndex(1), 10);
+    EXPECT_EQ(memo->LineText(2), "jumps");
+    EXPECT_EQ(memo->LineFromChar(10), 1) << "the offset of a break belongs to the next line";
+    EXPECT_EQ(memo->LineFromChar(27), 3);
+    EXPECT_EQ(SendMessage(memo->Handle(), EM_GETLINECOUNT, 0, 0), 4);
+    // End stays on the wrapped line; Down keeps the column.
+    memo->SetSelStart(2);
+    memo->DefaultKeyDown(VK_END, 0);
+    EXPECT_EQ(memo->CaretPos(), 9);
+    memo->DefaultKeyDown(VK_DOWN, 0);
+    EXPECT_EQ(memo->CaretPos(), 19);
+
+    memo->WordWrap = false;
+    EXPECT_EQ(memo->LineCount(), 2);
+    EXPECT_EQ(memo->LineFromChar(27), 1);
+}
+
 TEST(ControlsTest, ListBoxSelectionFollowsItsItems) {
     TForm form(nullptr);
     auto* list = new TListBox(&form);

@@ -248,7 +248,7 @@ TEST(OvcEditorTest, TopLineIsClampedAndReportedWhenItChanges) {
 TEST(OvcEditorTest, EveryPaintedLineGoesToOnDrawLineFirst) {
     TOvcCustomEditor editor(nullptr);
     editor.SetText("first line\r\nsecond\r\nthird\r\nfourth");
-    editor.SetBounds(0, 0, 80, 3 * editor.RowHeight());
+    editor.SetBounds(0, 0, 80 + CharWidthPixels, 3 * editor.RowHeight()); // 10 columns and a bar
     editor.SetTopLine(2);
     editor.SetHideSelection(false);
     editor.SetSelection(2, 3, 3, 2, true);
@@ -364,7 +364,8 @@ TEST(OvcEditorTest, CaretMovesKeepItInView) {
     editor->SetText("alpha beta gamma\r\n2\r\n3\r\n4\r\nlast");
     editor->SetWordWrap(true);
     editor->SetWrapColumn(6);
-    editor->SetBounds(0, 0, 40, 2 * editor->RowHeight()); // 2 rows of 5 columns
+    // 2 rows of 5 columns beside the scroll bar
+    editor->SetBounds(0, 0, 6 * CharWidthPixels, 2 * editor->RowHeight());
     form.Show();
     editor->SetFocus();
 

@@ -252,3 +252,63 @@ TEST_F(ScriptedUserTest, AnExceptionInAHandlerIsReportedInAnErrorBox) {
     EXPECT_EQ(MessageBoxLog()[0].Request.Text, "'x' is not a valid integer value.");
     EXPECT_EQ(MessageBoxLog()[0].Request.Type, mtError);
 }
+
+TEST_F(ScriptedUserTest, AnAcceleratorSharedByTwoControlsMovesTheFocusBetweenThemAndPressesNone) {
+    TForm dialog(nullptr);
+    dialog.SetCaption("Spell Checker");
+    std::vector<std::string> pressed;
+    auto button = [&](const std::string& caption, int tabOrder) {
+        auto* b = new TButton(&dialog);
+        b->SetParent(&dialog);
+        b->SetCaption(caption);
+        b->SetBounds(10, 10 + 30 * tabOrder, 90, 25);
+        b->SetTabOrder(tabOrder);
+        b->OnClick = [&pressed, caption](TObject*) { pressed.push_back(caption); };
+        return b;
+    };
+    auto* edit = new TEdit(&dialog);
+    edit->SetParent(&dialog);
+    edit->SetTabOrder(0);
+    TButton* replace = button("&Replace", 1);
+    TButton* add = button("&Add", 2);
+    button("Skip &Once", 3);
+    TButton* skipAll = button("Skip &Always", 4);
+    TButton* close = button("Close", 5);
+    close->SetCancel(true);
+    dialog.Show();
+    std::vector<TWinControl*> focus;
+    auto look = [&] { focus.push_back(dialog.ActiveControl()); };
+    user.Press('A', ssAlt).Do("look", look).Press('A', ssAlt).Do("look", look);
+    user.Press('A', ssAlt).Do("look", look);
+    // A letter that only one control has presses it; Esc presses the Cancel button.
+    user.Press('R', ssAlt).Do("look", look).Press(VK_ESCAPE);
+    while (user.StepsLeft() > 0)
+        ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_EQ(focus, (std::vector<TWinControl*>{add, skipAll, add, replace}));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"&Replace", "Close"}));
+    EXPECT_FALSE(edit->Focused());
+}
+
+TEST_F(ScriptedUserTest, AFormWithoutACloseBoxCannotBeClosedByTheScript) {
+    for (TFormBorderStyle border : {bsDialog, bsNone}) {
+        TForm dialog(nullptr);
+        dialog.SetName("MainForm");
+        dialog.SetBorderStyle(border);
+        dialog.BorderIcons = border == bsNone ? biSystemMenu : 0;
+        TScriptedUser fresh;
+        fresh.Close("MainForm");
+        EXPECT_FALSE(fresh.Run([&] { dialog.ShowModal(); }));
+        EXPECT_NE(fresh.Failure().find("form MainForm has no close box"), std::string::npos)
+            << fresh.Failure();
+    }
+}
+
+TEST_F(ScriptedUserTest, DraggingOverAnEditSelectsFromWhereTheButtonWentDown) {
+    form->Show();
+    const int line = FontLineHeight(form->memNotes->Font());
+    // "one\r\ntwo\r\nthree": from behind "o" on the first line to behind "tw" on the second.
+    user.Drag("TestForm", "memNotes", {2 + 8 + 1, 2}, {2 + 16 + 1, line + 2});
+    ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_TRUE(form->memNotes->Focused());
+    EXPECT_EQ(form->memNotes->SelText(), "ne\r\ntw");
+}

@@ -5,6 +5,7 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/TabSet.h"
+#include "platform/editor/OvcEditor.h"
 #include "platform/terminal/HelpViewer.h"
 #include "platform/terminal/TerminalDriver.h"
 
@@ -82,6 +83,44 @@ TEST_F(TerminalDriverTest, AltAndTheAcceleratorPressTheButton) {
     alt.Alt = true;
     Terminal->Inputs.push_back(alt);
     EXPECT_EQ(dialog.Form->ShowModal(), mrOk);
+}
+
+TEST_F(TerminalDriverTest, EachKeyComesDownAndUpWithItsVirtualKeyCodeAndShiftState) {
+    TDialog dialog;
+    std::vector<std::pair<WORD, TShiftState>> downs, ups;
+    dialog.Edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
+        downs.push_back({key, shift});
+    };
+    dialog.Edit->OnKeyUp = [&](TObject*, WORD& key, TShiftState shift) {
+        ups.push_back({key, shift});
+    };
+    dialog.Form->Show();
+    dialog.Edit->SetFocus();
+    Terminal->ThrowWhenEmpty = false;
+    Terminal->Type(U"aA7\b");
+    TTerminalInput keypad;
+    keypad.Kind = TTerminalInput::tiKey;
+    keypad.Key = TTerminalKey::Keypad;
+    keypad.Number = 5;
+    keypad.Character = U'5';
+    Terminal->Inputs.push_back(keypad);
+    TTerminalInput f11 = keypad;
+    f11.Key = TTerminalKey::Function;
+    f11.Number = 11;
+    Terminal->Inputs.push_back(f11);
+    Terminal->Press(TTerminalKey::Delete);
+    TTerminalInput ctrlUp;
+    ctrlUp.Kind = TTerminalInput::tiKey;
+    ctrlUp.Key = TTerminalKey::Up;
+    ctrlUp.Ctrl = true;
+    Terminal->Inputs.push_back(ctrlUp);
+    while (!Terminal->Inputs.empty())
+        Driver->Idle();
+    const std::vector<std::pair<WORD, TShiftState>> expected = {
+        {'A', 0}, {'A', ssShift}, {'7', 0}, {8, 0}, {101, 0}, {122, 0}, {46, 0}, {38, ssCtrl}};
+    EXPECT_EQ(downs, expected);
+    EXPECT_EQ(ups, expected) << "every key is released right after it was pressed";
+    EXPECT_EQ(dialog.Edit->Text(), "aA5");
 }
 
 TEST_F(TerminalDriverTest, ClicksReachTheControlAndTheListItemDrawnUnderTheMouse) {
@@ -223,4 +262,154 @@ TEST_F(TerminalDriverTest, HelpOpensInAScrollableViewerThatEscCloses) {
     Application->ProcessMessages();
     EXPECT_EQ(Driver->HelpViewer(), nullptr);
     EXPECT_EQ(Screen->ActiveForm(), dialog.Form.get());
+}
+
+namespace {
+
+// The inspector-style dialog's limits: its width is fixed, its height at least 380 and at most
+// the screen's.
+class TInspectorForm : public TForm {
+public:
+    TInspectorForm() : TForm(nullptr) {
+        SetCaption("Object Inspector");
+        SetBounds(8, 16, 197, 380);
+    }
+    void WndProc(TMessage& message) override {
+        if (message.Msg == WM_GETMINMAXINFO) {
+            auto* info = reinterpret_cast<TMinMaxInfo*>(message.LParam);
+            info->ptMinTrackSize = {197, 380};
+            info->ptMaxTrackSize = {197, Screen->Height()};
+            return;
+        }
+        TForm::WndProc(message);
+    }
+};
+
+TTerminalInput AltSpace() {
+    TTerminalInput input;
+    input.Character = U' ';
+    input.Alt = true;
+    return input;
+}
+
+} // namespace
+
+TEST_F(TerminalDriverTest, TheMouseMovesAFormByItsCaptionAndSizesItByItsBorderWithinItsLimits) {
+    Terminal->SetSize({80, 30});
+    Terminal->ThrowWhenEmpty = false;
+    TInspectorForm form;
+    form.Show();
+    auto gesture = [&](TPoint from, TPoint to) {
+        Terminal->Drag(from, to);
+        Driver->Idle();
+    };
+    // Its frame takes the cells 1..26 by 1..24.
+    gesture({5, 1}, {10, 3});
+    EXPECT_EQ(form.Left(), 48);
+    EXPECT_EQ(form.Top(), 48);
+    gesture({10, 26}, {10, 28}); // the bottom edge, two rows down
+    EXPECT_EQ(form.Height(), 412);
+    gesture({31, 10}, {40, 10}); // the right edge: the width is fixed
+    EXPECT_EQ(form.Width(), 197);
+    gesture({10, 28}, {10, 12}); // never lower than its least height
+    EXPECT_EQ(form.Height(), 380);
+    gesture({10, 26}, {10, 45}); // as high as the terminal's rows allow, its top where it was
+    EXPECT_EQ(form.Height(), 416);
+    Driver->Repaint();
+    EXPECT_EQ(Driver->Picture().RowText(3).find("╔═ Object Inspector"), 6u);
+    EXPECT_EQ(Driver->Picture().RowText(29).find("╚═══"), 6u);
+    EXPECT_EQ(form.Left(), 48) << "sizing from the bottom leaves the place";
+}
+
+TEST_F(TerminalDriverTest, TheWindowMenuMovesSizesAndClosesAFormFromTheKeyboard) {
+    Terminal->SetSize({80, 30});
+    Terminal->ThrowWhenEmpty = false;
+    TInspectorForm form;
+    bool closed = false;
+    form.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
+    form.Show();
+    auto keys = [&](std::vector<TTerminalInput> inputs) {
+        for (const TTerminalInput& input : inputs) {
+            Terminal->Inputs.push_back(input);
+            Driver->Idle();
+        }
+    };
+    auto key = [](TTerminalKey k) {
+        TTerminalInput input;
+        input.Kind = TTerminalInput::tiKey;
+        input.Key = k;
+        return input;
+    };
+    auto letter = [](char32_t c) {
+        TTerminalInput input;
+        input.Character = c;
+        return input;
+    };
+    keys({AltSpace()});
+    Driver->Repaint();
+    // Under the caption, right of the form's left frame (bytes: a blank and a frame line).
+    EXPECT_EQ(Driver->Picture().RowText(3).find("║│ Move  │"), 1u);
+    EXPECT_EQ(Driver->Picture().RowText(4).find("║│ Size  │"), 1u);
+    EXPECT_EQ(Driver->Picture().RowText(5).find("║│ Close │"), 1u);
+    // Size by the arrows, then Esc puts it back.
+    keys({key(TTerminalKey::Down), key(TTerminalKey::Enter), key(TTerminalKey::Down),
+          key(TTerminalKey::Down), key(TTerminalKey::Right)});
+    EXPECT_EQ(form.Height(), 412);
+    EXPECT_EQ(form.Width(), 197);
+    Driver->Repaint();
+    EXPECT_NE(Driver->Picture().RowText(29).find("Size: the arrow keys"), std::string::npos);
+    keys({key(TTerminalKey::Escape)});
+    EXPECT_EQ(form.Height(), 380);
+    // Move by its letter; Enter keeps the place.
+    keys({AltSpace(), letter(U'm'), key(TTerminalKey::Right), key(TTerminalKey::Right),
+          key(TTerminalKey::Down), key(TTerminalKey::Enter)});
+    EXPECT_EQ(form.Left(), 24);
+    EXPECT_EQ(form.Top(), 32);
+    // Keys reach the form again, and Close asks it to close.
+    keys({AltSpace(), letter(U'c')});
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(TerminalDriverTest, TheWindowMenuOffersWhatTheFormHas) {
+    Terminal->ThrowWhenEmpty = false;
+    auto dialog = MakeForm("Dialog", 1, 1, 30, 6); // a single frame with a system menu
+    dialog->Show();
+    auto shown = [&] {
+        Driver->Repaint();
+        return Driver->Picture().Text();
+    };
+    Terminal->Inputs.push_back(AltSpace());
+    Driver->Idle();
+    EXPECT_NE(shown().find("│ Move  │"), std::string::npos);
+    EXPECT_NE(shown().find("│ Close │"), std::string::npos);
+    EXPECT_EQ(shown().find("Size"), std::string::npos);
+    Terminal->Press(TTerminalKey::Escape);
+    Driver->Idle();
+    EXPECT_EQ(shown().find("Move"), std::string::npos);
+    EXPECT_TRUE(dialog->Visible()) << "Esc closed the menu, not the form";
+    // A form without a frame has no window menu: it cannot be moved.
+    dialog->SetBorderStyle(bsNone);
+    Terminal->Inputs.push_back(AltSpace());
+    Driver->Idle();
+    EXPECT_EQ(shown().find("Move"), std::string::npos);
+}
+
+TEST_F(TerminalDriverTest, DraggingOverTheEditorSelectsAndScrollsPastItsLastRow) {
+    Terminal->ThrowWhenEmpty = false;
+    auto form = MakeForm("Review", 1, 1, 30, 4);
+    auto* editor = Place<TOvcCustomEditor>(*form, 0, 0, 30, 3);
+    editor->SetText("one two three\r\nfour five\r\nsix\r\nseven\r\neight");
+    form->Show();
+    editor->SetFocus();
+    Terminal->Drag({5, 1}, {5, 2}); // from "two" to "five"
+    Driver->Idle();
+    EXPECT_EQ(editor->SelectionStart(), (EditorPoint{1, 5}));
+    EXPECT_EQ(editor->SelectionEnd(), (EditorPoint{2, 5}));
+    // Below the editor the selection goes on and the view follows.
+    Terminal->Drag({1, 1}, {3, 5});
+    Driver->Idle();
+    EXPECT_EQ(editor->SelectionStart(), (EditorPoint{1, 1}));
+    EXPECT_EQ(editor->SelectionEnd(), (EditorPoint{5, 3}));
+    EXPECT_EQ(editor->TopLine(), 3);
 }

@@ -21,6 +21,12 @@ TTerminalInput Key(TTerminalKey key, bool shift = false, bool ctrl = false, int 
     return input;
 }
 
+TTerminalInput Keypad(int number, char32_t character) {
+    TTerminalInput input = Key(TTerminalKey::Keypad, false, false, number);
+    input.Character = character;
+    return input;
+}
+
 } // namespace
 
 TEST(TerminalKeysTest, EveryKeyBecomesTheEventTheScriptedUserSendsForIt) {
@@ -67,6 +73,10 @@ TEST(TerminalKeysTest, EveryKeyBecomesTheEventTheScriptedUserSendsForIt) {
         {"F1", Key(TTerminalKey::Function, false, false, 1), TInputEvent::KeyStroke, VK_F1, 0, 0},
         {"F10", Key(TTerminalKey::Function, false, false, 10), TInputEvent::KeyStroke, VK_F10, 0,
          0},
+        {"F11", Key(TTerminalKey::Function, false, false, 11), TInputEvent::KeyStroke, 122, 0, 0},
+        {"keypad 5", Keypad(5, U'5'), TInputEvent::KeyStroke, 101, 0, '5'},
+        {"keypad *", Keypad(10, U'*'), TInputEvent::KeyStroke, 106, 0, '*'},
+        {"keypad /", Keypad(15, U'/'), TInputEvent::KeyStroke, 111, 0, '/'},
     };
     for (const auto& c : cases) {
         std::optional<TInputEvent> event = KeyEventOf(c.Input);
@@ -82,7 +92,8 @@ TEST(TerminalKeysTest, WhatCannotBeTypedOrIsNoKeyGivesNoEvent) {
     EXPECT_FALSE(KeyEventOf(Char(U'中')));
     EXPECT_FALSE(KeyEventOf(Char(0)));
     EXPECT_FALSE(KeyEventOf(Key(TTerminalKey::Function, false, false, 13)));
+    EXPECT_FALSE(KeyEventOf(Keypad(16, U'?')));
     TTerminalInput click;
-    click.Kind = TTerminalInput::tiClick;
+    click.Kind = TTerminalInput::tiMouseDown;
     EXPECT_FALSE(KeyEventOf(click));
 }

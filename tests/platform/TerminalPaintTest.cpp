@@ -1,10 +1,12 @@
 #include "TerminalTestSupport.h"
 
+#include "platform/app/Input.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Memo.h"
 #include "platform/controls/Notebooks.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/ScrollBar.h"
@@ -292,4 +294,50 @@ TEST(TerminalPaintTest, TheHourglassShowsInTheBottomRow) {
     TPaintedScreen idle;
     EXPECT_NE(busy.Row(11).find("Working..."), std::string::npos);
     EXPECT_EQ(idle.Row(11).find("Working..."), std::string::npos);
+}
+
+TEST(TerminalPaintTest, TheEditorsScrollBarFollowsItsTopLineAndAClickOnItScrolls) {
+    auto form = MakeForm("Review", 1, 1, 20, 6);
+    auto* editor = Place<TOvcCustomEditor>(*form, 0, 0, 20, 6);
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    editor->SetText(text);
+    form->Show();
+    const int bar = 20; // the editor's last column on the grid
+    auto column = [&](const TPaintedScreen& screen) {
+        std::string shown;
+        for (int y = 1; y <= 6; ++y)
+            shown += Utf8Of(screen.At(bar, y).Character);
+        return shown;
+    };
+    EXPECT_EQ(column(TPaintedScreen()), "▲█░░░▼");
+    editor->SetTopLine(15); // the last top line: 20 lines, 6 rows
+    EXPECT_EQ(column(TPaintedScreen()), "▲░░░█▼");
+    EXPECT_EQ(Cells(TPaintedScreen(), 1, 1, 21), "line 15            ▲");
+
+    // A click on the upper arrow scrolls a line, one on the track above the thumb a page; the
+    // caret stays where it was.
+    auto click = [&](int y) {
+        TPaintedScreen screen;
+        const THit* hit = screen.Hits.Find({bar, y});
+        ASSERT_NE(hit, nullptr);
+        DispatchInput(TInputEvent::ClickAt(hit->ToScreen({bar, y})));
+    };
+    click(1);
+    EXPECT_EQ(editor->TopLine(), 14);
+    click(2);
+    EXPECT_EQ(editor->TopLine(), 8);
+    EXPECT_EQ(editor->CaretPosition(), (EditorPoint{1, 1}));
+}
+
+TEST(TerminalPaintTest, AMemoShowsItsWrappedLines) {
+    auto form = MakeForm("Notes", 1, 1, 20, 4);
+    auto* memo = Place<TMemo>(*form, 0, 0, 12, 3); // wraps at 11 columns inside its margins
+    memo->SetText("the quick brown fox\r\njumps");
+    form->Show();
+    TPaintedScreen screen;
+    EXPECT_EQ(Cells(screen, 1, 1, 13), "the quick   ");
+    EXPECT_EQ(Cells(screen, 2, 1, 13), "brown fox   ");
+    EXPECT_EQ(Cells(screen, 3, 1, 13), "jumps       ");
 }

@@ -58,12 +58,15 @@ public:
         Last = std::make_unique<TCellGrid>(grid);
         Screens.push_back(grid.Text());
     }
-    // One input for each wait, as a person types; with `Burst`, also whatever is waiting when
-    // the driver only looks.
+    // One input for each wait, as a person types, but the rest of a mouse gesture comes with
+    // its press; with `Burst`, also whatever is waiting when the driver only looks.
     std::optional<TTerminalInput> Read(int timeoutMs) override {
         if (timeoutMs > 0)
             ++Waits;
-        if (timeoutMs == 0 && !Burst)
+        const bool gestureGoesOn =
+            !Inputs.empty() && (Inputs.front().Kind == TTerminalInput::tiMouseMove ||
+                                Inputs.front().Kind == TTerminalInput::tiMouseUp);
+        if (timeoutMs == 0 && !Burst && !gestureGoesOn)
             return std::nullopt;
         if (Inputs.empty()) {
             if (timeoutMs > 0 && ThrowWhenEmpty)
@@ -90,11 +93,23 @@ public:
         input.Shift = shift;
         Inputs.push_back(input);
     }
-    void Click(int x, int y, bool twice = false) {
+    void Mouse(TTerminalInput::TKind kind, int x, int y, int clicks = 0) {
         TTerminalInput input;
-        input.Kind = twice ? TTerminalInput::tiDoubleClick : TTerminalInput::tiClick;
+        input.Kind = kind;
         input.Cell = {x, y};
+        input.Clicks = clicks;
         Inputs.push_back(input);
+    }
+    // A click, or the second click of a double click: the button goes down and up again.
+    void Click(int x, int y, bool twice = false) {
+        Mouse(TTerminalInput::tiMouseDown, x, y);
+        Mouse(TTerminalInput::tiMouseUp, x, y, twice ? 2 : 1);
+    }
+    // The button goes down at `from`, moves through `to` and comes up there.
+    void Drag(TPoint from, TPoint to) {
+        Mouse(TTerminalInput::tiMouseDown, from.X, from.Y);
+        Mouse(TTerminalInput::tiMouseMove, to.X, to.Y);
+        Mouse(TTerminalInput::tiMouseUp, to.X, to.Y);
     }
 
     std::deque<TTerminalInput> Inputs;

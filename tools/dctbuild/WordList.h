@@ -20,6 +20,8 @@ struct TWordListCounts {
     std::int64_t BadCharacter = 0; // skipped: a character code page 437 lacks, or a blank
     std::int64_t NothingLeft = 0;  // skipped: nothing but "'s"
     std::int64_t Skipped() const { return TooLong + BadCharacter + NothingLeft; }
+    // More than half the lines are no words: a binary file or prose, not a word list.
+    bool MostlyNotWords() const { return 2 * Skipped() > WordsIn; }
 };
 
 // A whole list, one word per line (CR LF, CR or LF), in UTF-8 when it reads as UTF-8 and in code

@@ -133,3 +133,12 @@ std::string TViewedForm::Report() const {
     }
     return report;
 }
+
+bool TViewedForm::DialogKey(WORD key, TShiftState shift) {
+    if (TForm::DialogKey(key, shift))
+        return true;
+    if (key != VK_ESCAPE || (shift & (ssAlt | ssCtrl)))
+        return false;
+    Close();
+    return true;
+}

@@ -2,7 +2,8 @@
 // A form read from any form file, for looking at: its class is whatever the file says, and its
 // event bindings are dropped (the handlers belong to a program that is not here). Buttons that
 // neither end the form nor have a kind of their own say that they were pressed, so a person
-// can see every button work; buttons with a modal result end the form as they would.
+// can see every button work; buttons with a modal result end the form as they would. Esc closes
+// any form, also one without a Cancel button, so a person always has a way out.
 
 #include "platform/classes/Form.h"
 
@@ -19,6 +20,8 @@ public:
     // What the form holds once it is closed: each field's text, check box state and list
     // selection, a line each ("edtWord: teh").
     std::string Report() const;
+
+    bool DialogKey(WORD key, TShiftState shift) override;
 
 private:
     std::string FClassName;

@@ -1,34 +1,75 @@
 // formview FILE|CLASS: opens a form file (text or binary form), or the form embedded for a
 // class, modally in the terminal, so that a window can be looked at and tried before the system
-// uses it. When the form closes, it prints the modal result and what the form's fields hold. Exit
-// code 0 when the form was shown, 1 when it could not be read or the terminal could not be used,
-// 2 for a wrong command line.
+// uses it. The bottom row says how to get out again. When the form closes, it prints the modal
+// result and what the form's fields hold. Exit code 0 when the form was shown, 1 when it could
+// not be read or the terminal could not be used, 2 for a wrong command line or a name that is
+// neither a file nor an embedded form's class.
 
 #include "ViewedForm.h"
 
 #include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "forms/FormResources.h"
+#include "platform/controls/Label.h"
+#include "platform/resources/Resources.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
+#include "tools/common/CommandLine.h"
 
 #include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr TToolInfo Tool{"formview", "usage: formview FILE|CLASS\n"
+                                     "  shows the form of a form file (text or binary form), or "
+                                     "the form embedded for a class (TMSSpellDlg), in the "
+                                     "terminal; Esc closes it\n"
+                                     "  -h, --help  this text\n"
+                                     "  --version   the program's version\n"};
+
+constexpr std::string_view StatusText =
+    " Esc closes the form   Alt+Space moves or sizes the window";
+
+// A borderless form over the screen's bottom row, shown behind the viewed form.
+std::unique_ptr<TForm> ShowStatusLine() {
+    auto status = std::make_unique<TForm>(nullptr);
+    status->SetBorderStyle(bsNone);
+    status->BorderIcons = 0;
+    constexpr int RowHeight = 16;
+    status->SetBounds(0, Screen->Height() - RowHeight, Screen->Width(), RowHeight);
+    auto* text = new TLabel(status.get());
+    text->SetParent(status.get());
+    text->ShowAccelChar = false;
+    text->SetCaption(std::string(StatusText));
+    text->SetBounds(0, 0, Screen->Width(), RowHeight);
+    status->Show();
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: formview FILE|CLASS\n  shows the form of a form file, or the form of "
-                     "that class (TMSSpellDlg), in the terminal\n";
-        return 2;
-    }
+    const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 1);
+    if (arguments.ExitNow)
+        return *arguments.ExitNow;
+    const std::string& fileName = arguments.Files[0];
+    // A name that is no file may be the class of an embedded form.
+    RegisterFormResources();
+    if (!FindResourceOfClass(fileName) && !RequireExistingFile(Tool, fileName))
+        return ecWrongUsage;
     try {
-        TViewedForm form(argv[1]);
+        TViewedForm form(fileName);
         TModalResult result = mrNone;
         {
             TTerminalDriver driver(OpenNcursesTerminal());
+            const std::unique_ptr<TForm> status = ShowStatusLine();
             result = form.ShowModal();
         }
         std::cout << form.Name() << " closed with modal result " << result << "\n" << form.Report();
-        return 0;
+        return ecSuccess;
     } catch (const std::exception& error) {
-        std::cerr << "formview: " << error.what() << "\n";
-        return 1;
+        ReportError(Tool, error.what());
+        return ecFailed;
     }
 }

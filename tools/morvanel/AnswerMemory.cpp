@@ -1,17 +1,12 @@
 #include "tools/morvanel/AnswerMemory.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr std::size_t InitialSlots = 1 << 12;
-
-} // namespace
-
-TAnswerMemory::TAnswerMemory() : FEntries(InitialSlots) {}
-
 // Eight bytes at a time, mixed by multiplication; words are short, so this is a handful of steps.
-std::uint64_t TAnswerMemory::HashOf(std::string_view word) {
+std::uint64_t HashOf(std::string_view word) {
     std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ word.size();
     std::size_t i = 0;
     for (; i + 8 <= word.size(); i += 8) {
@@ -26,52 +21,43 @@ std::uint64_t TAnswerMemory::HashOf(std::string_view word) {
     return hash ^ (hash >> 29);
 }
 
-std::optional<bool> TAnswerMemory::Find(std::string_view word) const {
-    const std::uint64_t hash = HashOf(word);
-    const std::size_t mask = FEntries.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const TEntry& entry = FEntries[slot];
-        if (!entry.Used)
-            return std::nullopt;
-        if (entry.Hash == hash && entry.Length == word.size() &&
-            std::memcmp(FKeys.data() + entry.Offset, word.data(), word.size()) == 0)
-            return entry.Accepted;
+bool Holds(const auto& slot, std::string_view word) {
+    return slot.Length == word.size() && std::memcmp(slot.Key, word.data(), word.size()) == 0;
+}
+
+} // namespace
+
+TAnswerMemory::TAnswerMemory() : FSets(new TSet[SetCount]) {}
+
+TAnswerMemory::TSet& TAnswerMemory::SetOf(std::string_view word) const {
+    return FSets[HashOf(word) & (SetCount - 1)];
+}
+
+std::optional<bool> TAnswerMemory::Find(std::string_view word) {
+    if (word.empty() || word.size() > LongestRemembered)
+        return std::nullopt;
+    TSet& set = SetOf(word);
+    for (std::size_t way = 0; way < Ways; ++way) {
+        if (!Holds(set.Slots[way], word))
+            continue;
+        std::rotate(set.Slots, set.Slots + way, set.Slots + way + 1);
+        return set.Slots[0].Accepted;
     }
+    return std::nullopt;
 }
 
 void TAnswerMemory::Add(std::string_view word, bool accepted) {
-    if (FCount >= MaxEntries)
-        Clear();
-    // At most half full, so probes stay short and always end at a free slot.
-    if (2 * (FCount + 1) > FEntries.size())
-        Grow();
-    const std::uint64_t hash = HashOf(word);
-    const std::size_t mask = FEntries.size() - 1;
-    std::size_t slot = hash & mask;
-    while (FEntries[slot].Used)
-        slot = (slot + 1) & mask;
-    FEntries[slot] = TEntry{hash, static_cast<std::uint32_t>(FKeys.size()),
-                            static_cast<std::uint16_t>(word.size()), true, accepted};
-    FKeys.append(word);
-    ++FCount;
+    if (word.empty() || word.size() > LongestRemembered)
+        return;
+    TSet& set = SetOf(word);
+    std::copy_backward(set.Slots, set.Slots + Ways - 1, set.Slots + Ways);
+    TSlot& slot = set.Slots[0];
+    slot.Length = static_cast<std::uint8_t>(word.size());
+    slot.Accepted = accepted;
+    std::memcpy(slot.Key, word.data(), word.size());
 }
 
 void TAnswerMemory::Clear() {
-    FEntries.assign(InitialSlots, TEntry{});
-    FKeys.clear();
-    FCount = 0;
-}
-
-void TAnswerMemory::Grow() {
-    std::vector<TEntry> old(FEntries.size() * 2);
-    old.swap(FEntries);
-    const std::size_t mask = FEntries.size() - 1;
-    for (const TEntry& entry : old) {
-        if (!entry.Used)
-            continue;
-        std::size_t slot = entry.Hash & mask;
-        while (FEntries[slot].Used)
-            slot = (slot + 1) & mask;
-        FEntries[slot] = entry;
-    }
+    for (std::size_t i = 0; i < SetCount; ++i)
+        FSets[i] = TSet{};
 }

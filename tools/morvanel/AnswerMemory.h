@@ -1,39 +1,48 @@
 #pragma once
-// The checker's memory of answers: whether a word (exactly as scanned) was accepted. Natural text
-// repeats its words, so most words are answered from here without a dictionary lookup. An
-// open-addressing table over one block of key bytes keeps a probe to one or two cache lines.
-// Past MaxEntries it starts afresh, so endless distinct tokens cannot grow it without bound.
+// The checker's memory of answers: whether a word (in its lookup form) was accepted. Natural text
+// repeats its words, so most words are answered from here without a dictionary lookup.
+//
+// Its size is fixed, whatever the input: a table of sets of four slots, one cache line a set,
+// with the key bytes in the slot. A set keeps its words from the one used last to the one used
+// longest ago: a word found moves to the front, a new word goes in front and the last one is
+// dropped. So the words used most stay, and endless distinct tokens only replace one another.
+// Words longer than LongestRemembered are not remembered; they are rare, and looked up each
+// time.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 class TAnswerMemory {
 public:
-    static constexpr std::size_t MaxEntries = 1 << 20;
+    static constexpr std::size_t LongestRemembered = 14;
+    static constexpr std::size_t SetCount = 1 << 16;
+    static constexpr std::size_t Ways = 4;
 
     TAnswerMemory();
 
-    std::optional<bool> Find(std::string_view word) const;
-    // `word` is not in the memory yet.
+    // Moves a word found to the front of its set.
+    std::optional<bool> Find(std::string_view word);
+    // `word` was not found.
     void Add(std::string_view word, bool accepted);
     void Clear();
 
+    // What the table takes, which never changes.
+    static constexpr std::size_t Bytes() { return SetCount * sizeof(TSet); }
+
 private:
-    struct TEntry {
-        std::uint64_t Hash = 0;
-        std::uint32_t Offset = 0;
-        std::uint16_t Length = 0;
-        bool Used = false;
+    struct TSlot {
+        std::uint8_t Length = 0; // 0: free
         bool Accepted = false;
+        char Key[LongestRemembered];
     };
+    struct alignas(64) TSet {
+        TSlot Slots[Ways];
+    };
+    static_assert(sizeof(TSet) == 64, "a set fills one cache line");
 
-    static std::uint64_t HashOf(std::string_view word);
-    void Grow();
+    TSet& SetOf(std::string_view word) const;
 
-    std::vector<TEntry> FEntries;
-    std::string FKeys;
-    std::size_t FCount = 0;
+    std::unique_ptr<TSet[]> FSets;
 };

@@ -1,8 +1,10 @@
 #include "tools/morvanel/PipeChecker.h"
 
 #include "platform/CharCase.h"
-#include "platform/CodePages.h"
 #include "platform/Exceptions.h"
+#include "tools/common/CommandLine.h"
+#include "tools/morvanel/LineWords.h"
+#include "tools/morvanel/UserDictionaryFile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,45 +12,8 @@
 
 namespace {
 
-// The check engine's word characters, in code page 437.
-constexpr std::array<bool, 256> MakeWordChars() {
-    std::array<bool, 256> chars{};
-    chars['\''] = true;
-    for (int c = '0'; c <= '9'; ++c)
-        chars[c] = true;
-    for (int c = 'A'; c <= 'Z'; ++c)
-        chars[c] = chars[c + 'a' - 'A'] = true;
-    for (int c = 128; c <= 165; ++c)
-        chars[c] = true;
-    return chars;
-}
-constexpr std::array<bool, 256> WordChars = MakeWordChars();
-
-// Runs of 50 word characters or more are no words.
-constexpr std::size_t LongestWord = MaxWordLength - 1;
-
 constexpr std::size_t OutputChunk = 1 << 16;
 constexpr std::size_t InputChunk = 1 << 16;
-
-bool IsWordChar(char c) {
-    return WordChars[static_cast<unsigned char>(c)];
-}
-
-// Calls `word(offset, length)` for every word of an OEM line.
-template <typename TWord> void ForEachWord(std::string_view oem, TWord word) {
-    std::size_t i = 0;
-    const std::size_t size = oem.size();
-    while (i < size) {
-        while (i < size && !IsWordChar(oem[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < size && IsWordChar(oem[i]))
-            ++i;
-        const std::size_t length = i - start;
-        if (length > 0 && length <= LongestWord)
-            word(start, length);
-    }
-}
 
 bool IsNumber(std::string_view word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -77,12 +42,28 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
     return line;
 }
 
+std::string WithPlainApostrophes(std::string_view ansiWord) {
+    std::string word(ansiWord);
+    std::replace(word.begin(), word.end(), '\x92', '\'');
+    return word;
+}
+
 } // namespace
 
-TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount)
-    : FDictionary(dictionary), FSuggestionCount(suggestionCount) {}
+const std::string VersionLine = "@(#) International Ispell Version 3.1.20 (but really Morvanel " +
+                                std::string(MorvanelVersion) + ")";
 
-bool TPipeChecker::IsAccepted(std::string_view word) {
+TPipeChecker::TPipeChecker(TDictionary& dictionary, int suggestionCount, TNearMisses* nearMisses)
+    : FDictionary(dictionary), FSuggestionCount(suggestionCount), FNearMisses(nearMisses) {}
+
+bool TPipeChecker::IsAccepted(std::string_view ansiWord) {
+    if (ansiWord.size() >= MaxWordLength)
+        return false;
+    std::string_view word = ansiWord;
+    if (!FLine.Plain) {
+        LookupForm(ansiWord, FLookup);
+        word = FLookup;
+    }
     if (const std::optional<bool> known = FAnswers.Find(word))
         return *known;
     const bool accepted = word.size() <= 1 || IsNumber(word) ||
@@ -110,18 +91,11 @@ void TPipeChecker::RunListMode(std::istream& in, std::ostream& out) {
                     break;
                 lineEnd = data.size();
             }
-            const std::string_view line(data.data() + lineStart, lineEnd - lineStart);
-            TLineEncoding encoding;
-            const std::string_view ansi = FCoding.Decode(line, FAnsi, encoding);
-            std::string_view oem = ansi;
-            if (!IsAscii(ansi)) {
-                FOem = AnsiToOem(ansi);
-                oem = FOem;
-            }
-            ForEachWord(oem, [&](std::size_t start, std::size_t length) {
-                if (IsAccepted(oem.substr(start, length)))
+            FCoding.Decode(std::string_view(data.data() + lineStart, lineEnd - lineStart), FLine);
+            ForEachWord(FLine.Ansi, [&](std::size_t start, std::size_t length) {
+                if (IsAccepted(FLine.Ansi.substr(start, length)))
                     return;
-                TLineCoding::Encode(ansi.substr(start, length), encoding, output);
+                output.append(FLine.Original(start, length));
                 output.push_back('\n');
             });
             if (output.size() >= OutputChunk) {
@@ -137,15 +111,15 @@ void TPipeChecker::RunListMode(std::istream& in, std::ostream& out) {
 }
 
 void TPipeChecker::RunAnswerMode(std::istream& in, std::ostream& out) {
-    out << Banner << '\n' << std::flush;
+    out << VersionLine << '\n' << std::flush;
     std::string line;
     std::string answer;
     while (std::getline(in, line)) {
         const std::string_view text = WithoutCarriageReturn(line);
         if (!text.empty() && text[0] == '^') {
-            AnswerLine(text.substr(1), answer);
+            AnswerLine(text.substr(1), 1, answer);
         } else if (!RunCommand(text)) {
-            AnswerLine(text, answer);
+            AnswerLine(text, 0, answer);
         } else {
             continue;
         }
@@ -161,9 +135,9 @@ bool TPipeChecker::RunCommand(std::string_view line) {
     case '*':
     case '&':
     case '@': {
-        TLineEncoding encoding;
-        const std::string oem =
-            AnsiToOem(FCoding.Decode(FirstWord(line.substr(1)), FAnsi, encoding));
+        FCoding.Decode(FirstWord(line.substr(1)), FLine);
+        std::string oem;
+        LookupForm(FLine.Ansi, oem);
         if (oem.empty())
             return true;
         if (command == '@')
@@ -174,17 +148,7 @@ bool TPipeChecker::RunCommand(std::string_view line) {
         return true;
     }
     case '#':
-        if (FDictionary.UserFileName.empty()) {
-            std::cerr << "morvanel: no user dictionary to save to (name one with -p FILE)\n";
-            FSaveFailed = true;
-            return true;
-        }
-        try {
-            FDictionary.SaveUserDictionary();
-        } catch (const Exception& e) {
-            std::cerr << "morvanel: " << e.Message() << "\n";
-            FSaveFailed = true;
-        }
+        SaveUserDictionary();
         return true;
     case '!':
         FTerse = true;
@@ -201,27 +165,49 @@ bool TPipeChecker::RunCommand(std::string_view line) {
     }
 }
 
-void TPipeChecker::AnswerLine(std::string_view line, std::string& out) {
+void TPipeChecker::SaveUserDictionary() {
+    const std::string& fileName = FDictionary.UserFileName;
+    if (const std::optional<std::string> refusal = SaveRefusal(fileName)) {
+        std::cerr << "morvanel: " << fileName << ": " << *refusal << "; not saved\n";
+        FSaveFailed = true;
+        return;
+    }
+    try {
+        FDictionary.SaveUserDictionary();
+    } catch (const Exception& e) {
+        std::cerr << "morvanel: " << e.Message() << "\n";
+        FSaveFailed = true;
+    }
+}
+
+void TPipeChecker::AnswerLine(std::string_view line, std::size_t offset, std::string& out) {
     out.clear();
-    TLineEncoding encoding;
-    const std::string_view ansi = FCoding.Decode(line, FAnsi, encoding);
-    const std::string oem = AnsiToOem(ansi);
-    ForEachWord(oem, [&](std::size_t start, std::size_t length) {
-        if (IsAccepted(std::string_view(oem).substr(start, length))) {
+    FCoding.Decode(line, FLine);
+    const std::string_view ansi = FLine.Ansi;
+    ForEachWord(ansi, [&](std::size_t start, std::size_t length) {
+        const std::string_view word = ansi.substr(start, length);
+        if (IsAccepted(word)) {
             if (!FTerse)
                 out += "*\n";
             return;
         }
-        const std::string_view word = ansi.substr(start, length);
-        const auto suggestions = FDictionary.GetSuggestions(word, FSuggestionCount);
-        out += suggestions->Count() > 0 ? "& " : "# ";
-        TLineCoding::Encode(word, encoding, out);
-        if (suggestions->Count() > 0)
-            out += " " + std::to_string(suggestions->Count());
-        out += " " + std::to_string(start);
+        const std::string place = std::to_string(offset + start);
+        const std::string_view shown = FLine.Original(start, length);
+        const auto suggestions = length >= MaxWordLength ? std::make_unique<TStringList>()
+                                 : FNearMisses
+                                     ? FNearMisses->GetSuggestions(WithPlainApostrophes(word),
+                                                                   FSuggestionCount)
+                                     : FDictionary.GetSuggestions(WithPlainApostrophes(word),
+                                                                  FSuggestionCount);
+        if (suggestions->Count() == 0) {
+            out.append("# ").append(shown).append(" ").append(place).append("\n");
+            return;
+        }
+        out.append("& ").append(shown).append(" ");
+        out.append(std::to_string(suggestions->Count())).append(" ").append(place);
         for (int i = 0; i < suggestions->Count(); ++i) {
             out += i == 0 ? ": " : ", ";
-            TLineCoding::Encode((*suggestions)[i], encoding, out);
+            TLineCoding::Encode((*suggestions)[i], FLine.Encoding, out);
         }
         out += '\n';
     });

@@ -1,11 +1,22 @@
 // morvanel: checks the words of standard input with the Morvanel dictionary, in the pipe protocol
-// of editors' spell checkers (-a) or as a list of the unknown words (-l). See PipeChecker.h.
+// of ispell-compatible spell checkers (-a) or as a list of the unknown words (-l). See
+// PipeChecker.h for the protocol and Options.h for the command line.
+//
+// Before it answers anything it checks what it was given: the dictionary's whole word graph,
+// and the user dictionary, which it refuses (touching nothing) when a save would destroy it.
+// Exit code 0 when all went well, 1 when a save or the answers could not be written, 2 for a
+// wrong command line or a file it cannot use.
 
 #include "dictionary/Dictionary.h"
-#include "platform/Conversions.h"
+#include "dictionary/DictionaryErrors.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "tools/common/CommandLine.h"
+#include "tools/morvanel/DictionaryCheck.h"
+#include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"
+#include "tools/morvanel/UserDictionaryFile.h"
 
 #include <filesystem>
 #include <iostream>
@@ -14,106 +25,116 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: morvanel -a|-l [-d FILE] [-p FILE] [-n N]\n"
-    "  -a       answer mode: a banner, then answers per input line for each word\n"
-    "           (* known, & word count offset: suggestions, # word offset), then an empty\n"
-    "           line; ^text checks text, *word adds a word to the user dictionary, @word\n"
-    "           accepts it for the session, # saves the user dictionary\n"
-    "  -l       list mode: each unknown word, one a line\n"
-    "  -d FILE  the main dictionary (default ENGLISH.DCT beside this program)\n"
-    "  -p FILE  a user dictionary, one word a line (created by the first save)\n"
-    "  -n N     the number of suggestions (default 10)\n"
-    "  --help   this text\n"
-    "Input is UTF-8 or code page 1252; answers are in the encoding of the line they answer.\n";
+constexpr TToolInfo Tool{"morvanel", ""};
 
-struct TOptions {
-    char Mode = 0;
-    std::string Dictionary;
-    std::string UserDictionary;
-    int Suggestions = 10;
-};
+// The dictionary file -d names: the file itself when it exists; else a bare name is looked for
+// beside the program, with ".DCT" added when it has no extension ("-d english").
+std::string DictionaryFileName(const std::string& given) {
+    const std::string programFolder =
+        ModuleFolder(reinterpret_cast<const void*>(&DictionaryFileName));
+    if (given.empty())
+        return programFolder + "ENGLISH.DCT";
+    if (FileExists(given) || !ExtractFilePath(given).empty())
+        return given;
+    return programFolder + given + (ExtractFileExt(given).empty() ? ".DCT" : "");
+}
 
-// None when the arguments are wrong (the reason is on standard error).
-std::optional<TOptions> ParseOptions(int argc, char** argv) {
-    TOptions options;
-    options.Dictionary = ModuleFolder(reinterpret_cast<const void*>(&ParseOptions)) + "ENGLISH.DCT";
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "-a" || argument == "-l") {
-            options.Mode = argument[1];
-            continue;
-        }
-        if (argument != "-d" && argument != "-p" && argument != "-n") {
-            std::cerr << "morvanel: unknown option " << argument << "\n";
-            return std::nullopt;
-        }
-        if (i + 1 == argc) {
-            std::cerr << "morvanel: " << argument << " needs a value\n";
-            return std::nullopt;
-        }
-        const std::string value = argv[++i];
-        if (argument == "-d") {
-            options.Dictionary = value;
-        } else if (argument == "-p") {
-            // Relative to the current folder, not to the dictionary's as a bare library name is.
-            options.UserDictionary = std::filesystem::absolute(value).string();
-        } else {
-            const std::optional<int> count = ParseInteger(value);
-            if (!count || *count < 0) {
-                std::cerr << "morvanel: -n needs a number of 0 or more, not " << value << "\n";
-                return std::nullopt;
-            }
-            options.Suggestions = *count;
-        }
+// Opens the dictionary and checks its whole graph; none when that went well, else what is wrong.
+std::optional<std::string> OpenDictionary(TDictionary& dictionary, const std::string& fileName) {
+    const std::string corrupt = fileName + ": " + TEDictionaryCorrupt().Message();
+    if (FileSizeOf(fileName).value_or(0) < DCTHeaderSize)
+        return corrupt +
+               (FileSizeOf(fileName) == 0 ? " (the file is empty)" : " (it is too short)");
+    try {
+        dictionary.OpenDictionary(fileName);
+        CheckWordGraph(*static_cast<TDCTFile*>(dictionary.Files.Head));
+    } catch (const TEDictionaryCorrupt&) {
+        return corrupt;
+    } catch (const Exception& e) {
+        return fileName + ": " + e.Message();
     }
-    if (!options.Mode) {
-        std::cerr << "morvanel: choose -a or -l\n";
+    return std::nullopt;
+}
+
+// Opens the user dictionary (-p FILE, else CUSTOM.DIC where the library finds it); none when
+// that went well, else why the file is refused.
+std::optional<std::string> OpenUserDictionary(TDictionary& dictionary,
+                                              const TMorvanelOptions& options,
+                                              const std::string& dictionaryFile) {
+    // Relative to the current folder, not to the dictionary's as a bare library name is.
+    const std::string name = options.UserDictionary.empty()
+                                 ? std::string("CUSTOM.DIC")
+                                 : std::filesystem::absolute(options.UserDictionary).string();
+    std::optional<std::string> refusal;
+    try {
+        dictionary.OpenUserDictionary(name);
+        refusal = UserDictionaryRefusal(dictionary.UserFileName, dictionaryFile);
+        // A file named on the command line must be one a save may replace; the shared one is
+        // checked when a save comes, so that a read-only one still serves for checking.
+        if (!refusal && !options.UserDictionary.empty())
+            refusal = SaveRefusal(dictionary.UserFileName);
+    } catch (const Exception& e) {
+        refusal = e.Message();
+    }
+    if (!refusal)
         return std::nullopt;
-    }
-    return options;
+    return "user dictionary " + dictionary.UserFileName + ": " + *refusal + "; it is left as it is";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help") {
-            std::cout << Usage;
-            return 0;
-        }
+    TMorvanelOptions options;
+    if (const std::optional<std::string> wrong = ParseMorvanelOptions(argc, argv, options)) {
+        std::cerr << "morvanel: " << *wrong << "\n" << MorvanelUsage;
+        return ecWrongUsage;
     }
-    const std::optional<TOptions> options = ParseOptions(argc, argv);
-    if (!options) {
-        std::cerr << Usage;
-        return 2;
+    if (options.Action == maHelp) {
+        std::cout << MorvanelUsage;
+        return ecSuccess;
+    }
+    if (options.Action == maVersion) {
+        std::cout << VersionLine << "\n";
+        return ecSuccess;
+    }
+    const std::string dictionaryFile = DictionaryFileName(options.Dictionary);
+    if (!FileExists(dictionaryFile)) {
+        std::string message = dictionaryFile + ": no such file";
+        if (!options.Dictionary.empty() && dictionaryFile != options.Dictionary)
+            message = options.Dictionary + ": no such file, nor " + dictionaryFile;
+        ReportError(Tool, message);
+        return ecWrongUsage;
     }
     std::ios::sync_with_stdio(false);
     TDictionary dictionary;
-    int result = 0;
+    std::optional<std::string> refusal = OpenDictionary(dictionary, dictionaryFile);
+    if (!refusal)
+        refusal = OpenUserDictionary(dictionary, options, dictionaryFile);
+    if (refusal) {
+        ReportError(Tool, *refusal);
+        dictionary.Modified = false;
+        return ecWrongUsage;
+    }
+    int result = ecSuccess;
     try {
-        if (!dictionary.OpenDictionary(options->Dictionary)) {
-            std::cerr << "morvanel: dictionary not found: " << options->Dictionary << "\n";
-            return 1;
-        }
-        if (!options->UserDictionary.empty())
-            dictionary.OpenUserDictionary(options->UserDictionary);
-        TPipeChecker checker(dictionary, options->Suggestions);
-        if (options->Mode == 'a')
+        TNearMisses nearMisses(dictionary);
+        TPipeChecker checker(dictionary, options.Suggestions,
+                             options.Ranking == rkClassic ? nullptr : &nearMisses);
+        if (options.Mode == 'a')
             checker.RunAnswerMode(std::cin, std::cout);
         else
             checker.RunListMode(std::cin, std::cout);
         if (checker.SaveFailed())
-            result = 1;
+            result = ecFailed;
     } catch (const Exception& e) {
         std::cout << std::flush;
-        std::cerr << "morvanel: " << e.Message() << "\n";
-        result = 1;
+        ReportError(Tool, e.Message());
+        result = ecFailed;
     }
     // Answers that could not be written (a full disk, say) are lost: that is no success.
     if (!std::cout.flush()) {
-        std::cerr << "morvanel: the answers could not be written\n";
-        result = 1;
+        ReportError(Tool, "the answers could not be written");
+        result = ecFailed;
     }
     // Only "#" saves: words added and not saved are dropped, as the protocol has it.
     dictionary.Modified = false;

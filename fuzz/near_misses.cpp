@@ -1,0 +1,64 @@
+// The near-miss search on damaged files and odd words: the first input byte gives the word's
+// length (up to 60, so cutting to 50 is exercised), the word follows, and the rest is the node
+// array behind a valid header. A search must end with a list of at most the asked count,
+// "Dictionary Corrupt." or an input/output error; never a hang, a crash or a read outside the
+// data. Every suggestion that is not a split pair is within two edits of the word.
+
+#include "dictionary/DictionaryErrors.h"
+#include "dictionary/EditRows.h"
+#include "dictionary/NearMisses.h"
+#include "platform/CharCase.h"
+#include "platform/CodePages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool WithinTwoEdits(std::string_view typed, std::string_view word) {
+    TEditRows rows(typed);
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (!rows.Push(i + 1, word[i]))
+            return false;
+    return rows.Distance(word.size()) <= TEditRows::MaxEdits;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string_view word =
+        input.substr(0, std::min<std::size_t>(data[0] % 61, input.size()));
+    input.remove_prefix(word.size());
+    std::string image(1, '\0');
+    image.append(DictionarySignature.begin(), DictionarySignature.end());
+    image.resize(DCTHeaderSize, '\0');
+    image.append(input);
+
+    TDictionary dictionary;
+    TNearMisses nearMisses(dictionary);
+    try {
+        dictionary.Files.Append(new TDCTFile("fuzz.dct", DCTDataFromBytes(std::move(image))));
+        constexpr int count = 10;
+        const auto suggestions = nearMisses.GetSuggestions(word, count);
+        if (suggestions->Count() > count)
+            __builtin_trap();
+        // Where case matching leaves the suggestions as found: two small letters first.
+        const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+        if (word.size() < 2 || !small(word[0]) || !small(word[1]))
+            return 0;
+        const std::string typed = LowerCase(AnsiToOem(word.substr(0, MaxWordLength)));
+        if (typed.size() > 2 && typed.ends_with("'s"))
+            return 0;
+        for (const std::string& suggestion : *suggestions)
+            if (suggestion.find(' ') == std::string::npos &&
+                !WithinTwoEdits(typed, AnsiToOem(suggestion)))
+                __builtin_trap();
+    } catch (const TEDictionaryCorrupt&) {
+    } catch (const EInOutError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,248 @@
+// The near-miss ranking: what comes first for typical slips on the English dictionary, that the
+// search misses no word within two edits, and how user words, excluded words, split pairs, the
+// levels file and damaged files are handled.
+
+#include "SuggestTestFiles.h"
+
+#include "dictionary/DictionaryErrors.h"
+#include "dictionary/NearMisses.h"
+#include "dictionary/NearMissGraph.h"
+#include "platform/CharCase.h"
+#include "platform/Files.h"
+#include "tools/dctbuild/LevelList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <set>
+
+using namespace dicttest;
+
+namespace {
+
+std::vector<std::string> Entries(const TStringList& list) {
+    return {list.begin(), list.end()};
+}
+
+// Insertions, deletions, substitutions and swaps of neighbouring letters, one edit each.
+int EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        for (std::size_t j = 0; j <= b.size(); ++j) {
+            if (i == 0 || j == 0) {
+                d[i][j] = static_cast<int>(i + j);
+                continue;
+            }
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+class NearMissesEnglishTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    }
+    TDictionary Dictionary;
+    TNearMisses NearMisses{Dictionary};
+};
+
+TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
+    const struct {
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"wprd", "word"},          // a neighbouring key
+        {"seperate", "separate"},  // another vowel
+        {"enhace", "enhance"},     // a letter left out
+        {"speling", "spelling"},   // a double letter typed once
+        {"untill", "until"},       // a letter typed twice
+        {"mailk", "mail"},         // an extra key next to the last
+        {"recieve", "receive"},    // two letters swapped
+        {"unitl", "until"},
+        {"mial", "mail"},
+        {"teh", "the"},
+        {"xat", "cat"},            // a wrong first letter
+        {"vlock", "block"},
+        {"Helo", "Hello"},         // capitalised like the typed word
+        {"HELO", "HELLO"},
+        {"teh's", "the's"},        // the stem is mended, the 's kept
+        {"thecat", "the cat"},     // two common words run together
+    };
+    for (const auto& c : cases) {
+        const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
+        ASSERT_GT(suggestions->Count(), 0) << c.typed;
+        EXPECT_EQ((*suggestions)[0], c.first) << c.typed;
+    }
+}
+
+TEST_F(NearMissesEnglishTest, WordsWithinTwoEditsAreAmongTheSuggestions) {
+    const struct {
+        const char* typed;
+        const char* intended;
+    } cases[] = {
+        {"definatly", "definitely"}, {"recievd", "received"}, {"embarased", "embarrassed"},
+        {"neccesary", "necessary"},  {"tommorow", "tomorrow"}, {"alot", "a lot"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> suggestions =
+            Entries(*NearMisses.GetSuggestions(c.typed, 10));
+        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), c.intended), suggestions.end())
+            << c.typed;
+    }
+    EXPECT_EQ(NearMisses.LevelsProblem(MORVANEL_BIN_DIR "/ENGLISH.DCT"), "");
+}
+
+TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
+    EXPECT_EQ(NearMisses.GetSuggestions("", 10)->Count(), 0);
+    EXPECT_EQ(NearMisses.GetSuggestions("wprd", 0)->Count(), 0);
+    EXPECT_EQ(NearMisses.GetSuggestions("wprd", -1)->Count(), 0);
+    EXPECT_EQ(NearMisses.GetSuggestions("wprd", 3)->Count(), 3);
+    const std::vector<std::string> many = Entries(*NearMisses.GetSuggestions("wprd", 300));
+    EXPECT_EQ(std::set<std::string>(many.begin(), many.end()).size(), many.size());
+}
+
+// Every word of `words` within two edits of each misspelling made from them at random (fixed
+// seed) is offered, and nothing further off.
+void ExpectEveryWordWithinTwoEditsFound(const std::vector<std::string>& words,
+                                        std::string_view letters, int misspellings) {
+    TempFolder folder;
+    TempFolder::WriteFile(folder / "WORDS.DCT", WriteWordGraph(words));
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(folder / "WORDS.DCT"));
+    TNearMisses nearMisses(dictionary);
+    std::mt19937 random(1234);
+    for (int made = 0; made < misspellings;) {
+        std::string typed = words[random() % words.size()];
+        for (unsigned edits = 1 + random() % 2; edits > 0 && !typed.empty(); --edits) {
+            const std::size_t at = random() % typed.size();
+            const char letter = letters[random() % letters.size()];
+            switch (random() % 4) {
+            case 0: typed.insert(at, 1, letter); break;
+            case 1: typed.erase(at, 1); break;
+            case 2: typed[at] = letter; break;
+            default:
+                if (at + 1 < typed.size())
+                    std::swap(typed[at], typed[at + 1]);
+            }
+        }
+        // A final 's is searched apart from its stem.
+        if (typed.size() < 2 || typed.ends_with("'s"))
+            continue;
+        ++made;
+        std::set<std::string> expected;
+        for (const std::string& word : words)
+            if (word != typed && EditDistance(typed, word) <= 2)
+                expected.insert(word);
+        // Compared in small letters: a typed word that begins with an apostrophe capitalises
+        // its suggestions, as the fixed ranking's case matching does.
+        std::set<std::string> found;
+        for (const std::string& entry : Entries(*nearMisses.GetSuggestions(typed, 100000)))
+            if (entry.find(' ') == std::string::npos)
+                found.insert(LowerCase(entry));
+        ASSERT_EQ(found, expected) << typed;
+    }
+}
+
+TEST(NearMissesSearchTest, EveryWordWithinTwoEditsOfAMisspellingIsFound) {
+    // The most common English words.
+    std::string list;
+    std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
+    for (std::string line; std::getline(lines, line);)
+        if (line.ends_with("\t10"))
+            list += line.substr(0, line.size() - 3) + "\n";
+    TWordListCounts counts;
+    ExpectEveryWordWithinTwoEditsFound(NormaliseWordList(list, counts),
+                                       "abcdefghijklmnopqrstuvwxyz'", 150);
+
+    // Every word of up to six letters over three letters: swaps, repeats and dead ends
+    // everywhere.
+    std::vector<std::string> dense = {""};
+    for (std::size_t from = 0; dense.back().size() < 6; ++from)
+        for (const char letter : std::string_view("abc"))
+            dense.push_back(dense[from] + letter);
+    dense.erase(dense.begin());
+    std::sort(dense.begin(), dense.end());
+    ExpectEveryWordWithinTwoEditsFound(dense, "abcd", 400);
+}
+
+class NearMissesSmallTest : public ::testing::Test {
+protected:
+    TempFolder Folder;
+    TDictionary Dictionary;
+    TNearMisses NearMisses{Dictionary};
+};
+
+TEST_F(NearMissesSmallTest, UserWordsAndExcludedWords) {
+    ASSERT_TRUE(Dictionary.OpenDictionary(
+        WriteDCT(Folder, "SMALL.DCT", {"world", "word", "wold", "sword"})));
+    TempFolder::WriteFile(Folder / "user.dic", "wormd\r\n\r\n");
+    Dictionary.OpenUserDictionary(Folder / "user.dic");
+    TempFolder::WriteFile(Folder / "excluded.txt", "Word\r\n");
+    ASSERT_TRUE(Dictionary.LoadExclusionList(Folder / "excluded.txt"));
+    const std::vector<std::string> suggestions = Entries(*NearMisses.GetSuggestions("wrold", 10));
+    EXPECT_EQ(suggestions, (std::vector<std::string>{"world", "wold", "wormd"}));
+}
+
+// Split pairs of words that are not common (no levels file here) are offered only when nothing
+// else is found.
+TEST_F(NearMissesSmallTest, SplitPairsAreAFallback) {
+    ASSERT_TRUE(Dictionary.OpenDictionary(
+        WriteDCT(Folder, "SMALL.DCT", {"the", "cat", "dog", "catdogs"})));
+    EXPECT_EQ(Entries(*NearMisses.GetSuggestions("catdog", 10)),
+              (std::vector<std::string>{"catdogs"}));
+    EXPECT_EQ(Entries(*NearMisses.GetSuggestions("Thedog", 10)),
+              (std::vector<std::string>{"The dog"}));
+}
+
+TEST_F(NearMissesSmallTest, ALevelsFileOfAnotherDictionaryIsRefused) {
+    const std::string first = WriteDCT(Folder, "FIRST.DCT", {"word", "world"});
+    const std::string second = WriteDCT(Folder, "SECOND.DCT", {"word", "worlds"});
+    {
+        TDCTFile file(first);
+        const TNearMissGraph graph(file);
+        TempFolder::WriteFile(Folder / "SECOND.LVL", TWordLevels::Write(graph.Identity(), {10, 20}));
+        TempFolder::WriteFile(Folder / "FIRST.LVL", TWordLevels::Write(graph.Identity(), {10, 20}));
+    }
+    ASSERT_TRUE(Dictionary.OpenDictionary(second));
+    EXPECT_EQ(Entries(*NearMisses.GetSuggestions("wordl", 10)),
+              (std::vector<std::string>{"word", "worlds"}));
+    EXPECT_EQ(NearMisses.LevelsProblem(second), Folder / "SECOND.LVL" + ": made for another dictionary");
+
+    // Files closed and others opened are read again.
+    Dictionary.Close();
+    ASSERT_TRUE(Dictionary.OpenDictionary(first));
+    EXPECT_EQ(Entries(*NearMisses.GetSuggestions("wordl", 10)),
+              (std::vector<std::string>{"world", "word"}));
+    EXPECT_EQ(NearMisses.LevelsProblem(first), "");
+}
+
+TEST_F(NearMissesSmallTest, ADamagedFileIsReportedAsCorrupt) {
+    // Node 2 leads back to node 1: a cycle.
+    const std::vector<std::vector<TNodeSpec>> damaged = {
+        {{'a', false, true, 2}, {'b', true, true, 1}},
+        {{'a', false, false, 0}},                 // a run without its last-sibling flag
+        {{'a', true, true, 7}},                   // a child past the last node
+    };
+    for (const auto& nodes : damaged) {
+        Dictionary.Files.Clear();
+        Dictionary.Files.Append(new TDCTFile("BAD.DCT", DCTDataFromBytes(DCTImage(nodes))));
+        EXPECT_THROW(NearMisses.GetSuggestions("ab", 10), TEDictionaryCorrupt);
+    }
+}
+
+TEST(LevelListTest, AWordKeepsItsLowestLevelAndIsANameOnlyWhenAlwaysCapitalised) {
+    const TLevelList list = ReadLevelList("Hal\t50\nhal\t60\nNASA\t20\nNASA's\t35\ncat's\t10\n");
+    EXPECT_EQ(list.Levels.at("hal"), 50);
+    EXPECT_EQ(list.Levels.at("nasa"), 20 | NameOnlyFlag);
+    EXPECT_EQ(list.Levels.at("cat"), 10);
+    EXPECT_THROW(ReadLevelList("cat\t10\ndog\n"), EConvertError);
+    EXPECT_THROW(ReadLevelList("cat\t0\n"), EConvertError);
+}
+
+} // namespace
