@@ -159,11 +159,17 @@ private:
         } catch (const TScriptFailure& failure) {
             const TScriptStep* head = FPending.empty() ? nullptr : FPending.front().Step;
             DropStarted();
-            if (FUser.StepsLeft() < before)
-                throw TScriptFailure{StepName(*FLastStarted) + ": " + failure.Message};
-            if (blameHead && head)
-                throw TScriptFailure{StepName(*head) + ": " + failure.Message};
-            throw;
+            // A step that failed inside another step's action (in a modal window it opened)
+            // is named once, where it failed.
+            if (FFailureNamed)
+                throw;
+            const TScriptStep* failed = FUser.StepsLeft() < before ? FLastStarted
+                                        : blameHead                ? head
+                                                                   : nullptr;
+            if (!failed)
+                throw;
+            FFailureNamed = true;
+            throw TScriptFailure{StepName(*failed) + ": " + failure.Message};
         }
         DropStarted();
     }
@@ -206,6 +212,7 @@ private:
     TPoint FScreenSize{640, 480};
     std::deque<TPendingStep> FPending;
     const TScriptStep* FLastStarted = nullptr;
+    bool FFailureNamed = false;
     bool FAtIdle = false;
     static constexpr long BusyLimit = 20'000'000;
     long FBusyPasses = 0;
@@ -255,9 +262,11 @@ bool TScriptRunner::TDriver::AnswerQuestion(TAbsSpellDialog& dialog) {
     const std::string rule = cancel ? "cancel at question " + std::to_string(FQuestions)
                                     : "every question";
     const std::string question = "question " + std::to_string(FQuestions) + " " + Quoted(FWord);
-    if (FAnsweredByRule)
-        FRules.Driver().Fail("rule '" + rule + "': the dialog still waits after its answer to " +
-                             question);
+    if (FAnsweredByRule) {
+        FFailureNamed = true;
+        FRules.Driver().Fail("rule " + rule + " (" + question +
+                             "): the dialog still waits after the rule's answer");
+    }
     FAnsweredByRule = true;
     const std::string form = dialog.Name().empty() ? std::string(dialog.ClassName()) : dialog.Name();
     if (cancel) {
@@ -295,6 +304,7 @@ void TScriptRunner::TDriver::RunRule(const std::string& rule) {
         while (FRules.StepsLeft() > 0)
             FRules.Driver().Idle();
     } catch (const TScriptFailure& failure) {
+        FFailureNamed = true;
         throw TScriptFailure{"rule " + rule + ": " + failure.Message};
     }
 }
