@@ -54,7 +54,7 @@ std::vector<TAnswer> AskAbout(const std::vector<TQuestion>& questions) {
                 break;
             Application->WaitMessage();
         }
-        const int code = dialog.Visible() ? dialog.ActionCode : actCancel;
+        const int code = dialog.Visible() ? int(dialog.ActionCode) : int(actCancel);
         answers.push_back({code, dialog.GetReplacement()});
         if (code == actAdd)
             MessageDlg("Add \"" + question.Word + "\" to dictionary?", mtConfirmation,

@@ -1,41 +1,22 @@
 // The program tyrsel as a user starts it: its command line, a headless run from a script file
 // with its exit code and log, and the demo opened on a copy.
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
-#include <stdio.h>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TResult {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
 // Runs tyrsel with `arguments` (already quoted for the shell) in `folder`.
-TResult Tyrsel(const std::string& arguments, const std::string& folder = MORVANEL_BIN_DIR) {
-    TempFolder errors;
-    const std::string command = "cd '" + folder + "' && " + TYRSEL_PROGRAM + " " + arguments +
-                                " 2>'" + errors / "err" + "'";
-    TResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    for (size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.Out.append(buffer, count);
-    const int status = pclose(pipe);
-    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Err = TempFolder::Read(errors / "err");
-    return result;
+TProgramRun Tyrsel(const std::string& arguments, const std::string& folder = MORVANEL_BIN_DIR) {
+    return RunShell("cd " + ShellQuote(folder) + " && " + ShellQuote(TYRSEL_PROGRAM) + " " +
+                    arguments);
 }
 
 class TyrselProgramTest : public ::testing::Test {
@@ -44,9 +25,10 @@ protected:
         Folder.Write("DEMO.DPR", "program Demo;\r\nuses\r\n  U1 in 'U1.PAS';\r\nbegin\r\nend.\r\n");
         Folder.Write("U1.PAS", "unit U1;\r\n{ teh first unit }\r\nend.\r\n");
     }
-    TResult Run(const std::string& script, const std::string& module = TEST_ADDIN) {
+    TProgramRun Run(const std::string& script, const std::string& module = TEST_ADDIN) {
         Folder.Write("script.txt", script);
-        return Tyrsel("--headless --script script.txt --module '" + module + "' DEMO.DPR",
+        return Tyrsel("--headless --script script.txt --module " + ShellQuote(module) +
+                          " DEMO.DPR",
                       Folder.Path());
     }
 
@@ -56,29 +38,29 @@ protected:
 } // namespace
 
 TEST_F(TyrselProgramTest, TheCommandLine) {
-    TResult help = Tyrsel("--help");
+    TProgramRun help = Tyrsel("--help");
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.starts_with("usage: tyrsel")) << help.Out;
     EXPECT_EQ(Tyrsel("--version").Out, "tyrsel 1.0\n");
 
-    TResult wrong = Tyrsel("--colour DEMO.DPR");
+    TProgramRun wrong = Tyrsel("--colour DEMO.DPR");
     EXPECT_EQ(wrong.ExitCode, 2);
     EXPECT_TRUE(wrong.Err.starts_with("tyrsel: unknown option --colour\nusage: tyrsel"))
         << wrong.Err;
     EXPECT_EQ(wrong.Out, "");
 
-    TResult missing = Tyrsel("NOWHERE.DPR");
+    TProgramRun missing = Tyrsel("NOWHERE.DPR");
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_EQ(missing.Err, "tyrsel: there is no project file NOWHERE.DPR\n");
 
-    TResult badScript = Run("click\n");
+    TProgramRun badScript = Run("click\n");
     EXPECT_EQ(badScript.ExitCode, 1);
     EXPECT_EQ(badScript.Err, "tyrsel: script.txt:1: expected 'click FORM CONTROL' or 'click "
                              "CAPTION'\n");
 }
 
 TEST_F(TyrselProgramTest, AScriptedRunEndsWellWhereItsStepsEnd) {
-    TResult run = Run("select HostWindow lstFiles U1.PAS\n"
+    TProgramRun run = Run("select HostWindow lstFiles U1.PAS\n"
                       "press Enter\n"
                       "click 'Spell check...'\n"
                       "click TestAddin btnCheck\n");
@@ -88,7 +70,7 @@ TEST_F(TyrselProgramTest, AScriptedRunEndsWellWhereItsStepsEnd) {
 }
 
 TEST_F(TyrselProgramTest, AStepThatCannotBeTakenEndsTheRunWithWhatWasShowing) {
-    TResult run = Run("click 'Spell check...'\nclick TestAddin btnNothing\n");
+    TProgramRun run = Run("click 'Spell check...'\nclick TestAddin btnNothing\n");
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_TRUE(run.Err.starts_with("tyrsel: the script stopped: line 2 'click TestAddin "
                                     "btnNothing': form TestAddin has no control btnNothing; "
@@ -97,14 +79,14 @@ TEST_F(TyrselProgramTest, AStepThatCannotBeTakenEndsTheRunWithWhatWasShowing) {
 }
 
 TEST_F(TyrselProgramTest, AMissingModuleIsReportedInABox) {
-    TResult run = Run("click 'Spell check...'\nanswer OK\n", Folder / "DURAZUVE.so");
+    TProgramRun run = Run("click 'Spell check...'\nanswer OK\n", Folder / "DURAZUVE.so");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "box Error \"Tyrsel\" \"The add-in module is missing:\\n" +
                            Folder / "DURAZUVE.so" + ".\" [OK] -> OK\n");
 }
 
 TEST(TyrselDemoTest, TheDemoOpensOnACopy) {
-    TResult run = Tyrsel("--demo --headless");
+    TProgramRun run = Tyrsel("--demo --headless");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     std::smatch found;
     ASSERT_TRUE(std::regex_search(run.Out, found,
