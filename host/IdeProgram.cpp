@@ -97,9 +97,17 @@ int RunIde(std::span<char* const> arguments) {
         const std::string moduleFile = options.ModuleFile.empty()
                                            ? TAddinModule::DefaultFileName()
                                            : FullFileName(options.ModuleFile);
+        // A script that is missing or wrong, like a missing project, is a file the program
+        // refuses: exit code 2, as for a wrong command line.
         TScript script;
-        if (!options.ScriptFile.empty())
-            script = ReadScript(options.ScriptFile);
+        if (!options.ScriptFile.empty()) {
+            try {
+                script = ReadScript(options.ScriptFile);
+            } catch (const Exception& error) {
+                std::cerr << "tyrsel: " << error.what() << "\n";
+                return 2;
+            }
+        }
         std::string projectFile;
         if (options.Demo) {
             projectFile = CopyDemo(DemoFolder());
@@ -110,7 +118,7 @@ int RunIde(std::span<char* const> arguments) {
             projectFile = FullFileName(options.ProjectFile);
             if (!FileExists(projectFile)) {
                 std::cerr << "tyrsel: there is no project file " << options.ProjectFile << "\n";
-                return 1;
+                return 2;
             }
         }
         int result = options.Headless ? RunHeadless(std::move(script), projectFile, moduleFile)

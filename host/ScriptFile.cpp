@@ -1,6 +1,7 @@
 #include "host/ScriptFile.h"
 
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
 #include "platform/app/ScriptedUser.h"
@@ -246,5 +247,15 @@ TScript ParseScript(std::string_view text, std::string_view fileName) {
 }
 
 TScript ReadScript(std::string_view fileName) {
-    return ParseScript(ReadFileBytes(fileName), fileName);
+    // Controls take code page 1252; a script written in UTF-8 is turned into it, one written in
+    // code page 1252 is taken as it is.
+    std::string text = ReadFileBytes(fileName);
+    if (IsValidUtf8(text)) {
+        std::optional<std::string> ansi = Utf8ToAnsi(text);
+        if (!ansi)
+            throw EScriptError(std::string(fileName) +
+                               ": the script has characters that code page 1252 lacks");
+        text = std::move(*ansi);
+    }
+    return ParseScript(text, fileName);
 }

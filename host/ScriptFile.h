@@ -65,5 +65,6 @@ struct TScript {
 };
 
 TScript ParseScript(std::string_view text, std::string_view fileName);
-// Raises EFOpenError when the file cannot be read, EScriptError for a wrong line.
+// The file in UTF-8 or code page 1252. Raises EFOpenError when the file cannot be read,
+// EScriptError for a wrong line.
 TScript ReadScript(std::string_view fileName);

@@ -50,23 +50,27 @@ TEST_F(TyrselProgramTest, TheCommandLine) {
     EXPECT_EQ(wrong.Out, "");
 
     TProgramRun missing = Tyrsel("NOWHERE.DPR");
-    EXPECT_EQ(missing.ExitCode, 1);
+    EXPECT_EQ(missing.ExitCode, 2);
     EXPECT_EQ(missing.Err, "tyrsel: there is no project file NOWHERE.DPR\n");
 
     TProgramRun badScript = Run("click\n");
-    EXPECT_EQ(badScript.ExitCode, 1);
+    EXPECT_EQ(badScript.ExitCode, 2);
     EXPECT_EQ(badScript.Err, "tyrsel: script.txt:1: expected 'click FORM CONTROL' or 'click "
                              "CAPTION'\n");
 }
 
 TEST_F(TyrselProgramTest, AScriptedRunEndsWellWhereItsStepsEnd) {
+    // The script is UTF-8; what is typed reaches the editor in code page 1252. The add-in has
+    // the host save the typing before it corrects the file.
     TProgramRun run = Run("select HostWindow lstFiles U1.PAS\n"
-                      "press Enter\n"
-                      "click 'Spell check...'\n"
-                      "click TestAddin btnCheck\n");
+                          "press Enter\n"
+                          "type '\xC3\xA9 '\n"
+                          "click 'Spell check...'\n"
+                          "click TestAddin btnCheck\n");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(TempFolder::Read(Folder / "U1.PAS"), "unit U1;\r\n{ the first unit }\r\nend.\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "U1.PAS"),
+              "\xE9 unit U1;\r\n{ the first unit }\r\nend.\r\n");
 }
 
 TEST_F(TyrselProgramTest, AStepThatCannotBeTakenEndsTheRunWithWhatWasShowing) {
