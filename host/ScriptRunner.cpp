@@ -51,25 +51,9 @@ std::string Quoted(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string TypeName(TMsgDlgType type) {
-    switch (type) {
-    case mtWarning:
-        return "Warning";
-    case mtError:
-        return "Error";
-    case mtInformation:
-        return "Information";
-    case mtConfirmation:
-        return "Confirmation";
-    case mtCustom:
-        break;
-    }
-    return "Custom";
-}
-
 std::string DescribeBox(const TMessageBoxRecord& record) {
     const TMessageBoxRequest& request = record.Request;
-    std::string line = "box " + TypeName(request.Type);
+    std::string line = "box " + TMessageForm::TypeCaption(request.Type);
     if (!request.Caption.empty())
         line += " " + Quoted(request.Caption);
     line += " " + Quoted(request.Text) + " [";
