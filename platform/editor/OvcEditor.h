@@ -18,16 +18,16 @@
 // the user does keeps the caret in view; the programmatic calls leave the view alone until
 // `ResetScrollBars`.
 //
+// With ScrollBars ssVertical or ssBoth the editor has a vertical scroll bar one character wide
+// along its right edge, outside its client area: arrows at its ends, its thumb where the top line
+// stands. A click on an arrow scrolls by a line, one on the track by a page towards the click;
+// the caret stays where it is. There is no horizontal bar: the view follows the caret sideways.
+//
 // Every change of the text, the user's and the program's (InsertString, SetParagraph), can be
 // undone and redone (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z; see EditorUndo.h for what counts as one
 // step); the modified flag follows them back to the state that was loaded or saved last. Cut,
 // copy and paste (Ctrl+X, Ctrl+C, Ctrl+V, or Shift+Delete, Ctrl+Insert, Shift+Insert) go
 // through the process's clipboard; Ctrl+A selects the whole text.
-//
-// With ScrollBars ssVertical or ssBoth the editor has a vertical scroll bar one character wide
-// along its right edge, outside its client area: arrows at its ends, its thumb where the top line
-// stands. A click on an arrow scrolls by a line, one on the track by a page towards the click;
-// the caret stays where it is. There is no horizontal bar: the view follows the caret sideways.
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Canvas.h"

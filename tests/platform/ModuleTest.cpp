@@ -2,8 +2,8 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/DisplayDriver.h"
-#include "platform/app/ScriptedUser.h"
 #include "platform/app/Screen.h"
+#include "platform/app/ScriptedUser.h"
 #include "platform/resources/ClassRegistry.h"
 #include "platform/resources/Resources.h"
 
