@@ -3,40 +3,12 @@
 
 #include "Tmux.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <unistd.h>
-#include <vector>
+using namespace e2e;
 
 namespace {
 
-using namespace std::chrono_literals;
-using e2e::HaveTmux;
-using e2e::TTmux;
-
 const std::string FormView = std::string(MORVANEL_BIN_DIR) + "/formview";
 const std::string TestForm = std::string(MORVANEL_TEST_DATA) + "/FormViewTest.txt";
-
-// The CPU time (user and system) a process has used so far, in seconds.
-double CpuSeconds(const std::string& pid) {
-    std::ifstream stat("/proc/" + pid + "/stat");
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command name, which stands in parentheses.
-    std::istringstream fields(content.substr(content.rfind(')') + 2));
-    std::vector<std::string> values;
-    std::string value;
-    while (fields >> value)
-        values.push_back(value);
-    if (values.size() < 13)
-        return -1;
-    return (std::stod(values[11]) + std::stod(values[12])) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// A real terminal for the end-to-end tests: a tmux server of the test's own, driven by its keys
-// and mouse reports and read back from its screen.
+// Running a program in a real terminal for the end-to-end tests: a tmux server of the test's own
+// with one 80 x 30 window, its keys, clicks and screen, and the CPU time a process has used.
 
 #include "tests/support/ProgramRun.h"
 
@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace e2e {
 
@@ -132,5 +133,21 @@ private:
     std::string FSocket;
     std::string FConfig;
 };
+
+// The CPU time (user and system) a process has used so far, in seconds.
+inline double CpuSeconds(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which stands in parentheses.
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::vector<std::string> values;
+    std::string value;
+    while (fields >> value)
+        values.push_back(value);
+    if (values.size() < 13)
+        return -1;
+    return (std::stod(values[11]) + std::stod(values[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 } // namespace e2e
