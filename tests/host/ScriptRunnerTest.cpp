@@ -5,6 +5,10 @@
 #include "host/ScriptRunner.h"
 
 #include "dialogs/DialogClasses.h"
+#include "engine/DictionaryManager.h"
+#include "engine/SpellCheckClasses.h"
+#include "engine/SpellDlg.h"
+#include "platform/controls/Memo.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/TyrselDlg.h"
 #include "forms/FormResources.h"
@@ -177,4 +181,36 @@ TEST(ScriptRunnerTest, AStepThatCannotBeTakenNamesItsLineAndWhatWasShowing) {
     EXPECT_TRUE(early.Outcome.Failure.starts_with(
         "the program ended before line 2 'close Somewhere'"))
         << early.Outcome.Failure;
+}
+
+// The component's own check loop asks the questions: the rules answer only where it waits for
+// the user, never while it shows a word or carries out an answer.
+TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
+    TempFolder folder;
+    ScopedEnv windir("TYRSEL_WINDIR", folder.Path());
+    RegisterFormResources();
+    RegisterSpellCheckClasses();
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 640, 200);
+    auto* memo = new TMemo(&form);
+    memo->SetParent(&form);
+    memo->SetBounds(8, 8, 600, 160);
+    memo->SetText("teh cat wrold qqzx");
+    TSpellDlg* speller = CreateComponent<TSpellDlg>(&form);
+    speller->DictionaryPath = MORVANEL_BIN_DIR;
+    speller->UserDictionary = folder / "CUSTOM.DIC";
+    form.Show();
+
+    const std::string dialog = speller->Dialog()->Name();
+    int result = -1;
+    TRun run = RunScript("every question: skip\n"
+                         "cancel at question 3\n"
+                         "when asked teh: select " + dialog + " lstSuggest 'the'\n"
+                         "when asked teh: click " + dialog + " btnReplace\n",
+                         [&] { result = speller->SpellCheck(memo); });
+    DictionaryManager.reset();
+    ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(memo->GetText(), "the cat wrold qqzx");
+    EXPECT_EQ(run.Log, "question 2 \"wrold\": skip\nquestion 3 \"qqzx\": cancel\n");
 }
