@@ -3,6 +3,7 @@
 
 #include "SpellCheckFixture.h"
 
+#include "adapters/OvcSpellDlg.h"
 #include "dialogs/MSSpellDlg.h"
 #include "platform/Exceptions.h"
 #include "platform/controls/Buttons.h"
@@ -10,6 +11,10 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/Notebooks.h"
+#include "platform/controls/TabSet.h"
+#include "platform/editor/OvcEditor.h"
+#include "platform/editor/OvcEntryField.h"
+#include "platform/editor/OvcNotebook.h"
 #include "tools/spellpad/SpellPadForm.h"
 
 using namespace spellchecktest;
@@ -70,6 +75,8 @@ protected:
 
 TEST_F(SpellPadTest, ChecksEveryFieldInTheChosenLookAndSavesTheMemo) {
     Pad.edtNotes->SetText("wrold");
+    Pad.ovcDraft->SetText("a dog\r\nzzzq");
+    Pad.efKeywords->SetAsString("qwerty cat");
     TScriptedUser user;
     user.Select("SpellPadForm", "lstLook", 1);
     user.Click("SpellPadForm", "btnCheckAll");
@@ -80,10 +87,26 @@ TEST_F(SpellPadTest, ChecksEveryFieldInTheChosenLookAndSavesTheMemo) {
     user.Type("the").Click("MSSpellDlg", "btnReplace");
     std::string page;
     user.Do("note the notebook's page", [&] { page = Pad.nbkPages->ActivePage(); });
-    user.Click("MSSpellDlg", "btnSkip").Answer("OK");
+    user.Click("MSSpellDlg", "btnSkip");
+    std::string draftAsked;
+    user.Do("note the draft's word",
+            [&] { draftAsked = Pad.SpellDlg1->Dialog()->GetReplacement(); });
+    user.Click("MSSpellDlg", "btnSkip");
+    std::string morePage;
+    bool keywordsShowing = false;
+    user.Do("note the other notebook's page", [&] {
+        morePage = Pad.nbkMore->ActivePage();
+        keywordsShowing = Pad.efKeywords->Showing();
+    });
+    user.Type("query").Click("MSSpellDlg", "btnReplace").Answer("OK");
     user.Click("SpellPadForm", "btnSave").Click("SpellPadForm", "btnClose");
     ASSERT_TRUE(Run(user)) << user.Failure();
     EXPECT_EQ(page, "Notes");
+    EXPECT_EQ(draftAsked, "zzzq");
+    EXPECT_EQ(morePage, "Keywords");
+    EXPECT_TRUE(keywordsShowing);
+    EXPECT_EQ(Pad.tabMore->TabIndex(), 1) << "the tab set follows the page the check turned to";
+    EXPECT_EQ(Pad.efKeywords->AsString(), "query cat");
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{Complete});
     EXPECT_EQ(TempFolder::Read(FileName), "the cat\n");
     EXPECT_TRUE(Pad.btnCheckMemo->Enabled());

@@ -1,7 +1,7 @@
 #include "tools/spellpad/SpellPadForm.h"
 
+#include "adapters/OvcSpellDlg.h"
 #include "dialogs/AbsSpellDialog.h"
-#include "engine/SpellDlg.h"
 #include "platform/CodePages.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/Screen.h"
@@ -11,6 +11,10 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/Notebooks.h"
+#include "platform/controls/TabSet.h"
+#include "platform/editor/OvcEditor.h"
+#include "platform/editor/OvcEntryField.h"
+#include "platform/editor/OvcNotebook.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
 
@@ -78,6 +82,8 @@ void TSpellPadForm::RunCheck(const std::function<int()>& check) {
             Form.FChecking = false;
             for (TControl* control : Locked)
                 control->SetEnabled(true);
+            // The check may have turned the editor-pack notebook to a word's page.
+            Form.tabMore->SetTabIndex(Form.nbkMore->PageIndex());
         }
     } unlock{*this, locked, Life()};
     FChecking = true;
@@ -140,6 +146,10 @@ void TSpellPadForm::lstLookClick(TObject*) {
     PlaceDialog();
 }
 
+void TSpellPadForm::tabMoreChange(TObject*, int newTab, bool&) {
+    nbkMore->SetPageIndex(newTab);
+}
+
 void TSpellPadForm::memTextKeyPress(TObject*, char& key) {
     SpellDlg1->CheckTypedWord(memText, true, key);
 }
@@ -188,6 +198,13 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Field("lblLook", lblLook);
     published.Field("lstLook", lstLook);
     published.Field("lblStatus", lblStatus);
+    published.Field("lblDraft", lblDraft);
+    published.Field("ovcDraft", ovcDraft);
+    published.Field("tabMore", tabMore);
+    published.Field("nbkMore", nbkMore);
+    published.Field("lblMore", lblMore);
+    published.Field("lblKeywords", lblKeywords);
+    published.Field("efKeywords", efKeywords);
     published.Field("SpellDlg1", SpellDlg1);
     published.Handler("btnCheckMemoClick", this, &TSpellPadForm::btnCheckMemoClick);
     published.Handler("btnCheckAllClick", this, &TSpellPadForm::btnCheckAllClick);
@@ -195,6 +212,7 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Handler("btnSaveClick", this, &TSpellPadForm::btnSaveClick);
     published.Handler("btnCloseClick", this, &TSpellPadForm::btnCloseClick);
     published.Handler("lstLookClick", this, &TSpellPadForm::lstLookClick);
+    published.Handler("tabMoreChange", this, &TSpellPadForm::tabMoreChange);
     published.Handler("memTextKeyPress", this, &TSpellPadForm::memTextKeyPress);
     published.Handler("FormShow", this, &TSpellPadForm::FormShow);
     published.Handler("FormCloseQuery", this, &TSpellPadForm::FormCloseQuery);

@@ -1,7 +1,9 @@
 #pragma once
-// The form of spellpad: a memo with the text of a file, a few more fields (one of them on a
-// notebook page that starts hidden), a spell-check component, and buttons that check the memo
-// or every field, count the memo's words and save the file. The memo checks words as they are
+// The form of spellpad: a memo with the text of a file, a few more fields (edits, an editor-pack
+// editor and entry field, two of them on notebook pages that start hidden: one of a tabbed
+// notebook, one of an editor-pack notebook turned by a tab set), a spell-check component that
+// knows the editor pack's controls, and buttons that check the memo or every field, count the
+// memo's words and save the file. The memo checks words as they are
 // typed and puts right the ones the auto-correct list knows. The look of the spelling dialog is
 // chosen in a list.
 //
@@ -18,8 +20,12 @@ class TEdit;
 class TLabel;
 class TListBox;
 class TMemo;
-class TSpellDlg;
+class TOvcBaseEntryField;
+class TOvcCustomEditor;
+class TOvcNotebook;
+class TOvcSpellDlg;
 class TTabbedNotebook;
+class TTabSet;
 
 class TSpellPadForm : public TForm {
 public:
@@ -42,6 +48,8 @@ public:
     // Closing the window (also by its close box) stops a running check first.
     void btnCloseClick(TObject* sender);
     void lstLookClick(TObject* sender);
+    // The tab set turns the editor-pack notebook's pages.
+    void tabMoreChange(TObject* sender, int newTab, bool& allowChange);
     void memTextKeyPress(TObject* sender, char& key);
     void FormShow(TObject* sender);
     // Closing during a check stops the check; closing with unsaved changes asks about them.
@@ -67,7 +75,14 @@ public:
     TLabel* lblLook = nullptr;
     TListBox* lstLook = nullptr;
     TLabel* lblStatus = nullptr;
-    TSpellDlg* SpellDlg1 = nullptr;
+    TLabel* lblDraft = nullptr;
+    TOvcCustomEditor* ovcDraft = nullptr;
+    TTabSet* tabMore = nullptr;
+    TOvcNotebook* nbkMore = nullptr;
+    TLabel* lblMore = nullptr;
+    TLabel* lblKeywords = nullptr;
+    TOvcBaseEntryField* efKeywords = nullptr;
+    TOvcSpellDlg* SpellDlg1 = nullptr;
 
 private:
     // Runs a check with the controls that must not be used meanwhile disabled, and says how it
