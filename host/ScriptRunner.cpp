@@ -88,6 +88,7 @@ public:
 
     TPoint ScreenSize() const override { return FScreenSize; }
     void MessagePass() override {
+        TAtIdle notIdle(FAtIdle, false);
         if (++FBusyPasses > BusyLimit)
             FUser.Driver().Fail("the program passed " + std::to_string(BusyLimit) +
                                 " message passes without waiting for the user");
@@ -105,6 +106,20 @@ public:
     std::string Log() const;
 
 private:
+    // Whether the program waits at its idle point right now: true within Idle, false again
+    // within any message pass that a step's action (or the program's response to it) makes.
+    class TAtIdle {
+    public:
+        TAtIdle(bool& flag, bool value) : FFlag(flag), FSaved(flag) { flag = value; }
+        ~TAtIdle() { FFlag = FSaved; }
+        TAtIdle(const TAtIdle&) = delete;
+        TAtIdle& operator=(const TAtIdle&) = delete;
+
+    private:
+        bool& FFlag;
+        bool FSaved;
+    };
+
     struct TPendingStep {
         const TScriptStep* Step;
         std::function<bool()> Condition; // empty for a plain step
@@ -214,11 +229,7 @@ private:
 };
 
 void TScriptRunner::TDriver::Idle() {
-    FAtIdle = true;
-    struct TLeave {
-        bool& AtIdle;
-        ~TLeave() { AtIdle = false; }
-    } leave{FAtIdle};
+    TAtIdle atIdle(FAtIdle, true);
     FBusyPasses = 0;
 
     NoteQuestionEnd();

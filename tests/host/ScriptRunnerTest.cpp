@@ -8,6 +8,7 @@
 #include "engine/DictionaryManager.h"
 #include "engine/SpellCheckClasses.h"
 #include "engine/SpellDlg.h"
+#include "platform/controls/Buttons.h"
 #include "platform/controls/Memo.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/TyrselDlg.h"
@@ -183,15 +184,17 @@ TEST(ScriptRunnerTest, AStepThatCannotBeTakenNamesItsLineAndWhatWasShowing) {
         << early.Outcome.Failure;
 }
 
-// The component's own check loop asks the questions: the rules answer only where it waits for
-// the user, never while it shows a word or carries out an answer.
+// The component's own check loop asks the questions, inside the handler of a button that a step
+// clicked: rules and steps that wait for a question act only where the loop waits for the user,
+// never while it shows a word, fills the suggestions or carries out an answer.
 TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
     TempFolder folder;
     ScopedEnv windir("TYRSEL_WINDIR", folder.Path());
     RegisterFormResources();
     RegisterSpellCheckClasses();
     TForm form(nullptr);
-    form.SetBounds(0, 0, 640, 200);
+    form.SetName("Form");
+    form.SetBounds(0, 0, 640, 230);
     auto* memo = new TMemo(&form);
     memo->SetParent(&form);
     memo->SetBounds(8, 8, 600, 160);
@@ -199,15 +202,20 @@ TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
     TSpellDlg* speller = CreateComponent<TSpellDlg>(&form);
     speller->DictionaryPath = MORVANEL_BIN_DIR;
     speller->UserDictionary = folder / "CUSTOM.DIC";
-    form.Show();
+    int result = -1;
+    auto* check = new TButton(&form);
+    check->SetName("btnCheck");
+    check->SetParent(&form);
+    check->SetBounds(8, 172, 80, 24);
+    check->OnClick = [&](TObject*) { result = speller->SpellCheck(memo); };
 
     const std::string dialog = speller->Dialog()->Name();
-    int result = -1;
     TRun run = RunScript("every question: skip\n"
                          "cancel at question 3\n"
+                         "click Form btnCheck\n"
                          "when asked teh: select " + dialog + " lstSuggest 'the'\n"
                          "when asked teh: click " + dialog + " btnReplace\n",
-                         [&] { result = speller->SpellCheck(memo); });
+                         [&] { form.ShowModal(); });
     DictionaryManager.reset();
     ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;
     EXPECT_EQ(result, 2);
