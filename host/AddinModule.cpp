@@ -13,7 +13,8 @@ TTyrselCheckEntry TAddinModule::Entry() {
     if (FEntry)
         return FEntry;
     // A name without a folder would be looked up on the library path; the module is a file.
-    const std::string path = FFileName.find('/') == std::string::npos ? "./" + FFileName : FFileName;
+    const std::string path =
+        FFileName.find('/') == std::string::npos ? "./" + FFileName : FFileName;
     if (!FileExists(path))
         throw EAddinError("The add-in module is missing:\n" + FFileName);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -21,18 +21,18 @@ void THostProject::Open(std::string_view fileName) {
     const fs::path folder = fs::path(projectFile).parent_path();
 
     std::vector<std::string> files{projectFile};
-    for (const std::string& unit : ReadUnitNames(text)) {
+    for (const std::string& unit : ReadUnitNames(text, projectFile)) {
         // A name from the root or with a drive stands as it is; any other is relative to the
         // project file.
-        const bool rooted = unit.starts_with('\\') || unit.starts_with('/') ||
-                            (unit.size() > 1 && unit[1] == ':');
+        const bool rooted =
+            unit.starts_with('\\') || unit.starts_with('/') || (unit.size() > 1 && unit[1] == ':');
         files.push_back(FullFileName(rooted ? unit : folder.string() + "/" + unit));
     }
     std::error_code error;
     fs::current_path(folder, error);
     if (error)
-        throw EInOutError("Cannot make " + folder.string() + " the current folder: " +
-                          error.message());
+        throw EInOutError("Cannot make " + folder.string() +
+                          " the current folder: " + error.message());
     FFileName = std::move(projectFile);
     FFiles = std::move(files);
 }

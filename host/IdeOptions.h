@@ -17,9 +17,9 @@ struct TIdeOptions {
     TAction Action = OpenProject;
     std::string ProjectFile; // empty with Demo
     bool Demo = false;
-    bool Headless = false;   // also set by a script
-    std::string ScriptFile;  // empty for none
-    std::string ModuleFile;  // empty for DURAZUVE.so beside the program
+    bool Headless = false;  // also set by a script
+    std::string ScriptFile; // empty for none
+    std::string ModuleFile; // empty for DURAZUVE.so beside the program
 };
 
 // The arguments after the program's name. Raises EUsageError.

@@ -78,11 +78,11 @@ struct TKeyName {
 };
 
 constexpr TKeyName KeyNames[] = {
-    {"Enter", VK_RETURN},    {"Return", VK_RETURN}, {"Esc", VK_ESCAPE},      {"Escape", VK_ESCAPE},
-    {"Tab", VK_TAB},         {"Space", VK_SPACE},   {"Backspace", VK_BACK},  {"Delete", VK_DELETE},
-    {"Del", VK_DELETE},      {"Insert", VK_INSERT}, {"Ins", VK_INSERT},      {"Home", VK_HOME},
-    {"End", VK_END},         {"PgUp", VK_PRIOR},    {"PageUp", VK_PRIOR},    {"PgDn", VK_NEXT},
-    {"PageDown", VK_NEXT},   {"Up", VK_UP},         {"Down", VK_DOWN},       {"Left", VK_LEFT},
+    {"Enter", VK_RETURN},  {"Return", VK_RETURN}, {"Esc", VK_ESCAPE},     {"Escape", VK_ESCAPE},
+    {"Tab", VK_TAB},       {"Space", VK_SPACE},   {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+    {"Del", VK_DELETE},    {"Insert", VK_INSERT}, {"Ins", VK_INSERT},     {"Home", VK_HOME},
+    {"End", VK_END},       {"PgUp", VK_PRIOR},    {"PageUp", VK_PRIOR},   {"PgDn", VK_NEXT},
+    {"PageDown", VK_NEXT}, {"Up", VK_UP},         {"Down", VK_DOWN},      {"Left", VK_LEFT},
     {"Right", VK_RIGHT}};
 
 // "Ctrl+Shift+Home", "Alt+S", "F1", "a"; none when it names no key.
@@ -147,7 +147,8 @@ TAddTo ParseAction(const TLineReader& reader, const std::vector<TToken>& words) 
         expect(count == 1 || count == 2, "click FORM CONTROL' or 'click CAPTION");
         if (count == 1)
             return [caption = arg(1)](TScriptedUser& user) { user.ClickCaption(caption); };
-        return [form = arg(1), control = arg(2)](TScriptedUser& user) { user.Click(form, control); };
+        return
+            [form = arg(1), control = arg(2)](TScriptedUser& user) { user.Click(form, control); };
     }
     if (verb == "double-click") {
         expect(count == 2 || count == 3, "double-click FORM CONTROL [ITEM]");

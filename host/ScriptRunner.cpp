@@ -254,8 +254,8 @@ bool TScriptRunner::TDriver::AnswerQuestion(TAbsSpellDialog& dialog) {
     const TQuestionAnswer answer = FScript.Rules.Every;
     if (!cancel && answer == TQuestionAnswer::None)
         return false;
-    const std::string rule = cancel ? "cancel at question " + std::to_string(FQuestions)
-                                    : "every question";
+    const std::string rule =
+        cancel ? "cancel at question " + std::to_string(FQuestions) : "every question";
     const std::string question = "question " + std::to_string(FQuestions) + " " + Quoted(FWord);
     if (FAnsweredByRule) {
         FFailureNamed = true;
@@ -263,7 +263,8 @@ bool TScriptRunner::TDriver::AnswerQuestion(TAbsSpellDialog& dialog) {
                              "): the dialog still waits after the rule's answer");
     }
     FAnsweredByRule = true;
-    const std::string form = dialog.Name().empty() ? std::string(dialog.ClassName()) : dialog.Name();
+    const std::string form =
+        dialog.Name().empty() ? std::string(dialog.ClassName()) : dialog.Name();
     if (cancel) {
         FRules.Click(form, "btnClose");
         Note(question + ": cancel");

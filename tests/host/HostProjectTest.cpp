@@ -12,25 +12,13 @@
 
 namespace fs = std::filesystem;
 
-TEST(ProjectUsesTest, TheFirstQuotedStringOfEachLineUpToBegin) {
-    struct {
-        const char* Text;
-        std::vector<std::string> Units;
-    } cases[] = {
-        {"uses\r\n  Unit1 in 'UNIT1.PAS' {Form1},\r\n  Unit2 in 'SUB\\UNIT2.PAS';\r\nbegin\r\nend.",
-         {"UNIT1.PAS", "SUB\\UNIT2.PAS"}},
-        // Only the first quoted text of a line counts.
-        {"uses A in 'A.PAS', B in 'B.PAS';\nbegin\nend.", {"A.PAS"}},
-        // A quote inside a comment, on its line or on a later line of the comment, is no name.
-        {"{ 'X.PAS' }\n(* one\n 'Y.PAS' *)\nuses Z in 'Z.PAS';\nbegin\nend.", {"Z.PAS"}},
-        // The scan stops after the line that is exactly "begin"; an indented begin is not it.
-        {"uses A in 'A.PAS';\n  begin\n  S := 'B.PAS';\nbegin\n  T := 'C.PAS';\nend.",
-         {"A.PAS", "B.PAS"}},
-        // A string the line does not close names nothing; lone CRs end lines too.
-        {"uses A in 'A.PAS\rB in 'B.PAS';\r", {"B.PAS"}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadUnitNames(c.Text), c.Units) << c.Text;
+// The host reads the units with the walker's scan over syntax states of its own, so a quote in
+// a comment names nothing (the scan's other rules are the walker's, tested with it).
+TEST(ProjectUsesTest, TheUnitsOfTheUsesClauseOutsideComments) {
+    EXPECT_EQ(ReadUnitNames("{ 'X.PAS' }\r\n(* one\r\n 'Y.PAS' *)\r\nuses\r\n  Z in 'Z.PAS',\r\n"
+                            "  W in 'SUB\\W.PAS';\r\nbegin\r\n  S := 'V.PAS';\r\nend.\r\n",
+                            "/nowhere/DEMO.DPR"),
+              (std::vector<std::string>{"/nowhere/Z.PAS", "SUB\\W.PAS"}));
 }
 
 class HostProjectTest : public ::testing::Test {
@@ -44,7 +32,8 @@ protected:
 
 TEST_F(HostProjectTest, NamesAreFullAndTheProjectsFolderBecomesCurrent) {
     Folder.Write("proj/DEMO.DPR", "program Demo;\nuses\n  A in 'A.PAS',\n  B in 'sub\\B.PAS',\n"
-                                  "  C in '" + Folder.Path() + "/other/C.PAS';\nbegin\nend.\n");
+                                  "  C in '" +
+                                      Folder.Path() + "/other/C.PAS';\nbegin\nend.\n");
     Folder.Write("proj/a.pas", "unit A;");
     Folder.Write("proj/SUB/B.PAS", "unit B;");
     fs::current_path(Folder.Path());
@@ -56,10 +45,9 @@ TEST_F(HostProjectTest, NamesAreFullAndTheProjectsFolderBecomesCurrent) {
     EXPECT_EQ(project.FileName(), real + "/proj/DEMO.DPR");
     // Names are matched without regard to case, folder by folder; a missing file keeps its
     // name as written.
-    EXPECT_EQ(project.Files(), (std::vector<std::string>{real + "/proj/DEMO.DPR",
-                                                         real + "/proj/a.pas",
-                                                         real + "/proj/SUB/B.PAS",
-                                                         Folder.Path() + "/other/C.PAS"}));
+    EXPECT_EQ(project.Files(),
+              (std::vector<std::string>{real + "/proj/DEMO.DPR", real + "/proj/a.pas",
+                                        real + "/proj/SUB/B.PAS", Folder.Path() + "/other/C.PAS"}));
     EXPECT_EQ(fs::current_path(), fs::path(real + "/proj"));
     EXPECT_EQ(project.DisplayName(project.Files()[2]), "SUB/B.PAS");
     EXPECT_EQ(project.DisplayName(project.Files()[3]), Folder.Path() + "/other/C.PAS");

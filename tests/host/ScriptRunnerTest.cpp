@@ -5,15 +5,15 @@
 #include "host/ScriptRunner.h"
 
 #include "dialogs/DialogClasses.h"
+#include "dialogs/NewListBox.h"
+#include "dialogs/TyrselDlg.h"
 #include "engine/DictionaryManager.h"
 #include "engine/SpellCheckClasses.h"
 #include "engine/SpellDlg.h"
-#include "platform/controls/Buttons.h"
-#include "platform/controls/Memo.h"
-#include "dialogs/NewListBox.h"
-#include "dialogs/TyrselDlg.h"
 #include "forms/FormResources.h"
 #include "platform/app/Application.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Memo.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -91,31 +91,32 @@ TEST(ScriptRunnerTest, RulesAnswerEveryQuestionAndCloseTheNth) {
     TRun run = RunScript("every question: skip\ncancel at question 3\n",
                          [&] { answers = AskAbout(ThreeQuestions); });
     ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;
-    EXPECT_EQ(answers, (std::vector<TAnswer>{{actSkip, "teh"}, {actSkip, "wrold"},
-                                             {actCancel, "xyzzy"}}));
+    EXPECT_EQ(answers,
+              (std::vector<TAnswer>{{actSkip, "teh"}, {actSkip, "wrold"}, {actCancel, "xyzzy"}}));
     EXPECT_EQ(run.Log, "question 1 \"teh\": skip\nquestion 2 \"wrold\": skip\n"
                        "question 3 \"xyzzy\": cancel\n");
 }
 
 TEST(ScriptRunnerTest, ReplaceTakesTheFirstSuggestionAndAddSaysYesToTheAddQuestion) {
     std::vector<TAnswer> answers;
-    TRun replaced = RunScript("every question: replace\n",
-                              [&] { answers = AskAbout({ThreeQuestions[0], ThreeQuestions[1]}); });
+    TRun replaced = RunScript("every question: replace\n", [&] {
+        answers = AskAbout({ThreeQuestions[0], ThreeQuestions[1]});
+    });
     ASSERT_TRUE(replaced.Outcome.Succeeded) << replaced.Outcome.Failure;
     EXPECT_EQ(answers, (std::vector<TAnswer>{{actReplace, "the"}, {actReplace, "would"}}));
     EXPECT_EQ(replaced.Log, "question 1 \"teh\": replace with \"the\"\n"
                             "question 2 \"wrold\": replace with \"would\"\n");
 
-    TRun added = RunScript("every question: add\n",
-                           [&] { answers = AskAbout({ThreeQuestions[0]}); });
+    TRun added =
+        RunScript("every question: add\n", [&] { answers = AskAbout({ThreeQuestions[0]}); });
     ASSERT_TRUE(added.Outcome.Succeeded) << added.Outcome.Failure;
     EXPECT_EQ(answers, (std::vector<TAnswer>{{actAdd, "teh"}}));
     EXPECT_EQ(added.Log, "question 1 \"teh\": add\n"
                          "box Confirmation \"Add \\\"teh\\\" to dictionary?\" [Yes, No] -> Yes\n");
 
     // With no suggestion to take, the rule cannot be followed.
-    TRun failed = RunScript("every question: replace\n",
-                            [&] { answers = AskAbout({ThreeQuestions[2]}); });
+    TRun failed =
+        RunScript("every question: replace\n", [&] { answers = AskAbout({ThreeQuestions[2]}); });
     EXPECT_FALSE(failed.Outcome.Succeeded);
     EXPECT_NE(failed.Outcome.Failure.find("rule every question (question 1 \"xyzzy\")"),
               std::string::npos)
@@ -131,8 +132,8 @@ TEST(ScriptRunnerTest, AStepThatWaitsForItsQuestionGoesBeforeTheRules) {
                          "when asked wrold: click TyrselDlg btnReplace\n",
                          [&] { answers = AskAbout(ThreeQuestions); });
     ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;
-    EXPECT_EQ(answers, (std::vector<TAnswer>{{actSkip, "teh"}, {actReplace, "world"},
-                                             {actSkip, "xyzzy"}}));
+    EXPECT_EQ(answers,
+              (std::vector<TAnswer>{{actSkip, "teh"}, {actReplace, "world"}, {actSkip, "xyzzy"}}));
 }
 
 TEST(ScriptRunnerTest, TheScriptEndsWhereTheProgramWaitsWithNoStepLeft) {
@@ -176,11 +177,12 @@ TEST(ScriptRunnerTest, AStepThatCannotBeTakenNamesItsLineAndWhatWasShowing) {
             << run.Outcome.Failure;
     }
 
-    TRun early = RunScript("every question: skip\nclose Somewhere\n",
-                           [] { AskAbout({{"teh", {"the"}}}); });
+    TRun early = RunScript("every question: skip\nclose Somewhere\n", [] {
+        AskAbout({{"teh", {"the"}}});
+    });
     EXPECT_FALSE(early.Outcome.Succeeded);
-    EXPECT_TRUE(early.Outcome.Failure.starts_with(
-        "the program ended before line 2 'close Somewhere'"))
+    EXPECT_TRUE(
+        early.Outcome.Failure.starts_with("the program ended before line 2 'close Somewhere'"))
         << early.Outcome.Failure;
 }
 
@@ -213,8 +215,11 @@ TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
     TRun run = RunScript("every question: skip\n"
                          "cancel at question 3\n"
                          "click Form btnCheck\n"
-                         "when asked teh: select " + dialog + " lstSuggest 'the'\n"
-                         "when asked teh: click " + dialog + " btnReplace\n",
+                         "when asked teh: select " +
+                             dialog +
+                             " lstSuggest 'the'\n"
+                             "when asked teh: click " +
+                             dialog + " btnReplace\n",
                          [&] { form.ShowModal(); });
     DictionaryManager.reset();
     ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;

@@ -27,8 +27,7 @@ protected:
     }
     TProgramRun Run(const std::string& script, const std::string& module = TEST_ADDIN) {
         Folder.Write("script.txt", script);
-        return Tyrsel("--headless --script script.txt --module " + ShellQuote(module) +
-                          " DEMO.DPR",
+        return Tyrsel("--headless --script script.txt --module " + ShellQuote(module) + " DEMO.DPR",
                       Folder.Path());
     }
 

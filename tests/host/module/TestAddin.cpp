@@ -84,7 +84,7 @@ extern "C" __attribute__((visibility("default"))) uint16_t TYRSELCHECK(THostServ
 }
 
 extern "C" __attribute__((visibility("default"))) void TestAddinCalls(int* entryCalls,
-                                                                       int* parentWindowCalls) {
+                                                                      int* parentWindowCalls) {
     *entryCalls = EntryCalls;
     *parentWindowCalls = ParentWindowCalls;
 }
