@@ -99,7 +99,7 @@ TEST(TyrselDemoTest, TheDemoOpensOnACopy) {
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(DEMO_SOURCE)) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with('.') || name == "README")
+        if (name.starts_with('.'))
             continue;
         ++files;
         EXPECT_EQ(TempFolder::Read(copy / name), TempFolder::Read(entry.path().string())) << name;
