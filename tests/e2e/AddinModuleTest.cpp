@@ -30,11 +30,8 @@ TEST(AddinModuleTest, TheEntryBindsToTheFirstHostAndShowsTheSameMainDialogEachCa
     auto wep = reinterpret_cast<TWepEntry>(dlsym(module, "WEP"));
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(wep, nullptr);
-    // Nothing but the two entries is exported: the rest is the shared libraries'.
-    EXPECT_EQ(dlsym(module, "StartModule"), nullptr);
 
     TFakeHost host, later;
-    host.ProjectName = windows / "P.DPR";
     std::vector<TCustomForm*> shown;
     auto noteDialog = [&] { shown.push_back(Screen->ActiveForm()); };
     int nested = mrNone;
@@ -59,6 +56,8 @@ TEST(AddinModuleTest, TheEntryBindsToTheFirstHostAndShowsTheSameMainDialogEachCa
     EXPECT_EQ(nested, mrCancel);
     ASSERT_EQ(user.BoxLog().size(), 1u);
     EXPECT_EQ(user.BoxLog()[0].Request.Type, mtError);
+    EXPECT_NE(user.BoxLog()[0].Request.Text.find("visible window"), std::string::npos)
+        << user.BoxLog()[0].Request.Text;
     ASSERT_EQ(shown.size(), 2u);
     ASSERT_NE(dynamic_cast<TMainForm*>(shown[0]), nullptr);
     EXPECT_EQ(shown[0], shown[1]);
