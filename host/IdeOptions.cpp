@@ -37,14 +37,14 @@ TIdeOptions ParseIdeOptions(std::span<char* const> arguments) {
             options.Action = TIdeOptions::ShowVersion;
             return options;
         }
+        if (TakeValue("--module", argument, arguments, i, options.ModuleFile))
+            continue;
         if (argument == "--demo")
             options.Demo = true;
         else if (argument == "--headless")
             options.Headless = true;
         else if (TakeValue("--script", argument, arguments, i, options.ScriptFile))
             options.Headless = true;
-        else if (TakeValue("--module", argument, arguments, i, options.ModuleFile))
-            continue;
         else if (argument.starts_with('-') && argument != "-")
             throw EUsageError("unknown option " + std::string(argument));
         else if (projectGiven)
