@@ -1,15 +1,28 @@
-// tyrsel: the host program. Its first argument names the subcommand.
+// tyrsel: the stand-in IDE, and the programs around it as subcommands (tyrsel NAME ...). Each
+// program is a function of its own file (Subcommands.h); this table is all that joins them.
 
+#include "host/Subcommands.h"
 #include "host/check/CheckCommand.h"
 
-#include <iostream>
-#include <span>
+#include <initializer_list>
 #include <string_view>
 
+namespace {
+
+struct TSubcommand {
+    std::string_view Name;
+    int (*Run)(std::span<char* const> arguments);
+};
+
+const std::initializer_list<TSubcommand> Subcommands = {{"check", RunCheckCommand}};
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const std::span<char* const> arguments(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
-    if (!arguments.empty() && std::string_view(arguments[0]) == "check")
-        return RunCheckCommand(arguments.subspan(1));
-    std::cerr << "usage: tyrsel check [OPTION]... PROJECT.DPR | PATH...\n";
-    return 2;
+    std::span<char* const> arguments(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+    if (!arguments.empty())
+        for (const TSubcommand& subcommand : Subcommands)
+            if (arguments[0] == subcommand.Name)
+                return subcommand.Run(arguments.subspan(1));
+    return RunIde(arguments);
 }
