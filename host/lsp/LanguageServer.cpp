@@ -98,8 +98,9 @@ void TLanguageServer::Handle(std::string_view body) {
         Send(ErrorMessage(answerId, ecInvalidRequest, "the method must be a string"));
         return;
     }
+    // A null for no params is taken too, as some clients send it.
     const json* params = OptionalMember(message, "params");
-    if (params && !params->is_object() && !params->is_array()) {
+    if (params && !params->is_null() && !params->is_object() && !params->is_array()) {
         Send(ErrorMessage(answerId, ecInvalidRequest, "params must be an object or an array"));
         return;
     }
@@ -125,8 +126,11 @@ json TLanguageServer::Serve(const std::string& method, const json& params) {
         throw EProtocolError(ecServerNotInitialized, "the server is not initialized yet");
     if (FPhase == phShutDown)
         throw EProtocolError(ecInvalidRequest, "the server is shut down");
-    if (method == "initialize")
+    if (method == "initialize") {
+        if (FPhase != phStarting)
+            throw EProtocolError(ecInvalidRequest, "the server is initialized already");
         return Initialize(params);
+    }
     if (method == "shutdown") {
         FPhase = phShutDown;
         return nullptr;

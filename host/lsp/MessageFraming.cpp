@@ -3,6 +3,7 @@
 #include "platform/CharCase.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -14,6 +15,13 @@ std::string_view Trimmed(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Header field names are made of letters, digits and hyphens here (Content-Length, Content-Type).
+bool IsFieldName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+    });
 }
 
 // Where a Content-Length field starts inside a line that is no header line (the rest of a body
@@ -75,34 +83,31 @@ std::optional<TFrame> TFrameReader::Next() {
 
 std::optional<TFrame> TFrameReader::NextHeaderLine() {
     const std::string_view unread = Unread();
+    if (FSkipLine) {
+        // The rest of a line too long to read, reported when it began.
+        const std::size_t end = unread.find('\n');
+        Consume(end == std::string_view::npos ? unread.size() : end + 1);
+        FSkipLine = end == std::string_view::npos;
+        return std::nullopt;
+    }
     const std::size_t end = unread.substr(0, MaxHeaderLine + 1).find('\n');
     if (end == std::string_view::npos) {
         if (unread.size() <= MaxHeaderLine)
             return std::nullopt;
-        Consume(unread.size());
-        const bool reported = FSkipLine;
         FSkipLine = true;
         ForgetHeader();
-        if (reported)
-            return std::nullopt;
         return TFrame{{},
                       "a header line is longer than " + std::to_string(MaxHeaderLine) + " bytes"};
     }
     std::string_view line = unread.substr(0, end);
     if (line.ends_with('\r'))
         line.remove_suffix(1);
-    if (FSkipLine) {
-        // The end of a line too long to read, reported when it began.
-        FSkipLine = false;
-        Consume(end + 1);
-        return std::nullopt;
-    }
     if (line.empty()) {
         Consume(end + 1);
         return EndOfHeader();
     }
     const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) {
+    if (colon == std::string_view::npos || !IsFieldName(line.substr(0, colon))) {
         const std::size_t resumed = ContentLengthInside(line);
         Consume(resumed == std::string_view::npos ? end + 1 : resumed);
         ForgetHeader();
@@ -110,7 +115,7 @@ std::optional<TFrame> TFrameReader::NextHeaderLine() {
     }
     Consume(end + 1);
     FInHeader = true;
-    if (LowerCase(Trimmed(line.substr(0, colon))) != ContentLength)
+    if (LowerCase(line.substr(0, colon)) != ContentLength)
         return std::nullopt;
     const std::string_view value = Trimmed(line.substr(colon + 1));
     std::uint64_t length = 0;
