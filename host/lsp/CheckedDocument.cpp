@@ -94,6 +94,7 @@ void TCheckedDocument::ScanAll() {
     if (FSettings.Comments)
         FScans.push_back({bmComments, TFindingKind::Comment, {}, {}});
     const auto lines = static_cast<std::size_t>(FText.LineCount());
+    FGenerations.assign(lines, ++FGeneration);
     for (TKindScan& scan : FScans) {
         scan.Before.assign(lines + 1, TScanState{});
         scan.Words.assign(lines, {});
@@ -135,6 +136,14 @@ void TCheckedDocument::Follow(TLineChange change) {
 
     SpliceSyntaxNodes(change);
     SpliceStates(FLexBefore, change);
+    const auto generations = FGenerations.begin() + change.First;
+    FGenerations.erase(generations, generations + change.OldCount);
+    FGenerations.insert(FGenerations.begin() + change.First,
+                        static_cast<std::size_t>(change.NewCount), ++FGeneration);
+    // The lines after lines added or taken away have other numbers now.
+    if (change.OldCount != change.NewCount)
+        std::fill(FGenerations.begin() + change.First + change.NewCount, FGenerations.end(),
+                  FGeneration);
     const int lexEnd = Relex(change);
     for (TKindScan& scan : FScans) {
         SpliceStates(scan.Before, change);
@@ -198,6 +207,7 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         if (line >= mustEnd && state == scan.Before[at])
             return;
         scan.Before[at] = state;
+        FGenerations[at] = FGeneration;
         std::vector<TDocumentWord>& found = scan.Words[at];
         found.clear();
         if (state.Stopped)

@@ -66,6 +66,11 @@ public:
     // The words of lines `first` to `last`, in the order of their places.
     void ForEachWord(int first, int last,
                      const std::function<void(int line, const TDocumentWord&)>& visit) const;
+    // A number that changes whenever the words of the line, or the line's number, may have
+    // changed, so that what was made of them can be kept until then.
+    std::uint64_t LineGeneration(int line) const {
+        return FGenerations[static_cast<std::size_t>(line)];
+    }
 
     struct TLexState {
         bool InBraceComment = false;
@@ -108,5 +113,7 @@ private:
     std::unique_ptr<TSyntaxList> FSyntax;
     std::vector<TLexState> FLexBefore;
     std::vector<TKindScan> FScans;
+    std::vector<std::uint64_t> FGenerations;
+    std::uint64_t FGeneration = 0;
     bool FInStep = false;
 };

@@ -3,7 +3,6 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMisses.h"
 #include "engine/CharSets.h"
-#include "host/check/CheckReports.h"
 #include "host/check/CheckTargets.h"
 #include "platform/CodePages.h"
 #include "review/MyBuffer.h"
@@ -20,14 +19,8 @@ constexpr std::string_view AddTitle = "Add to user dictionary";
 constexpr std::string_view IgnoreTitle = "Ignore everywhere in this session";
 constexpr int MaxSuggestions = 100;
 
-// The protocol's message types and diagnostic severities.
+// The protocol's message types.
 enum TMessageType : int { mtError = 1, mtWarning = 2 };
-enum TSeverity : int { svError = 1, svWarning = 2 };
-
-// The levels of check's SARIF report: a word is a warning, a run that ends the check an error.
-TSeverity SeverityOf(TFindingKind kind) {
-    return kind == TFindingKind::TooLong ? svError : svWarning;
-}
 
 const json& ParamsObject(const json& params) {
     if (!params.is_object())
@@ -319,28 +312,47 @@ void TLanguageServer::PublishPending() {
             Publish(uri, document);
 }
 
-json TLanguageServer::DiagnosticOf(int line, const TDocumentWord& word) const {
-    TFinding finding;
-    finding.Kind = word.Kind;
-    finding.Word = word.Word;
-    return {{"range",
-             {{"start", PositionJson(line, word.Start)}, {"end", PositionJson(line, word.End)}}},
-            {"severity", SeverityOf(word.Kind)},
-            {"code", KindName(word.Kind)},
-            {"source", "tyrsel"},
-            {"message", DescribeFinding(finding)}};
+json TLanguageServer::DiagnosticOf(int line, const TDocumentWord& word) {
+    std::string text;
+    FDiagnostics.Append(text, line, word);
+    return json::parse(text);
 }
 
 void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
     document.Pending = false;
-    json diagnostics = json::array();
-    document.Check->ForEachWord(0, document.Check->Text().LineCount() - 1,
-                                [&](int line, const TDocumentWord& word) {
-                                    diagnostics.push_back(DiagnosticOf(line, word));
-                                });
-    Send(NotificationMessage(
-        "textDocument/publishDiagnostics",
-        {{"uri", uri}, {"version", document.Version}, {"diagnostics", std::move(diagnostics)}}));
+    std::string text =
+        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+    text += MessageText(uri);
+    text += R"(,"version":)";
+    text += MessageText(document.Version);
+    text += R"(,"diagnostics":[)";
+    const TCheckedDocument& check = *document.Check;
+    // Only the lines whose words or numbers changed are written again.
+    const auto lines = static_cast<std::size_t>(check.InStep() ? check.Text().LineCount() : 0);
+    document.Written.resize(lines);
+    bool first = true;
+    for (std::size_t line = 0; line < lines; ++line) {
+        TWrittenLine& written = document.Written[line];
+        const int number = static_cast<int>(line);
+        if (written.Generation != check.LineGeneration(number)) {
+            written.Generation = check.LineGeneration(number);
+            written.Text.clear();
+            check.ForEachWord(number, number, [&](int, const TDocumentWord& word) {
+                if (!written.Text.empty())
+                    written.Text += ',';
+                FDiagnostics.Append(written.Text, number, word);
+            });
+        }
+        if (written.Text.empty())
+            continue;
+        if (!first)
+            text += ',';
+        first = false;
+        text += written.Text;
+    }
+    text += "]}}";
+    document.PublishedLength = text.size();
+    FSend(text);
 }
 
 json TLanguageServer::CodeActions(const json& params) {

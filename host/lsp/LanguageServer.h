@@ -25,6 +25,7 @@
 
 #include "host/check/FileCheck.h"
 #include "host/lsp/CheckedDocument.h"
+#include "host/lsp/Diagnostics.h"
 #include "host/lsp/Protocol.h"
 #include "platform/StringList.h"
 
@@ -69,10 +70,18 @@ public:
 
 private:
     enum TPhase { phStarting, phRunning, phShutDown };
+    // The diagnostics of a line as written for the last publication, and the line's
+    // generation then (TCheckedDocument::LineGeneration).
+    struct TWrittenLine {
+        std::uint64_t Generation = 0;
+        std::string Text;
+    };
     struct TOpenDocument {
         std::unique_ptr<TCheckedDocument> Check;
         json Version;
         bool Pending = true;
+        std::vector<TWrittenLine> Written;
+        std::size_t PublishedLength = 0;
     };
 
     void Send(const json& message);
@@ -97,7 +106,7 @@ private:
     // changed).
     void RecheckAll();
     void Publish(const std::string& uri, TOpenDocument& document);
-    json DiagnosticOf(int line, const TDocumentWord& word) const;
+    json DiagnosticOf(int line, const TDocumentWord& word);
     std::vector<json> ActionsFor(const std::string& uri, int line, const TDocumentWord& word);
     // The word's replacements in code page 1252, as many as the settings ask for.
     const std::vector<std::string>& SuggestionsFor(const std::string& word);
@@ -114,4 +123,5 @@ private:
     std::map<std::string, TOpenDocument> FDocuments;
     std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
+    TDiagnosticWriter FDiagnostics;
 };

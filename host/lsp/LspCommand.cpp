@@ -75,6 +75,11 @@ bool WriteAll(std::string_view bytes) {
     return true;
 }
 
+// The header, then the body as it is: diagnostics can take megabytes, not worth copying.
+bool WriteFramed(std::string_view body) {
+    return WriteAll(FrameHeader(body.size())) && WriteAll(body);
+}
+
 bool InputWaiting() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return poll(&input, 1, 0) > 0;
@@ -127,7 +132,7 @@ int RunLspCommand(const std::vector<std::string>& arguments) {
     int status = ecFailed;
     {
         TLanguageServer server(*DictionaryManager, [&outputLost](const std::string& body) {
-            if (!outputLost && !WriteAll(FramedMessage(body)))
+            if (!outputLost && !WriteFramed(body))
                 outputLost = true;
         });
         status = Serve(server, outputLost);

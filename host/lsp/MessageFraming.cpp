@@ -147,6 +147,10 @@ std::optional<TFrame> TFrameReader::EndOfHeader() {
     return std::nullopt;
 }
 
+std::string FrameHeader(std::size_t length) {
+    return "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
 std::string FramedMessage(std::string_view body) {
-    return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+    return FrameHeader(body.size()) + std::string(body);
 }

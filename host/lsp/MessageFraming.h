@@ -51,5 +51,6 @@ private:
     bool FSkipLine = false;
 };
 
-// `body` framed for sending.
+// The header of a body of `length` bytes, and a body framed for sending.
+std::string FrameHeader(std::size_t length);
 std::string FramedMessage(std::string_view body);
