@@ -81,9 +81,10 @@ void TLanguageServer::Handle(std::string_view body) {
     }
     const json* method = OptionalMember(message, "method");
     if (!method) {
-        // An answer to a request of the server's: it sends none, so nothing waits for it.
-        if (id && (message.contains("result") || message.contains("error")))
+        if (id && (message.contains("result") || message.contains("error"))) {
+            Answered(*id, message);
             return;
+        }
         Send(ErrorMessage(answerId, ecInvalidRequest, "the message has no method"));
         return;
     }
@@ -144,7 +145,9 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
     if (FPhase != phRunning)
         return;
     try {
-        if (method == "textDocument/didOpen")
+        if (method == "initialized")
+            AskForSettings();
+        else if (method == "textDocument/didOpen")
             DidOpen(params);
         else if (method == "textDocument/didChange")
             DidChange(params);
@@ -162,6 +165,10 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
 json TLanguageServer::Initialize(const json& params) {
     if (const json* options = OptionalMember(ParamsObject(params), "initializationOptions"))
         ApplySettings(*options);
+    const json* capabilities = OptionalMember(params, "capabilities");
+    const json* workspace = capabilities ? OptionalMember(*capabilities, "workspace") : nullptr;
+    const json* configuration = workspace ? OptionalMember(*workspace, "configuration") : nullptr;
+    FClientHasSettings = configuration && *configuration == true;
     FPhase = phRunning;
     return {{"capabilities",
              {{"positionEncoding", "utf-16"},
@@ -251,8 +258,31 @@ void TLanguageServer::DidClose(const json& params) {
 }
 
 void TLanguageServer::DidChangeConfiguration(const json& params) {
-    if (const json* settings = OptionalMember(ParamsObject(params), "settings"))
+    // Some clients send the settings, others only say that they changed.
+    const json* settings = OptionalMember(ParamsObject(params), "settings");
+    if (settings && settings->is_object() && settings->contains("tyrsel"))
         ApplySettings(*settings);
+    else
+        AskForSettings();
+}
+
+void TLanguageServer::AskForSettings() {
+    if (!FClientHasSettings)
+        return;
+    FSettingsRequest = "tyrsel/settings/" + std::to_string(++FRequestsSent);
+    Send({{"jsonrpc", "2.0"},
+          {"id", FSettingsRequest},
+          {"method", "workspace/configuration"},
+          {"params", {{"items", json::array({{{"section", "tyrsel"}}})}}}});
+}
+
+void TLanguageServer::Answered(const json& id, const json& answer) {
+    // Only the answer to the latest question counts; an error leaves the settings as they are.
+    if (id != FSettingsRequest)
+        return;
+    const json* result = OptionalMember(answer, "result");
+    if (result && result->is_array() && !result->empty())
+        ApplySettings({{"tyrsel", (*result)[0]}});
 }
 
 void TLanguageServer::ApplySettings(const json& settings) {

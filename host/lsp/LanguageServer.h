@@ -6,7 +6,8 @@
 // at ranges counted in UTF-16 code units, with the kind in the message, source "tyrsel".
 //
 // Settings come in initializationOptions or in workspace/didChangeConfiguration's settings, as
-// an object "tyrsel" with
+// an object "tyrsel", or from a client that keeps them (workspace/configuration, section
+// "tyrsel"), which is asked after initialized and whenever it says they changed; they are
 //   "check":       "strings" (the default), "comments" or "both": the regions whose words count;
 //   "suggestions": the number of replacements offered for a word (default 3, 0 for none).
 // A form file (.dfm, .lfm) is checked in its strings only, as check checks forms.
@@ -100,6 +101,10 @@ private:
     json ExecuteCommand(const json& params);
 
     void ApplySettings(const json& settings);
+    // Asks a client that keeps settings for the server (workspace/configuration) for them.
+    void AskForSettings();
+    // An answer to one of the server's own requests.
+    void Answered(const json& id, const json& answer);
     TCheckSettings SettingsFor(const std::string& uri) const;
     TOpenDocument& OpenDocument(const json& params, std::string_view where);
     // Checks every open document again (the settings, the dictionary or the ignored words
@@ -118,6 +123,9 @@ private:
     TPhase FPhase = phStarting;
     bool FExited = false;
     TSettings FSettings;
+    bool FClientHasSettings = false;
+    std::string FSettingsRequest;
+    int FRequestsSent = 0;
     // The words ignored everywhere, as the check's Skip All list.
     TStringList FIgnored;
     std::map<std::string, TOpenDocument> FDocuments;

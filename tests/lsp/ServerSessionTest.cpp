@@ -173,6 +173,33 @@ TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     EXPECT_EQ(client.ExitStatus(), 0);
 }
 
+TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
+    TLspClient client = Start();
+    client.Request(1, "initialize",
+                   {{"capabilities", {{"workspace", {{"configuration", true}}}}},
+                    {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
+    client.Result(1);
+    client.Notify("initialized");
+    const json question = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "workspace/configuration"; },
+        "a question for the settings");
+    EXPECT_EQ(question["params"]["items"], json::parse(R"([{"section": "tyrsel"}])"));
+    Open(client, UnitA, "{ mispelled } const S = 'wrold';\n");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"0:2-11 \"mispelled\" in a comment"})
+        << "from initializationOptions until the answer comes";
+    client.Send({{"jsonrpc", "2.0"}, {"id", question["id"]}, {"result", {{{"check", "both"}}}}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)),
+              (TLines{"0:2-11 \"mispelled\" in a comment", "0:25-30 \"wrold\" in a string"}));
+
+    // A change said without the settings: they are asked for again.
+    client.Notify("workspace/didChangeConfiguration", {{"settings", nullptr}});
+    const json again = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "workspace/configuration"; },
+        "a second question");
+    client.Send({{"jsonrpc", "2.0"}, {"id", again["id"]}, {"result", {{{"check", "strings"}}}}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"0:25-30 \"wrold\" in a string"});
+}
+
 TEST_F(ServerSessionTest, FaultsOfTheProtocolAreAnsweredWithItsErrors) {
     TLspClient client = Start();
     const struct {
