@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <string>
 
 enum TWordVerdict : std::uint8_t {
     // One letter or none, a number, or a word the dictionaries know: it passes.
@@ -28,8 +28,9 @@ struct TWordJudgement {
 
 // `allDigits` is the scanner's FAllDigits for the word. `lookupWord` answers whether the
 // dictionaries know a word (the component's LookupWord); it is asked only when the length and
-// the digits leave the word open. The change list is searched before the skip list, ignoring
-// ASCII case, and its first match wins.
-TWordJudgement JudgeWord(std::string_view word, bool allDigits,
-                         const std::function<bool(std::string_view)>& lookupWord,
+// the digits leave the word open. Then the word, lower-cased (ASCII only), is looked up in the
+// change list, and after it in the skip list, each with its own comparison; the first match
+// wins.
+TWordJudgement JudgeWord(const std::string& word, bool allDigits,
+                         const std::function<bool(const std::string&)>& lookupWord,
                          const TStringList& changeFromList, const TStringList& skipAllList);

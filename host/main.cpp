@@ -4,15 +4,15 @@
 #include "host/lsp/LspCommand.h"
 
 #include <iostream>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + (argc > 1 ? 2 : 1), argv + argc);
-    if (argc > 1 && std::string(argv[1]) == "check")
-        return RunCheckCommand(arguments);
-    if (argc > 1 && std::string(argv[1]) == "lsp")
-        return RunLspCommand(arguments);
+    const std::span<char* const> arguments(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+    if (!arguments.empty() && std::string_view(arguments[0]) == "check")
+        return RunCheckCommand(arguments.subspan(1));
+    if (!arguments.empty() && std::string_view(arguments[0]) == "lsp")
+        return RunLspCommand(arguments.subspan(1));
     std::cerr << "usage: tyrsel check [OPTION]... PROJECT.DPR | PATH...\n"
                  "       tyrsel lsp [OPTION]...\n";
     return 2;

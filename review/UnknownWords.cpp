@@ -5,6 +5,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/StringList.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/PascalLexer.h"
+#include "review/SyntaxList.h"
 
 namespace {
 
@@ -33,6 +35,17 @@ const TStringList& OrEmpty(const TStringList* list) {
 }
 
 } // namespace
+
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
+    auto list = std::make_unique<TSyntaxList>();
+    bool inBraceComment = false;
+    bool inParenComment = false;
+    bool inStringLiteral = false;
+    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
+        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
+                      *list);
+    return list;
+}
 
 TUnknownWordScan::TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, TLookup lookupWord,
                                    TCheckLists lists)

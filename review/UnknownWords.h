@@ -20,6 +20,11 @@
 
 class TOvcCustomEditor;
 class TStringList;
+class TSyntaxList;
+
+// The syntax states of the editor's lines, built line by line as the review window builds them
+// when it loads a file.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor);
 
 struct TUnknownWord {
     // Paragraph (file line) and position in it, from 1, of the raw word's first character.
@@ -42,7 +47,7 @@ struct TCheckLists {
 
 class TUnknownWordScan {
 public:
-    using TLookup = std::function<bool(std::string_view)>;
+    using TLookup = std::function<bool(const std::string&)>;
     using TFound = std::function<void(const TUnknownWord&)>;
 
     // Over `editor`, which holds the text in the ANSI set, its syntax states in SyntaxList (or

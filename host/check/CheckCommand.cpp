@@ -56,7 +56,10 @@ public:
         FVisible = true;
     }
 
-    // Before anything else is written to standard error.
+    // Whether the line is shown at all: standard error is a terminal.
+    bool Shown() const { return FShown; }
+
+    // Before anything else is written to the terminal.
     void Clear() {
         if (FVisible)
             std::cerr << "\r\x1b[K" << std::flush;
@@ -71,9 +74,10 @@ private:
 
 } // namespace
 
-int RunCheckCommand(const std::vector<std::string>& arguments) {
+int RunCheckCommand(std::span<char* const> arguments) {
     TCheckOptions options;
-    if (const std::optional<std::string> wrong = ParseCheckOptions(arguments, options)) {
+    if (const std::optional<std::string> wrong =
+            ParseCheckOptions({arguments.begin(), arguments.end()}, options)) {
         std::cerr << Tool.Name << ": " << *wrong << "\n" << CheckUsage;
         return csError;
     }
@@ -105,12 +109,13 @@ int RunCheckCommand(const std::vector<std::string>& arguments) {
          options.Jobs > 0 ? options.Jobs : CoreCount()},
         [&](TFileResult&& result) {
             totals.Count(result);
-            if (!result.Errors.empty()) {
-                progress.Clear();
-                for (const std::string& error : result.Errors)
-                    ReportError(Tool, result.File + ": " + error);
-            }
+            // The report and the progress line may share a terminal: the line goes first.
+            progress.Clear();
+            for (const std::string& error : result.Errors)
+                ReportError(Tool, result.File + ": " + error);
             report->Add(result);
+            if (progress.Shown())
+                std::cout.flush();
         },
         [&](std::size_t done, std::size_t total, const std::string& file) {
             progress.Show(done, total, file);

@@ -8,8 +8,7 @@
 // command line, a dictionary that cannot be opened, a missing project file (at once), or a file
 // that could not be checked (reported, after the other files were checked).
 
-#include <string>
-#include <vector>
+#include <span>
 
 // `arguments` are those after "check".
-int RunCheckCommand(const std::vector<std::string>& arguments);
+int RunCheckCommand(std::span<char* const> arguments);

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <functional>
 #include <ostream>
 
 using nlohmann::json;
@@ -15,54 +14,63 @@ namespace {
 constexpr std::string_view TooLongText =
     "word too long; the rest of this file is not checked, as in the interactive check";
 
-std::string Joined(const std::vector<std::string>& items) {
-    std::string joined;
-    for (const std::string& item : items)
-        joined += (joined.empty() ? "" : ", ") + item;
-    return joined;
-}
+// Appends text to a line, in a colour (an SGR parameter such as "1;31") or as it is. A report
+// of a large tree has a line for each of many thousand words, so nothing is built on the way.
+class TLine {
+public:
+    TLine(std::string& out, bool colors) : FOut(out), FColors(colors) {}
 
-// Colours a piece of text (an SGR parameter such as "1;31"), or leaves it as it is.
-using TPaint = std::function<std::string(std::string_view color, const std::string& text)>;
+    TLine& operator<<(std::string_view text) {
+        FOut += text;
+        return *this;
+    }
+    TLine& operator<<(std::int32_t number) {
+        FOut += std::to_string(number);
+        return *this;
+    }
+    TLine& Color(std::string_view color) {
+        if (FColors)
+            FOut.append("\x1b[").append(color).append("m");
+        return *this;
+    }
+    TLine& Plain() { return FColors ? *this << "\x1b[0m" : *this; }
 
-std::string Plain(std::string_view, const std::string& text) {
-    return text;
-}
+private:
+    std::string& FOut;
+    bool FColors;
+};
 
-std::string Colored(std::string_view color, const std::string& text) {
-    return "\x1b[" + std::string(color) + "m" + text + "\x1b[0m";
-}
-
-std::string Described(const TFinding& finding, const TPaint& paint) {
-    if (finding.Kind == TFindingKind::TooLong)
-        return paint("1;31", std::string(TooLongText));
-    std::string text = paint("1;31", "\"" + finding.Word + "\"") + " in a " +
-                       (finding.Kind == TFindingKind::String ? "string" : "comment");
+void Describe(TLine& line, const TFinding& finding) {
+    if (finding.Kind == TFindingKind::TooLong) {
+        line.Color("1;31") << TooLongText;
+        line.Plain();
+        return;
+    }
+    line.Color("1;31") << "\"" << finding.Word << "\"";
+    line.Plain() << " in a " << (finding.Kind == TFindingKind::String ? "string" : "comment");
     if (!finding.Component.empty())
-        text += " (" + finding.Component + ")";
-    if (!finding.Suggestions.empty())
-        text += ", did you mean: " + paint("32", Joined(finding.Suggestions));
-    return text;
+        line << " (" << finding.Component << ")";
+    if (finding.Suggestions.empty())
+        return;
+    line << ", did you mean: ";
+    line.Color("32");
+    for (std::size_t i = 0; i < finding.Suggestions.size(); ++i)
+        line << (i == 0 ? "" : ", ") << finding.Suggestions[i];
+    line.Plain();
 }
 
 class TTextReport : public TCheckReport {
 public:
-    TTextReport(std::ostream& out, bool colors)
-        : FOut(out), FPaint(colors ? TPaint(Colored) : TPaint(Plain)) {}
+    TTextReport(std::ostream& out, bool colors) : FOut(out), FColors(colors) {}
 
     void Add(const TFileResult& result) override {
         std::string lines;
+        TLine line(lines, FColors);
         for (const TFinding& finding : result.Findings) {
-            std::string place = result.File;
-            place += ':';
-            place += std::to_string(finding.Line);
-            place += ':';
-            place += std::to_string(finding.Column);
-            place += ':';
-            lines += FPaint("1", place);
-            lines += ' ';
-            lines += Described(finding, FPaint);
-            lines += '\n';
+            line.Color("1") << result.File << ":" << finding.Line << ":" << finding.Column << ":";
+            line.Plain() << " ";
+            Describe(line, finding);
+            line << "\n";
         }
         FOut << lines;
     }
@@ -71,7 +79,7 @@ public:
 
 private:
     std::ostream& FOut;
-    TPaint FPaint;
+    bool FColors;
 };
 
 json TotalsObject(const TCheckTotals& totals) {
@@ -301,7 +309,10 @@ void TCheckTotals::Count(const TFileResult& result) {
 }
 
 std::string DescribeFinding(const TFinding& finding) {
-    return Described(finding, Plain);
+    std::string text;
+    TLine line(text, false);
+    Describe(line, finding);
+    return text;
 }
 
 std::unique_ptr<TCheckReport> MakeCheckReport(TReportFormat format, std::ostream& out,

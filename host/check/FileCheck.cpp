@@ -8,7 +8,6 @@
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 
@@ -39,18 +38,6 @@ TLoadedText LoadText(const TCheckTarget& target) {
     throw Exception("not a form file (neither a binary form nor a text form)");
 }
 
-// The syntax states of the editor's lines, built as the review window builds them.
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
-    auto list = std::make_unique<TSyntaxList>();
-    bool inBraceComment = false;
-    bool inParenComment = false;
-    bool inStringLiteral = false;
-    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
-                      *list);
-    return list;
-}
-
 struct TKindedWord {
     TUnknownWord Word;
     TFindingKind Kind;
@@ -78,7 +65,9 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         editor.SetText(loaded.Text.Ansi);
         SyntaxList = SyntaxStatesOf(editor);
         std::vector<TKindedWord> words;
-        const auto lookup = [this](std::string_view word) { return FDictionary.IsKnownWord(word); };
+        const auto lookup = [this](const std::string& word) {
+            return FDictionary.IsKnownWord(word);
+        };
         const auto scan = [&](TBufferMode mode, TFindingKind kind) {
             TUnknownWordScan(editor, mode, lookup).Scan(1, 0, false, [&](const TUnknownWord& word) {
                 words.push_back({word, word.TooLong ? TFindingKind::TooLong : kind});

@@ -31,10 +31,9 @@ constexpr TToolInfo Tool{
     "Settings come from the editor (see the README).\n"};
 
 // Fills `names`; none when the arguments are right, else the exit code to stop with.
-std::optional<int> ReadArguments(const std::vector<std::string>& arguments,
-                                 TDictionaryNames& names) {
+std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNames& names) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
+        const std::string argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
             std::cout << Tool.Usage;
             return ecSuccess;
@@ -117,7 +116,7 @@ int Serve(TLanguageServer& server, const bool& outputLost) {
 
 } // namespace
 
-int RunLspCommand(const std::vector<std::string>& arguments) {
+int RunLspCommand(std::span<char* const> arguments) {
     TDictionaryNames names;
     if (const std::optional<int> exitNow = ReadArguments(arguments, names))
         return *exitNow;

@@ -8,8 +8,7 @@
 // ended otherwise (exit without shutdown, the end of the input, output that cannot be written),
 // 2 for a wrong command line or a dictionary that cannot be opened.
 
-#include <string>
-#include <vector>
+#include <span>
 
 // `arguments` are those after "lsp".
-int RunLspCommand(const std::vector<std::string>& arguments);
+int RunLspCommand(std::span<char* const> arguments);

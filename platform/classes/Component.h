@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class EComponentError : public Exception {
@@ -65,6 +67,11 @@ public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
     std::string_view ClassName() const override { return "TComponent"; }
+
+    // The second step of construction, run once the object is whole, so that it reaches the
+    // overrides of the class being made (a C++ constructor cannot). CreateComponent and the class
+    // registry run it, before a resource sets any property; the base does nothing.
+    virtual void AfterConstruction() {}
 
     TComponent* Owner() const { return FOwner; }
     const std::string& Name() const { return FName; }
@@ -133,6 +140,22 @@ private:
     std::vector<TComponent*> FFreeNotifies;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
+
+// Makes a component in both steps: the constructor, then AfterConstruction. Classes whose
+// construction calls their own overridable operations are made this way (or from a resource).
+// When the second step raises, the half-made component is destroyed, leaving its owner, and the
+// error passes on.
+template <class T, class... TArgs> T* CreateComponent(TArgs&&... args) {
+    static_assert(std::is_base_of_v<TComponent, T>, "CreateComponent makes components");
+    T* component = new T(std::forward<TArgs>(args)...);
+    try {
+        component->AfterConstruction();
+    } catch (...) {
+        delete component;
+        throw;
+    }
+    return component;
+}
 
 // The published handler that an event property of a resource names, as the event's type; nil
 // clears the event. Raises EConvertError when the handler takes other arguments.

@@ -8,7 +8,8 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
+#include "review/SyntaxList.h"
+#include "review/UnknownWords.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The syntax states of the editor's text, built line by line as the review window builds them.
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
-    auto list = std::make_unique<TSyntaxList>();
-    bool inBraceComment = false;
-    bool inParenComment = false;
-    bool inStringLiteral = false;
-    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
-                      *list);
-    return list;
-}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -121,25 +110,15 @@ TEST_F(MyBufferTest, WordsOfStringsOrCommentsWithAndWithoutSyntaxStates) {
             SCOPED_TRACE(std::string(c.Name) + (withList ? ", with" : ", without") +
                          " a syntax list");
             Load(c.Lines, withList);
+            const std::vector<std::string>& expected = withList ? c.WithList : c.WithoutList;
             auto buffer = TMyBuffer::Create(FEditor);
             buffer->SetMode(c.Mode);
-            EXPECT_EQ(Words(*buffer), withList ? c.WithList : c.WithoutList);
+            EXPECT_EQ(Words(*buffer), expected);
             EXPECT_EQ(buffer->FParagraph, FEditor->ParagraphCount()) << "ends after the last";
             EXPECT_EQ(buffer->GetNextWord(), "");
-        }
-    }
-}
 
-TEST_F(MyBufferTest, AScanInStretchesHandsOutTheWordsOfOneScan) {
-    // Each stretch restarts where the one before ended, with the region state it left: one
-    // paragraph at a time, and two at a time, must give the words of the whole scan.
-    for (const TRegionCase& c : RegionCases) {
-        for (bool withList : {true, false}) {
-            SCOPED_TRACE(std::string(c.Name) + (withList ? ", with" : ", without") +
-                         " a syntax list");
-            Load(c.Lines, withList);
-            auto buffer = TMyBuffer::Create(FEditor);
-            buffer->SetMode(c.Mode);
+            // The same words from a scan in stretches, one or two paragraphs long, each
+            // restarted with the region state the one before left.
             for (int stretch : {1, 2}) {
                 std::vector<std::string> words;
                 bool inRegion = false;
@@ -149,7 +128,7 @@ TEST_F(MyBufferTest, AScanInStretchesHandsOutTheWordsOfOneScan) {
                         words.push_back(word);
                     inRegion = buffer->InRegion;
                 }
-                EXPECT_EQ(words, withList ? c.WithList : c.WithoutList) << stretch;
+                EXPECT_EQ(words, expected) << "in stretches of " << stretch;
             }
         }
     }

@@ -5,8 +5,8 @@
 #include "platform/StringList.h"
 #include "platform/classes/Form.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
 #include "review/SourceText.h"
+#include "review/SyntaxList.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 const std::set<std::string> KnownWords = {"hello", "world", "note", "the"};
 
-bool IsKnown(std::string_view word) {
+bool IsKnown(const std::string& word) {
     std::string lower(word);
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -38,10 +38,7 @@ protected:
 
     void Load(const std::string& text) {
         FEditor->SetText(text);
-        SyntaxList = std::make_unique<TSyntaxList>();
-        bool brace = false, paren = false, string = false;
-        for (int paragraph = 1; paragraph <= FEditor->ParagraphCount(); ++paragraph)
-            AddSyntaxLine(brace, paren, string, FEditor->Paragraph(paragraph), *SyntaxList);
+        SyntaxList = SyntaxStatesOf(*FEditor);
     }
 
     std::vector<std::string> Found(TUnknownWordScan& scan, int first = 1, int last = 0,
@@ -62,7 +59,7 @@ TEST_F(UnknownWordsTest, OnlyTheWordsTheCheckWouldAskAboutWithTheirPlaces) {
          "{ teh note } t := 'Tom&&Jerry Teh';");
     TStringList changeFrom, skipAll;
     changeFrom.Add("1996a");
-    skipAll.Add("TEH");
+    skipAll.Add("teh");
     TUnknownWordScan strings(*FEditor, bmStrings, IsKnown);
     EXPECT_EQ(Found(strings), (std::vector<std::string>{"1:13:5 wrold", "1:27:5 1996a",
                                                         "1:33:5 Exit", "2:31:3 Teh"}));
@@ -115,7 +112,10 @@ TEST(SourceTextTest, UTF8FilesBecomeOneByteACharacter) {
         {"ASCII", "s := 'caf';", seAnsi, "s := 'caf';"},
         {"code page 1252", "'caf\xE9'", seAnsi, "'caf\xE9'"},
         {"UTF-8", "'caf\xC3\xA9 \xE2\x82\xAC'", seUtf8, "'caf\xE9 \x80'"},
-        {"a character code page 1252 lacks", "'\xC5\x81" "odz'", seUtf8, "'\x01odz'"},
+        {"a character code page 1252 lacks",
+         "'\xC5\x81"
+         "odz'",
+         seUtf8, "'\x01odz'"},
         {"astral plane", "'a\xF0\x9F\x98\x80z'", seUtf8, "'a\x01z'"},
         {"byte order mark", "\xEF\xBB\xBFunit x;", seUtf8, "unit x;"},
         {"byte order mark on code page 1252", "\xEF\xBB\xBF'caf\xE9'", seAnsi,
