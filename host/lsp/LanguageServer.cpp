@@ -4,6 +4,7 @@
 #include "dictionary/NearMisses.h"
 #include "engine/CharSets.h"
 #include "host/check/CheckTargets.h"
+#include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "review/MyBuffer.h"
 #include "review/SourceText.h"
@@ -487,7 +488,8 @@ json TLanguageServer::ExecuteCommand(const json& params) {
         return nullptr;
     }
     if (command == IgnoreCommand) {
-        const std::string word = CommandWord(params);
+        // Lower-cased, as the check loop keeps its Skip All list.
+        const std::string word = LowerCase(CommandWord(params));
         if (FIgnored.IndexOf(word) < 0)
             FIgnored.Add(word);
         RecheckAll();

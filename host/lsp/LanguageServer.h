@@ -126,7 +126,7 @@ private:
     bool FClientHasSettings = false;
     std::string FSettingsRequest;
     int FRequestsSent = 0;
-    // The words ignored everywhere, as the check's Skip All list.
+    // The words ignored everywhere, as the check loop's Skip All list.
     TStringList FIgnored;
     std::map<std::string, TOpenDocument> FDocuments;
     std::unique_ptr<TNearMisses> FNearMisses;

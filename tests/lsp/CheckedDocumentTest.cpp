@@ -159,13 +159,14 @@ TEST_F(CheckedDocumentTest, OnlyTheLinesAnEditReachesAreCheckedAgain) {
 
 TEST_F(CheckedDocumentTest, OtherSettingsAndTheIgnoredWords) {
     TStringList ignored;
-    TCheckedDocument document("{ mispelled } S := 'wrold teh';\n", {true, false}, Lookup(),
+    TCheckedDocument document("{ MisPelled } S := 'wrold teh';\n", {true, false}, Lookup(),
                               {nullptr, &ignored});
     EXPECT_EQ(Words(document),
               (std::vector<std::string>{"1:21-26 string wrold", "1:27-30 string teh"}));
     document.Recheck({false, true});
-    EXPECT_EQ(Words(document), std::vector<std::string>{"1:3-12 comment mispelled"});
-    ignored.Add("MISPELLED");
+    EXPECT_EQ(Words(document), std::vector<std::string>{"1:3-12 comment MisPelled"});
+    // As the check loop keeps its Skip All list: lower-cased.
+    ignored.Add("mispelled");
     document.Recheck(Both);
     EXPECT_EQ(Words(document),
               (std::vector<std::string>{"1:21-26 string wrold", "1:27-30 string teh"}))
