@@ -51,10 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto feed = [&](std::string_view bytes) {
         reader.Feed(bytes);
         while (std::optional<TFrame> frame = reader.Next()) {
-            if (frame->Error.empty())
-                server.Handle(frame->Body);
-            else
-                server.HandleUnreadable(frame->Error);
+            server.Handle(*frame);
             if (server.Exited())
                 return false;
         }

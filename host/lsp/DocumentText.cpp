@@ -22,20 +22,6 @@ int Utf16Units(std::size_t characterLength) {
     return characterLength == 4 ? 2 : 1;
 }
 
-std::string_view LineEndBytes(EditorLineEnd end) {
-    switch (end) {
-    case EditorLineEnd::LF:
-        return "\n";
-    case EditorLineEnd::CRLF:
-        return "\r\n";
-    case EditorLineEnd::CR:
-        return "\r";
-    case EditorLineEnd::None:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 int Utf16Offset(std::string_view line, int characters) {
@@ -82,7 +68,7 @@ TLineChange TDocumentText::Replace(TTextRange range, std::string_view text) {
     std::string joined = Line(first).substr(0, from.Byte);
     joined += text;
     joined += std::string_view(FLines[last].Text).substr(to.Byte);
-    joined += LineEndBytes(end);
+    joined += EditorText::LineEndBytes(end);
     // A line feed right after a lone CR makes one CR LF line end of the two, as a reader of the
     // whole text sees them.
     if (from.Byte == 0 && first > 0 && joined.starts_with('\n') &&

@@ -55,8 +55,11 @@ void TLanguageServer::Log(const std::string& text) {
     Send(NotificationMessage("window/logMessage", {{"type", mtError}, {"message", text}}));
 }
 
-void TLanguageServer::HandleUnreadable(const std::string& why) {
-    Send(ErrorMessage(nullptr, ecParseError, "the message cannot be read: " + why));
+void TLanguageServer::Handle(const TFrame& frame) {
+    if (frame.Error.empty())
+        Handle(frame.Body);
+    else
+        Send(ErrorMessage(nullptr, ecParseError, "the message cannot be read: " + frame.Error));
 }
 
 void TLanguageServer::Handle(std::string_view body) {

@@ -27,6 +27,7 @@
 #include "host/check/FileCheck.h"
 #include "host/lsp/CheckedDocument.h"
 #include "host/lsp/Diagnostics.h"
+#include "host/lsp/MessageFraming.h"
 #include "host/lsp/Protocol.h"
 #include "platform/StringList.h"
 
@@ -53,8 +54,9 @@ public:
 
     // One message's body.
     void Handle(std::string_view body);
-    // A frame that could not be read: answered as a body that is no JSON.
-    void HandleUnreadable(const std::string& why);
+    // A frame as the reader gives it: its body, or what made it unreadable, which is answered
+    // as a body that is no JSON is.
+    void Handle(const TFrame& frame);
     // Publishes the diagnostics of every document changed since the last call. The caller
     // calls it when no further message is waiting, so that a burst of edits is published once.
     void PublishPending();

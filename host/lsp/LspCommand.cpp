@@ -4,6 +4,7 @@
 #include "host/check/CheckDictionaries.h"
 #include "host/lsp/LanguageServer.h"
 #include "host/lsp/MessageFraming.h"
+#include "platform/Files.h"
 #include "tools/common/CommandLine.h"
 
 #include <cerrno>
@@ -62,21 +63,9 @@ std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNa
     return std::nullopt;
 }
 
-bool WriteAll(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The header, then the body as it is: diagnostics can take megabytes, not worth copying.
 bool WriteFramed(std::string_view body) {
-    return WriteAll(FrameHeader(body.size())) && WriteAll(body);
+    return WriteAll(STDOUT_FILENO, FrameHeader(body.size())) && WriteAll(STDOUT_FILENO, body);
 }
 
 bool InputWaiting() {
@@ -90,10 +79,7 @@ int Serve(TLanguageServer& server, const bool& outputLost) {
     char chunk[65536];
     for (;;) {
         while (std::optional<TFrame> frame = reader.Next()) {
-            if (frame->Error.empty())
-                server.Handle(frame->Body);
-            else
-                server.HandleUnreadable(frame->Error);
+            server.Handle(*frame);
             if (server.Exited())
                 return server.ExitCode();
             if (outputLost)
