@@ -57,7 +57,7 @@ std::vector<std::string> Words(const TCheckedDocument& document) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TInput input(data, size);
-    const auto lookup = [](std::string_view word) { return Dictionary().IsKnownWord(word); };
+    const auto lookup = [](const std::string& word) { return Dictionary().IsKnownWord(word); };
     const TCheckSettings settings{(input.Byte() & 1) != 0, (input.Byte() & 1) != 0};
     std::string text;
     for (int piece = input.Byte() % 8; piece > 0; --piece)

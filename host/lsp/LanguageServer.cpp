@@ -199,7 +199,7 @@ void TLanguageServer::DidOpen(const json& params) {
     document.Pending = true;
     document.Check = std::make_unique<TCheckedDocument>(
         text, SettingsFor(uri),
-        [this](std::string_view word) { return FDictionary.IsKnownWord(word); },
+        [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored});
 }
 

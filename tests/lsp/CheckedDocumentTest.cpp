@@ -22,7 +22,7 @@ protected:
     }
 
     TUnknownWordScan::TLookup Lookup() {
-        return [this](std::string_view word) {
+        return [this](const std::string& word) {
             ++FLookups;
             return FDictionary.IsKnownWord(word);
         };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using json = nlohmann::json;
 
 namespace {
@@ -123,8 +125,14 @@ TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)),
               (TLines{"3:7-14 \"Zorblax\" in a string", "3:15-21 \"Blorpt\" in a string"}));
 
-    Open(client, UnitB, "const U = 'zorblax and blorpt';\n");
-    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)),
+    Open(client, UnitB, "const U = 'zorblax';\n");
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), TLines{"0:11-18 \"zorblax\" in a string"});
+    // A change that gives the whole text, as clients that do not sync incrementally send it.
+    client.Notify(
+        "textDocument/didChange",
+        {{"textDocument", {{"uri", UnitB}, {"version", 2}}},
+         {"contentChanges", json::array({{{"text", "const U = 'zorblax and blorpt';\n"}}})}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)),
               (TLines{"0:11-18 \"zorblax\" in a string", "0:23-29 \"blorpt\" in a string"}));
 
     // Each command comes from a code action and reaches every open document.
@@ -147,14 +155,14 @@ TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     EXPECT_EQ(client.Result(4), nullptr);
     EXPECT_EQ(TempFolder::Read(FUserDictionary), "zorblax\r\n") << "saved at once";
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)), (TLines{"3:15-21 \"Blorpt\" in a string"}));
-    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), (TLines{"0:23-29 \"blorpt\" in a string"}));
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)), (TLines{"0:23-29 \"blorpt\" in a string"}));
 
     const json ignore = commandOf(5, Range(3, 15, 21), "Ignore everywhere in this session");
     client.Request(6, "workspace/executeCommand",
                    {{"command", ignore["command"]}, {"arguments", ignore["arguments"]}});
     EXPECT_EQ(client.Result(6), nullptr);
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)), TLines{});
-    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), TLines{}) << "any letter case";
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)), TLines{}) << "any letter case";
     EXPECT_EQ(TempFolder::Read(FUserDictionary), "zorblax\r\n") << "ignored words are not saved";
 
     client.Notify("textDocument/didClose", {{"textDocument", {{"uri", UnitB}}}});
@@ -171,6 +179,28 @@ TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     EXPECT_EQ(client.Response(8)["error"]["code"], -32600) << "no request after shutdown";
     client.Notify("exit");
     EXPECT_EQ(client.ExitStatus(), 0);
+}
+
+TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) {
+    TLspClient client = Start();
+    Initialize(client);
+    Open(client, UnitA, "const S = 'zorblax';\n");
+    client.Diagnostics(UnitA, 1);
+    // What stands where the user dictionary was can be neither read nor replaced.
+    std::filesystem::remove(FUserDictionary);
+    std::filesystem::create_directories(FUserDictionary + "/in-the-way");
+    client.Request(2, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
+    const json answer = client.Response(2);
+    EXPECT_EQ(answer["error"]["code"], -32803);
+    EXPECT_EQ(answer["error"]["message"].get<std::string>().rfind(
+                  "the word is known until the server ends, but the user dictionary could not "
+                  "be saved: ",
+                  0),
+              0u)
+        << answer.dump();
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
+    EXPECT_TRUE(std::filesystem::is_directory(FUserDictionary + "/in-the-way"));
 }
 
 TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
