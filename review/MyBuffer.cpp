@@ -177,5 +177,17 @@ void TMyBuffer::ReplaceWord(const std::string& newWord) {
                 RawWord = word;
         }
     }
+    // Where the word stands, read after the query's message passes.
+    TOvcCustomEditor* editor = Editor();
+    if (!editor || FParagraph > editor->ParagraphCount())
+        return;
+    const EditorPoint place = editor->ParaToLine(FParagraph, FWordStart);
+    const std::int32_t oldLength = FWordEnd - FWordStart;
     TOrpheusEditor::ReplaceWord(word);
+    // The syntax states are those of the file as loaded; the check's own replacements move the
+    // rest of their line, and its states move with it, or the next quote or comment delimiter
+    // would be looked up where it no longer stands and every region after it be read inverted.
+    if (SyntaxList)
+        ResizeWordKinds(*SyntaxList, place.Line, place.Column, oldLength,
+                        static_cast<std::int32_t>(word.size()));
 }

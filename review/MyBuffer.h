@@ -41,7 +41,8 @@ public:
     void BackToWordStart() override;
     // Puts the accelerator ampersand back into `newWord` where the old word had one. When that
     // would underline another letter, the user edits the result in the query "Replace Word";
-    // cancelling it still writes the replacement as built.
+    // cancelling it still writes the replacement as built. The syntax states of the rest of the
+    // line move with the text behind the word.
     void ReplaceWord(const std::string& newWord) override;
 
     // Stores the mode and makes WordChars fit it; a value other than the two modes is stored and

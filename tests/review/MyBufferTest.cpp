@@ -190,6 +190,44 @@ TEST_F(MyBufferTest, TheAcceleratorGoesBackIntoTheReplacement) {
     }
 }
 
+TEST_F(MyBufferTest, AReplacementOfAnotherLengthKeepsTheRegionsOfTheRestOfItsLine) {
+    struct Case {
+        TBufferMode Mode;
+        const char* Line;
+        std::string NewWord; // for the first word
+        std::vector<std::string> Rest;
+        const char* Text;
+    } cases[] = {
+        {bmStrings,
+         "s := 'teh'; t := 'x'; u := 'teh';",
+         "the word",
+         {"x", "teh"},
+         "s := 'the word'; t := 'x'; u := 'teh';"},
+        {bmStrings, "s := 'tehhh'; t := 'x';", "the", {"x"}, "s := 'the'; t := 'x';"},
+        {bmComments,
+         "{ teh } x := 1; { more }",
+         "the word",
+         {"more"},
+         "{ the word } x := 1; { more }"},
+        {bmComments, "(* tehhh *) y := 2; { z }", "the", {"z"}, "(* the *) y := 2; { z }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Load({c.Line, "{ next line }", "v := 'two';"}, true);
+        auto buffer = TMyBuffer::Create(FEditor);
+        buffer->SetMode(c.Mode);
+        ASSERT_FALSE(buffer->GetNextWord().empty());
+        buffer->ReplaceWord(c.NewWord);
+        EXPECT_EQ(FEditor->Paragraph(1), c.Text);
+        std::vector<std::string> rest = Words(*buffer);
+        ASSERT_GE(rest.size(), 2u);
+        // The lines after it were never shifted.
+        EXPECT_EQ(rest.back(), c.Mode == bmStrings ? "two" : "line");
+        rest.erase(rest.end() - (c.Mode == bmStrings ? 1 : 2), rest.end());
+        EXPECT_EQ(rest, c.Rest);
+    }
+}
+
 TEST_F(MyBufferTest, WordCharsAreTheSameBeforeABuffersLifeAndAfterIt) {
     enum TEnd { Destroyed, Thrown };
     struct Case {
