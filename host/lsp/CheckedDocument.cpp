@@ -181,7 +181,7 @@ void TCheckedDocument::SpliceSyntaxNodes(TLineChange change) {
 
 int TCheckedDocument::Relex(TLineChange change) {
     const int count = FText.LineCount();
-    auto* node = static_cast<TSyntaxStr*>(FSyntax->Items(change.First));
+    TSyntaxStr* node = FSyntax->Line(change.First + 1);
     TLexState state = FLexBefore[static_cast<std::size_t>(change.First)];
     int line = change.First;
     for (; line < count; ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
