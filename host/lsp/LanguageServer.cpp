@@ -19,6 +19,9 @@ constexpr std::string_view IgnoreCommand = "tyrsel.ignoreEverywhere";
 constexpr std::string_view AddTitle = "Add to user dictionary";
 constexpr std::string_view IgnoreTitle = "Ignore everywhere in this session";
 constexpr int MaxSuggestions = 100;
+// Documents of more lines are not checked: each line takes a few hundred bytes in the check, and
+// a body of nothing but line ends would take gigabytes.
+constexpr std::int64_t MaxLines = 1000000;
 
 // The protocol's message types.
 enum TMessageType : int { mtError = 1, mtWarning = 2 };
@@ -36,6 +39,15 @@ bool QuickFixWanted(const json& context) {
         return true;
     return std::any_of(only->begin(), only->end(),
                        [](const json& kind) { return kind == "" || kind == "quickfix"; });
+}
+
+// The line ends in `text`, as the protocol counts them (CR LF is one).
+std::int64_t LineEnds(std::string_view text) {
+    std::int64_t ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++ends;
+    return ends;
 }
 
 } // namespace
@@ -197,16 +209,34 @@ void TLanguageServer::DidOpen(const json& params) {
     TOpenDocument& document = FDocuments[uri];
     document.Version = version;
     document.Pending = true;
+    document.Check.reset();
+    if (LineEnds(text) >= MaxLines) {
+        LeaveUnchecked(uri, document);
+        return;
+    }
     document.Check = std::make_unique<TCheckedDocument>(
         text, SettingsFor(uri),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored});
 }
 
-TLanguageServer::TOpenDocument& TLanguageServer::OpenDocument(const json& params,
-                                                              std::string_view where) {
+void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
+    document.Check.reset();
+    document.Pending = true;
+    Send(NotificationMessage(
+        "window/showMessage",
+        {{"type", mtWarning},
+         {"message", "tyrsel: " + uri + " has more than " + std::to_string(MaxLines) +
+                         " lines and is not checked"}}));
+}
+
+std::string TLanguageServer::OpenDocumentUri(const json& params) {
+    return params["textDocument"]["uri"];
+}
+
+TLanguageServer::TOpenDocument& TLanguageServer::OpenDocument(const json& params) {
     const json& item = ObjectMember(ParamsObject(params), "params", "textDocument");
-    const std::string uri = StringMember(item, std::string(where) + ".textDocument", "uri");
+    const std::string uri = StringMember(item, "params.textDocument", "uri");
     const auto found = FDocuments.find(uri);
     if (found == FDocuments.end())
         throw EProtocolError(ecInvalidParams, uri + " is not open");
@@ -214,7 +244,7 @@ TLanguageServer::TOpenDocument& TLanguageServer::OpenDocument(const json& params
 }
 
 void TLanguageServer::DidChange(const json& params) {
-    TOpenDocument& document = OpenDocument(params, "params");
+    TOpenDocument& document = OpenDocument(params);
     const json& item = params["textDocument"];
     const int version = NaturalMember(item, "params.textDocument", "version");
     struct TChange {
@@ -236,6 +266,18 @@ void TLanguageServer::DidChange(const json& params) {
     }
     document.Version = version;
     document.Pending = true;
+    if (!document.Check)
+        return;
+    std::int64_t lines = document.Check->Text().LineCount();
+    for (const TChange& change : changes)
+        lines = change.Range ? lines + LineEnds(change.Text) -
+                                   (std::min<std::int64_t>(change.Range->End.Line, lines) -
+                                    std::min<std::int64_t>(change.Range->Start.Line, lines))
+                             : LineEnds(change.Text) + 1;
+    if (lines > MaxLines) {
+        LeaveUnchecked(OpenDocumentUri(params), document);
+        return;
+    }
     for (const TChange& change : changes) {
         if (change.Range)
             document.Check->Replace(*change.Range, change.Text);
@@ -245,17 +287,21 @@ void TLanguageServer::DidChange(const json& params) {
 }
 
 void TLanguageServer::DidSave(const json& params) {
-    TOpenDocument& document = OpenDocument(params, "params");
+    TOpenDocument& document = OpenDocument(params);
     // Only a client that sends the text anyway gives one; it is the text as saved.
-    if (const json* text = OptionalMember(params, "text"); text && text->is_string()) {
-        document.Pending = true;
+    const json* text = OptionalMember(params, "text");
+    if (!text || !text->is_string() || !document.Check)
+        return;
+    document.Pending = true;
+    if (LineEnds(text->get_ref<const std::string&>()) >= MaxLines)
+        LeaveUnchecked(OpenDocumentUri(params), document);
+    else
         document.Check->ReplaceAll(text->get<std::string>());
-    }
 }
 
 void TLanguageServer::DidClose(const json& params) {
-    OpenDocument(params, "params");
-    const std::string uri = params["textDocument"]["uri"];
+    OpenDocument(params);
+    const std::string uri = OpenDocumentUri(params);
     FDocuments.erase(uri);
     Send(NotificationMessage("textDocument/publishDiagnostics",
                              {{"uri", uri}, {"diagnostics", json::array()}}));
@@ -332,6 +378,8 @@ void TLanguageServer::ApplySettings(const json& settings) {
 void TLanguageServer::RecheckAll() {
     for (auto& [uri, document] : FDocuments) {
         document.Pending = true;
+        if (!document.Check)
+            continue;
         try {
             document.Check->Recheck(SettingsFor(uri));
         } catch (const std::exception& e) {
@@ -360,18 +408,19 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
     text += R"(,"version":)";
     text += MessageText(document.Version);
     text += R"(,"diagnostics":[)";
-    const TCheckedDocument& check = *document.Check;
+    const TCheckedDocument* check = document.Check.get();
     // Only the lines whose words or numbers changed are written again.
-    const auto lines = static_cast<std::size_t>(check.InStep() ? check.Text().LineCount() : 0);
+    const auto lines =
+        static_cast<std::size_t>(check && check->InStep() ? check->Text().LineCount() : 0);
     document.Written.resize(lines);
     bool first = true;
     for (std::size_t line = 0; line < lines; ++line) {
         TWrittenLine& written = document.Written[line];
         const int number = static_cast<int>(line);
-        if (written.Generation != check.LineGeneration(number)) {
-            written.Generation = check.LineGeneration(number);
+        if (written.Generation != check->LineGeneration(number)) {
+            written.Generation = check->LineGeneration(number);
             written.Text.clear();
-            check.ForEachWord(number, number, [&](int, const TDocumentWord& word) {
+            check->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
                 if (!written.Text.empty())
                     written.Text += ',';
                 FDiagnostics.Append(written.Text, number, word);
@@ -390,12 +439,12 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
 }
 
 json TLanguageServer::CodeActions(const json& params) {
-    TOpenDocument& document = OpenDocument(params, "params");
-    const std::string uri = params["textDocument"]["uri"];
+    TOpenDocument& document = OpenDocument(params);
+    const std::string uri = OpenDocumentUri(params);
     const TTextRange range = RangeMember(params, "params", "range");
     const json* context = OptionalMember(params, "context");
     json actions = json::array();
-    if (context && context->is_object() && !QuickFixWanted(*context))
+    if (!document.Check || (context && context->is_object() && !QuickFixWanted(*context)))
         return actions;
     const TTextPosition from = std::min(range.Start, range.End);
     const TTextPosition to = std::max(range.Start, range.End);

@@ -80,6 +80,7 @@ private:
         std::string Text;
     };
     struct TOpenDocument {
+        // None for a document too large to check.
         std::unique_ptr<TCheckedDocument> Check;
         json Version;
         bool Pending = true;
@@ -108,7 +109,12 @@ private:
     // An answer to one of the server's own requests.
     void Answered(const json& id, const json& answer);
     TCheckSettings SettingsFor(const std::string& uri) const;
-    TOpenDocument& OpenDocument(const json& params, std::string_view where);
+    // The open document that `params` name (params.textDocument.uri); raises when they name
+    // none.
+    TOpenDocument& OpenDocument(const json& params);
+    // Its URI, once OpenDocument has found it.
+    static std::string OpenDocumentUri(const json& params);
+    void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
     void RecheckAll();

@@ -203,6 +203,24 @@ TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) 
     EXPECT_TRUE(std::filesystem::is_directory(FUserDictionary + "/in-the-way"));
 }
 
+TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
+    TLspClient client = Start();
+    Initialize(client);
+    Open(client, UnitA, std::string(999999, '\n') + "'wrold'");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"999999:1-6 \"wrold\" in a string"})
+        << "a million lines are checked";
+    Change(client, UnitA, 2, Range(0, 0, 0), "\n");
+    const json shown = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "window/showMessage"; }, "a message");
+    EXPECT_EQ(shown["params"]["message"],
+              "tyrsel: file:///work/A.pas has more than 1000000 lines and is not checked");
+    EXPECT_EQ(client.Diagnostics(UnitA, 2), json::array());
+    Change(client, UnitA, 3, Range(0, 0, 1), "");
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 3, 3)}});
+    EXPECT_EQ(client.Result(2), json::array());
+}
+
 TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
     TLspClient client = Start();
     client.Request(1, "initialize",
