@@ -95,14 +95,16 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const bool typing = version % 2 == 1;
+        const json range = typing      ? Range(line, column, column)
+                           : lineBreak ? Range(line, column, column, line + 1, 0)
+                                       : Range(line, column, column + 1);
         const json change = {
             {"jsonrpc", "2.0"},
             {"method", "textDocument/didChange"},
             {"params",
              {{"textDocument", {{"uri", uri}, {"version", ++version}}},
-              {"contentChanges", json::array({{{"range", typing ? Range(line, column, column)
-                                                                : Range(line, column, column + 1)},
-                                               {"text", typing ? "x" : ""}}})}}}};
+              {"contentChanges",
+               json::array({{{"range", range}, {"text", typing ? character : ""}}})}}}};
         const std::string body = change.dump();
         const auto start = std::chrono::steady_clock::now();
         server.Handle(body);

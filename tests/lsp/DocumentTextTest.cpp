@@ -86,8 +86,9 @@ TEST(DocumentTextTest, AWholeNewTextChangesOnlyTheLinesThatDiffer) {
         EXPECT_EQ(std::tuple(change.OldCount, change.NewCount),
                   std::tuple(edit.change.OldCount, edit.change.NewCount))
             << edit.before << " -> " << edit.after;
-        if (change.OldCount > 0)
+        if (change.OldCount > 0) {
             EXPECT_EQ(change.First, edit.change.First) << edit.before << " -> " << edit.after;
+        }
     }
     EXPECT_EQ(TDocumentText("a\n").LineCount(), 2) << "the empty line after the last line end";
 }
