@@ -1,24 +1,23 @@
 // tyrsel check finds the words the interactive check asks about, in the same order: both run on
-// the same files, the interactive check with a scripted user who skips every word.
+// the same files, the interactive check in the review window with a scripted user who skips
+// every word.
 
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ProgramRun.h"
 
+#include "addin/Settings.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/TyrselDlg.h"
 #include "dialogs/TyrselDlgComponent.h"
-#include "engine/DictionaryManager.h"
 #include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
-#include "platform/Files.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/ScriptedUser.h"
-#include "platform/classes/Form.h"
-#include "platform/dfm/FormFileKind.h"
+#include "platform/dfm/FormConversion.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/IDESpeller.h"
 #include "review/MyBuffer.h"
 #include "review/SyntaxList.h"
-#include "review/UnknownWords.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,11 +31,15 @@ protected:
     InteractiveCheckTest() : FWindows("TYRSEL_WINDIR", FFixture.Folder / "windows") {
         RegisterFormResources();
         RegisterSpellCheckClasses();
+        SyntaxHi = AutoSuggest = ShowGlyphs = true;
+        Suggestions = 10;
         FUserWords = FFixture.Folder.Write("USER.DIC", "");
     }
     ~InteractiveCheckTest() override {
+        if (FWindow)
+            FWindow->SpellDlg1->CloseDictionaries();
+        FWindow.reset();
         SyntaxList.reset();
-        DictionaryManager.reset();
         ClearMessageBoxLog();
     }
 
@@ -56,32 +59,34 @@ protected:
         return words;
     }
 
-    // What the interactive check asks about in `file`: the file in the editor as the walker
-    // loads it (a binary form as its text form), its syntax states, a TMyBuffer in the mode,
-    // and the review window's component, as the window sets it up, checking the buffer, with a
-    // user who skips each word it is asked about, as many as `reported` has, and then answers
-    // the boxes.
+    // What the interactive check asks about in `file`, taken as the project walker takes a
+    // file through the review window: a form is turned into its text form beside it, which the
+    // window loads and converts to the OEM set; the window's component checks a TMyBuffer over
+    // its editor, with a user who skips each word it is asked about, as many as `reported` has,
+    // and answers the box of a run too long for a word.
     std::vector<std::string> Asked(const std::string& file, bool comments,
                                    const std::vector<std::string>& reported) {
-        TForm form(nullptr);
-        form.SetBounds(0, 0, 640, 220);
-        form.Show();
-        auto* editor = new TOvcTextFileEditor(&form);
-        editor->SetParent(&form);
-        editor->SetBounds(8, 8, 600, 160);
-        const std::string bytes = ReadFileBytes(file);
-        const TFormFileKind kind = FormFileKindOf(bytes);
-        const bool binary = kind == TFormFileKind::fkResource || kind == TFormFileKind::fkStream;
-        editor->SetText(binary ? FormResourceToText(bytes) : bytes);
-        SyntaxList = SyntaxStatesOf(*editor);
-
-        TyrselDlg* speller = CreateComponent<TyrselDlg>(&form);
-        speller->DictionaryPath = MORVANEL_BIN_DIR;
-        speller->UserDictionary = FUserWords;
-        auto& dialog = dynamic_cast<TTyrselDlg&>(*speller->Dialog());
-
-        auto buffer = TMyBuffer::Create(editor);
+        if (!FWindow) {
+            FWindow = std::make_unique<TIDESpeller>(nullptr);
+            FWindow->SpellDlg1->DictionaryPath = MORVANEL_BIN_DIR;
+            FWindow->SpellDlg1->UserDictionary = FUserWords;
+            FWindow->SetBounds(210, 119, 430, 300);
+            FWindow->Show();
+            FWindow->SpellDlg1->FShowEndMessage = false;
+            EXPECT_TRUE(FWindow->SpellDlg1->InitDictionaries());
+        }
+        const bool form = file.ends_with(".DFM");
+        const std::string text = FFixture.Folder / "FORM.TXT";
+        if (form)
+            ObjectFormToText(file, text);
+        FWindow->LoadReviewFile(form ? text : file);
+        FWindow->PrepareView(file);
+        if (form)
+            FWindow->LinesAnsiToOem();
+        auto buffer = TMyBuffer::Create(FWindow->Editor1);
         buffer->SetMode(comments ? bmComments : bmStrings);
+
+        auto& dialog = dynamic_cast<TTyrselDlg&>(*FWindow->SpellDlg1->Dialog());
         std::vector<std::string> asked;
         TScriptedUser user;
         for (const std::string& word : reported) {
@@ -92,20 +97,19 @@ protected:
             user.Do("note the word", [&] { asked.push_back(dialog.edtCurWord->Text()); });
             user.Click(dialog.Name(), "btnSkip");
         }
-        user.Answer("OK"); // the end message
         ClearMessageBoxLog();
-        EXPECT_TRUE(user.Run([&] { speller->CheckBuffer(*buffer); })) << user.Failure();
+        EXPECT_TRUE(user.Run([&] { FWindow->SpellDlg1->CheckBuffer(*buffer); })) << user.Failure();
         EXPECT_EQ(user.StepsLeft(), 0u);
         for (const TMessageBoxRecord& box : MessageBoxLog())
             if (box.Request.Text.starts_with(AbortBox))
                 asked.push_back("!" + box.Request.Text.substr(AbortBox.size() + 1));
-        SyntaxList.reset();
         return asked;
     }
 
     TCheckFixture FFixture;
     ScopedEnv FWindows;
     std::string FUserWords;
+    std::unique_ptr<TIDESpeller> FWindow;
 };
 
 TEST_F(InteractiveCheckTest, TheSameWordsInTheSameOrder) {
