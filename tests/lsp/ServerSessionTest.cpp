@@ -206,18 +206,28 @@ TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) 
 TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
     TLspClient client = Start();
     Initialize(client);
-    Open(client, UnitA, std::string(999999, '\n') + "'wrold'");
-    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"999999:1-6 \"wrold\" in a string"})
-        << "a million lines are checked";
-    Change(client, UnitA, 2, Range(0, 0, 0), "\n");
-    const json shown = client.WaitFor(
-        [](const json& m) { return m.value("method", "") == "window/showMessage"; }, "a message");
-    EXPECT_EQ(shown["params"]["message"],
-              "tyrsel: file:///work/A.pas has more than 1000000 lines and is not checked");
-    EXPECT_EQ(client.Diagnostics(UnitA, 2), json::array());
-    Change(client, UnitA, 3, Range(0, 0, 1), "");
+    const auto warned = [&](const std::string& uri) {
+        const json shown = client.WaitFor(
+            [](const json& m) { return m.value("method", "") == "window/showMessage"; },
+            "a message");
+        EXPECT_EQ(shown["params"]["message"],
+                  "tyrsel: " + uri + " has more than 1000000 lines and is not checked");
+    };
+    Open(client, UnitA, std::string(1000000, '\n') + "'wrold'");
+    warned(UnitA);
+    EXPECT_EQ(client.Diagnostics(UnitA, 1), json::array());
+
+    // A document grown past the limit by an edit.
+    Open(client, UnitB, "'wrold'");
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), TLines{"0:1-6 \"wrold\" in a string"});
+    Change(client, UnitB, 2, Range(0, 0, 0), std::string(1000000, '\r'));
+    warned(UnitB);
+    EXPECT_EQ(client.Diagnostics(UnitB, 2), json::array());
+
+    // Later edits and requests find nothing to do, and the session goes on.
+    Change(client, UnitB, 3, Range(0, 0, 1), "");
     client.Request(2, "textDocument/codeAction",
-                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 3, 3)}});
+                   {{"textDocument", {{"uri", UnitB}}}, {"range", Range(0, 3, 3)}});
     EXPECT_EQ(client.Result(2), json::array());
 }
 
