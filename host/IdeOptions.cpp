@@ -67,6 +67,8 @@ const char* IdeUsage() {
            "       tyrsel [--module FILE] --demo\n"
            "       tyrsel --headless [--script FILE] [--module FILE] PROJECT.DPR|--demo\n"
            "       tyrsel --help | --version\n"
+           "       tyrsel check [OPTION]... PROJECT.DPR | PATH...   (tyrsel check --help)\n"
+           "       tyrsel lsp [OPTION]...                           (tyrsel lsp --help)\n"
            "Opens the project in the terminal: its files in a list, the current file in an\n"
            "editor, and \"Spell check...\" starts the add-in, the module DURAZUVE.so beside the\n"
            "program.\n"
@@ -74,5 +76,7 @@ const char* IdeUsage() {
            "  --headless     runs without a display, the script in the user's place; ends with\n"
            "                 exit code 0 when the script is done, 1 when a step cannot be taken\n"
            "  --script FILE  the user's steps, one a line (see the README); implies --headless\n"
-           "  --module FILE  the add-in module to load in place of DURAZUVE.so\n";
+           "  --module FILE  the add-in module to load in place of DURAZUVE.so\n"
+           "tyrsel check reports the words a check would ask about, without a window; tyrsel lsp\n"
+           "is a language server that shows them in an editor as you type.\n";
 }

@@ -3,6 +3,7 @@
 
 #include "host/Subcommands.h"
 #include "host/check/CheckCommand.h"
+#include "host/lsp/LspCommand.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -14,7 +15,10 @@ struct TSubcommand {
     int (*Run)(std::span<char* const> arguments);
 };
 
-const std::initializer_list<TSubcommand> Subcommands = {{"check", RunCheckCommand}};
+const std::initializer_list<TSubcommand> Subcommands = {
+    {"check", RunCheckCommand},
+    {"lsp", RunLspCommand},
+};
 
 } // namespace
 

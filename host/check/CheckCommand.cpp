@@ -2,18 +2,16 @@
 
 #include "dictionary/Dictionary.h"
 #include "engine/DictionaryManager.h"
+#include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"
 #include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
 #include "tools/common/CommandLine.h"
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -25,58 +23,6 @@ namespace {
 constexpr TToolInfo Tool{"tyrsel check", ""};
 
 enum TCheckStatus : int { csClean = 0, csFound = 1, csError = 2 };
-
-// Runs `open`, which answers what is wrong or none; the answer, or the error it raised, comes
-// after the file's name.
-template <typename TOpen>
-std::optional<std::string> Opening(const std::string& file, const TOpen& open) {
-    try {
-        if (const std::optional<std::string> wrong = open())
-            return file + ": " + *wrong;
-    } catch (const Exception& e) {
-        return file + ": " + e.Message();
-    }
-    return std::nullopt;
-}
-
-// The dictionaries as the add-in's component opens them, unless the command line names others;
-// none when all went well, else what is wrong.
-std::optional<std::string> OpenDictionaries(const TCheckOptions& options) {
-    DictionaryManager = std::make_unique<TDictionary>();
-    TDictionary& manager = *DictionaryManager;
-    const std::string dictionary =
-        options.Dictionary.empty()
-            ? ModuleFolder(reinterpret_cast<const void*>(&OpenDictionaries)) + "ENGLISH.DCT"
-            : options.Dictionary;
-    std::optional<std::string> wrong = Opening(dictionary, [&]() -> std::optional<std::string> {
-        if (!manager.OpenDictionary(dictionary))
-            return "cannot open the dictionary: no such file";
-        return std::nullopt;
-    });
-    // A user dictionary named on the command line must be there; CUSTOM.DIC is looked for
-    // where the add-in looks for it, and need not exist.
-    const std::string& user = options.UserDictionary;
-    if (!wrong && !user.empty())
-        wrong = Opening(user, [&]() -> std::optional<std::string> {
-            if (!FileExists(user))
-                return "no such user dictionary";
-            manager.OpenUserDictionary(std::filesystem::absolute(user).string());
-            return std::nullopt;
-        });
-    if (!wrong && user.empty())
-        wrong = Opening("CUSTOM.DIC", [&]() -> std::optional<std::string> {
-            manager.OpenUserDictionary("CUSTOM.DIC");
-            return std::nullopt;
-        });
-    const std::string& excluded = options.ExclusionList;
-    if (!wrong && !excluded.empty())
-        wrong = Opening(excluded, [&]() -> std::optional<std::string> {
-            if (!manager.LoadExclusionList(excluded))
-                return "no such exclusion list";
-            return std::nullopt;
-        });
-    return wrong;
-}
 
 int CoreCount() {
     cpu_set_t cores;
@@ -143,7 +89,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
         std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
         return csClean;
     }
-    if (const std::optional<std::string> wrong = OpenDictionaries(options)) {
+    if (const std::optional<std::string> wrong =
+            OpenDictionaries({options.Dictionary, options.UserDictionary, options.ExclusionList})) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
         return csError;

@@ -4,9 +4,7 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-
-std::string_view LineEndBytes(EditorLineEnd end) {
+std::string_view EditorText::LineEndBytes(EditorLineEnd end) {
     switch (end) {
     case EditorLineEnd::LF:
         return "\n";
@@ -19,8 +17,6 @@ std::string_view LineEndBytes(EditorLineEnd end) {
     }
     return "";
 }
-
-} // namespace
 
 EditorLines EditorText::SplitLines(std::string_view text) {
     EditorLines lines;

@@ -67,6 +67,8 @@ public:
     static EditorLines SplitLines(std::string_view text);
     // The bytes of `lines`, each followed by its line end.
     static std::string JoinLines(const EditorLines& lines);
+    // The bytes of a line end; none for None.
+    static std::string_view LineEndBytes(EditorLineEnd end);
     // The position right after `lines` once they are inserted at `at`.
     static EditorTextPos EndOf(EditorTextPos at, const EditorLines& lines);
 
