@@ -33,8 +33,10 @@ public:
     void SelectWord() override;
     void ReplaceWord(const std::string& newWord) override;
 
-private:
+protected:
     explicit TOrpheusField(TOvcBaseEntryField* field);
+
+private:
     // The field, or null once it has been destroyed (FParent is cleared then too).
     TOvcBaseEntryField* Field();
 

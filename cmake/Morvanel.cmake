@@ -1,5 +1,24 @@
 # Helpers shared by the folders' CMakeLists.
 
+# morvanel_library(NAME SOURCES...): one of the system's libraries. The host program and the
+# module it loads both use them, and a process must hold one copy of each (one Application, one
+# Screen, one display driver, one class registry, one dictionary manager), so they are shared
+# libraries in build/bin. Calls inside a library stay direct, as in a static library: nothing
+# replaces its functions from outside, so the compiler may inline them
+# (-fno-semantic-interposition) and the linker binds the library's calls to its own functions
+# (-Bsymbolic-functions). Data is still bound the ordinary way, so a program that refers to a
+# library's variable and the library itself use the same one.
+function(morvanel_library name)
+    add_library(${name} SHARED ${ARGN})
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+    # Every library names what it needs; clang's sanitizer runtimes are linked into the
+    # programs only, so the fuzz build's libraries leave those symbols open.
+    if(NOT MORVANEL_FUZZ)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
+endfunction()
+
 # morvanel_test_binary(NAME LIBS...): one GoogleTest binary from every *.cpp of the calling
 # folder, registered test by test with CTest. Tests run in the folder of the built programs so
 # that they find the tools and data files beside them.

@@ -3,6 +3,8 @@
 // reports the user's choice, and the enumerations of the label languages, the dialog looks and
 // the accent groups.
 
+#include "platform/classes/IdentNames.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -20,10 +22,15 @@ enum : std::int16_t {
 
 enum TLanguages : std::uint8_t { lgEnglish };
 inline constexpr int LanguageCount = lgEnglish + 1;
+inline constexpr TIdentName<TLanguages> LanguageIdentNames[] = {{"lgEnglish", lgEnglish}};
 
 enum TDialogTypes : std::uint8_t { dtWordPerfect, dtMSWord, dtWordPro96 };
+inline constexpr TIdentName<TDialogTypes> DialogTypeNames[] = {
+    {"dtWordPerfect", dtWordPerfect}, {"dtMSWord", dtMSWord}, {"dtWordPro96", dtWordPro96}};
 
 enum TAccents : std::uint8_t { acSpanish };
+// As set members in a resource (each name's value is its bit in the set).
+inline constexpr TIdentName<unsigned> AccentNames[] = {{"acSpanish", 1u << acSpanish}};
 
 // A set of accent groups.
 class TAccentSet {

@@ -1,8 +1,9 @@
-# morvanel_embed_resources(TARGET FUNCTION FOLDER): a static library TARGET that holds every
+# morvanel_embed_resources(TARGET FUNCTION FOLDER [SHARED]): a library TARGET that holds every
 # FOLDER/*.txt (but CMakeLists.txt) as an embedded resource named after the file (without
 # ".txt"), and a function `void FUNCTION()` that registers them all
-# (platform/resources/Resources.h). Adding a resource is dropping its file into the folder: the
-# glob is checked again at every build.
+# (platform/resources/Resources.h). SHARED makes it one of the system's shared libraries
+# (morvanel_library), else it is a static library for the program that links it. Adding a
+# resource is dropping its file into the folder: the glob is checked again at every build.
 function(morvanel_embed_resources target function folder)
     file(GLOB resources CONFIGURE_DEPENDS ${folder}/*.txt)
     list(FILTER resources EXCLUDE REGEX "/CMakeLists\\.txt$")
@@ -15,6 +16,10 @@ function(morvanel_embed_resources target function folder)
         DEPENDS ${resources} ${script}
         COMMENT "Embedding the resources of ${folder}"
         VERBATIM)
-    add_library(${target} STATIC ${output})
+    if("SHARED" IN_LIST ARGN)
+        morvanel_library(${target} ${output})
+    else()
+        add_library(${target} STATIC ${output})
+    endif()
     target_link_libraries(${target} PUBLIC platform)
 endfunction()

@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
-char UpCase(char c);
-char LowCase(char c);
+// Inline: the lexer and the dictionary fold every character they look up, from other libraries.
+inline char UpCase(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char LowCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 

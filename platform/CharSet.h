@@ -3,10 +3,11 @@
 // The word scanners, the lexer and every other user of character sets share this one type.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 // Membership is by the unsigned byte value, so characters above 127 are members like any other.
+// The set is a table of one flag per byte, so that a membership test, which the scanners make
+// for every character, is a single load.
 class TCharSet {
 public:
     constexpr TCharSet() = default;
@@ -28,30 +29,21 @@ public:
         return set;
     }
 
-    constexpr bool Contains(char c) const {
-        const auto byte = static_cast<unsigned char>(c);
-        return (FBits[byte / 64] >> (byte % 64)) & 1u;
-    }
-    constexpr void Include(char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        FBits[byte / 64] |= std::uint64_t{1} << (byte % 64);
-    }
-    constexpr void Exclude(char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        FBits[byte / 64] &= ~(std::uint64_t{1} << (byte % 64));
-    }
+    constexpr bool Contains(char c) const { return FMembers[static_cast<unsigned char>(c)]; }
+    constexpr void Include(char c) { FMembers[static_cast<unsigned char>(c)] = true; }
+    constexpr void Exclude(char c) { FMembers[static_cast<unsigned char>(c)] = false; }
 
     constexpr TCharSet operator+(const TCharSet& other) const {
         TCharSet set;
-        for (unsigned i = 0; i < FBits.size(); ++i) {
-            set.FBits[i] = FBits[i] | other.FBits[i];
+        for (unsigned i = 0; i < FMembers.size(); ++i) {
+            set.FMembers[i] = FMembers[i] || other.FMembers[i];
         }
         return set;
     }
     constexpr bool operator==(const TCharSet&) const = default;
 
 private:
-    std::array<std::uint64_t, 4> FBits{};
+    std::array<bool, 256> FMembers{};
 };
 
 // "0" to "9".

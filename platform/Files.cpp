@@ -31,18 +31,6 @@ std::optional<struct stat> StatOf(const std::string& path) {
     return info;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // The file a save replaces: `path`, or the file its chain of symbolic links ends at (which need
 // not exist yet), so that a link stays a link and its target gets the new bytes. None for a chain
 // that loops.
@@ -68,6 +56,18 @@ mode_t NewFileMode() {
 }
 
 } // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 bool FileExists(std::string_view fileName) {
     auto info = StatOf(ResolveFileName(fileName));

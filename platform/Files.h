@@ -25,6 +25,10 @@ std::string ReadFileBytes(std::string_view fileName);
 // both cases nothing is left behind.
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes);
 
+// Writes all of `bytes` to an open file descriptor (a file, a pipe), going on after a write that
+// was interrupted or took only part; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Copies the bytes of `source` to `target` (replacing it, atomically) and gives the copy the
 // source's modification time. Raises as ReadFileBytes and SaveFileAtomically do.
 void CopyFileKeepDate(std::string_view source, std::string_view target);

@@ -7,6 +7,7 @@
 #include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
 
+#include <algorithm>
 #include <cassert>
 
 std::unique_ptr<TMyBuffer> TMyBuffer::Create(TOvcCustomEditor* editor) {
@@ -69,21 +70,42 @@ char TMyBuffer::NextChar() const {
     return FPosition < FTextLen ? FText[static_cast<std::size_t>(FPosition)] : '\0';
 }
 
+std::int32_t TMyBuffer::LastParagraph() {
+    const std::int32_t count = ParagraphCount();
+    return FLastParagraph > 0 ? std::min(FLastParagraph, count) : count;
+}
+
 void TMyBuffer::MoveToNextParagraph() {
-    bool moved = false;
-    while (FParagraph < ParagraphCount()) {
+    // When none holds a character, the scan ends at its next test.
+    while (FParagraph < LastParagraph()) {
         ++FParagraph;
         ResetPosition();
         LoadText();
-        moved = true;
-        if (FTextLen > 1)
-            break;
+        if (FTextLen > 1) {
+            EnterParagraph();
+            return;
+        }
     }
-    if (!moved)
-        return; // the last paragraph is done: the scan ends at its next test
+}
+
+void TMyBuffer::EnterParagraph() {
     FWordStart = FWordEnd = 1;
     if (Mode == bmComments && InRegion && KindAtCursor() != skComment)
         InRegion = false;
+}
+
+void TMyBuffer::RestartAt(std::int32_t paragraph, bool inRegion, std::int32_t lastParagraph) {
+    FParagraph = paragraph;
+    FLastParagraph = lastParagraph;
+    ResetPosition();
+    LoadText();
+    InRegion = inRegion;
+    AmpPos = 0;
+    RawWord.clear();
+    // A scan passes over empty paragraphs without entering them, and starts at paragraph 1
+    // without entering it.
+    if (paragraph > 1 && FTextLen > 1)
+        EnterParagraph();
 }
 
 std::string TMyBuffer::GetNextWord() {
@@ -135,11 +157,18 @@ bool TMyBuffer::TakeAccelerator(std::string& word) {
 
 void TMyBuffer::BackToWordStart() {}
 
-void TMyBuffer::ReplaceWord(const std::string& newWord) {
+std::string TMyBuffer::WithAccelerator(const std::string& newWord, std::int16_t ampPos) {
     std::string word = newWord;
-    const auto ampersand = static_cast<std::size_t>(AmpPos);
-    if (word.find('&') == std::string::npos && AmpPos > 0 && word.size() > ampersand) {
+    const auto ampersand = static_cast<std::size_t>(ampPos);
+    if (word.find('&') == std::string::npos && ampPos > 0 && word.size() > ampersand)
         word.insert(ampersand - 1, 1, '&');
+    return word;
+}
+
+void TMyBuffer::ReplaceWord(const std::string& newWord) {
+    std::string word = WithAccelerator(newWord, AmpPos);
+    const auto ampersand = static_cast<std::size_t>(AmpPos);
+    if (word != newWord) {
         if (word[ampersand] != AmpChar) {
             std::string edited = word;
             if (InputQuery("Replace Word", "Replace With:", edited))
@@ -148,5 +177,17 @@ void TMyBuffer::ReplaceWord(const std::string& newWord) {
                 RawWord = word;
         }
     }
+    // Where the word stands, read after the query's message passes.
+    TOvcCustomEditor* editor = Editor();
+    if (!editor || FParagraph > editor->ParagraphCount())
+        return;
+    const EditorPoint place = editor->ParaToLine(FParagraph, FWordStart);
+    const std::int32_t oldLength = FWordEnd - FWordStart;
     TOrpheusEditor::ReplaceWord(word);
+    // The syntax states are those of the file as loaded; the check's own replacements move the
+    // rest of their line, and its states move with it, or the next quote or comment delimiter
+    // would be looked up where it no longer stands and every region after it be read inverted.
+    if (SyntaxList)
+        ResizeWordKinds(*SyntaxList, place.Line, place.Column, oldLength,
+                        static_cast<std::int32_t>(word.size()));
 }

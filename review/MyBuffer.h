@@ -41,12 +41,25 @@ public:
     void BackToWordStart() override;
     // Puts the accelerator ampersand back into `newWord` where the old word had one. When that
     // would underline another letter, the user edits the result in the query "Replace Word";
-    // cancelling it still writes the replacement as built.
+    // cancelling it still writes the replacement as built. The syntax states of the rest of the
+    // line move with the text behind the word.
     void ReplaceWord(const std::string& newWord) override;
 
     // Stores the mode and makes WordChars fit it; a value other than the two modes is stored and
     // changes nothing else.
     void SetMode(TBufferMode mode);
+
+    // Restarts the scan at the start of `paragraph` as a scan that reached it with `inRegion`
+    // left by the paragraphs before it, and ends it (the empty word) after `lastParagraph`, or
+    // after the editor's last when that is 0. Scanning a text a stretch at a time, each carrying
+    // on with the InRegion the one before left, hands out exactly the words of one scan over it;
+    // so a check can rescan only the lines an edit touched.
+    void RestartAt(std::int32_t paragraph, bool inRegion, std::int32_t lastParagraph = 0);
+
+    // `newWord` as ReplaceWord writes it over a raw word whose ampersand was at `ampPos` (see
+    // AmpPos), before it asks: the ampersand back before that position, when `newWord` has none
+    // of its own and is longer than that.
+    static std::string WithAccelerator(const std::string& newWord, std::int16_t ampPos);
 
     // The syntax kind at the cursor (FParagraph, FPosition), and of the character after it;
     // the zero character for none (an empty line, or the cursor at the end of the paragraph).
@@ -71,6 +84,10 @@ private:
     char NextChar() const;
     // Steps past the end of the paragraph to the next one that holds a character, if any.
     void MoveToNextParagraph();
+    // The scan has just entered paragraph FParagraph from the one before it.
+    void EnterParagraph();
+    // The paragraph after which the scan ends.
+    std::int32_t LastParagraph();
     // Removes the ampersand from a raw word (see AmpPos); false for a raw word with a doubled
     // ampersand, which is no word to check.
     bool TakeAccelerator(std::string& word);
@@ -78,4 +95,6 @@ private:
     // What this buffer changed in WordChars, so that destruction undoes just that.
     bool FAddedAmpersand = false;
     bool FRemovedApostrophe = false;
+    // See RestartAt; 0 for the editor's last paragraph.
+    std::int32_t FLastParagraph = 0;
 };

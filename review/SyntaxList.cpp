@@ -2,6 +2,8 @@
 
 #include "review/SyntaxKinds.h"
 
+#include <algorithm>
+
 std::unique_ptr<TSyntaxList> SyntaxList;
 
 bool TSyntaxList::IndexInStep() const {
@@ -76,4 +78,25 @@ std::string GetLineKinds(std::int32_t LineNumber, const TSyntaxList& List) {
     if (!node->Kinds)
         return {};
     return std::string(node->Kinds.get(), node->KindCount);
+}
+
+void ResizeWordKinds(TSyntaxList& List, std::int32_t LineNumber, std::int32_t Column,
+                     std::int32_t OldLength, std::int32_t NewLength) {
+    TSyntaxStr* node = List.Line(LineNumber);
+    if (!node || !node->Kinds || Column < 1 || Column > node->KindCount || OldLength < 0 ||
+        NewLength < 0)
+        return;
+    std::string kinds(node->Kinds.get(), node->KindCount);
+    const auto at = static_cast<std::size_t>(Column - 1);
+    const char kind = kinds[at];
+    kinds.replace(at, static_cast<std::size_t>(OldLength), static_cast<std::size_t>(NewLength),
+                  kind);
+    kinds.resize(std::min<std::size_t>(kinds.size(), 255));
+    node->KindCount = static_cast<std::uint8_t>(kinds.size());
+    node->Kinds.reset();
+    if (kinds.empty())
+        return;
+    node->Kinds = std::make_unique<char[]>(kinds.size() + 1);
+    std::copy(kinds.begin(), kinds.end(), node->Kinds.get());
+    node->Kinds[kinds.size()] = '\0';
 }

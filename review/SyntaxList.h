@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The kinds of one line.
@@ -39,6 +40,9 @@ public:
     // The node of line `LineNumber` (from 1); null before the first line, past the last one and
     // for a node that is not a TSyntaxStr.
     const TSyntaxStr* Line(std::int32_t LineNumber) const;
+    TSyntaxStr* Line(std::int32_t LineNumber) {
+        return const_cast<TSyntaxStr*>(std::as_const(*this).Line(LineNumber));
+    }
 
 private:
     bool IndexInStep() const;
@@ -56,6 +60,14 @@ private:
 // tests it first, and tests it again after letting messages be processed: closing the review
 // window frees it.
 extern std::unique_ptr<TSyntaxList> SyntaxList;
+
+// The check replaced the `OldLength` characters of line `LineNumber` from column `Column` (both
+// from 1) with `NewLength` characters of their kind (the word lay inside a string or comment):
+// the kinds behind the word move with the text, so that the delimiters after it are read where
+// they now stand. The kinds stay cut to 255 characters; nothing changes for a line without a
+// node or kinds, or a column beyond its kinds.
+void ResizeWordKinds(TSyntaxList& List, std::int32_t LineNumber, std::int32_t Column,
+                     std::int32_t OldLength, std::int32_t NewLength);
 
 // The kinds of line `LineNumber` (from 1): empty for an empty line, and 255 skPlain characters
 // for a line that has no node (before the first line, past the last one, or a node that is not

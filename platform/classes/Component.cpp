@@ -3,6 +3,7 @@
 #include "platform/CharCase.h"
 
 #include <algorithm>
+#include <cstdint>
 
 bool IsValidIdent(std::string_view name) {
     if (name.empty())
@@ -147,12 +148,24 @@ void TComponent::RemoveFreeNotification(TComponent* component) {
 
 void TComponent::Notification(TComponent*, TOperation) {}
 
+void TComponent::SetDesignPosition(TPoint position) {
+    FDesignPosition = {std::clamp(position.X, -32768, 32767),
+                       std::clamp(position.Y, -32768, 32767)};
+}
+
 bool TComponent::SetProperty(TPropertyReader&, std::string_view name, const FormValue& value) {
-    if (SameText(name, "Tag")) {
+    auto integer = [&] {
+        return static_cast<int>(std::clamp<std::int64_t>(value.AsInteger(), INT32_MIN, INT32_MAX));
+    };
+    if (SameText(name, "Tag"))
         Tag = static_cast<long>(value.AsInteger());
-        return true;
-    }
-    return false;
+    else if (SameText(name, "Left"))
+        SetDesignPosition({integer(), FDesignPosition.Y});
+    else if (SameText(name, "Top"))
+        SetDesignPosition({FDesignPosition.X, integer()});
+    else
+        return false;
+    return true;
 }
 
 void TComponent::SetParentComponent(TComponent*) {}

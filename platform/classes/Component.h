@@ -7,16 +7,22 @@
 //
 // Components read from a form resource take their properties through `SetProperty`; each class
 // answers the names it knows and passes the rest to its base, so an unknown name reaches
-// TComponent, which answers false, and the loader reports it.
+// TComponent, which answers false, and the loader reports it. TComponent itself reads Tag, and
+// the Left and Top that the form designer writes for every component: for a control they are
+// its bounds (TControl reads them first), for any other component its place on the design
+// surface (`DesignPosition`).
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Object.h"
+#include "platform/classes/Types.h"
 #include "platform/dfm/FormTree.h"
 
 #include <any>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class EComponentError : public Exception {
@@ -62,10 +68,18 @@ public:
     ~TComponent() override;
     std::string_view ClassName() const override { return "TComponent"; }
 
+    // The second step of construction, run once the object is whole, so that it reaches the
+    // overrides of the class being made (a C++ constructor cannot). CreateComponent and the class
+    // registry run it, before a resource sets any property; the base does nothing.
+    virtual void AfterConstruction() {}
+
     TComponent* Owner() const { return FOwner; }
     const std::string& Name() const { return FName; }
     void SetName(const std::string& name);
     long Tag = 0;
+    // Where the form designer showed the component; clamped to 16 bits as positions are.
+    TPoint DesignPosition() const { return FDesignPosition; }
+    void SetDesignPosition(TPoint position);
 
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int index) const;
@@ -121,10 +135,27 @@ private:
     TComponent* FOwner = nullptr;
     std::string FName;
     TComponentState FComponentState = 0;
+    TPoint FDesignPosition;
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
+
+// Makes a component in both steps: the constructor, then AfterConstruction. Classes whose
+// construction calls their own overridable operations are made this way (or from a resource).
+// When the second step raises, the half-made component is destroyed, leaving its owner, and the
+// error passes on.
+template <class T, class... TArgs> T* CreateComponent(TArgs&&... args) {
+    static_assert(std::is_base_of_v<TComponent, T>, "CreateComponent makes components");
+    T* component = new T(std::forward<TArgs>(args)...);
+    try {
+        component->AfterConstruction();
+    } catch (...) {
+        delete component;
+        throw;
+    }
+    return component;
+}
 
 // The published handler that an event property of a resource names, as the event's type; nil
 // clears the event. Raises EConvertError when the handler takes other arguments.

@@ -256,14 +256,7 @@ bool TControl::SetProperty(TPropertyReader& reader, std::string_view name, const
     else if (SameText(name, "Height"))
         SetHeight(integer());
     else if (SameText(name, "Align"))
-        SetAlign(static_cast<TAlign>(IdentValue(value,
-                                                {{"alNone", alNone},
-                                                 {"alTop", alTop},
-                                                 {"alBottom", alBottom},
-                                                 {"alLeft", alLeft},
-                                                 {"alRight", alRight},
-                                                 {"alClient", alClient}},
-                                                "Align")));
+        SetAlign(IdentValue(value, AlignNames, name));
     else if (SameText(name, "Visible"))
         SetVisible(value.AsBool());
     else if (SameText(name, "Enabled"))
@@ -288,7 +281,7 @@ bool TControl::SetProperty(TPropertyReader& reader, std::string_view name, const
     else if (SameText(name, "DragCursor"))
         CursorValue(value);
     else if (SameText(name, "DragMode"))
-        IdentValue(value, {{"dmManual", 0}, {"dmAutomatic", 1}}, "DragMode");
+        IdentValue(value, DragModeNames, name); // no control here is dragged
     else if (SameText(name, "HelpContext"))
         HelpContext = integer();
     else if (SameText(name, "OnClick"))

@@ -19,6 +19,10 @@
 class TWinControl;
 class TCustomForm;
 
+enum TDragMode { dmManual, dmAutomatic };
+inline constexpr TIdentName<TDragMode> DragModeNames[] = {{"dmManual", dmManual},
+                                                          {"dmAutomatic", dmAutomatic}};
+
 class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);

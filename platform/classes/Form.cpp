@@ -509,41 +509,15 @@ bool TCustomForm::SetProperty(TPropertyReader& reader, std::string_view name,
     else if (SameText(name, "ClientHeight"))
         SetClientHeight(integer());
     else if (SameText(name, "BorderStyle"))
-        SetBorderStyle(static_cast<TFormBorderStyle>(IdentValue(value,
-                                                                {{"bsNone", bsNone},
-                                                                 {"bsSingle", bsSingle},
-                                                                 {"bsSizeable", bsSizeable},
-                                                                 {"bsDialog", bsDialog},
-                                                                 {"bsToolWindow", bsToolWindow},
-                                                                 {"bsSizeToolWin", bsSizeToolWin}},
-                                                                "BorderStyle")));
+        SetBorderStyle(IdentValue(value, FormBorderStyleNames, name));
     else if (SameText(name, "BorderIcons"))
-        BorderIcons = SetValue(value,
-                               {{"biSystemMenu", biSystemMenu},
-                                {"biMinimize", biMinimize},
-                                {"biMaximize", biMaximize},
-                                {"biHelp", biHelp}},
-                               "BorderIcons");
+        BorderIcons = SetValue(value, BorderIconNames, name);
     else if (SameText(name, "Position"))
-        Position = static_cast<TPosition>(IdentValue(value,
-                                                     {{"poDesigned", poDesigned},
-                                                      {"poDefault", poDefault},
-                                                      {"poDefaultPosOnly", poDefaultPosOnly},
-                                                      {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                                      {"poScreenCenter", poScreenCenter}},
-                                                     "Position"));
+        Position = IdentValue(value, PositionNames, name);
     else if (SameText(name, "FormStyle"))
-        FormStyle = static_cast<TFormStyle>(IdentValue(value,
-                                                       {{"fsNormal", fsNormal},
-                                                        {"fsMDIChild", fsMDIChild},
-                                                        {"fsMDIForm", fsMDIForm},
-                                                        {"fsStayOnTop", fsStayOnTop}},
-                                                       "FormStyle"));
+        FormStyle = IdentValue(value, FormStyleNames, name);
     else if (SameText(name, "WindowState"))
-        WindowState = static_cast<TWindowState>(IdentValue(
-            value,
-            {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}},
-            "WindowState"));
+        WindowState = IdentValue(value, WindowStateNames, name);
     else if (SameText(name, "Visible"))
         FShowWhenLoaded = value.AsBool();
     else if (SameText(name, "KeyPreview"))

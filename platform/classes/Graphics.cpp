@@ -87,24 +87,12 @@ bool TFont::SetProperty(std::string_view name, const FormValue& value) {
     else if (SameText(name, "Color"))
         SetColor(ColorValue(value));
     else if (SameText(name, "Style"))
-        SetStyle(SetValue(value,
-                          {{"fsBold", fsBold},
-                           {"fsItalic", fsItalic},
-                           {"fsUnderline", fsUnderline},
-                           {"fsStrikeOut", fsStrikeOut}},
-                          "Font.Style"));
+        SetStyle(SetValue(value, FontStyleNames, "Font.Style"));
     else if (SameText(name, "Pitch"))
-        SetPitch(static_cast<TFontPitch>(IdentValue(
-            value, {{"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}},
-            "Font.Pitch")));
+        SetPitch(IdentValue(value, FontPitchNames, "Font.Pitch"));
     else if (SameText(name, "Charset"))
         SetCharset(value.IsInteger() ? static_cast<int>(value.AsInteger())
-                                     : IdentValue(value,
-                                                  {{"ANSI_CHARSET", 0},
-                                                   {"DEFAULT_CHARSET", 1},
-                                                   {"SYMBOL_CHARSET", 2},
-                                                   {"OEM_CHARSET", 255}},
-                                                  "Font.Charset"));
+                                     : IdentValue(value, CharsetNames, "Font.Charset"));
     else
         return false;
     return true;
@@ -128,16 +116,7 @@ bool TBrush::SetProperty(std::string_view name, const FormValue& value) {
     if (SameText(name, "Color"))
         SetColor(ColorValue(value));
     else if (SameText(name, "Style"))
-        SetStyle(static_cast<TBrushStyle>(IdentValue(value,
-                                                     {{"bsSolid", bsSolid},
-                                                      {"bsClear", bsClear},
-                                                      {"bsHorizontal", bsHorizontal},
-                                                      {"bsVertical", bsVertical},
-                                                      {"bsFDiagonal", bsFDiagonal},
-                                                      {"bsBDiagonal", bsBDiagonal},
-                                                      {"bsCross", bsCross},
-                                                      {"bsDiagCross", bsDiagCross}},
-                                                     "Brush.Style")));
+        SetStyle(IdentValue(value, BrushStyleNames, "Brush.Style"));
     else
         return false;
     return true;
@@ -170,15 +149,7 @@ bool TPen::SetProperty(std::string_view name, const FormValue& value) {
     else if (SameText(name, "Width"))
         SetWidth(static_cast<int>(value.AsInteger()));
     else if (SameText(name, "Style"))
-        SetStyle(static_cast<TPenStyle>(IdentValue(value,
-                                                   {{"psSolid", psSolid},
-                                                    {"psDash", psDash},
-                                                    {"psDot", psDot},
-                                                    {"psDashDot", psDashDot},
-                                                    {"psDashDotDot", psDashDotDot},
-                                                    {"psClear", psClear},
-                                                    {"psInsideFrame", psInsideFrame}},
-                                                   "Pen.Style")));
+        SetStyle(IdentValue(value, PenStyleNames, "Pen.Style"));
     else if (SameText(name, "Mode"))
         value.AsIdent(); // drawing modes do not matter to a model that does not draw
     else

@@ -15,7 +15,21 @@
 
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
+inline constexpr TIdentName<TFontStyle> FontStyleNames[] = {{"fsBold", fsBold},
+                                                            {"fsItalic", fsItalic},
+                                                            {"fsUnderline", fsUnderline},
+                                                            {"fsStrikeOut", fsStrikeOut}};
+
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
+inline constexpr TIdentName<TFontPitch> FontPitchNames[] = {
+    {"fpDefault", fpDefault}, {"fpVariable", fpVariable}, {"fpFixed", fpFixed}};
+
+// Character sets of fonts: numbers, of which these have names.
+enum : int { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, OEM_CHARSET = 255 };
+inline constexpr TIdentName<int> CharsetNames[] = {{"ANSI_CHARSET", ANSI_CHARSET},
+                                                   {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+                                                   {"SYMBOL_CHARSET", SYMBOL_CHARSET},
+                                                   {"OEM_CHARSET", OEM_CHARSET}};
 
 // Every observable object tells its holder after a change.
 class TGraphicsObject {
@@ -66,7 +80,7 @@ private:
     TFontStyles FStyle = 0;
     TColor FColor = clWindowText;
     TFontPitch FPitch = fpDefault;
-    int FCharset = 1;
+    int FCharset = DEFAULT_CHARSET;
 };
 
 enum TBrushStyle {
@@ -79,6 +93,10 @@ enum TBrushStyle {
     bsCross,
     bsDiagCross
 };
+inline constexpr TIdentName<TBrushStyle> BrushStyleNames[] = {
+    {"bsSolid", bsSolid},       {"bsClear", bsClear},         {"bsHorizontal", bsHorizontal},
+    {"bsVertical", bsVertical}, {"bsFDiagonal", bsFDiagonal}, {"bsBDiagonal", bsBDiagonal},
+    {"bsCross", bsCross},       {"bsDiagCross", bsDiagCross}};
 
 class TBrush : public TGraphicsObject {
 public:
@@ -94,6 +112,13 @@ private:
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+inline constexpr TIdentName<TPenStyle> PenStyleNames[] = {{"psSolid", psSolid},
+                                                          {"psDash", psDash},
+                                                          {"psDot", psDot},
+                                                          {"psDashDot", psDashDot},
+                                                          {"psDashDotDot", psDashDotDot},
+                                                          {"psClear", psClear},
+                                                          {"psInsideFrame", psInsideFrame}};
 
 class TPen : public TGraphicsObject {
 public:

@@ -7,113 +7,79 @@
 
 namespace {
 
-const TIdentTable& ColorNames() {
-    static const TIdentTable table = {{"clBlack", clBlack},
-                                      {"clMaroon", clMaroon},
-                                      {"clGreen", clGreen},
-                                      {"clOlive", clOlive},
-                                      {"clNavy", clNavy},
-                                      {"clPurple", clPurple},
-                                      {"clTeal", clTeal},
-                                      {"clGray", clGray},
-                                      {"clSilver", clSilver},
-                                      {"clRed", clRed},
-                                      {"clLime", clLime},
-                                      {"clYellow", clYellow},
-                                      {"clBlue", clBlue},
-                                      {"clFuchsia", clFuchsia},
-                                      {"clAqua", clAqua},
-                                      {"clWhite", clWhite},
-                                      {"clScrollBar", clScrollBar},
-                                      {"clBackground", clBackground},
-                                      {"clActiveCaption", clActiveCaption},
-                                      {"clInactiveCaption", clInactiveCaption},
-                                      {"clMenu", clMenu},
-                                      {"clWindow", clWindow},
-                                      {"clWindowFrame", clWindowFrame},
-                                      {"clMenuText", clMenuText},
-                                      {"clWindowText", clWindowText},
-                                      {"clCaptionText", clCaptionText},
-                                      {"clActiveBorder", clActiveBorder},
-                                      {"clInactiveBorder", clInactiveBorder},
-                                      {"clAppWorkSpace", clAppWorkSpace},
-                                      {"clHighlight", clHighlight},
-                                      {"clHighlightText", clHighlightText},
-                                      {"clBtnFace", clBtnFace},
-                                      {"clBtnShadow", clBtnShadow},
-                                      {"clGrayText", clGrayText},
-                                      {"clBtnText", clBtnText},
-                                      {"clInactiveCaptionText", clInactiveCaptionText},
-                                      {"clBtnHighlight", clBtnHighlight}};
-    return table;
-}
+constexpr TIdentName<TColor> ColorNames[] = {{"clBlack", clBlack},
+                                             {"clMaroon", clMaroon},
+                                             {"clGreen", clGreen},
+                                             {"clOlive", clOlive},
+                                             {"clNavy", clNavy},
+                                             {"clPurple", clPurple},
+                                             {"clTeal", clTeal},
+                                             {"clGray", clGray},
+                                             {"clSilver", clSilver},
+                                             {"clRed", clRed},
+                                             {"clLime", clLime},
+                                             {"clYellow", clYellow},
+                                             {"clBlue", clBlue},
+                                             {"clFuchsia", clFuchsia},
+                                             {"clAqua", clAqua},
+                                             {"clWhite", clWhite},
+                                             {"clScrollBar", clScrollBar},
+                                             {"clBackground", clBackground},
+                                             {"clActiveCaption", clActiveCaption},
+                                             {"clInactiveCaption", clInactiveCaption},
+                                             {"clMenu", clMenu},
+                                             {"clWindow", clWindow},
+                                             {"clWindowFrame", clWindowFrame},
+                                             {"clMenuText", clMenuText},
+                                             {"clWindowText", clWindowText},
+                                             {"clCaptionText", clCaptionText},
+                                             {"clActiveBorder", clActiveBorder},
+                                             {"clInactiveBorder", clInactiveBorder},
+                                             {"clAppWorkSpace", clAppWorkSpace},
+                                             {"clHighlight", clHighlight},
+                                             {"clHighlightText", clHighlightText},
+                                             {"clBtnFace", clBtnFace},
+                                             {"clBtnShadow", clBtnShadow},
+                                             {"clGrayText", clGrayText},
+                                             {"clBtnText", clBtnText},
+                                             {"clInactiveCaptionText", clInactiveCaptionText},
+                                             {"clBtnHighlight", clBtnHighlight}};
+
+constexpr TIdentName<TCursor> CursorNames[] = {
+    {"crDefault", crDefault}, {"crArrow", crArrow},
+    {"crIBeam", crIBeam},     {"crHourGlass", crHourGlass},
+    {"crNone", -1},           {"crCross", -3},
+    {"crSizeNESW", -6},       {"crSizeNS", -7},
+    {"crSizeNWSE", -8},       {"crSizeWE", -9},
+    {"crUpArrow", -10},       {"crDrag", -12},
+    {"crNoDrop", -13},        {"crHSplit", -14},
+    {"crVSplit", -15},        {"crMultiDrag", -16},
+    {"crSQLWait", -17}};
 
 } // namespace
 
-int IdentValue(const FormValue& value, TIdentTable table, std::string_view property) {
-    const std::string& ident = value.AsIdent();
-    for (const auto& [name, number] : table)
-        if (SameText(name, ident))
-            return number;
+void ThrowNotAValue(const std::string& ident, std::string_view property) {
     throw EConvertError("'" + ident + "' is not a valid value of " + std::string(property));
 }
 
-unsigned SetValue(const FormValue& value, TIdentTable table, std::string_view property) {
-    unsigned flags = 0;
-    for (const std::string& member : value.AsSet()) {
-        bool found = false;
-        for (const auto& [name, number] : table)
-            if (SameText(name, member)) {
-                flags |= static_cast<unsigned>(number);
-                found = true;
-            }
-        if (!found)
-            throw EConvertError("'" + member + "' is not a valid member of " +
-                                std::string(property));
-    }
-    return flags;
-}
-
-TAlignment AlignmentValue(const FormValue& value) {
-    return static_cast<TAlignment>(IdentValue(value,
-                                              {{"taLeftJustify", taLeftJustify},
-                                               {"taRightJustify", taRightJustify},
-                                               {"taCenter", taCenter}},
-                                              "Alignment"));
+void ThrowNotAMember(const std::string& ident, std::string_view property) {
+    throw EConvertError("'" + ident + "' is not a valid member of " + std::string(property));
 }
 
 TColor ColorValue(const FormValue& value) {
     if (value.IsInteger())
         return static_cast<TColor>(value.AsInteger());
-    return IdentValue(value, ColorNames(), "Color");
+    return IdentValue(value, ColorNames, "Color");
 }
 
 TCursor CursorValue(const FormValue& value) {
     if (value.IsInteger())
         return static_cast<TCursor>(value.AsInteger());
-    return IdentValue(value,
-                      {{"crDefault", crDefault},
-                       {"crArrow", crArrow},
-                       {"crIBeam", crIBeam},
-                       {"crHourGlass", crHourGlass},
-                       {"crNone", -1},
-                       {"crCross", -3},
-                       {"crSizeNESW", -6},
-                       {"crSizeNS", -7},
-                       {"crSizeNWSE", -8},
-                       {"crSizeWE", -9},
-                       {"crUpArrow", -10},
-                       {"crDrag", -12},
-                       {"crNoDrop", -13},
-                       {"crHSplit", -14},
-                       {"crVSplit", -15},
-                       {"crMultiDrag", -16},
-                       {"crSQLWait", -17}},
-                      "Cursor");
+    return IdentValue(value, CursorNames, "Cursor");
 }
 
 std::string ColorToString(TColor color) {
-    for (const auto& [name, number] : ColorNames())
+    for (const auto& [name, number] : ColorNames)
         if (number == color)
             return std::string(name);
     return std::to_string(color);

@@ -1,7 +1,10 @@
 #pragma once
 // Plain types of the class library: geometry, colours, shift states, virtual keys and the
-// enumerations that controls and forms are set up with. Names and numbers are the old
-// platform's, so that resources and the code that uses them read the same.
+// enumerations that controls and forms are set up with, each with the table of its names.
+// Names and numbers are the old platform's, so that resources and the code that uses them read
+// the same.
+
+#include "platform/classes/IdentNames.h"
 
 #include <cstdint>
 #include <string>
@@ -116,14 +119,49 @@ enum : WORD {
 };
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+inline constexpr TIdentName<TAlign> AlignNames[] = {{"alNone", alNone},     {"alTop", alTop},
+                                                    {"alBottom", alBottom}, {"alLeft", alLeft},
+                                                    {"alRight", alRight},   {"alClient", alClient}};
+
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+inline constexpr TIdentName<TAlignment> AlignmentNames[] = {
+    {"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}, {"taCenter", taCenter}};
+
+// `BorderStyle` of edits, list boxes and panels.
+enum TControlBorderStyle { bsNoBorder, bsSingleBorder };
+inline constexpr TIdentName<TControlBorderStyle> ControlBorderStyleNames[] = {
+    {"bsNone", bsNoBorder}, {"bsSingle", bsSingleBorder}};
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+inline constexpr TIdentName<TFormBorderStyle> FormBorderStyleNames[] = {
+    {"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+    {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
+inline constexpr TIdentName<TBorderIcon> BorderIconNames[] = {{"biSystemMenu", biSystemMenu},
+                                                              {"biMinimize", biMinimize},
+                                                              {"biMaximize", biMaximize},
+                                                              {"biHelp", biHelp}};
+
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+inline constexpr TIdentName<TPosition> PositionNames[] = {{"poDesigned", poDesigned},
+                                                          {"poDefault", poDefault},
+                                                          {"poDefaultPosOnly", poDefaultPosOnly},
+                                                          {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                                          {"poScreenCenter", poScreenCenter}};
+
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+inline constexpr TIdentName<TFormStyle> FormStyleNames[] = {{"fsNormal", fsNormal},
+                                                            {"fsMDIChild", fsMDIChild},
+                                                            {"fsMDIForm", fsMDIForm},
+                                                            {"fsStayOnTop", fsStayOnTop}};
+
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+inline constexpr TIdentName<TWindowState> WindowStateNames[] = {
+    {"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
 
 using TModalResult = int;
 

@@ -7,29 +7,13 @@
 
 namespace {
 
-const TIdentTable& ModalResultNames() {
-    static const TIdentTable table = {
-        {"mrNone", mrNone},   {"mrOk", mrOk},       {"mrCancel", mrCancel},
-        {"mrAbort", mrAbort}, {"mrRetry", mrRetry}, {"mrIgnore", mrIgnore},
-        {"mrYes", mrYes},     {"mrNo", mrNo},       {"mrAll", mrAll}};
-    return table;
-}
-
 TModalResult ModalResultValue(const FormValue& value) {
     if (value.IsInteger())
         return static_cast<TModalResult>(value.AsInteger());
-    return IdentValue(value, ModalResultNames(), "ModalResult");
+    return IdentValue(value, ModalResultNames, "ModalResult");
 }
 
 } // namespace
-
-const TIdentTable& ButtonLayoutNames() {
-    static const TIdentTable table = {{"blGlyphLeft", blGlyphLeft},
-                                      {"blGlyphRight", blGlyphRight},
-                                      {"blGlyphTop", blGlyphTop},
-                                      {"blGlyphBottom", blGlyphBottom}};
-    return table;
-}
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 75, 25);
@@ -200,19 +184,7 @@ void TBitBtn::Click() {
 
 bool TBitBtn::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
     if (SameText(name, "Kind")) {
-        SetKind(static_cast<TBitBtnKind>(IdentValue(value,
-                                                    {{"bkCustom", bkCustom},
-                                                     {"bkOK", bkOK},
-                                                     {"bkCancel", bkCancel},
-                                                     {"bkHelp", bkHelp},
-                                                     {"bkYes", bkYes},
-                                                     {"bkNo", bkNo},
-                                                     {"bkClose", bkClose},
-                                                     {"bkAbort", bkAbort},
-                                                     {"bkRetry", bkRetry},
-                                                     {"bkIgnore", bkIgnore},
-                                                     {"bkAll", bkAll}},
-                                                    "Kind")));
+        SetKind(IdentValue(value, BitBtnKindNames, name));
         return true;
     }
     if (SameText(name, "Glyph.Data")) {
@@ -223,15 +195,13 @@ bool TBitBtn::SetProperty(TPropertyReader& reader, std::string_view name, const 
     if (SameText(name, "NumGlyphs"))
         NumGlyphs = static_cast<int>(value.AsInteger());
     else if (SameText(name, "Layout"))
-        Layout = static_cast<TButtonLayout>(IdentValue(value, ButtonLayoutNames(), "Layout"));
+        Layout = IdentValue(value, ButtonLayoutNames, name);
     else if (SameText(name, "Margin"))
         Margin = static_cast<int>(value.AsInteger());
     else if (SameText(name, "Spacing"))
         Spacing = static_cast<int>(value.AsInteger());
     else if (SameText(name, "Style"))
-        Style = static_cast<TButtonStyle>(IdentValue(
-            value, {{"bsAutoDetect", bsAutoDetect}, {"bsWin31", bsWin31}, {"bsNew", bsNew}},
-            "Style"));
+        Style = IdentValue(value, ButtonStyleNames, name);
     else if (!TButton::SetProperty(reader, name, value))
         return false;
     else {
@@ -287,7 +257,7 @@ bool TSpeedButton::SetProperty(TPropertyReader& reader, std::string_view name,
     else if (SameText(name, "Flat") || SameText(name, "Transparent"))
         Flat = value.AsBool();
     else if (SameText(name, "Layout"))
-        Layout = static_cast<TButtonLayout>(IdentValue(value, ButtonLayoutNames(), "Layout"));
+        Layout = IdentValue(value, ButtonLayoutNames, name);
     else if (SameText(name, "Margin"))
         Margin = static_cast<int>(value.AsInteger());
     else if (SameText(name, "Spacing"))

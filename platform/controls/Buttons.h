@@ -17,6 +17,11 @@
 #include "platform/classes/Properties.h"
 #include "platform/classes/WinControl.h"
 
+inline constexpr TIdentName<TModalResult> ModalResultNames[] = {
+    {"mrNone", mrNone},   {"mrOk", mrOk},       {"mrCancel", mrCancel},
+    {"mrAbort", mrAbort}, {"mrRetry", mrRetry}, {"mrIgnore", mrIgnore},
+    {"mrYes", mrYes},     {"mrNo", mrNo},       {"mrAll", mrAll}};
+
 class TButton : public TWinControl {
 public:
     explicit TButton(TComponent* owner);
@@ -58,8 +63,20 @@ enum TBitBtnKind {
     bkIgnore,
     bkAll
 };
+inline constexpr TIdentName<TBitBtnKind> BitBtnKindNames[] = {
+    {"bkCustom", bkCustom}, {"bkOK", bkOK},         {"bkCancel", bkCancel}, {"bkHelp", bkHelp},
+    {"bkYes", bkYes},       {"bkNo", bkNo},         {"bkClose", bkClose},   {"bkAbort", bkAbort},
+    {"bkRetry", bkRetry},   {"bkIgnore", bkIgnore}, {"bkAll", bkAll}};
+
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+inline constexpr TIdentName<TButtonLayout> ButtonLayoutNames[] = {{"blGlyphLeft", blGlyphLeft},
+                                                                  {"blGlyphRight", blGlyphRight},
+                                                                  {"blGlyphTop", blGlyphTop},
+                                                                  {"blGlyphBottom", blGlyphBottom}};
+
 enum TButtonStyle { bsAutoDetect, bsWin31, bsNew };
+inline constexpr TIdentName<TButtonStyle> ButtonStyleNames[] = {
+    {"bsAutoDetect", bsAutoDetect}, {"bsWin31", bsWin31}, {"bsNew", bsNew}};
 
 class TBitBtn : public TButton {
 public:
@@ -119,6 +136,3 @@ public:
 private:
     TBitmap FGlyph;
 };
-
-// The names of the glyph layouts, for reading `Layout`.
-const TIdentTable& ButtonLayoutNames();

@@ -58,16 +58,16 @@ bool TCheckBox::SetProperty(TPropertyReader& reader, std::string_view name,
     if (SameText(name, "Checked"))
         SetChecked(value.AsBool());
     else if (SameText(name, "State"))
-        SetState(static_cast<TCheckBoxState>(IdentValue(
-            value, {{"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}},
-            "State")));
+        SetState(IdentValue(value, CheckBoxStateNames, name));
     else if (SameText(name, "AllowGrayed"))
         AllowGrayed = value.AsBool();
-    else if (SameText(name, "Alignment"))
-        Alignment = static_cast<TAlignment>(IdentValue(
-            value, {{"taLeftJustify", taLeftJustify}, {"taRightJustify", taRightJustify}},
-            "Alignment"));
-    else
+    else if (SameText(name, "Alignment")) {
+        // The box stands left or right of its caption; it has no centre.
+        const TAlignment alignment = IdentValue(value, AlignmentNames, name);
+        if (alignment == taCenter)
+            ThrowNotAValue(value.AsIdent(), name);
+        Alignment = alignment;
+    } else
         return TWinControl::SetProperty(reader, name, value);
     return true;
 }

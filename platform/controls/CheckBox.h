@@ -5,6 +5,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+inline constexpr TIdentName<TCheckBoxState> CheckBoxStateNames[] = {
+    {"cbUnchecked", cbUnchecked}, {"cbChecked", cbChecked}, {"cbGrayed", cbGrayed}};
 
 class TCheckBox : public TWinControl {
 public:

@@ -378,11 +378,11 @@ bool TCustomEdit::SetProperty(TPropertyReader& reader, std::string_view name,
     else if (SameText(name, "MaxLength"))
         MaxLength = static_cast<int>(value.AsInteger());
     else if (SameText(name, "BorderStyle"))
-        ControlBorderStyleValue(value);
+        IdentValue(value, ControlBorderStyleNames, name);
     else if (SameText(name, "AutoSize") || SameText(name, "OEMConvert"))
         value.AsBool();
     else if (SameText(name, "CharCase"))
-        IdentValue(value, {{"ecNormal", 0}, {"ecUpperCase", 1}, {"ecLowerCase", 2}}, "CharCase");
+        IdentValue(value, EditCharCaseNames, name);
     else if (SameText(name, "PasswordChar"))
         value.AsString();
     else if (SameText(name, "OnChange"))

@@ -20,6 +20,10 @@
 #include <cstdlib>
 #include <vector>
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+inline constexpr TIdentName<TEditCharCase> EditCharCaseNames[] = {
+    {"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}};
+
 class TCustomEdit : public TWinControl {
 public:
     explicit TCustomEdit(TComponent* owner);

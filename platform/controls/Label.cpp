@@ -67,10 +67,9 @@ bool TLabel::SetProperty(TPropertyReader& reader, std::string_view name, const F
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else if (SameText(name, "Layout"))
-        Layout = static_cast<TTextLayout>(IdentValue(
-            value, {{"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}}, "Layout"));
+        Layout = IdentValue(value, TextLayoutNames, name);
     else if (SameText(name, "AutoSize"))
         SetAutoSize(value.AsBool());
     else if (SameText(name, "Transparent"))

@@ -6,6 +6,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
+inline constexpr TIdentName<TTextLayout> TextLayoutNames[] = {
+    {"tlTop", tlTop}, {"tlCenter", tlCenter}, {"tlBottom", tlBottom}};
 
 class TLabel : public TGraphicControl {
 public:

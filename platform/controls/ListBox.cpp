@@ -2,7 +2,6 @@
 
 #include "platform/CharCase.h"
 #include "platform/classes/Properties.h"
-#include "platform/controls/Panels.h"
 
 #include <algorithm>
 
@@ -146,10 +145,9 @@ bool TListBox::SetProperty(TPropertyReader& reader, std::string_view name, const
     else if (SameText(name, "Columns"))
         value.AsInteger();
     else if (SameText(name, "Style"))
-        IdentValue(value, {{"lbStandard", 0}, {"lbOwnerDrawFixed", 1}, {"lbOwnerDrawVariable", 2}},
-                   "Style");
+        IdentValue(value, ListBoxStyleNames, name); // items are drawn by the display
     else if (SameText(name, "BorderStyle"))
-        ControlBorderStyleValue(value);
+        IdentValue(value, ControlBorderStyleNames, name);
     else
         return TWinControl::SetProperty(reader, name, value);
     return true;

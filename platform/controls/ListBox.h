@@ -8,6 +8,12 @@
 #include "platform/classes/Strings.h"
 #include "platform/classes/WinControl.h"
 
+enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+inline constexpr TIdentName<TListBoxStyle> ListBoxStyleNames[] = {
+    {"lbStandard", lbStandard},
+    {"lbOwnerDrawFixed", lbOwnerDrawFixed},
+    {"lbOwnerDrawVariable", lbOwnerDrawVariable}};
+
 class TListBox : public TWinControl {
 public:
     explicit TListBox(TComponent* owner);

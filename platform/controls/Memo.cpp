@@ -92,14 +92,9 @@ bool TMemo::SetProperty(TPropertyReader& reader, std::string_view name, const Fo
     else if (SameText(name, "WantTabs"))
         FWantTabs = value.AsBool();
     else if (SameText(name, "ScrollBars"))
-        ScrollBars = static_cast<TScrollStyle>(IdentValue(value,
-                                                          {{"ssNone", ssNone},
-                                                           {"ssHorizontal", ssHorizontal},
-                                                           {"ssVertical", ssVertical},
-                                                           {"ssBoth", ssBoth}},
-                                                          "ScrollBars"));
+        ScrollBars = IdentValue(value, ScrollStyleNames, name);
     else if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else
         return TCustomEdit::SetProperty(reader, name, value);
     return true;

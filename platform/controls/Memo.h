@@ -11,6 +11,10 @@
 #include <memory>
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+inline constexpr TIdentName<TScrollStyle> ScrollStyleNames[] = {{"ssNone", ssNone},
+                                                                {"ssHorizontal", ssHorizontal},
+                                                                {"ssVertical", ssVertical},
+                                                                {"ssBoth", ssBoth}};
 
 class TMemo : public TCustomEdit {
 public:

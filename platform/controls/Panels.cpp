@@ -4,11 +4,6 @@
 #include "platform/classes/Form.h"
 #include "platform/classes/Properties.h"
 
-TControlBorderStyle ControlBorderStyleValue(const FormValue& value) {
-    return static_cast<TControlBorderStyle>(
-        IdentValue(value, {{"bsNone", bsNoBorder}, {"bsSingle", bsSingleBorder}}, "BorderStyle"));
-}
-
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {
     SetBoundsDirect(0, 0, 185, 41);
 }
@@ -24,25 +19,20 @@ TRect TPanel::AlignRect() const {
 }
 
 bool TPanel::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
-    auto bevel = [&] {
-        return static_cast<TPanelBevel>(IdentValue(
-            value, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}},
-            "Bevel"));
-    };
     if (SetCaptionProperty(name, value))
         return true;
     if (SameText(name, "Alignment"))
-        Alignment = AlignmentValue(value);
+        Alignment = IdentValue(value, AlignmentNames, name);
     else if (SameText(name, "BevelInner"))
-        BevelInner = bevel();
+        BevelInner = IdentValue(value, PanelBevelNames, name);
     else if (SameText(name, "BevelOuter"))
-        BevelOuter = bevel();
+        BevelOuter = IdentValue(value, PanelBevelNames, name);
     else if (SameText(name, "BevelWidth"))
         BevelWidth = static_cast<int>(value.AsInteger());
     else if (SameText(name, "BorderWidth"))
         BorderWidth = static_cast<int>(value.AsInteger());
     else if (SameText(name, "BorderStyle"))
-        BorderStyle = ControlBorderStyleValue(value);
+        BorderStyle = IdentValue(value, ControlBorderStyleNames, name);
     else if (SameText(name, "Locked"))
         value.AsBool();
     else

@@ -6,7 +6,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
-enum TControlBorderStyle { bsNoBorder, bsSingleBorder };
+inline constexpr TIdentName<TPanelBevel> PanelBevelNames[] = {
+    {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
 
 class TPanel : public TWinControl {
 public:
@@ -36,6 +37,3 @@ public:
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 };
-
-// `BorderStyle` of edits, list boxes and panels: bsNone or bsSingle.
-TControlBorderStyle ControlBorderStyleValue(const FormValue& value);

@@ -66,8 +66,7 @@ bool TScrollBar::SetProperty(TPropertyReader& reader, std::string_view name,
                              const FormValue& value) {
     auto integer = [&] { return static_cast<int>(value.AsInteger()); };
     if (SameText(name, "Kind"))
-        Kind = static_cast<TScrollBarKind>(IdentValue(
-            value, {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}}, "Kind"));
+        Kind = IdentValue(value, ScrollBarKindNames, name);
     else if (SameText(name, "Min"))
         SetParams(FPosition, integer(), std::max(FMax, integer()));
     else if (SameText(name, "Max"))

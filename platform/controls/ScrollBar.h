@@ -5,6 +5,8 @@
 #include "platform/classes/WinControl.h"
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
+inline constexpr TIdentName<TScrollBarKind> ScrollBarKindNames[] = {{"sbHorizontal", sbHorizontal},
+                                                                    {"sbVertical", sbVertical}};
 
 // Where a scroll bar's thumb stands along a track of `track` steps (0 to track - 1) for
 // `position` within 0..`range`; every bar that is drawn or clicked places its thumb so.

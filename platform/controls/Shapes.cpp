@@ -41,18 +41,9 @@ TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) {
 
 bool TBevel::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
     if (SameText(name, "Shape"))
-        Shape = static_cast<TBevelShape>(IdentValue(value,
-                                                    {{"bsBox", bsBox},
-                                                     {"bsFrame", bsFrame},
-                                                     {"bsTopLine", bsTopLine},
-                                                     {"bsBottomLine", bsBottomLine},
-                                                     {"bsLeftLine", bsLeftLine},
-                                                     {"bsRightLine", bsRightLine},
-                                                     {"bsSpacer", bsSpacer}},
-                                                    "Shape"));
+        Shape = IdentValue(value, BevelShapeNames, name);
     else if (SameText(name, "Style"))
-        Style = static_cast<TBevelStyle>(
-            IdentValue(value, {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}, "Style"));
+        Style = IdentValue(value, BevelStyleNames, name);
     else
         return TGraphicControl::SetProperty(reader, name, value);
     return true;
@@ -64,14 +55,7 @@ TShape::TShape(TComponent* owner) : TGraphicControl(owner) {
 
 bool TShape::SetProperty(TPropertyReader& reader, std::string_view name, const FormValue& value) {
     if (SameText(name, "Shape"))
-        Shape = static_cast<TShapeType>(IdentValue(value,
-                                                   {{"stRectangle", stRectangle},
-                                                    {"stSquare", stSquare},
-                                                    {"stRoundRect", stRoundRect},
-                                                    {"stRoundSquare", stRoundSquare},
-                                                    {"stEllipse", stEllipse},
-                                                    {"stCircle", stCircle}},
-                                                   "Shape"));
+        Shape = IdentValue(value, ShapeTypeNames, name);
     else if (name.size() > 6 && SameText(name.substr(0, 6), "Brush."))
         return FBrush.SetProperty(name.substr(6), value);
     else if (name.size() > 4 && SameText(name.substr(0, 4), "Pen."))

@@ -30,7 +30,15 @@ private:
 };
 
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+inline constexpr TIdentName<TBevelShape> BevelShapeNames[] = {
+    {"bsBox", bsBox},           {"bsFrame", bsFrame},
+    {"bsTopLine", bsTopLine},   {"bsBottomLine", bsBottomLine},
+    {"bsLeftLine", bsLeftLine}, {"bsRightLine", bsRightLine},
+    {"bsSpacer", bsSpacer}};
+
 enum TBevelStyle { bsLowered, bsRaised };
+inline constexpr TIdentName<TBevelStyle> BevelStyleNames[] = {{"bsLowered", bsLowered},
+                                                              {"bsRaised", bsRaised}};
 
 class TBevel : public TGraphicControl {
 public:
@@ -45,6 +53,9 @@ public:
 };
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+inline constexpr TIdentName<TShapeType> ShapeTypeNames[] = {
+    {"stRectangle", stRectangle},     {"stSquare", stSquare},   {"stRoundRect", stRoundRect},
+    {"stRoundSquare", stRoundSquare}, {"stEllipse", stEllipse}, {"stCircle", stCircle}};
 
 class TShape : public TGraphicControl {
 public:

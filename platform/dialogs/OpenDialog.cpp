@@ -280,8 +280,6 @@ bool TOpenDialog::SetProperty(TPropertyReader& reader, std::string_view name,
         HelpContext = static_cast<int>(value.AsInteger());
     else if (SameText(name, "Options"))
         value.AsSet(); // the options of the old dialog (read-only box, prompts) do not apply
-    else if (SameText(name, "Left") || SameText(name, "Top"))
-        value.AsInteger(); // where the form designer showed the component
     else
         return TComponent::SetProperty(reader, name, value);
     return true;

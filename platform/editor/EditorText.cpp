@@ -1,11 +1,10 @@
 #include "platform/editor/EditorText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
-namespace {
-
-std::string_view LineEndBytes(EditorLineEnd end) {
+std::string_view EditorText::LineEndBytes(EditorLineEnd end) {
     switch (end) {
     case EditorLineEnd::LF:
         return "\n";
@@ -19,9 +18,8 @@ std::string_view LineEndBytes(EditorLineEnd end) {
     return "";
 }
 
-// Pieces of `text` between line breaks; the last piece (possibly empty) has no line end.
-std::vector<std::pair<std::string, EditorLineEnd>> SplitLines(std::string_view text) {
-    std::vector<std::pair<std::string, EditorLineEnd>> pieces;
+EditorLines EditorText::SplitLines(std::string_view text) {
+    EditorLines lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\n' && text[i] != '\r')
@@ -35,41 +33,47 @@ std::vector<std::pair<std::string, EditorLineEnd>> SplitLines(std::string_view t
                 ++next;
             }
         }
-        pieces.emplace_back(std::string(text.substr(start, i - start)), end);
+        lines.push_back({std::string(text.substr(start, i - start)), end});
         start = next;
         i = next - 1;
     }
-    pieces.emplace_back(std::string(text.substr(start)), EditorLineEnd::None);
-    return pieces;
+    lines.push_back({std::string(text.substr(start)), EditorLineEnd::None});
+    return lines;
 }
 
-} // namespace
+std::string EditorText::JoinLines(const EditorLines& lines) {
+    std::string bytes;
+    for (const EditorLine& line : lines) {
+        bytes += line.Text;
+        bytes += LineEndBytes(line.End);
+    }
+    return bytes;
+}
+
+EditorTextPos EditorText::EndOf(EditorTextPos at, const EditorLines& lines) {
+    const int last = static_cast<int>(lines.back().Text.size());
+    if (lines.size() == 1)
+        return {at.Paragraph, at.Offset + last};
+    return {at.Paragraph + static_cast<int>(lines.size()) - 1, last};
+}
 
 EditorText::EditorText() : FParagraphs(1) {}
 
 EditorText EditorText::FromBytes(std::string_view bytes) {
-    auto pieces = SplitLines(bytes);
-    // A final line end closes the last line; it does not open an empty one.
-    if (pieces.size() > 1 && pieces.back().first.empty())
-        pieces.pop_back();
     EditorText result;
-    result.FParagraphs.clear();
-    for (auto& [text, end] : pieces)
-        result.FParagraphs.push_back({std::move(text), end});
+    result.FParagraphs = SplitLines(bytes);
+    // A final line end closes the last line; it does not open an empty one.
+    if (result.FParagraphs.size() > 1 && result.FParagraphs.back().Text.empty())
+        result.FParagraphs.pop_back();
     auto firstEnd = std::find_if(result.FParagraphs.begin(), result.FParagraphs.end(),
-                                 [](const Paragraph& p) { return p.End != EditorLineEnd::None; });
+                                 [](const EditorLine& p) { return p.End != EditorLineEnd::None; });
     if (firstEnd != result.FParagraphs.end())
         result.FDefaultEnd = firstEnd->End;
     return result;
 }
 
 std::string EditorText::ToBytes() const {
-    std::string bytes;
-    for (const Paragraph& p : FParagraphs) {
-        bytes += p.Text;
-        bytes += LineEndBytes(p.End);
-    }
-    return bytes;
+    return JoinLines(FParagraphs);
 }
 
 std::string_view EditorText::DefaultLineEnd() const {
@@ -87,29 +91,26 @@ EditorTextPos EditorText::End() const {
 }
 
 EditorTextPos EditorText::Insert(EditorTextPos at, std::string_view text) {
+    return Insert(at, SplitLines(text));
+}
+
+EditorTextPos EditorText::Insert(EditorTextPos at, const EditorLines& lines) {
     at = Clamp(at);
-    auto pieces = SplitLines(text);
-    Paragraph& target = FParagraphs[at.Paragraph];
-    if (pieces.size() == 1) {
-        target.Text.insert(static_cast<std::size_t>(at.Offset), text);
-        return {at.Paragraph, at.Offset + static_cast<int>(text.size())};
+    EditorLine& target = FParagraphs[at.Paragraph];
+    if (lines.size() == 1) {
+        target.Text.insert(static_cast<std::size_t>(at.Offset), lines.front().Text);
+        return EndOf(at, lines);
     }
-    std::string tail = target.Text.substr(static_cast<std::size_t>(at.Offset));
-    EditorLineEnd tailEnd = target.End;
+    EditorLines added(lines.begin() + 1, lines.end());
+    added.back().Text += std::string_view(target.Text).substr(static_cast<std::size_t>(at.Offset));
+    added.back().End = target.End;
     target.Text.resize(static_cast<std::size_t>(at.Offset));
-    target.Text += pieces.front().first;
-    target.End = pieces.front().second;
-    EditorTextPos after{at.Paragraph + static_cast<int>(pieces.size()) - 1,
-                        static_cast<int>(pieces.back().first.size())};
-    pieces.back().first += tail;
-    pieces.back().second = tailEnd;
-    std::vector<Paragraph> added;
-    for (auto it = pieces.begin() + 1; it != pieces.end(); ++it)
-        added.push_back({std::move(it->first), it->second});
+    target.Text += lines.front().Text;
+    target.End = lines.front().End;
     FParagraphs.insert(FParagraphs.begin() + at.Paragraph + 1,
                        std::make_move_iterator(added.begin()),
                        std::make_move_iterator(added.end()));
-    return after;
+    return EndOf(at, lines);
 }
 
 void EditorText::Erase(EditorTextPos from, EditorTextPos to) {
@@ -117,16 +118,33 @@ void EditorText::Erase(EditorTextPos from, EditorTextPos to) {
     to = Clamp(to);
     if (to < from)
         std::swap(from, to);
-    Paragraph& first = FParagraphs[from.Paragraph];
+    EditorLine& first = FParagraphs[from.Paragraph];
     if (from.Paragraph == to.Paragraph) {
         first.Text.erase(static_cast<std::size_t>(from.Offset),
                          static_cast<std::size_t>(to.Offset - from.Offset));
         return;
     }
-    const Paragraph& last = FParagraphs[to.Paragraph];
+    const EditorLine& last = FParagraphs[to.Paragraph];
     first.Text.resize(static_cast<std::size_t>(from.Offset));
     first.Text += std::string_view(last.Text).substr(static_cast<std::size_t>(to.Offset));
     first.End = last.End;
     FParagraphs.erase(FParagraphs.begin() + from.Paragraph + 1,
                       FParagraphs.begin() + to.Paragraph + 1);
+}
+
+EditorLines EditorText::Extract(EditorTextPos from, EditorTextPos to) const {
+    from = Clamp(from);
+    to = Clamp(to);
+    if (to < from)
+        std::swap(from, to);
+    const auto offset = [](EditorTextPos pos) { return static_cast<std::size_t>(pos.Offset); };
+    const std::string& first = FParagraphs[from.Paragraph].Text;
+    if (from.Paragraph == to.Paragraph)
+        return {{first.substr(offset(from), offset(to) - offset(from)), EditorLineEnd::None}};
+    EditorLines lines;
+    lines.push_back({first.substr(offset(from)), FParagraphs[from.Paragraph].End});
+    for (int p = from.Paragraph + 1; p < to.Paragraph; ++p)
+        lines.push_back(FParagraphs[p]);
+    lines.push_back({FParagraphs[to.Paragraph].Text.substr(0, offset(to)), EditorLineEnd::None});
+    return lines;
 }

@@ -24,6 +24,19 @@ struct EditorTextPos {
     auto operator<=>(const EditorTextPos&) const = default;
 };
 
+// A line of text with the line end that follows it.
+struct EditorLine {
+    std::string Text;
+    EditorLineEnd End = EditorLineEnd::None;
+    bool operator==(const EditorLine&) const = default;
+};
+
+// A piece of a text as lines: each but the last ends with its own line end, the last has none.
+// A piece taken out of a text goes back in as exactly the paragraphs it came from, whatever
+// line ends they had (a lone CR followed by an empty line ending in LF stays two lines, where
+// the bytes "\r\n" would read back as one).
+using EditorLines = std::vector<EditorLine>;
+
 class EditorText {
 public:
     EditorText();
@@ -43,16 +56,23 @@ public:
     // Inserts `text` at `at`; line breaks in it (LF, CR LF, CR) split the paragraph and keep
     // the bytes they were written with. Returns the position right after the inserted text.
     EditorTextPos Insert(EditorTextPos at, std::string_view text);
+    EditorTextPos Insert(EditorTextPos at, const EditorLines& lines);
     // Removes the text from `from` up to `to` (either order); line ends in between go with it,
     // and the joined paragraph keeps the line end of the last one.
     void Erase(EditorTextPos from, EditorTextPos to);
+    // The text from `from` up to `to` (either order), as Insert takes it back.
+    EditorLines Extract(EditorTextPos from, EditorTextPos to) const;
+
+    // `text` split at LF, CR LF and lone CR; the last line (possibly empty) has no line end.
+    static EditorLines SplitLines(std::string_view text);
+    // The bytes of `lines`, each followed by its line end.
+    static std::string JoinLines(const EditorLines& lines);
+    // The bytes of a line end; none for None.
+    static std::string_view LineEndBytes(EditorLineEnd end);
+    // The position right after `lines` once they are inserted at `at`.
+    static EditorTextPos EndOf(EditorTextPos at, const EditorLines& lines);
 
 private:
-    struct Paragraph {
-        std::string Text;
-        EditorLineEnd End = EditorLineEnd::None;
-    };
-
-    std::vector<Paragraph> FParagraphs;
+    EditorLines FParagraphs;
     EditorLineEnd FDefaultEnd = EditorLineEnd::CRLF;
 };

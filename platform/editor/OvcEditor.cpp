@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/Files.h"
+#include "platform/classes/Clipboard.h"
 #include "platform/classes/Properties.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/editor/OvcController.h"
@@ -34,6 +35,7 @@ void TOvcCustomEditor::ReplaceText(EditorText text) {
     FText = std::move(text);
     FCaret = FAnchor = {};
     FModified = false;
+    ClearUndo();
     FLayoutValid = false;
     FLeftColumn = 1;
     ApplyTopLine(1);
@@ -61,12 +63,21 @@ int TOvcCustomEditor::ParagraphLength(int paragraph) const {
 void TOvcCustomEditor::SetParagraph(int paragraph, std::string_view text) {
     if (Paragraph(paragraph) == text)
         return;
+    // The caret and the selection stay where they were, as far as the new text reaches.
+    const EditorTextPos caret = FCaret;
+    const EditorTextPos anchor = FAnchor;
     const int index = paragraph - 1;
-    FText.Erase({index, 0}, {index, ParagraphLength(paragraph)});
-    FText.Insert({index, 0}, text);
-    FCaret = FText.Clamp(FCaret);
-    FAnchor = FText.Clamp(FAnchor);
-    Edited();
+    ChangeText({index, 0}, {index, ParagraphLength(paragraph)}, text, EditorChange::Other);
+    FCaret = FText.Clamp(caret);
+    FAnchor = FText.Clamp(anchor);
+}
+
+void TOvcCustomEditor::SetModified(bool modified) {
+    if (!modified)
+        FUndo.MarkSaved();
+    else if (!FModified)
+        FUndo.ForgetSaved();
+    FModified = modified;
 }
 
 void TOvcCustomEditor::SetWordWrap(bool wordWrap) {
@@ -136,10 +147,10 @@ void TOvcCustomEditor::SetCaretPosition(int line, int column) {
     // selected, which a caret put back alone must not leave behind.
     if (FCaret < FAnchor && (pos == FCaret || pos == FAnchor)) {
         if (pos == FAnchor)
-            std::swap(FAnchor, FCaret);
+            PlaceCaret(FAnchor, FCaret);
         return;
     }
-    FAnchor = FCaret = pos;
+    PlaceCaret(pos, pos);
 }
 
 EditorPoint TOvcCustomEditor::SelectionStart() const {
@@ -164,12 +175,73 @@ void TOvcCustomEditor::SetSelection(int startLine, int startColumn, int endLine,
                                     bool caretAtEnd) {
     EditorTextPos start = SelectionPlace(startLine, startColumn);
     EditorTextPos end = SelectionPlace(endLine, endColumn);
-    FAnchor = caretAtEnd ? start : end;
-    FCaret = caretAtEnd ? end : start;
+    PlaceCaret(caretAtEnd ? end : start, caretAtEnd ? start : end);
 }
 
 void TOvcCustomEditor::InsertString(std::string_view text) {
     ReplaceSelection(text);
+}
+
+void TOvcCustomEditor::SelectAll() {
+    PlaceCaret(FText.End(), {});
+}
+
+void TOvcCustomEditor::ChangeText(EditorTextPos from, EditorTextPos to, std::string_view text,
+                                  EditorChange::TKind kind) {
+    EditorChange change{.Kind = kind,
+                        .At = std::min(from, to),
+                        .Removed = FText.Extract(from, to),
+                        .Inserted = EditorText::SplitLines(text),
+                        .CaretBefore = FCaret,
+                        .AnchorBefore = FAnchor};
+    FText.Erase(from, to);
+    FCaret = FAnchor = FText.Insert(change.At, change.Inserted);
+    FUndo.Record(std::move(change));
+    Edited();
+}
+
+void TOvcCustomEditor::ApplyLines(EditorTextPos from, EditorTextPos to, const EditorLines& lines) {
+    FText.Erase(from, to);
+    FCaret = FAnchor = FText.Insert(from, lines);
+    Edited();
+    FModified = !FUndo.AtSaved();
+}
+
+void TOvcCustomEditor::ClearUndo() {
+    FUndo.Clear();
+    // A text that differs from the one saved last has no saved state among its changes now.
+    if (FModified)
+        FUndo.ForgetSaved();
+}
+
+void TOvcCustomEditor::Undo() {
+    if (const EditorChange* change = FUndo.Undo()) {
+        ApplyLines(change->At, EditorText::EndOf(change->At, change->Inserted), change->Removed);
+        FCaret = change->CaretBefore;
+        FAnchor = change->AnchorBefore;
+    }
+}
+
+void TOvcCustomEditor::Redo() {
+    if (const EditorChange* change = FUndo.Redo())
+        ApplyLines(change->At, EditorText::EndOf(change->At, change->Removed), change->Inserted);
+}
+
+void TOvcCustomEditor::CopyToClipboard() {
+    if (SelectionExists())
+        Clipboard().SetAsText(EditorText::JoinLines(FText.Extract(FAnchor, FCaret)));
+}
+
+void TOvcCustomEditor::CutToClipboard() {
+    if (!SelectionExists())
+        return;
+    CopyToClipboard();
+    ReplaceSelection({});
+}
+
+void TOvcCustomEditor::PasteFromClipboard() {
+    if (Clipboard().HasText())
+        ReplaceSelection(Clipboard().AsText());
 }
 
 void TOvcCustomEditor::Edited() {
@@ -179,21 +251,14 @@ void TOvcCustomEditor::Edited() {
 }
 
 void TOvcCustomEditor::ReplaceSelection(std::string_view text) {
-    EditorTextPos from = std::min(FAnchor, FCaret);
-    EditorTextPos to = std::max(FAnchor, FCaret);
-    if (from == to && text.empty())
+    if (FAnchor == FCaret && text.empty())
         return;
-    FText.Erase(from, to);
-    FCaret = FAnchor = FText.Insert(from, text);
-    Edited();
+    ChangeText(FAnchor, FCaret, text, EditorChange::Other);
 }
 
-void TOvcCustomEditor::EraseTo(EditorTextPos other) {
-    if (other == FCaret)
-        return;
-    FText.Erase(FCaret, other);
-    FCaret = FAnchor = std::min(FCaret, other);
-    Edited();
+void TOvcCustomEditor::EraseTo(EditorTextPos other, EditorChange::TKind kind) {
+    if (other != FCaret)
+        ChangeText(FCaret, other, {}, kind);
 }
 
 void TOvcCustomEditor::SetTopLine(int line) {
@@ -355,10 +420,52 @@ bool TOvcCustomEditor::WantsKey(WORD key, TShiftState) const {
     }
 }
 
+void TOvcCustomEditor::PlaceCaret(EditorTextPos caret, EditorTextPos anchor) {
+    FCaret = caret;
+    FAnchor = anchor;
+    FUndo.Seal();
+}
+
 void TOvcCustomEditor::MoveCaret(EditorTextPos pos, bool extend) {
-    FCaret = pos;
-    if (!extend)
-        FAnchor = pos;
+    PlaceCaret(pos, extend ? FAnchor : pos);
+}
+
+bool TOvcCustomEditor::CommandKey(WORD key, TShiftState shift) {
+    const TShiftState modifiers = shift & (ssShift | ssCtrl | ssAlt);
+    if (modifiers == ssCtrl || modifiers == (ssCtrl | ssShift)) {
+        const bool withShift = modifiers & ssShift;
+        switch (key) {
+        case 'Z':
+            withShift ? Redo() : Undo();
+            return true;
+        case 'Y':
+            Redo();
+            return true;
+        case 'X':
+            CutToClipboard();
+            return true;
+        case 'C':
+            CopyToClipboard();
+            return true;
+        case 'V':
+            PasteFromClipboard();
+            return true;
+        case 'A':
+            SelectAll();
+            return true;
+        default:
+            break;
+        }
+    }
+    if (key == VK_DELETE && modifiers == ssShift)
+        CutToClipboard();
+    else if (key == VK_INSERT && modifiers == ssCtrl)
+        CopyToClipboard();
+    else if (key == VK_INSERT && modifiers == ssShift)
+        PasteFromClipboard();
+    else
+        return false;
+    return true;
 }
 
 void TOvcCustomEditor::MoveByLines(int lines, bool extend) {
@@ -368,6 +475,10 @@ void TOvcCustomEditor::MoveByLines(int lines, bool extend) {
 }
 
 void TOvcCustomEditor::DefaultKeyDown(WORD key, TShiftState shift) {
+    if (CommandKey(key, shift)) {
+        ScrollToCaret();
+        return;
+    }
     const bool extend = (shift & ssShift) != 0;
     const bool ctrl = (shift & ssCtrl) != 0;
     const EditorLinePos here = Layout().ToLine(FCaret);
@@ -414,7 +525,7 @@ void TOvcCustomEditor::DefaultKeyDown(WORD key, TShiftState shift) {
         if (SelectionExists())
             ReplaceSelection({});
         else
-            EraseTo(After(FText, FCaret));
+            EraseTo(After(FText, FCaret), EditorChange::DeletingForward);
         break;
     case VK_INSERT:
         FInsertMode = !FInsertMode;
@@ -484,26 +595,28 @@ void TOvcCustomEditor::DefaultChar(char key) {
         if (SelectionExists())
             ReplaceSelection({});
         else
-            EraseTo(Before(FText, FCaret));
+            EraseTo(Before(FText, FCaret), EditorChange::DeletingBack);
     } else if (key == '\r') {
         ReplaceSelection(FText.DefaultLineEnd());
     } else if (static_cast<unsigned char>(key) < ' ' || key == '\x7f') {
         return; // other control characters type nothing
     } else {
-        if (!FInsertMode && !SelectionExists() &&
-            FCaret.Offset < static_cast<int>(FText.Text(FCaret.Paragraph).size()))
-            FAnchor = {FCaret.Paragraph, FCaret.Offset + 1};
-        ReplaceSelection(std::string_view(&key, 1));
+        const std::string_view typed(&key, 1);
+        if (SelectionExists()) {
+            // A character typed over a selection replaces it as a step of its own.
+            ReplaceSelection(typed);
+        } else {
+            EditorTextPos over = FCaret;
+            if (!FInsertMode && over.Offset < static_cast<int>(FText.Text(over.Paragraph).size()))
+                ++over.Offset;
+            ChangeText(FCaret, over, typed, EditorChange::Typing);
+        }
     }
     ScrollToCaret();
 }
 
 bool TOvcCustomEditor::SetProperty(TPropertyReader& reader, std::string_view name,
                                    const FormValue& value) {
-    auto caretShape = [&](std::string_view property) {
-        return static_cast<TCaretShape>(
-            IdentValue(value, {{"caretBar", caretBar}, {"caretBlock", caretBlock}}, property));
-    };
     if (SameText(name, "WordWrap"))
         SetWordWrap(value.AsBool());
     else if (SameText(name, "WrapColumn"))
@@ -513,16 +626,11 @@ bool TOvcCustomEditor::SetProperty(TPropertyReader& reader, std::string_view nam
     else if (SameText(name, "HideSelection"))
         SetHideSelection(value.AsBool());
     else if (SameText(name, "ScrollBars"))
-        ScrollBars = static_cast<TScrollStyle>(IdentValue(value,
-                                                          {{"ssNone", ssNone},
-                                                           {"ssHorizontal", ssHorizontal},
-                                                           {"ssVertical", ssVertical},
-                                                           {"ssBoth", ssBoth}},
-                                                          name));
+        ScrollBars = IdentValue(value, ScrollStyleNames, name);
     else if (SameText(name, "InsertCaret"))
-        InsertCaret = caretShape(name);
+        InsertCaret = IdentValue(value, CaretShapeNames, name);
     else if (SameText(name, "OverwriteCaret"))
-        OverwriteCaret = caretShape(name);
+        OverwriteCaret = IdentValue(value, CaretShapeNames, name);
     else if (SameText(name, "SelectionColor"))
         SelectionColor = ColorValue(value);
     else if (SameText(name, "SelectionTextColor"))

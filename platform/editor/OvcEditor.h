@@ -22,6 +22,12 @@
 // along its right edge, outside its client area: arrows at its ends, its thumb where the top line
 // stands. A click on an arrow scrolls by a line, one on the track by a page towards the click;
 // the caret stays where it is. There is no horizontal bar: the view follows the caret sideways.
+//
+// Every change of the text, the user's and the program's (InsertString, SetParagraph), can be
+// undone and redone (Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z; see EditorUndo.h for what counts as one
+// step); the modified flag follows them back to the state that was loaded or saved last. Cut,
+// copy and paste (Ctrl+X, Ctrl+C, Ctrl+V, or Shift+Delete, Ctrl+Insert, Shift+Insert) go
+// through the process's clipboard; Ctrl+A selects the whole text.
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Canvas.h"
@@ -29,6 +35,7 @@
 #include "platform/controls/Memo.h"
 #include "platform/editor/EditorLayout.h"
 #include "platform/editor/EditorText.h"
+#include "platform/editor/EditorUndo.h"
 
 #include <functional>
 #include <string>
@@ -71,6 +78,8 @@ using TEditorDrawLineEvent = std::function<void(
     int linePos, int count, int hbLine, int hbCol, int heLine, int heCol, bool& wasDrawn)>;
 
 enum TCaretShape { caretBar, caretBlock };
+inline constexpr TIdentName<TCaretShape> CaretShapeNames[] = {{"caretBar", caretBar},
+                                                              {"caretBlock", caretBlock}};
 
 class TOvcCustomEditor : public TWinControl {
 public:
@@ -92,7 +101,9 @@ public:
     void SetParagraph(int paragraph, std::string_view text);
 
     bool Modified() const { return FModified; }
-    void SetModified(bool modified) { FModified = modified; }
+    // Clearing the flag makes the text as it is the saved state, which undo and redo compare
+    // with; setting it means that no state is the saved one any more.
+    void SetModified(bool modified);
 
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wordWrap);
@@ -126,6 +137,22 @@ public:
     // Inserts `text` at the caret in place of the selection (line breaks in it split the
     // paragraph); the caret follows the inserted text.
     void InsertString(std::string_view text);
+    void SelectAll();
+
+    // Undo takes back the last change and puts back the selection before it; redo makes the
+    // change again with the caret behind it. Either does nothing when there is nothing to do.
+    bool CanUndo() const { return FUndo.CanUndo(); }
+    bool CanRedo() const { return FUndo.CanRedo(); }
+    void Undo();
+    void Redo();
+    // Forgets every change (a load does): what the text holds now cannot be undone.
+    void ClearUndo();
+
+    // The selection onto the clipboard (and out of the text); the clipboard's text in place of
+    // the selection. Nothing happens without a selection / without text on the clipboard.
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
 
     // The view: the first display line shown, the number of rows the window shows and the
     // first column shown. `OnTopLineChanged` fires whenever the top line changes.
@@ -200,11 +227,20 @@ private:
     EditorPoint ToPoint(EditorTextPos pos) const;
     EditorTextPos ToPos(int line, int column) const;
     EditorTextPos SelectionPlace(int line, int column) const;
-    // Edits and moves made by the user's keys.
+    // Every change of the text: replaces `from`..`to` with `text`, records the change for undo
+    // and puts the caret behind the new text.
+    void ChangeText(EditorTextPos from, EditorTextPos to, std::string_view text,
+                    EditorChange::TKind kind);
+    // Puts `lines` in place of `from`..`to`, for undo and redo.
+    void ApplyLines(EditorTextPos from, EditorTextPos to, const EditorLines& lines);
     void Edited();
     void ReplaceSelection(std::string_view text);
-    void EraseTo(EditorTextPos other);
+    void EraseTo(EditorTextPos other, EditorChange::TKind kind);
+    // Moves the caret and the anchor; ends the last change's run for undo.
+    void PlaceCaret(EditorTextPos caret, EditorTextPos anchor);
     void MoveCaret(EditorTextPos pos, bool extend);
+    // The keys that act on the whole text or the clipboard; false for any other key.
+    bool CommandKey(WORD key, TShiftState shift);
     void MoveByLines(int lines, bool extend);
     void ScrollToCaret();
     void ApplyTopLine(int line);
@@ -220,6 +256,7 @@ private:
     mutable bool FLayoutValid = false;
     EditorTextPos FCaret;
     EditorTextPos FAnchor;
+    EditorUndo FUndo;
     int FTopLine = 1;
     int FLeftColumn = 1;
     bool FModified = false;

@@ -138,8 +138,7 @@ void TOvcBaseEntryField::DefaultChar(char key) {
 bool TOvcBaseEntryField::SetProperty(TPropertyReader& reader, std::string_view name,
                                      const FormValue& value) {
     if (SameText(name, "DataType"))
-        SetDataType(static_cast<TEntryFieldDataType>(
-            IdentValue(value, {{"fdString", fdString}, {"fdInteger", fdInteger}}, name)));
+        SetDataType(IdentValue(value, EntryFieldDataTypeNames, name));
     else if (SameText(name, "Text"))
         SetAsString(value.AsString());
     else

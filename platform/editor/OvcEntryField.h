@@ -21,6 +21,8 @@ public:
 };
 
 enum TEntryFieldDataType { fdString, fdInteger };
+inline constexpr TIdentName<TEntryFieldDataType> EntryFieldDataTypeNames[] = {
+    {"fdString", fdString}, {"fdInteger", fdInteger}};
 
 class TOvcBaseEntryField : public TWinControl {
 public:

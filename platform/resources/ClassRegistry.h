@@ -9,13 +9,15 @@
 #include <string>
 #include <string_view>
 
-// Makes a component with the given owner, which then owns it.
+// Makes a component with the given owner, which then owns it, in both steps of construction
+// (CreateComponent).
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 void RegisterClass(const std::string& className, TComponentFactory factory);
 
 template <class T> void RegisterClass(const std::string& className) {
-    RegisterClass(className, [](TComponent* owner) -> TComponent* { return new T(owner); });
+    RegisterClass(className,
+                  [](TComponent* owner) -> TComponent* { return CreateComponent<T>(owner); });
 }
 
 // The factory of that class, or null.

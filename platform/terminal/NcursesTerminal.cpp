@@ -90,7 +90,9 @@ public:
             throw Exception("The terminal cannot be used by the terminal display (TERM is " +
                             std::string(getenv("TERM") ? getenv("TERM") : "not set") + ").");
         set_term(FScreen);
-        cbreak();
+        // Raw, not cbreak: Ctrl+C, Ctrl+Z and Ctrl+\ are the editor's keys (copy, undo), not
+        // signals that stop or suspend the program.
+        raw();
         noecho();
         nonl();
         keypad(stdscr, TRUE);

@@ -1,34 +1,12 @@
-#include "addin/Settings.h"
+#include "AddinTest.h"
 #include "FakeHost.h"
-#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Tyrsel.INI lives in a Windows directory of the test's own; the settings are put back after.
-class SettingsTest : public ::testing::Test {
-protected:
-    ~SettingsTest() override {
-        AutoSuggest = FSaved.AutoSuggest;
-        ShowGlyphs = FSaved.ShowGlyphs;
-        Suggestions = FSaved.Suggestions;
-        OverWrite = FSaved.OverWrite;
-        Backup = FSaved.Backup;
-        SyntaxHi = FSaved.SyntaxHi;
-    }
-    std::string IniPath() const { return FWindows / "Tyrsel.INI"; }
-
-    TempFolder FWindows;
-    ScopedEnv FWindowsDir{"TYRSEL_WINDIR", FWindows.Path()};
-
-private:
-    struct {
-        bool AutoSuggest = ::AutoSuggest, ShowGlyphs = ::ShowGlyphs;
-        std::int16_t Suggestions = ::Suggestions;
-        bool OverWrite = ::OverWrite, Backup = ::Backup, SyntaxHi = ::SyntaxHi;
-    } FSaved;
-};
+using SettingsTest = addintest::TSettingsTest;
 
 struct TExpected {
     bool AutoSuggest, ShowGlyphs;

@@ -19,7 +19,7 @@ TProgramRun RunTool(const TempFolder& folder, const std::string& tool,
 
 TEST(ToolCommandLineTest, HelpVersionAndWrongOptionsAlike) {
     TempFolder folder;
-    for (const char* tool : {"morvanel", "dctbuild", "dctdump", "formview"}) {
+    for (const char* tool : {"morvanel", "dctbuild", "dctdump", "formview", "spellpad"}) {
         SCOPED_TRACE(tool);
         for (const char* help : {"--help", "-h"}) {
             const TProgramRun run = RunTool(folder, tool, help);

@@ -60,3 +60,29 @@ TEST(EditorTextTest, NewLineBreaksTakeTheFirstLineEndOfTheFile) {
     EXPECT_EQ(EditorText::FromBytes("a\nb\r\n").DefaultLineEnd(), "\n");
     EXPECT_EQ(EditorText::FromBytes("no end").DefaultLineEnd(), "\r\n");
 }
+
+TEST(EditorTextTest, ExtractedTextGoesBackExactlyAsItCameOut) {
+    // Every line end kind, an empty paragraph and a lone CR before a line ending in LF, which
+    // only edits make (as bytes it would read back as one CR LF).
+    EditorText original = EditorText::FromBytes("ab\r\n\ncd\ref");
+    original.Insert({1, 0}, "\r");
+    ASSERT_EQ(original.Count(), 5);
+    ASSERT_EQ(EditorText::FromBytes(original.ToBytes()).Count(), 4);
+    std::vector<EditorTextPos> places;
+    for (int p = 0; p < original.Count(); ++p)
+        for (int o = 0; o <= static_cast<int>(original.Text(p).size()); ++o)
+            places.push_back({p, o});
+    for (EditorTextPos from : places) {
+        for (EditorTextPos to : places) {
+            if (to < from)
+                continue;
+            EditorText text = original;
+            const EditorLines lines = text.Extract(to, from); // either order
+            text.Erase(from, to);
+            EXPECT_EQ(text.Insert(from, lines), to);
+            EXPECT_EQ(Paragraphs(text), Paragraphs(original));
+            EXPECT_EQ(text.ToBytes(), original.ToBytes());
+            EXPECT_EQ(EditorText::EndOf(from, lines), to);
+        }
+    }
+}

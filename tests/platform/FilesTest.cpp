@@ -174,9 +174,16 @@ TEST(Files, CopyKeepsTheSourceDate) {
     EXPECT_THROW(CopyFileKeepDate(folder / "missing", target), EFOpenError);
 }
 
-TEST(Files, ModuleFolderOfTheTestProgram) {
-    std::string folder = ModuleFolder(reinterpret_cast<const void*>(&ModuleFolder));
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
-    EXPECT_TRUE(std::filesystem::exists(folder + "platform_tests"));
+namespace {
+void FunctionOfTheTestProgram() {}
+} // namespace
+
+TEST(Files, ModuleFolderIsTheFolderOfTheModuleThatHoldsTheAddress) {
+    std::string program = ModuleFolder(reinterpret_cast<const void*>(&FunctionOfTheTestProgram));
+    ASSERT_FALSE(program.empty());
+    EXPECT_EQ(program.back(), '/');
+    EXPECT_TRUE(std::filesystem::exists(program + "platform_tests"));
+    // The platform is a shared library of its own, beside the other programs.
+    std::string platform = ModuleFolder(reinterpret_cast<const void*>(&ModuleFolder));
+    EXPECT_TRUE(std::filesystem::exists(platform + "libplatform.so")) << platform;
 }

@@ -1,6 +1,9 @@
 #include "TestForm.h"
 
+#include "platform/CharCase.h"
 #include "platform/app/Screen.h"
+#include "platform/classes/Properties.h"
+#include "platform/controls/Label.h"
 #include "platform/resources/ClassRegistry.h"
 #include "platform/resources/Resources.h"
 
@@ -138,6 +141,10 @@ TEST(FormResourceTest, ABadResourceNamesItsFileAndLine) {
          "bad.txt:3: OnClick of btnGo (TButton): the handler edtKeyUp does not take"},
         {"object F: TBareForm\n  object btnGo: TButton\n    Align = alMiddle\n  end\nend\n",
          "bad.txt:3: Align of btnGo (TButton): 'alMiddle' is not a valid value of Align"},
+        {"object F: TBareForm\n  object cb: TCheckBox\n    Alignment = taCenter\n  end\nend\n",
+         "bad.txt:3: Alignment of cb (TCheckBox): 'taCenter' is not a valid value of Alignment"},
+        {"object F: TBareForm\n  object dlg: TOpenDialog\n    Top = 'ten'\n  end\nend\n",
+         "bad.txt:3: Top of dlg (TOpenDialog)"},
         {"object F: TBareForm\n  object lbl: TLabel\n    FocusControl = edtNone\n  end\nend\n",
          "bad.txt:3: FocusControl names edtNone, which is not in the form"},
         {"object F: TBareForm\n  Left = 'ten'\nend\n", "bad.txt:2: Left of F (TBareForm)"},
@@ -162,6 +169,62 @@ TEST(FormResourceTest, ABadResourceNamesItsFileAndLine) {
                 << c.text;
         }
     }
+}
+
+TEST(FormResourceTest, EveryComponentKeepsItsPlaceOnTheDesignSurface) {
+    // A component of another library that reads nothing but its own property.
+    class TSpellLike : public TComponent {
+    public:
+        using TComponent::TComponent;
+        std::string_view ClassName() const override { return "TSpellLike"; }
+        bool SetProperty(TPropertyReader& reader, std::string_view name,
+                         const FormValue& value) override {
+            if (!SameText(name, "Layout"))
+                return TComponent::SetProperty(reader, name, value);
+            Layout = IdentValue(value, TextLayoutNames, name);
+            return true;
+        }
+        TTextLayout Layout = tlTop;
+    };
+    RegisterClass<TSpellLike>("TSpellLike");
+    TBareForm form(nullptr);
+    LoadFormFromText(form, "design.txt", R"(object F: TBareForm
+  object OvcController1: TOvcController
+    Left = 8
+    Top = 16
+  end
+  object SpellDlg1: TSpellLike
+    Layout = tlCenter
+    Tag = 3
+    Left = 40
+    Top = 70000
+  end
+  object lblWord: TLabel
+    Left = 24
+    Top = 30
+  end
+end
+)");
+    struct Case {
+        const char* name;
+        TPoint designPosition;
+    };
+    const Case cases[] = {
+        {"OvcController1", {8, 16}},
+        {"SpellDlg1", {40, 32767}}, // positions are 16-bit
+        {"lblWord", {0, 0}},        // a control's Left and Top are its bounds
+    };
+    for (const Case& c : cases) {
+        TComponent* component = form.FindComponent(c.name);
+        ASSERT_NE(component, nullptr) << c.name;
+        EXPECT_EQ(component->DesignPosition(), c.designPosition) << c.name;
+    }
+    auto* spell = dynamic_cast<TSpellLike*>(form.FindComponent("SpellDlg1"));
+    EXPECT_EQ(spell->Layout, tlCenter);
+    EXPECT_EQ(spell->Tag, 3);
+    auto* label = dynamic_cast<TLabel*>(form.FindComponent("lblWord"));
+    EXPECT_EQ(label->BoundsRect().Left, 24);
+    EXPECT_EQ(label->BoundsRect().Top, 30);
 }
 
 TEST(FormResourceTest, AMissingResourceIsAnError) {

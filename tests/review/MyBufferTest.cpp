@@ -8,7 +8,8 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/PascalLexer.h"
+#include "review/SyntaxList.h"
+#include "review/UnknownWords.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The syntax states of the editor's text, built line by line as the review window builds them.
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
-    auto list = std::make_unique<TSyntaxList>();
-    bool inBraceComment = false;
-    bool inParenComment = false;
-    bool inStringLiteral = false;
-    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
-                      *list);
-    return list;
-}
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -121,11 +110,26 @@ TEST_F(MyBufferTest, WordsOfStringsOrCommentsWithAndWithoutSyntaxStates) {
             SCOPED_TRACE(std::string(c.Name) + (withList ? ", with" : ", without") +
                          " a syntax list");
             Load(c.Lines, withList);
+            const std::vector<std::string>& expected = withList ? c.WithList : c.WithoutList;
             auto buffer = TMyBuffer::Create(FEditor);
             buffer->SetMode(c.Mode);
-            EXPECT_EQ(Words(*buffer), withList ? c.WithList : c.WithoutList);
+            EXPECT_EQ(Words(*buffer), expected);
             EXPECT_EQ(buffer->FParagraph, FEditor->ParagraphCount()) << "ends after the last";
             EXPECT_EQ(buffer->GetNextWord(), "");
+
+            // The same words from a scan in stretches, one or two paragraphs long, each
+            // restarted with the region state the one before left.
+            for (int stretch : {1, 2}) {
+                std::vector<std::string> words;
+                bool inRegion = false;
+                for (int first = 1; first <= FEditor->ParagraphCount(); first += stretch) {
+                    buffer->RestartAt(first, inRegion, first + stretch - 1);
+                    for (const std::string& word : Words(*buffer))
+                        words.push_back(word);
+                    inRegion = buffer->InRegion;
+                }
+                EXPECT_EQ(words, expected) << "in stretches of " << stretch;
+            }
         }
     }
 }
@@ -183,6 +187,44 @@ TEST_F(MyBufferTest, TheAcceleratorGoesBackIntoTheReplacement) {
             EXPECT_EQ(buffer->RawWord, c.Shown);
         }
         EXPECT_EQ(buffer->GetNextWord(), "") << "scanning goes on after the replacement";
+    }
+}
+
+TEST_F(MyBufferTest, AReplacementOfAnotherLengthKeepsTheRegionsOfTheRestOfItsLine) {
+    struct Case {
+        TBufferMode Mode;
+        const char* Line;
+        std::string NewWord; // for the first word
+        std::vector<std::string> Rest;
+        const char* Text;
+    } cases[] = {
+        {bmStrings,
+         "s := 'teh'; t := 'x'; u := 'teh';",
+         "the word",
+         {"x", "teh"},
+         "s := 'the word'; t := 'x'; u := 'teh';"},
+        {bmStrings, "s := 'tehhh'; t := 'x';", "the", {"x"}, "s := 'the'; t := 'x';"},
+        {bmComments,
+         "{ teh } x := 1; { more }",
+         "the word",
+         {"more"},
+         "{ the word } x := 1; { more }"},
+        {bmComments, "(* tehhh *) y := 2; { z }", "the", {"z"}, "(* the *) y := 2; { z }"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Load({c.Line, "{ next line }", "v := 'two';"}, true);
+        auto buffer = TMyBuffer::Create(FEditor);
+        buffer->SetMode(c.Mode);
+        ASSERT_FALSE(buffer->GetNextWord().empty());
+        buffer->ReplaceWord(c.NewWord);
+        EXPECT_EQ(FEditor->Paragraph(1), c.Text);
+        std::vector<std::string> rest = Words(*buffer);
+        ASSERT_GE(rest.size(), 2u);
+        // The lines after it were never shifted.
+        EXPECT_EQ(rest.back(), c.Mode == bmStrings ? "two" : "line");
+        rest.erase(rest.end() - (c.Mode == bmStrings ? 1 : 2), rest.end());
+        EXPECT_EQ(rest, c.Rest);
     }
 }
 

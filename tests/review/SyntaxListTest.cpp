@@ -62,3 +62,29 @@ TEST(SyntaxListTest, LookupsFollowEveryChangeOfTheList) {
     list.Append(Node(""));
     EXPECT_EQ(AllKinds(list), (std::vector<std::string>{"", NoNode}));
 }
+
+TEST(SyntaxListTest, AReplacedWordMovesTheKindsBehindIt) {
+    const std::string line = "s := 'teh'; x"; // kinds iiyyysssssyyi
+    struct Case {
+        const char* Name;
+        std::int32_t Line, Column, OldLength, NewLength;
+        std::string Kinds;
+    } cases[] = {
+        {"longer", 1, 7, 3, 5, "iiyyysssssssyyi"},
+        {"shorter", 1, 7, 3, 1, "iiyyysssyyi"},
+        {"cut to 255", 1, 7, 3, 300, "iiyyys" + std::string(249, skString)},
+        {"the whole line gone", 1, 1, 13, 0, ""},
+        {"a column past the kinds", 1, 14, 1, 5, "iiyyysssssyyi"},
+        {"a line without kinds", 2, 1, 1, 5, ""},
+        {"a line without a node", 3, 1, 1, 5, NoNode},
+    };
+    for (const Case& c : cases) {
+        TSyntaxList list;
+        list.Append(Node(line));
+        list.Append(Node(""));
+        ResizeWordKinds(list, c.Line, c.Column, c.OldLength, c.NewLength);
+        EXPECT_EQ(GetLineKinds(c.Line, list), c.Kinds) << c.Name;
+        if (c.Kinds.empty())
+            EXPECT_EQ(list.Line(c.Line)->Kinds, nullptr) << c.Name;
+    }
+}

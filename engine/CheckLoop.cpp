@@ -1,0 +1,285 @@
+// The check loop of TSpellDlg: CheckBuffer walks the words of a buffer, passes the known ones
+// (showing each in the dialog as progress), applies the replacements and skips collected
+// earlier, and asks the user about every other word; SpellCheck and CheckAllFields check edit
+// controls through it.
+//
+// The dialog is modeless. While it waits for a choice the loop processes messages and then
+// waits at the application's idle point, so every handler runs nested inside the loop: the user
+// may edit the checked text between two words, which the loop notices through the buffer's
+// modified flag and re-reads; the scan goes on from the start of the word the position lands in.
+// On every pass of the wait the dialog comes back to the front of the other windows, without
+// taking the keyboard from a window the user clicked into.
+//
+// An exception that leaves the loop (a damaged dictionary, a user dictionary that cannot be
+// saved) still puts back the cursor, the buffer's modified flag and the windows ForceModal
+// disabled, and closes the dialog.
+#include "engine/SpellDlg.h"
+
+#include "dialogs/AbsSpellDialog.h"
+#include "engine/AbsBuffer.h"
+#include "engine/CEBuffer.h"
+#include "engine/DictionaryManager.h"
+#include "engine/PCharBuffer.h"
+#include "engine/SpellDlgTexts.h"
+#include "engine/WordAcceptance.h"
+#include "platform/CharCase.h"
+#include "platform/CodePages.h"
+#include "platform/MessageBoxes.h"
+#include "platform/app/Application.h"
+#include "platform/app/Screen.h"
+#include "platform/app/TaskWindows.h"
+#include "platform/controls/Edit.h"
+
+struct TSpellDlg::TCheckState {
+    // The code taken for the last word asked about.
+    std::int16_t Action = actNone;
+    // Something in the source changed during the call.
+    bool Changed = false;
+    // The user has pressed neither Replace nor Replace All.
+    bool NoReplacements = true;
+};
+
+namespace {
+
+// `pattern` with its "%s" replaced by `word`.
+std::string WithWord(std::string_view pattern, std::string_view word) {
+    std::string text(pattern);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, word);
+    return text;
+}
+
+// Puts back an edit control's selection and hide-selection setting when a check of it ends,
+// however it ends, unless the control has gone meanwhile.
+class TSelectionKeeper {
+public:
+    explicit TSelectionKeeper(TCustomEdit& edit)
+        : FEdit(edit), FLife(edit.Life()), FSelStart(edit.SelStart()), FSelLength(edit.SelLength()),
+          FHideSelection(edit.HideSelection) {}
+    ~TSelectionKeeper() {
+        if (!FLife.Alive())
+            return;
+        FEdit.SetSelStart(FSelStart);
+        FEdit.SetSelLength(FSelLength);
+        FEdit.HideSelection = FHideSelection;
+    }
+    TSelectionKeeper(const TSelectionKeeper&) = delete;
+    TSelectionKeeper& operator=(const TSelectionKeeper&) = delete;
+
+private:
+    TCustomEdit& FEdit;
+    TComponent::TLife FLife;
+    int FSelStart;
+    int FSelLength;
+    bool FHideSelection;
+};
+
+} // namespace
+
+std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
+    if (!FDialog)
+        throw EInvalidOperation("A spell check needs the component's dialog, which exists only "
+                                "at run time");
+    TCheckState state;
+    const bool wasModified = buffer.GetModified();
+    buffer.SetModified(false);
+    buffer.FSupportHTML = SupportHTML;
+    try {
+        if (!InitDictionaries()) {
+            buffer.SetModified(wasModified);
+            return 2;
+        }
+        FDialog->HandleNeeded();
+        if (ForceModal && !FTaskWindows)
+            FTaskWindows = DisableTaskWindows(FDialog->Handle());
+        FDialog->Show();
+        FDialog->ActionCode = actNone;
+        FDialog->ClearSuggestions();
+
+        for (;;) {
+            Application->ProcessMessages();
+            Screen->SetCursor(crHourGlass);
+            if (buffer.GetModified()) {
+                state.Changed = true;
+                buffer.LoadText();
+                buffer.BackToWordStart();
+                // Cleared so that only the next change is read again: a text changed once would
+                // otherwise be copied anew for every word left.
+                buffer.SetModified(false);
+            }
+            const std::string word = buffer.GetNextWord().substr(0, TPCharBuffer::MaxWordLength);
+            const TWordJudgement judgement = JudgeWord(
+                word, buffer.FAllDigits,
+                [this](const std::string& known) { return LookupWord(known); }, *FChangeFromList,
+                *FSkipAllList);
+
+            if (judgement.Verdict == wvAccepted) {
+                if (!word.empty()) {
+                    const std::string shown = OemToAnsi(word);
+                    FDialog->SetFoundLabel(std::string(WordFoundTexts[FLabelLanguage]));
+                    FDialog->SetBadWord(shown);
+                    FDialog->SetReplacement(shown);
+                }
+                Application->ProcessMessages();
+                // Close pressed while known words went by.
+                if (FDialog->ActionCode == actCancel) {
+                    EndDialog();
+                    state.Action = actCancel;
+                    break;
+                }
+            } else {
+                if (judgement.Verdict == wvChangeAll) {
+                    buffer.SelectWord();
+                    buffer.ReplaceWord((*FChangeToList)[judgement.ChangeIndex]);
+                } else if (judgement.Verdict == wvAsk && !AskAbout(buffer, word, state)) {
+                    break;
+                }
+                FDialog->ClearSuggestions();
+            }
+            if (word.empty())
+                break;
+        }
+
+        Screen->SetCursor(crDefault);
+        buffer.SetModified(state.Changed || wasModified);
+        if (DictionaryManager)
+            DictionaryManager->SaveUserDictionary();
+    } catch (...) {
+        Screen->SetCursor(crDefault);
+        buffer.SetModified(state.Changed || wasModified);
+        EndDialog();
+        throw;
+    }
+
+    std::int16_t result = 2;
+    std::string_view message;
+    if (state.Action != actCancel) {
+        result = state.NoReplacements ? 0 : 1;
+        message =
+            state.NoReplacements ? NoErrorsTexts[FLabelLanguage] : CompleteTexts[FLabelLanguage];
+    }
+    if (FShowEndMessage) {
+        if (!message.empty())
+            MessageDlg(std::string(message), mtInformation, {mbOK}, 0);
+        EndDialog();
+    }
+    return result;
+}
+
+bool TSpellDlg::AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckState& state) {
+    Screen->SetCursor(crDefault);
+    if (auto* control = dynamic_cast<TControl*>(buffer.FParent))
+        BringControlToFront(control);
+    buffer.SelectWord();
+    if (!FDialog->Visible())
+        ShowDialog();
+    if (AutoShift)
+        AutoShiftDialog(buffer.GetWordY());
+    Application->ProcessMessages();
+    const std::string shown = OemToAnsi(word);
+    FDialog->SetFoundLabel(std::string(NotFoundTexts[FLabelLanguage]));
+    FDialog->SetBadWord(shown);
+    FDialog->SetReplacement(shown);
+    Application->ProcessMessages();
+    if (AutoSuggest)
+        FDialog->Suggest();
+    FDialog->ActionCode = actNone;
+    // Each question gives the dialog the keyboard (a replacement focused the checked control);
+    // the passes of the wait below only keep it in front.
+    FDialog->Show();
+    FDialog->FocusReplacement();
+
+    for (;;) {
+        // Back to the front of the z-order only: the user may have clicked into the checked
+        // control to edit it, and keeps the keyboard there.
+        if (Application->Active() && FDialog->Visible())
+            Screen->BringToFront(FDialog);
+        Application->ProcessMessages();
+        if (FDialog->ActionCode != actNone || !FDialog->Visible())
+            break;
+        Application->WaitMessage();
+    }
+    state.Action = FDialog->Visible() ? FDialog->ActionCode : std::int16_t{actCancel};
+
+    switch (state.Action) {
+    case actReplace:
+    case actReplaceAll: {
+        state.Changed = true;
+        state.NoReplacements = false;
+        const std::string replacement = FDialog->GetReplacement();
+        // Compared as the user sees both: a change of letter case alone is not applied.
+        if (LowerCase(shown) == LowerCase(replacement))
+            break;
+        if (state.Action == actReplaceAll) {
+            FChangeFromList->Add(LowerCase(word));
+            FChangeToList->Add(replacement);
+        }
+        buffer.ReplaceWord(replacement);
+        FDialog->SetReplacement("");
+        break;
+    }
+    case actAdd:
+        if (LookupWord(word))
+            MessageDlg(WithWord(KnownWordTexts[FLabelLanguage], shown), mtInformation, {mbOK}, 0);
+        else if ((!ConfirmAdd || MessageDlg(WithWord(AddPromptTexts[FLabelLanguage], shown),
+                                            mtConfirmation, {mbYes, mbNo}, 0) == mrYes) &&
+                 DictionaryManager)
+            DictionaryManager->AddWord(word);
+        FDialog->FocusReplacement();
+        break;
+    case actSkipAll:
+        FSkipAllList->Add(LowerCase(word));
+        break;
+    case actCancel:
+        EndDialog();
+        return false;
+    default: // actSkip, and any code this loop does not know
+        break;
+    }
+    return true;
+}
+
+std::int16_t TSpellDlg::SpellCheck(TControl* control) {
+    auto* edit = dynamic_cast<TCustomEdit*>(control);
+    if (!edit) {
+        MessageDlg("Error : Unknown control.", mtError, {mbOK}, 0);
+        return 0;
+    }
+    TSelectionKeeper selection(*edit);
+    edit->HideSelection = false;
+    auto buffer = TCEBuffer::Create(edit);
+    return CheckBuffer(*buffer);
+}
+
+std::int16_t TSpellDlg::CheckAllFields(TComponent* owner, bool showMessage) {
+    std::int16_t result = 0;
+    bool allClean = true;
+    InitDictionaries();
+    // The single checks neither show their end messages nor close the dialog.
+    FShowEndMessage = false;
+    try {
+        for (int i = 0; owner && i < owner->ComponentCount(); ++i) {
+            if (auto* edit = dynamic_cast<TCustomEdit*>(owner->Components(i)))
+                result = SpellCheck(edit);
+            if (result == 2)
+                break;
+            if (result == 1)
+                allClean = false;
+        }
+        CloseDictionaries();
+    } catch (...) {
+        FShowEndMessage = true;
+        throw;
+    }
+    if (result == 0 && !allClean)
+        result = 1;
+    if (showMessage && result != 2)
+        MessageDlg(std::string(result == 0 ? NoErrorsTexts[FLabelLanguage]
+                                           : CompleteTexts[FLabelLanguage]),
+                   mtInformation, {mbOK}, 0);
+    if (FDialog && FDialog->Visible())
+        EndDialog();
+    FShowEndMessage = true;
+    return result;
+}

@@ -1,0 +1,4 @@
+s := 'E&xit Tom&&Jerry';
+{ a comment
+
+across lines } (* and *) x := 'strng

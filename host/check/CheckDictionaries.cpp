@@ -1,0 +1,62 @@
+#include "host/check/CheckDictionaries.h"
+
+#include "dictionary/Dictionary.h"
+#include "engine/DictionaryManager.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+
+#include <filesystem>
+
+namespace {
+
+// Runs `open`, which answers what is wrong or none; the answer, or the error it raised, comes
+// after the file's name.
+template <typename TOpen>
+std::optional<std::string> Opening(const std::string& file, const TOpen& open) {
+    try {
+        if (const std::optional<std::string> wrong = open())
+            return file + ": " + *wrong;
+    } catch (const Exception& e) {
+        return file + ": " + e.Message();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> OpenDictionaries(const TDictionaryNames& names) {
+    DictionaryManager = std::make_unique<TDictionary>();
+    TDictionary& manager = *DictionaryManager;
+    const std::string dictionary =
+        names.Dictionary.empty()
+            ? ModuleFolder(reinterpret_cast<const void*>(&OpenDictionaries)) + "ENGLISH.DCT"
+            : names.Dictionary;
+    std::optional<std::string> wrong = Opening(dictionary, [&]() -> std::optional<std::string> {
+        if (!manager.OpenDictionary(dictionary))
+            return "cannot open the dictionary: no such file";
+        return std::nullopt;
+    });
+    // A user dictionary named on the command line must be there; CUSTOM.DIC is looked for
+    // where the add-in looks for it, and need not exist.
+    const std::string& user = names.UserDictionary;
+    if (!wrong && !user.empty())
+        wrong = Opening(user, [&]() -> std::optional<std::string> {
+            if (!FileExists(user))
+                return "no such user dictionary";
+            manager.OpenUserDictionary(std::filesystem::absolute(user).string());
+            return std::nullopt;
+        });
+    if (!wrong && user.empty())
+        wrong = Opening("CUSTOM.DIC", [&]() -> std::optional<std::string> {
+            manager.OpenUserDictionary("CUSTOM.DIC");
+            return std::nullopt;
+        });
+    const std::string& excluded = names.ExclusionList;
+    if (!wrong && !excluded.empty())
+        wrong = Opening(excluded, [&]() -> std::optional<std::string> {
+            if (!manager.LoadExclusionList(excluded))
+                return "no such exclusion list";
+            return std::nullopt;
+        });
+    return wrong;
+}

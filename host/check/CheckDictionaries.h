@@ -1,0 +1,19 @@
+#pragma once
+// The dictionaries of the checks without a window (`tyrsel check`, `tyrsel lsp`), opened as the
+// add-in's component opens them unless the command line names others.
+
+#include <optional>
+#include <string>
+
+struct TDictionaryNames {
+    // Empty for the add-in's own choices: ENGLISH.DCT beside the program, CUSTOM.DIC where the
+    // library finds it, no exclusion list.
+    std::string Dictionary;
+    std::string UserDictionary;
+    std::string ExclusionList;
+};
+
+// Makes the process's DictionaryManager and opens the dictionaries in it; none when all went
+// well, else what is wrong, after the name of the file it is about. A user dictionary that is
+// named must exist; CUSTOM.DIC need not.
+std::optional<std::string> OpenDictionaries(const TDictionaryNames& names);

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of `tyrsel check`:
+//
+//   tyrsel check [OPTION]... PROJECT.DPR     the project's files, as the add-in walks them
+//   tyrsel check [OPTION]... PATH...         files, and folders with every source in them
+//
+// Options take their value as the next argument or after "=" (--format=json).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum TReportFormat { rfText, rfJson, rfSarif };
+enum TColorChoice { ccAuto, ccAlways, ccNever };
+
+struct TCheckOptions {
+    bool Help = false;
+    bool Version = false;
+    // Both false on the command line means strings only.
+    bool Strings = false;
+    bool Comments = false;
+    TReportFormat Format = rfText;
+    int Suggestions = 3;
+    // File name patterns checked in folders besides the sources (fnmatch, any letter case).
+    std::vector<std::string> Globs;
+    // Empty for the add-in's own choices: ENGLISH.DCT beside the program, CUSTOM.DIC where the
+    // library finds it, no exclusion list.
+    std::string Dictionary;
+    std::string UserDictionary;
+    std::string ExclusionList;
+    // 0: one worker process for each core.
+    int Jobs = 0;
+    TColorChoice Color = ccAuto;
+    std::vector<std::string> Paths;
+};
+
+// Fills `options` from the arguments after "check"; none when they are right, else what is
+// wrong.
+std::optional<std::string> ParseCheckOptions(const std::vector<std::string>& arguments,
+                                             TCheckOptions& options);
+
+extern const char* const CheckUsage;

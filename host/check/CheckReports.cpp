@@ -1,0 +1,329 @@
+#include "host/check/CheckReports.h"
+
+#include "tools/common/CommandLine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <ostream>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view TooLongText =
+    "word too long; the rest of this file is not checked, as in the interactive check";
+
+// Appends text to a line, in a colour (an SGR parameter such as "1;31") or as it is. A report
+// of a large tree has a line for each of many thousand words, so nothing is built on the way.
+class TLine {
+public:
+    TLine(std::string& out, bool colors) : FOut(out), FColors(colors) {}
+
+    TLine& operator<<(std::string_view text) {
+        FOut += text;
+        return *this;
+    }
+    TLine& operator<<(std::int32_t number) {
+        FOut += std::to_string(number);
+        return *this;
+    }
+    TLine& Color(std::string_view color) {
+        if (FColors)
+            FOut.append("\x1b[").append(color).append("m");
+        return *this;
+    }
+    TLine& Plain() { return FColors ? *this << "\x1b[0m" : *this; }
+
+private:
+    std::string& FOut;
+    bool FColors;
+};
+
+void Describe(TLine& line, const TFinding& finding) {
+    if (finding.Kind == TFindingKind::TooLong) {
+        line.Color("1;31") << TooLongText;
+        line.Plain();
+        return;
+    }
+    line.Color("1;31") << "\"" << finding.Word << "\"";
+    line.Plain() << " in a " << (finding.Kind == TFindingKind::String ? "string" : "comment");
+    if (!finding.Component.empty())
+        line << " (" << finding.Component << ")";
+    if (finding.Suggestions.empty())
+        return;
+    line << ", did you mean: ";
+    line.Color("32");
+    for (std::size_t i = 0; i < finding.Suggestions.size(); ++i)
+        line << (i == 0 ? "" : ", ") << finding.Suggestions[i];
+    line.Plain();
+}
+
+class TTextReport : public TCheckReport {
+public:
+    TTextReport(std::ostream& out, bool colors) : FOut(out), FColors(colors) {}
+
+    void Add(const TFileResult& result) override {
+        std::string lines;
+        TLine line(lines, FColors);
+        for (const TFinding& finding : result.Findings) {
+            line.Color("1") << result.File << ":" << finding.Line << ":" << finding.Column << ":";
+            line.Plain() << " ";
+            Describe(line, finding);
+            line << "\n";
+        }
+        FOut << lines;
+    }
+
+    void Finish(const TCheckTotals&) override { FOut.flush(); }
+
+private:
+    std::ostream& FOut;
+    bool FColors;
+};
+
+json TotalsObject(const TCheckTotals& totals) {
+    return {{"files", totals.Files},     {"findings", totals.Findings()},
+            {"strings", totals.Strings}, {"comments", totals.Comments},
+            {"tooLong", totals.TooLong}, {"errors", totals.Errors}};
+}
+
+// Writes the entries of a JSON array as they come, one a line, so that a report of many
+// findings is never held whole.
+class TStreamedArray {
+public:
+    // `opening` is what comes before the array's "[" ("{\"findings\": ").
+    TStreamedArray(std::ostream& out, std::string_view opening) : FOut(out) {
+        FOut << opening << "[";
+    }
+    void Add(const json& entry) {
+        FOut << (FEmpty ? "\n" : ",\n") << "  " << entry.dump();
+        FEmpty = false;
+    }
+    void Close() { FOut << (FEmpty ? "]" : "\n]"); }
+
+private:
+    std::ostream& FOut;
+    bool FEmpty = true;
+};
+
+class TJsonReport : public TCheckReport {
+public:
+    explicit TJsonReport(std::ostream& out) : FOut(out), FFindings(out, "{\"findings\": ") {}
+
+    void Add(const TFileResult& result) override {
+        for (const TFinding& finding : result.Findings) {
+            json object = {{"file", result.File},
+                           {"line", finding.Line},
+                           {"column", finding.Column},
+                           {"length", finding.Length},
+                           {"word", finding.Word},
+                           {"kind", KindName(finding.Kind)},
+                           {"suggestions", finding.Suggestions}};
+            if (!finding.Component.empty())
+                object["component"] = finding.Component;
+            if (result.Form == TFileForm::BinaryForm)
+                object["binaryForm"] = true;
+            FFindings.Add(object);
+        }
+        for (const std::string& error : result.Errors)
+            FErrors.push_back({{"file", result.File}, {"message", error}});
+    }
+
+    void Finish(const TCheckTotals& totals) override {
+        FFindings.Close();
+        FOut << ",\n\"errors\": " << FErrors.dump()
+             << ",\n\"totals\": " << TotalsObject(totals).dump() << "}\n";
+        FOut.flush();
+    }
+
+private:
+    std::ostream& FOut;
+    TStreamedArray FFindings;
+    json FErrors = json::array();
+};
+
+// A URI reference for a path: percent-encoded, with "/" kept.
+std::string UriOfPath(const std::string& path) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const unsigned char c : path) {
+        const bool unreserved =
+            std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+        if (unreserved) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += Hex[c >> 4];
+            uri += Hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+struct TSarifRule {
+    TFindingKind Kind;
+    std::string_view Id;
+    std::string_view Name;
+    std::string_view Text;
+    std::string_view Level;
+};
+
+constexpr TSarifRule SarifRules[] = {
+    {TFindingKind::String, "unknown-word-in-string", "UnknownWordInString",
+     "A word in a string literal that the dictionaries do not know", "warning"},
+    {TFindingKind::Comment, "unknown-word-in-comment", "UnknownWordInComment",
+     "A word in a comment that the dictionaries do not know", "warning"},
+    {TFindingKind::TooLong, "word-too-long", "WordTooLong",
+     "A run of 50 word characters, which ends the interactive check of the file", "error"},
+};
+
+const TSarifRule& RuleOf(TFindingKind kind) {
+    for (const TSarifRule& rule : SarifRules)
+        if (rule.Kind == kind)
+            return rule;
+    return SarifRules[0];
+}
+
+class TSarifReport : public TCheckReport {
+public:
+    explicit TSarifReport(std::ostream& out)
+        : FOut(out), FBase(std::filesystem::current_path().lexically_normal()),
+          FResults(out, Opening(FBase)) {}
+
+    void Add(const TFileResult& result) override {
+        const json location = ArtifactLocation(result);
+        FArtifacts.push_back(ArtifactObject(result, location));
+        for (const TFinding& finding : result.Findings)
+            FResults.Add(ResultObject(result, finding, location));
+        for (const std::string& error : result.Errors)
+            FNotifications.push_back(
+                {{"level", "error"},
+                 {"message", {{"text", result.File + ": " + error}}},
+                 {"locations",
+                  json::array({{{"physicalLocation", {{"artifactLocation", location}}}}})}});
+    }
+
+    void Finish(const TCheckTotals& totals) override {
+        FResults.Close();
+        const json invocations = json::array({{{"executionSuccessful", totals.Errors == 0},
+                                               {"toolExecutionNotifications", FNotifications}}});
+        FOut << ",\n\"artifacts\": " << FArtifacts.dump()
+             << ",\n\"invocations\": " << invocations.dump() << "}]}\n";
+        FOut.flush();
+    }
+
+private:
+    // The log up to the run's results; the results, its artifacts and its invocations follow.
+    static std::string Opening(const std::filesystem::path& base) {
+        json rules = json::array();
+        for (const TSarifRule& rule : SarifRules)
+            rules.push_back({{"id", rule.Id},
+                             {"name", rule.Name},
+                             {"shortDescription", {{"text", rule.Text}}},
+                             {"defaultConfiguration", {{"level", rule.Level}}}});
+        const json tool = {
+            {"driver", {{"name", "tyrsel"}, {"version", MorvanelVersion}, {"rules", rules}}}};
+        const json bases = {{"SRCROOT", {{"uri", "file://" + UriOfPath(base.string() + "/")}}}};
+        return "{\"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n"
+               "\"version\": \"2.1.0\",\n\"runs\": [{\"tool\": " +
+               tool.dump() + ",\n\"originalUriBaseIds\": " + bases.dump() +
+               ",\n\"columnKind\": \"unicodeCodePoints\",\n\"results\": ";
+    }
+
+    // Relative to the current folder when the file lies in it, else an absolute file URI.
+    json ArtifactLocation(const TFileResult& result) const {
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(result.File).lexically_normal();
+        const std::filesystem::path relative = absolute.lexically_relative(FBase);
+        json location;
+        if (!relative.empty() && *relative.begin() != "..")
+            location = {{"uri", UriOfPath(relative.generic_string())}, {"uriBaseId", "SRCROOT"}};
+        else
+            location = {{"uri", "file://" + UriOfPath(absolute.generic_string())}};
+        location["index"] = FArtifacts.size();
+        return location;
+    }
+
+    static json ArtifactObject(const TFileResult& result, const json& location) {
+        json artifact = {{"location", location}};
+        artifact["location"].erase("index");
+        if (result.Form != TFileForm::BinaryForm)
+            artifact["encoding"] = result.Encoding == seUtf8 ? "utf-8" : "windows-1252";
+        return artifact;
+    }
+
+    static json ResultObject(const TFileResult& result, const TFinding& finding,
+                             const json& location) {
+        const TSarifRule& rule = RuleOf(finding.Kind);
+        const bool binary = result.Form == TFileForm::BinaryForm;
+        std::string text = DescribeFinding(finding);
+        if (binary)
+            text += " (line " + std::to_string(finding.Line) + ", column " +
+                    std::to_string(finding.Column) + " of the form's text form)";
+        json physical = {{"artifactLocation", location}};
+        if (!binary)
+            physical["region"] = {{"startLine", finding.Line},
+                                  {"startColumn", finding.Column},
+                                  {"endLine", finding.Line},
+                                  {"endColumn", finding.Column + finding.Length}};
+        json where = {{"physicalLocation", physical}};
+        if (!finding.Component.empty())
+            where["logicalLocations"] =
+                json::array({{{"fullyQualifiedName", finding.Component}, {"kind", "member"}}});
+        json object = {
+            {"ruleId", rule.Id},
+            {"ruleIndex", &rule - SarifRules},
+            {"level", rule.Level},
+            {"message", {{"text", text}}},
+            {"locations", json::array({where})},
+            {"properties", {{"word", finding.Word}, {"suggestions", finding.Suggestions}}}};
+        if (!binary && !finding.Fix.empty())
+            object["fixes"] = json::array({{
+                {"description", {{"text", "Replace with " + finding.Fix}}},
+                {"artifactChanges",
+                 json::array({{{"artifactLocation", location},
+                               {"replacements",
+                                json::array({{{"deletedRegion", physical["region"]},
+                                              {"insertedContent", {{"text", finding.Fix}}}}})}}})},
+            }});
+        return object;
+    }
+
+    std::ostream& FOut;
+    std::filesystem::path FBase;
+    TStreamedArray FResults;
+    json FArtifacts = json::array();
+    json FNotifications = json::array();
+};
+
+} // namespace
+
+void TCheckTotals::Count(const TFileResult& result) {
+    ++Files;
+    Errors += result.Errors.size();
+    for (const TFinding& finding : result.Findings)
+        ++(finding.Kind == TFindingKind::String    ? Strings
+           : finding.Kind == TFindingKind::Comment ? Comments
+                                                   : TooLong);
+}
+
+std::string DescribeFinding(const TFinding& finding) {
+    std::string text;
+    TLine line(text, false);
+    Describe(line, finding);
+    return text;
+}
+
+std::unique_ptr<TCheckReport> MakeCheckReport(TReportFormat format, std::ostream& out,
+                                              bool colors) {
+    switch (format) {
+    case rfJson:
+        return std::make_unique<TJsonReport>(out);
+    case rfSarif:
+        return std::make_unique<TSarifReport>(out);
+    case rfText:
+        break;
+    }
+    return std::make_unique<TTextReport>(out, colors);
+}

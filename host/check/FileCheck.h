@@ -1,0 +1,44 @@
+#pragma once
+// The check of one file, as the add-in's walker checks it but without a window: a form is
+// turned into its text form in memory (a binary one) or taken as it is (a text one), the text is
+// put into an editor, its syntax states are built, and the words of its strings, its comments or
+// both are found through the same buffer and accept rule as the interactive check. Words of
+// both kinds come in the order of their places in the file. Nothing is written. The findings
+// have no suggestions yet: a check over many files looks for them once for each word
+// (CheckRun.h).
+
+#include "host/check/CheckResults.h"
+
+#include <string>
+
+class TDictionary;
+
+struct TCheckTarget {
+    // The name to read, which is also the name the report gives.
+    std::string File;
+    // Checked as a form (strings only, as the walker checks forms).
+    bool Form = false;
+    // Why the file cannot be checked, found before it was read (a folder that cannot be
+    // listed, a unit the project names that does not exist); empty when it can.
+    std::string Problem;
+};
+
+struct TCheckSettings {
+    bool Strings = true;
+    bool Comments = false;
+};
+
+class TFileChecker {
+public:
+    // `dictionary` is open with its user dictionary and exclusion list, and outlives this.
+    TFileChecker(TDictionary& dictionary, TCheckSettings settings)
+        : FDictionary(dictionary), FSettings(settings) {}
+
+    // Never raises for a file that cannot be read or converted: that is one of the result's
+    // errors.
+    TFileResult Check(const TCheckTarget& target);
+
+private:
+    TDictionary& FDictionary;
+    TCheckSettings FSettings;
+};

@@ -1,0 +1,256 @@
+#include "host/lsp/CheckedDocument.h"
+
+#include "platform/CodePages.h"
+#include "review/PascalLexer.h"
+#include "review/SourceText.h"
+#include "review/SyntaxList.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Puts a document's syntax states where the buffer reads them, for the life of the object.
+class TSyntaxStatesInUse {
+public:
+    explicit TSyntaxStatesInUse(std::unique_ptr<TSyntaxList>& states) : FStates(states) {
+        SyntaxList.swap(FStates);
+    }
+    ~TSyntaxStatesInUse() { SyntaxList.swap(FStates); }
+    TSyntaxStatesInUse(const TSyntaxStatesInUse&) = delete;
+    TSyntaxStatesInUse& operator=(const TSyntaxStatesInUse&) = delete;
+
+private:
+    std::unique_ptr<TSyntaxList>& FStates;
+};
+
+// Marks a document out of step unless the work it guards ends without raising.
+class TStepGuard {
+public:
+    explicit TStepGuard(bool& inStep) : FInStep(inStep) { FInStep = false; }
+    void Done() { FInStep = true; }
+
+private:
+    bool& FInStep;
+};
+
+// Replaces the entries of `states` between the ones before the first and after the last of the
+// old lines (the states inside the change) with room for those of the new lines.
+template <typename TState> void SpliceStates(std::vector<TState>& states, TLineChange change) {
+    const auto inside = states.begin() + change.First + 1;
+    states.erase(inside, inside + (change.OldCount - 1));
+    states.insert(states.begin() + change.First + 1, static_cast<std::size_t>(change.NewCount - 1),
+                  TState{});
+}
+
+// Lines `first` to `first` + `count` - 1 as the editor takes them.
+std::string DecodedLines(const TDocumentText& text, int first, int count) {
+    std::string lines;
+    for (int line = first; line < first + count; ++line) {
+        if (line > first)
+            lines += '\n';
+        lines += Utf8ToSourceAnsi(text.Line(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+TCheckedDocument::TCheckedDocument(std::string_view text, TCheckSettings settings,
+                                   TUnknownWordScan::TLookup lookup, TCheckLists lists)
+    : FText(text), FSettings(settings), FLookup(std::move(lookup)), FLists(lists) {
+    Load();
+}
+
+TCheckedDocument::~TCheckedDocument() = default;
+
+void TCheckedDocument::Load() {
+    TStepGuard guard(FInStep);
+    // Inserted rather than set, since a loaded text would lose a last line left empty, and the
+    // paragraphs must be the lines one for one.
+    FEditor.SelectAll();
+    FEditor.InsertString(DecodedLines(FText, 0, FText.LineCount()));
+    FEditor.ClearUndo();
+    LexFromScratch();
+    ScanAll();
+    guard.Done();
+}
+
+void TCheckedDocument::LexFromScratch() {
+    FSyntax = std::make_unique<TSyntaxList>();
+    FLexBefore.assign(1, TLexState{});
+    TLexState state;
+    for (int paragraph = 1; paragraph <= FEditor.ParagraphCount(); ++paragraph) {
+        AddSyntaxLine(state.InBraceComment, state.InParenComment, state.InStringLiteral,
+                      FEditor.Paragraph(paragraph), *FSyntax);
+        FLexBefore.push_back(state);
+    }
+}
+
+void TCheckedDocument::ScanAll() {
+    FScans.clear();
+    if (FSettings.Strings)
+        FScans.push_back({bmStrings, TFindingKind::String, {}, {}});
+    if (FSettings.Comments)
+        FScans.push_back({bmComments, TFindingKind::Comment, {}, {}});
+    const auto lines = static_cast<std::size_t>(FText.LineCount());
+    FGenerations.assign(lines, ++FGeneration);
+    for (TKindScan& scan : FScans) {
+        scan.Before.assign(lines + 1, TScanState{});
+        scan.Words.assign(lines, {});
+        Rescan(scan, 0, FText.LineCount());
+    }
+}
+
+void TCheckedDocument::Recheck(TCheckSettings settings) {
+    FSettings = settings;
+    if (!FInStep) {
+        Load();
+        return;
+    }
+    TStepGuard guard(FInStep);
+    ScanAll();
+    guard.Done();
+}
+
+void TCheckedDocument::Replace(TTextRange range, std::string_view text) {
+    Follow(FText.Replace(range, text));
+}
+
+void TCheckedDocument::ReplaceAll(std::string_view text) {
+    Follow(FText.ReplaceAll(text));
+}
+
+void TCheckedDocument::Follow(TLineChange change) {
+    if (!FInStep) {
+        Load();
+        return;
+    }
+    if (change.OldCount == 0)
+        return;
+    TStepGuard guard(FInStep);
+    const int last = change.First + change.OldCount;
+    FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
+    FEditor.InsertString(DecodedLines(FText, change.First, change.NewCount));
+    FEditor.ClearUndo();
+
+    SpliceSyntaxNodes(change);
+    SpliceStates(FLexBefore, change);
+    const auto generations = FGenerations.begin() + change.First;
+    FGenerations.erase(generations, generations + change.OldCount);
+    FGenerations.insert(FGenerations.begin() + change.First,
+                        static_cast<std::size_t>(change.NewCount), ++FGeneration);
+    // The lines after lines added or taken away have other numbers now.
+    if (change.OldCount != change.NewCount)
+        std::fill(FGenerations.begin() + change.First + change.NewCount, FGenerations.end(),
+                  FGeneration);
+    const int lexEnd = Relex(change);
+    for (TKindScan& scan : FScans) {
+        SpliceStates(scan.Before, change);
+        const auto words = scan.Words.begin() + change.First;
+        scan.Words.erase(words, words + change.OldCount);
+        scan.Words.insert(scan.Words.begin() + change.First,
+                          static_cast<std::size_t>(change.NewCount), {});
+        Rescan(scan, change.First, lexEnd);
+    }
+    guard.Done();
+}
+
+void TCheckedDocument::SpliceSyntaxNodes(TLineChange change) {
+    if (change.OldCount == change.NewCount)
+        return;
+    // The list is singly linked: rather than walking it for each line added or taken away, its
+    // nodes move over to a new list, where appending keeps its index of lines in step.
+    auto spliced = std::make_unique<TSyntaxList>();
+    const auto moveNode = [&] {
+        TLinkedListNode* node = FSyntax->Head;
+        FSyntax->Remove(node);
+        spliced->Append(node);
+    };
+    const int kept = std::min(change.OldCount, change.NewCount);
+    for (int line = 0; line < change.First + kept; ++line)
+        moveNode();
+    for (int line = kept; line < change.OldCount; ++line)
+        FSyntax->Delete(FSyntax->Head);
+    for (int line = kept; line < change.NewCount; ++line)
+        spliced->Append(new TSyntaxStr);
+    while (FSyntax->Head)
+        moveNode();
+    FSyntax = std::move(spliced);
+}
+
+int TCheckedDocument::Relex(TLineChange change) {
+    const int count = FText.LineCount();
+    TSyntaxStr* node = FSyntax->Line(change.First + 1);
+    TLexState state = FLexBefore[static_cast<std::size_t>(change.First)];
+    int line = change.First;
+    for (; line < count; ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
+        const auto at = static_cast<std::size_t>(line);
+        if (line >= change.First + change.NewCount && state == FLexBefore[at])
+            return line;
+        FLexBefore[at] = state;
+        LexLine(FEditor.Paragraph(line + 1), state.InBraceComment, state.InParenComment,
+                state.InStringLiteral, *node);
+    }
+    FLexBefore[static_cast<std::size_t>(count)] = state;
+    return count;
+}
+
+void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
+    const TSyntaxStatesInUse states(FSyntax);
+    TUnknownWordScan words(FEditor, scan.Mode, FLookup, FLists);
+    const int count = FText.LineCount();
+    TScanState state = scan.Before[static_cast<std::size_t>(first)];
+    int line = first;
+    for (; line < count; ++line) {
+        const auto at = static_cast<std::size_t>(line);
+        if (line >= mustEnd && state == scan.Before[at])
+            return;
+        scan.Before[at] = state;
+        FGenerations[at] = FGeneration;
+        std::vector<TDocumentWord>& found = scan.Words[at];
+        found.clear();
+        if (state.Stopped)
+            continue;
+        const TUnknownWordScan::TStretchEnd end =
+            words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
+                found.push_back(WordOf(line, word, scan.Kind));
+            });
+        state = {end.InRegion, end.Stopped};
+    }
+    scan.Before[static_cast<std::size_t>(count)] = state;
+}
+
+TDocumentWord TCheckedDocument::WordOf(int line, const TUnknownWord& found,
+                                       TFindingKind kind) const {
+    const std::string& text = FText.Line(line);
+    return {Utf16Offset(text, found.Position - 1),
+            Utf16Offset(text, found.Position - 1 + found.Length),
+            found.TooLong ? TFindingKind::TooLong : kind, AnsiToUtf8(OemToAnsi(found.Word)),
+            found.AmpPos};
+}
+
+void TCheckedDocument::ForEachWord(
+    int first, int last, const std::function<void(int line, const TDocumentWord&)>& visit) const {
+    if (!FInStep)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, FText.LineCount() - 1);
+    for (int line = first; line <= last; ++line) {
+        const auto at = static_cast<std::size_t>(line);
+        if (FScans.size() == 1) {
+            for (const TDocumentWord& word : FScans[0].Words[at])
+                visit(line, word);
+            continue;
+        }
+        std::vector<const TDocumentWord*> words;
+        for (const TKindScan& scan : FScans)
+            for (const TDocumentWord& word : scan.Words[at])
+                words.push_back(&word);
+        std::stable_sort(
+            words.begin(), words.end(),
+            [](const TDocumentWord* a, const TDocumentWord* b) { return a->Start < b->Start; });
+        for (const TDocumentWord* word : words)
+            visit(line, *word);
+    }
+}

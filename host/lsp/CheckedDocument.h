@@ -1,0 +1,119 @@
+#pragma once
+// The words `tyrsel check` would report in a document open in an editor, kept up to date while
+// the document is edited. The text is held as check holds a file's: decoded from UTF-8 as check
+// decodes a UTF-8 file (one code page 1252 character for each character), in an editor with its
+// syntax states, scanned by the check's own scan (TUnknownWordScan) with the same dictionaries.
+//
+// An edit is followed without checking the whole text again. The lines it replaced are lexed,
+// and the lines after them as long as the lexer's state at their start is not the one they had
+// before; then the paragraphs whose text or syntax kinds changed are scanned, and the ones after
+// them as long as the scan's state at their start (inside a region or not, stopped by a run too
+// long for a word or not) is not the one they had before. Each line keeps both states for that.
+//
+// The words are exactly those of one scan over the whole text: scanning a stretch of paragraphs
+// from the state the paragraphs before it left is what the scan itself guarantees.
+
+#include "host/check/CheckResults.h"
+#include "host/check/FileCheck.h"
+#include "host/lsp/DocumentText.h"
+#include "platform/editor/OvcEditor.h"
+#include "review/UnknownWords.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TSyntaxList;
+
+struct TDocumentWord {
+    // Where the raw word (an accelerator's ampersand included) starts and ends in its line, in
+    // UTF-16 code units.
+    int Start = 0;
+    int End = 0;
+    TFindingKind Kind = TFindingKind::String;
+    // As the check shows it, in UTF-8; for TooLong, the run.
+    std::string Word;
+    // Where the raw word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
+    std::int16_t Accelerator = 0;
+};
+
+class TCheckedDocument {
+public:
+    // `lookup` and `lists` are those of TUnknownWordScan; the lists must outlive the document.
+    // The dictionaries may raise (a damaged file): see InStep.
+    TCheckedDocument(std::string_view text, TCheckSettings settings,
+                     TUnknownWordScan::TLookup lookup, TCheckLists lists);
+    ~TCheckedDocument();
+    TCheckedDocument(const TCheckedDocument&) = delete;
+    TCheckedDocument& operator=(const TCheckedDocument&) = delete;
+
+    const TDocumentText& Text() const { return FText; }
+
+    // The text changes first, then the words follow it (see TDocumentText for the positions).
+    void Replace(TTextRange range, std::string_view text);
+    void ReplaceAll(std::string_view text);
+    // Checks the whole text again, with other settings, or after the dictionaries or the lists
+    // changed.
+    void Recheck(TCheckSettings settings);
+
+    // False when the words could not follow the text because the dictionaries raised: the
+    // document has no words then, and the next change or Recheck checks it whole again.
+    bool InStep() const { return FInStep; }
+
+    // The words of lines `first` to `last`, in the order of their places.
+    void ForEachWord(int first, int last,
+                     const std::function<void(int line, const TDocumentWord&)>& visit) const;
+    // A number that changes whenever the words of the line, or the line's number, may have
+    // changed, so that what was made of them can be kept until then.
+    std::uint64_t LineGeneration(int line) const {
+        return FGenerations[static_cast<std::size_t>(line)];
+    }
+
+    struct TLexState {
+        bool InBraceComment = false;
+        bool InParenComment = false;
+        bool InStringLiteral = false;
+        bool operator==(const TLexState&) const = default;
+    };
+    struct TScanState {
+        bool InRegion = false;
+        bool Stopped = false;
+        bool operator==(const TScanState&) const = default;
+    };
+
+private:
+    // The words of one kind, and the scan's state at the start of each line (and after the last).
+    struct TKindScan {
+        TBufferMode Mode;
+        TFindingKind Kind;
+        std::vector<TScanState> Before;
+        std::vector<std::vector<TDocumentWord>> Words;
+    };
+
+    void Load();
+    void Follow(TLineChange change);
+    void LexFromScratch();
+    // Lexes lines from `change.First` on; answers the line after the last one lexed.
+    int Relex(TLineChange change);
+    // Scans the paragraphs of lines `first` to `mustEnd` - 1, and on until the state matches.
+    void Rescan(TKindScan& scan, int first, int mustEnd);
+    void ScanAll();
+    void SpliceSyntaxNodes(TLineChange change);
+    TDocumentWord WordOf(int line, const TUnknownWord& found, TFindingKind kind) const;
+
+    TDocumentText FText;
+    TCheckSettings FSettings;
+    TUnknownWordScan::TLookup FLookup;
+    TCheckLists FLists;
+    // The text in code page 1252, one paragraph for each line, and its syntax states.
+    TOvcTextFileEditor FEditor{nullptr};
+    std::unique_ptr<TSyntaxList> FSyntax;
+    std::vector<TLexState> FLexBefore;
+    std::vector<TKindScan> FScans;
+    std::vector<std::uint64_t> FGenerations;
+    std::uint64_t FGeneration = 0;
+    bool FInStep = false;
+};

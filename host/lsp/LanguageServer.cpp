@@ -1,0 +1,551 @@
+#include "host/lsp/LanguageServer.h"
+
+#include "dictionary/Dictionary.h"
+#include "dictionary/NearMisses.h"
+#include "engine/CharSets.h"
+#include "host/check/CheckTargets.h"
+#include "platform/CharCase.h"
+#include "platform/CodePages.h"
+#include "review/MyBuffer.h"
+#include "review/SourceText.h"
+#include "tools/common/CommandLine.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view AddCommand = "tyrsel.addToUserDictionary";
+constexpr std::string_view IgnoreCommand = "tyrsel.ignoreEverywhere";
+constexpr std::string_view AddTitle = "Add to user dictionary";
+constexpr std::string_view IgnoreTitle = "Ignore everywhere in this session";
+constexpr int MaxSuggestions = 100;
+// Documents of more lines are not checked: each line takes a few hundred bytes in the check, and
+// a body of nothing but line ends would take gigabytes.
+constexpr std::int64_t MaxLines = 1000000;
+
+// The protocol's message types.
+enum TMessageType : int { mtError = 1, mtWarning = 2 };
+
+const json& ParamsObject(const json& params) {
+    if (!params.is_object())
+        throw EProtocolError(ecInvalidParams, "params must be an object");
+    return params;
+}
+
+// Whether a code action of kind "quickfix" is among the kinds the client asked for.
+bool QuickFixWanted(const json& context) {
+    const json* only = OptionalMember(context, "only");
+    if (!only || !only->is_array())
+        return true;
+    return std::any_of(only->begin(), only->end(),
+                       [](const json& kind) { return kind == "" || kind == "quickfix"; });
+}
+
+// The line ends in `text`, as the protocol counts them (CR LF is one).
+std::int64_t LineEnds(std::string_view text) {
+    std::int64_t ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++ends;
+    return ends;
+}
+
+} // namespace
+
+TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send)
+    : FDictionary(dictionary), FSend(std::move(send)) {
+    FSettings.Check = {true, false};
+}
+
+TLanguageServer::~TLanguageServer() = default;
+
+void TLanguageServer::Send(const json& message) {
+    FSend(MessageText(message));
+}
+
+void TLanguageServer::Log(const std::string& text) {
+    Send(NotificationMessage("window/logMessage", {{"type", mtError}, {"message", text}}));
+}
+
+void TLanguageServer::Handle(const TFrame& frame) {
+    if (frame.Error.empty())
+        Handle(frame.Body);
+    else
+        Send(ErrorMessage(nullptr, ecParseError, "the message cannot be read: " + frame.Error));
+}
+
+void TLanguageServer::Handle(std::string_view body) {
+    const json message = json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+        Send(ErrorMessage(nullptr, ecParseError, "the message is not JSON"));
+        return;
+    }
+    if (!message.is_object()) {
+        Send(ErrorMessage(nullptr, ecInvalidRequest, "a message is a JSON object"));
+        return;
+    }
+    const json* id = OptionalMember(message, "id");
+    if (id && !id->is_number_integer() && !id->is_string()) {
+        Send(ErrorMessage(nullptr, ecInvalidRequest, "the id must be an integer or a string"));
+        return;
+    }
+    const json answerId = id ? *id : json();
+    const json* version = OptionalMember(message, "jsonrpc");
+    if (!version || *version != "2.0") {
+        Send(ErrorMessage(answerId, ecInvalidRequest, "jsonrpc must be \"2.0\""));
+        return;
+    }
+    const json* method = OptionalMember(message, "method");
+    if (!method) {
+        if (id && (message.contains("result") || message.contains("error"))) {
+            Answered(*id, message);
+            return;
+        }
+        Send(ErrorMessage(answerId, ecInvalidRequest, "the message has no method"));
+        return;
+    }
+    if (!method->is_string()) {
+        Send(ErrorMessage(answerId, ecInvalidRequest, "the method must be a string"));
+        return;
+    }
+    // A null for no params is taken too, as some clients send it.
+    const json* params = OptionalMember(message, "params");
+    if (params && !params->is_null() && !params->is_object() && !params->is_array()) {
+        Send(ErrorMessage(answerId, ecInvalidRequest, "params must be an object or an array"));
+        return;
+    }
+    const json noParams;
+    if (id)
+        Request(*id, method->get<std::string>(), params ? *params : noParams);
+    else
+        Notify(method->get<std::string>(), params ? *params : noParams);
+}
+
+void TLanguageServer::Request(const json& id, const std::string& method, const json& params) {
+    try {
+        Send(ResultMessage(id, Serve(method, params)));
+    } catch (const EProtocolError& e) {
+        Send(ErrorMessage(id, e.Code, e.what()));
+    } catch (const std::exception& e) {
+        Send(ErrorMessage(id, ecInternalError, method + ": " + e.what()));
+    }
+}
+
+json TLanguageServer::Serve(const std::string& method, const json& params) {
+    if (FPhase == phStarting && method != "initialize")
+        throw EProtocolError(ecServerNotInitialized, "the server is not initialized yet");
+    if (FPhase == phShutDown)
+        throw EProtocolError(ecInvalidRequest, "the server is shut down");
+    if (method == "initialize") {
+        if (FPhase != phStarting)
+            throw EProtocolError(ecInvalidRequest, "the server is initialized already");
+        return Initialize(params);
+    }
+    if (method == "shutdown") {
+        FPhase = phShutDown;
+        return nullptr;
+    }
+    if (method == "textDocument/codeAction")
+        return CodeActions(params);
+    if (method == "workspace/executeCommand")
+        return ExecuteCommand(params);
+    throw EProtocolError(ecMethodNotFound, "no such method: " + method);
+}
+
+void TLanguageServer::Notify(const std::string& method, const json& params) {
+    if (method == "exit") {
+        FExited = true;
+        return;
+    }
+    // Before initialize and after shutdown, notifications are dropped.
+    if (FPhase != phRunning)
+        return;
+    try {
+        if (method == "initialized")
+            AskForSettings();
+        else if (method == "textDocument/didOpen")
+            DidOpen(params);
+        else if (method == "textDocument/didChange")
+            DidChange(params);
+        else if (method == "textDocument/didSave")
+            DidSave(params);
+        else if (method == "textDocument/didClose")
+            DidClose(params);
+        else if (method == "workspace/didChangeConfiguration")
+            DidChangeConfiguration(params);
+    } catch (const std::exception& e) {
+        Log("tyrsel: " + method + ": " + e.what());
+    }
+}
+
+json TLanguageServer::Initialize(const json& params) {
+    if (const json* options = OptionalMember(ParamsObject(params), "initializationOptions"))
+        ApplySettings(*options);
+    const json* capabilities = OptionalMember(params, "capabilities");
+    const json* workspace = capabilities ? OptionalMember(*capabilities, "workspace") : nullptr;
+    const json* configuration = workspace ? OptionalMember(*workspace, "configuration") : nullptr;
+    FClientHasSettings = configuration && *configuration == true;
+    FPhase = phRunning;
+    return {{"capabilities",
+             {{"positionEncoding", "utf-16"},
+              {"textDocumentSync",
+               {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
+              {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+              {"executeCommandProvider", {{"commands", {AddCommand, IgnoreCommand}}}}}},
+            {"serverInfo", {{"name", "tyrsel"}, {"version", MorvanelVersion}}}};
+}
+
+TCheckSettings TLanguageServer::SettingsFor(const std::string& uri) const {
+    if (IsFormFileName(uri))
+        return {true, false};
+    return FSettings.Check;
+}
+
+void TLanguageServer::DidOpen(const json& params) {
+    const json& item = ObjectMember(ParamsObject(params), "params", "textDocument");
+    const std::string uri = StringMember(item, "params.textDocument", "uri");
+    const std::string text = StringMember(item, "params.textDocument", "text");
+    const int version = NaturalMember(item, "params.textDocument", "version");
+    TOpenDocument& document = FDocuments[uri];
+    document.Version = version;
+    document.Pending = true;
+    document.Check.reset();
+    if (LineEnds(text) >= MaxLines) {
+        LeaveUnchecked(uri, document);
+        return;
+    }
+    document.Check = std::make_unique<TCheckedDocument>(
+        text, SettingsFor(uri),
+        [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
+        TCheckLists{nullptr, &FIgnored});
+}
+
+void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
+    document.Check.reset();
+    document.Pending = true;
+    Send(NotificationMessage(
+        "window/showMessage",
+        {{"type", mtWarning},
+         {"message", "tyrsel: " + uri + " has more than " + std::to_string(MaxLines) +
+                         " lines and is not checked"}}));
+}
+
+std::string TLanguageServer::OpenDocumentUri(const json& params) {
+    return params["textDocument"]["uri"];
+}
+
+TLanguageServer::TOpenDocument& TLanguageServer::OpenDocument(const json& params) {
+    const json& item = ObjectMember(ParamsObject(params), "params", "textDocument");
+    const std::string uri = StringMember(item, "params.textDocument", "uri");
+    const auto found = FDocuments.find(uri);
+    if (found == FDocuments.end())
+        throw EProtocolError(ecInvalidParams, uri + " is not open");
+    return found->second;
+}
+
+void TLanguageServer::DidChange(const json& params) {
+    TOpenDocument& document = OpenDocument(params);
+    const json& item = params["textDocument"];
+    const int version = NaturalMember(item, "params.textDocument", "version");
+    struct TChange {
+        std::optional<TTextRange> Range;
+        std::string Text;
+    };
+    // All are read before any is made, so that a wrong one leaves the document as it was.
+    std::vector<TChange> changes;
+    const json& contentChanges = ArrayMember(params, "params", "contentChanges");
+    for (std::size_t i = 0; i < contentChanges.size(); ++i) {
+        const std::string where = "params.contentChanges[" + std::to_string(i) + "]";
+        const json& change = contentChanges[i];
+        if (!change.is_object())
+            throw EProtocolError(ecInvalidParams, where + " must be an object");
+        changes.push_back({OptionalMember(change, "range")
+                               ? std::optional(RangeMember(change, where, "range"))
+                               : std::nullopt,
+                           StringMember(change, where, "text")});
+    }
+    document.Version = version;
+    document.Pending = true;
+    if (!document.Check)
+        return;
+    std::int64_t lines = document.Check->Text().LineCount();
+    for (const TChange& change : changes)
+        lines = change.Range ? lines + LineEnds(change.Text) -
+                                   (std::min<std::int64_t>(change.Range->End.Line, lines) -
+                                    std::min<std::int64_t>(change.Range->Start.Line, lines))
+                             : LineEnds(change.Text) + 1;
+    if (lines > MaxLines) {
+        LeaveUnchecked(OpenDocumentUri(params), document);
+        return;
+    }
+    for (const TChange& change : changes) {
+        if (change.Range)
+            document.Check->Replace(*change.Range, change.Text);
+        else
+            document.Check->ReplaceAll(change.Text);
+    }
+}
+
+void TLanguageServer::DidSave(const json& params) {
+    TOpenDocument& document = OpenDocument(params);
+    // Only a client that sends the text anyway gives one; it is the text as saved.
+    const json* text = OptionalMember(params, "text");
+    if (!text || !text->is_string() || !document.Check)
+        return;
+    document.Pending = true;
+    if (LineEnds(text->get_ref<const std::string&>()) >= MaxLines)
+        LeaveUnchecked(OpenDocumentUri(params), document);
+    else
+        document.Check->ReplaceAll(text->get<std::string>());
+}
+
+void TLanguageServer::DidClose(const json& params) {
+    OpenDocument(params);
+    const std::string uri = OpenDocumentUri(params);
+    FDocuments.erase(uri);
+    Send(NotificationMessage("textDocument/publishDiagnostics",
+                             {{"uri", uri}, {"diagnostics", json::array()}}));
+}
+
+void TLanguageServer::DidChangeConfiguration(const json& params) {
+    // Some clients send the settings, others only say that they changed.
+    const json* settings = OptionalMember(ParamsObject(params), "settings");
+    if (settings && settings->is_object() && settings->contains("tyrsel"))
+        ApplySettings(*settings);
+    else
+        AskForSettings();
+}
+
+void TLanguageServer::AskForSettings() {
+    if (!FClientHasSettings)
+        return;
+    FSettingsRequest = "tyrsel/settings/" + std::to_string(++FRequestsSent);
+    Send({{"jsonrpc", "2.0"},
+          {"id", FSettingsRequest},
+          {"method", "workspace/configuration"},
+          {"params", {{"items", json::array({{{"section", "tyrsel"}}})}}}});
+}
+
+void TLanguageServer::Answered(const json& id, const json& answer) {
+    // Only the answer to the latest question counts; an error leaves the settings as they are.
+    if (id != FSettingsRequest)
+        return;
+    const json* result = OptionalMember(answer, "result");
+    if (result && result->is_array() && !result->empty())
+        ApplySettings({{"tyrsel", (*result)[0]}});
+}
+
+void TLanguageServer::ApplySettings(const json& settings) {
+    if (!settings.is_object())
+        return;
+    const json* ours = OptionalMember(settings, "tyrsel");
+    if (!ours || !ours->is_object())
+        return;
+    TSettings next = FSettings;
+    std::vector<std::string> wrong;
+    if (const json* check = OptionalMember(*ours, "check")) {
+        if (*check == "strings")
+            next.Check = {true, false};
+        else if (*check == "comments")
+            next.Check = {false, true};
+        else if (*check == "both")
+            next.Check = {true, true};
+        else
+            wrong.push_back("\"check\" is \"strings\", \"comments\" or \"both\", not " +
+                            MessageText(*check));
+    }
+    if (const json* suggestions = OptionalMember(*ours, "suggestions")) {
+        if (suggestions->is_number_integer() && *suggestions >= 0 && *suggestions <= MaxSuggestions)
+            next.Suggestions = suggestions->get<int>();
+        else
+            wrong.push_back("\"suggestions\" is a number from 0 to " +
+                            std::to_string(MaxSuggestions) + ", not " + MessageText(*suggestions));
+    }
+    for (const std::string& problem : wrong)
+        Send(NotificationMessage(
+            "window/showMessage",
+            {{"type", mtWarning},
+             {"message", "tyrsel: the setting " + problem + "; it is left as it was"}}));
+    if (next.Suggestions != FSettings.Suggestions)
+        FSuggestions.clear();
+    const bool recheck = next.Check.Strings != FSettings.Check.Strings ||
+                         next.Check.Comments != FSettings.Check.Comments;
+    FSettings = next;
+    if (recheck)
+        RecheckAll();
+}
+
+void TLanguageServer::RecheckAll() {
+    for (auto& [uri, document] : FDocuments) {
+        document.Pending = true;
+        if (!document.Check)
+            continue;
+        try {
+            document.Check->Recheck(SettingsFor(uri));
+        } catch (const std::exception& e) {
+            Log("tyrsel: " + uri + ": " + e.what());
+        }
+    }
+}
+
+void TLanguageServer::PublishPending() {
+    for (auto& [uri, document] : FDocuments)
+        if (document.Pending)
+            Publish(uri, document);
+}
+
+json TLanguageServer::DiagnosticOf(int line, const TDocumentWord& word) {
+    std::string text;
+    FDiagnostics.Append(text, line, word);
+    return json::parse(text);
+}
+
+void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
+    document.Pending = false;
+    std::string text =
+        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
+    text += MessageText(uri);
+    text += R"(,"version":)";
+    text += MessageText(document.Version);
+    text += R"(,"diagnostics":[)";
+    const TCheckedDocument* check = document.Check.get();
+    // Only the lines whose words or numbers changed are written again.
+    const auto lines =
+        static_cast<std::size_t>(check && check->InStep() ? check->Text().LineCount() : 0);
+    document.Written.resize(lines);
+    bool first = true;
+    for (std::size_t line = 0; line < lines; ++line) {
+        TWrittenLine& written = document.Written[line];
+        const int number = static_cast<int>(line);
+        if (written.Generation != check->LineGeneration(number)) {
+            written.Generation = check->LineGeneration(number);
+            written.Text.clear();
+            check->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
+                if (!written.Text.empty())
+                    written.Text += ',';
+                FDiagnostics.Append(written.Text, number, word);
+            });
+        }
+        if (written.Text.empty())
+            continue;
+        if (!first)
+            text += ',';
+        first = false;
+        text += written.Text;
+    }
+    text += "]}}";
+    document.PublishedLength = text.size();
+    FSend(text);
+}
+
+json TLanguageServer::CodeActions(const json& params) {
+    TOpenDocument& document = OpenDocument(params);
+    const std::string uri = OpenDocumentUri(params);
+    const TTextRange range = RangeMember(params, "params", "range");
+    const json* context = OptionalMember(params, "context");
+    json actions = json::array();
+    if (!document.Check || (context && context->is_object() && !QuickFixWanted(*context)))
+        return actions;
+    const TTextPosition from = std::min(range.Start, range.End);
+    const TTextPosition to = std::max(range.Start, range.End);
+    document.Check->ForEachWord(from.Line, to.Line, [&](int line, const TDocumentWord& word) {
+        if (TTextPosition{line, word.End} < from || to < TTextPosition{line, word.Start})
+            return;
+        for (json& action : ActionsFor(uri, line, word))
+            actions.push_back(std::move(action));
+    });
+    return actions;
+}
+
+std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, int line,
+                                              const TDocumentWord& word) {
+    std::vector<json> actions;
+    if (word.Kind == TFindingKind::TooLong)
+        return actions;
+    const json diagnostics = json::array({DiagnosticOf(line, word)});
+    const json range = {{"start", PositionJson(line, word.Start)},
+                        {"end", PositionJson(line, word.End)}};
+    for (const std::string& suggestion : SuggestionsFor(word.Word)) {
+        // Written over the raw word as the check writes a replacement: with the accelerator's
+        // ampersand put back.
+        const std::string newText =
+            AnsiToUtf8(TMyBuffer::WithAccelerator(suggestion, word.Accelerator));
+        json action = {
+            {"title", "Replace with " + newText},
+            {"kind", "quickfix"},
+            {"diagnostics", diagnostics},
+            {"edit",
+             {{"changes", {{uri, json::array({{{"range", range}, {"newText", newText}}})}}}}}};
+        if (actions.empty())
+            action["isPreferred"] = true;
+        actions.push_back(std::move(action));
+    }
+    for (const auto& [title, command] :
+         {std::pair(AddTitle, AddCommand), std::pair(IgnoreTitle, IgnoreCommand)})
+        actions.push_back(
+            {{"title", title},
+             {"kind", "quickfix"},
+             {"diagnostics", diagnostics},
+             {"command",
+              {{"title", title}, {"command", command}, {"arguments", json::array({word.Word})}}}});
+    return actions;
+}
+
+const std::vector<std::string>& TLanguageServer::SuggestionsFor(const std::string& word) {
+    const std::string ansi = Utf8ToSourceAnsi(word);
+    auto [found, added] = FSuggestions.try_emplace(ansi);
+    if (!added || FSettings.Suggestions == 0)
+        return found->second;
+    if (!FNearMisses)
+        FNearMisses = std::make_unique<TNearMisses>(FDictionary);
+    try {
+        const std::unique_ptr<TStringList> list =
+            FNearMisses->GetSuggestions(ansi, FSettings.Suggestions);
+        found->second.assign(list->begin(), list->end());
+    } catch (const std::exception& e) {
+        // The word can still be added or ignored.
+        Log("tyrsel: no suggestions for " + word + ": " + e.what());
+    }
+    return found->second;
+}
+
+std::string TLanguageServer::CommandWord(const json& params) const {
+    const json* arguments = OptionalMember(params, "arguments");
+    if (!arguments || !arguments->is_array() || arguments->size() != 1 ||
+        !(*arguments)[0].is_string())
+        throw EProtocolError(ecInvalidParams, "params.arguments must hold the word, one string");
+    const std::string word = (*arguments)[0];
+    const std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
+    // Only what a scan can hand out, so that no line end or blank reaches the user dictionary.
+    if (oem.empty() ||
+        !std::all_of(oem.begin(), oem.end(), [](char c) { return WordChars.Contains(c); }))
+        throw EProtocolError(ecInvalidParams, "not a word: " + word);
+    return oem;
+}
+
+json TLanguageServer::ExecuteCommand(const json& params) {
+    const std::string command = StringMember(ParamsObject(params), "params", "command");
+    if (command == AddCommand) {
+        const std::string word = CommandWord(params);
+        FDictionary.AddWord(word);
+        FSuggestions.clear();
+        RecheckAll();
+        try {
+            FDictionary.SaveUserDictionary();
+        } catch (const std::exception& e) {
+            throw EProtocolError(ecRequestFailed, "the word is known until the server ends, but "
+                                                  "the user dictionary could not be saved: " +
+                                                      std::string(e.what()));
+        }
+        return nullptr;
+    }
+    if (command == IgnoreCommand) {
+        // Lower-cased, as the check loop keeps its Skip All list.
+        const std::string word = LowerCase(CommandWord(params));
+        if (FIgnored.IndexOf(word) < 0)
+            FIgnored.Add(word);
+        RecheckAll();
+        return nullptr;
+    }
+    throw EProtocolError(ecInvalidParams, "no such command: " + command);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The language server of `tyrsel lsp`: it takes the bodies of the client's messages (framed as
+// MessageFraming.h reads them) and sends its answers and notifications through a callback.
+// Documents are kept in step with the client's edits (full or incremental), and their unknown
+// words are published as diagnostics: exactly the words `tyrsel check` reports in the same text,
+// at ranges counted in UTF-16 code units, with the kind in the message, source "tyrsel".
+//
+// Settings come in initializationOptions or in workspace/didChangeConfiguration's settings, as
+// an object "tyrsel", or from a client that keeps them (workspace/configuration, section
+// "tyrsel"), which is asked after initialized and whenever it says they changed; they are
+//   "check":       "strings" (the default), "comments" or "both": the regions whose words count;
+//   "suggestions": the number of replacements offered for a word (default 3, 0 for none).
+// A form file (.dfm, .lfm) is checked in its strings only, as check checks forms.
+//
+// The code actions of a word are its replacements, "Add to user dictionary" and "Ignore
+// everywhere in this session"; the last two carry the commands below, which check every open
+// document again when they are done:
+//   tyrsel.addToUserDictionary WORD: adds the word to the user dictionary (the add-in's
+//     CUSTOM.DIC, unless the command line names another) and saves it at once, atomically;
+//   tyrsel.ignoreEverywhere WORD: the word passes in every document until the server ends, as
+//     Skip All lets it pass in the interactive check.
+//
+// Faults of the protocol get its error answers: a body that is no JSON, a message that is no
+// request, an unknown method, wrong parameters, a request before initialize or after shutdown.
+// A notification that cannot be served is reported to the client's log (window/logMessage).
+
+#include "host/check/FileCheck.h"
+#include "host/lsp/CheckedDocument.h"
+#include "host/lsp/Diagnostics.h"
+#include "host/lsp/MessageFraming.h"
+#include "host/lsp/Protocol.h"
+#include "platform/StringList.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TDictionary;
+class TNearMisses;
+
+class TLanguageServer {
+public:
+    using TSend = std::function<void(const std::string& body)>;
+
+    // `dictionary` is open, with its user dictionary, and outlives the server.
+    TLanguageServer(TDictionary& dictionary, TSend send);
+    ~TLanguageServer();
+    TLanguageServer(const TLanguageServer&) = delete;
+    TLanguageServer& operator=(const TLanguageServer&) = delete;
+
+    // One message's body.
+    void Handle(std::string_view body);
+    // A frame as the reader gives it: its body, or what made it unreadable, which is answered
+    // as a body that is no JSON is.
+    void Handle(const TFrame& frame);
+    // Publishes the diagnostics of every document changed since the last call. The caller
+    // calls it when no further message is waiting, so that a burst of edits is published once.
+    void PublishPending();
+
+    // After the exit notification.
+    bool Exited() const { return FExited; }
+    // 0 when shutdown came before the end of the session, else 1.
+    int ExitCode() const { return FPhase == phShutDown ? 0 : 1; }
+
+    struct TSettings {
+        TCheckSettings Check;
+        int Suggestions = 3;
+    };
+
+private:
+    enum TPhase { phStarting, phRunning, phShutDown };
+    // The diagnostics of a line as written for the last publication, and the line's
+    // generation then (TCheckedDocument::LineGeneration).
+    struct TWrittenLine {
+        std::uint64_t Generation = 0;
+        std::string Text;
+    };
+    struct TOpenDocument {
+        // None for a document too large to check.
+        std::unique_ptr<TCheckedDocument> Check;
+        json Version;
+        bool Pending = true;
+        std::vector<TWrittenLine> Written;
+        std::size_t PublishedLength = 0;
+    };
+
+    void Send(const json& message);
+    void Log(const std::string& text);
+    void Request(const json& id, const std::string& method, const json& params);
+    json Serve(const std::string& method, const json& params);
+    void Notify(const std::string& method, const json& params);
+
+    json Initialize(const json& params);
+    void DidOpen(const json& params);
+    void DidChange(const json& params);
+    void DidSave(const json& params);
+    void DidClose(const json& params);
+    void DidChangeConfiguration(const json& params);
+    json CodeActions(const json& params);
+    json ExecuteCommand(const json& params);
+
+    void ApplySettings(const json& settings);
+    // Asks a client that keeps settings for the server (workspace/configuration) for them.
+    void AskForSettings();
+    // An answer to one of the server's own requests.
+    void Answered(const json& id, const json& answer);
+    TCheckSettings SettingsFor(const std::string& uri) const;
+    // The open document that `params` name (params.textDocument.uri); raises when they name
+    // none.
+    TOpenDocument& OpenDocument(const json& params);
+    // Its URI, once OpenDocument has found it.
+    static std::string OpenDocumentUri(const json& params);
+    void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
+    // Checks every open document again (the settings, the dictionary or the ignored words
+    // changed).
+    void RecheckAll();
+    void Publish(const std::string& uri, TOpenDocument& document);
+    json DiagnosticOf(int line, const TDocumentWord& word);
+    std::vector<json> ActionsFor(const std::string& uri, int line, const TDocumentWord& word);
+    // The word's replacements in code page 1252, as many as the settings ask for.
+    const std::vector<std::string>& SuggestionsFor(const std::string& word);
+    // A command's word, in the OEM set the dictionary takes; raises when it is no word.
+    std::string CommandWord(const json& params) const;
+
+    TDictionary& FDictionary;
+    TSend FSend;
+    TPhase FPhase = phStarting;
+    bool FExited = false;
+    TSettings FSettings;
+    bool FClientHasSettings = false;
+    std::string FSettingsRequest;
+    int FRequestsSent = 0;
+    // The words ignored everywhere, as the check loop's Skip All list.
+    TStringList FIgnored;
+    std::map<std::string, TOpenDocument> FDocuments;
+    std::unique_ptr<TNearMisses> FNearMisses;
+    std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
+    TDiagnosticWriter FDiagnostics;
+};

@@ -1,0 +1,32 @@
+// tyrsel: the stand-in IDE, and the programs around it as subcommands (tyrsel NAME ...). Each
+// program is a function of its own file (Subcommands.h); this table is all that joins them.
+
+#include "host/Subcommands.h"
+#include "host/check/CheckCommand.h"
+#include "host/lsp/LspCommand.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+struct TSubcommand {
+    std::string_view Name;
+    int (*Run)(std::span<char* const> arguments);
+};
+
+const std::initializer_list<TSubcommand> Subcommands = {
+    {"check", RunCheckCommand},
+    {"lsp", RunLspCommand},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::span<char* const> arguments(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+    if (!arguments.empty())
+        for (const TSubcommand& subcommand : Subcommands)
+            if (arguments[0] == subcommand.Name)
+                return subcommand.Run(arguments.subspan(1));
+    return RunIde(arguments);
+}

@@ -1,0 +1,6 @@
+#include "platform/classes/Clipboard.h"
+
+TClipboard& Clipboard() {
+    static TClipboard clipboard;
+    return clipboard;
+}

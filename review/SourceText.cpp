@@ -1,0 +1,57 @@
+#include "review/SourceText.h"
+
+#include "platform/CodePages.h"
+
+#include <optional>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+bool HasNonAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// The length of the UTF-8 sequence that `lead` starts; 1 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead) {
+    return lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+std::string Utf8ToSourceAnsi(std::string_view utf8) {
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            ansi += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = utf8.substr(i, SequenceLength(lead));
+        if (!IsValidUtf8(sequence)) {
+            ansi += NoCharacter;
+            ++i;
+            continue;
+        }
+        const std::optional<std::string> character = Utf8ToAnsi(sequence);
+        ansi += character ? *character : std::string(1, NoCharacter);
+        i += sequence.size();
+    }
+    return ansi;
+}
+
+TSourceText DecodeSourceText(std::string_view bytes) {
+    const bool marked = bytes.starts_with(ByteOrderMark);
+    if (marked)
+        bytes.remove_prefix(ByteOrderMark.size());
+    if ((marked || HasNonAscii(bytes)) && IsValidUtf8(bytes))
+        return {seUtf8, Utf8ToSourceAnsi(bytes)};
+    if (marked)
+        return {seAnsi, std::string(ByteOrderMark) + std::string(bytes)};
+    return {seAnsi, std::string(bytes)};
+}

@@ -1,0 +1,85 @@
+#include "review/UnknownWords.h"
+
+#include "engine/WordAcceptance.h"
+#include "platform/CodePages.h"
+#include "platform/MessageBoxes.h"
+#include "platform/StringList.h"
+#include "platform/editor/OvcEditor.h"
+#include "review/PascalLexer.h"
+#include "review/SyntaxList.h"
+
+namespace {
+
+// Answers every box while it lives and notes that one came up; the scanner's box for a run too
+// long to be a word is the only one a scan can raise.
+class TBoxCatcher {
+public:
+    TBoxCatcher()
+        : FPrevious(SetMessageBoxResponder([this](const TMessageBoxRequest&) {
+              Shown = true;
+              return static_cast<int>(mrOk);
+          })) {}
+    ~TBoxCatcher() { SetMessageBoxResponder(std::move(FPrevious)); }
+    TBoxCatcher(const TBoxCatcher&) = delete;
+    TBoxCatcher& operator=(const TBoxCatcher&) = delete;
+
+    bool Shown = false;
+
+private:
+    TMessageBoxResponder FPrevious;
+};
+
+const TStringList& OrEmpty(const TStringList* list) {
+    static const TStringList empty;
+    return list ? *list : empty;
+}
+
+} // namespace
+
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
+    auto list = std::make_unique<TSyntaxList>();
+    bool inBraceComment = false;
+    bool inParenComment = false;
+    bool inStringLiteral = false;
+    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
+        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
+                      *list);
+    return list;
+}
+
+TUnknownWordScan::TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, TLookup lookupWord,
+                                   TCheckLists lists)
+    : FBuffer(TMyBuffer::Create(&editor)), FEditor(editor), FLookupWord(std::move(lookupWord)),
+      FLists(lists) {
+    FBuffer->SetMode(mode);
+}
+
+TUnknownWordScan::~TUnknownWordScan() = default;
+
+TUnknownWordScan::TStretchEnd TUnknownWordScan::Scan(std::int32_t first, std::int32_t last,
+                                                     bool inRegion, const TFound& found) {
+    TMyBuffer& buffer = *FBuffer;
+    TBoxCatcher box;
+    buffer.RestartAt(first, inRegion, last);
+    for (;;) {
+        // The scanner hands out no word as long as the 50 characters the check loop cuts to.
+        std::string word = buffer.GetNextWord();
+        if (box.Shown) {
+            const std::int32_t length = buffer.FWordEnd - buffer.FWordStart;
+            const std::string_view paragraph = FEditor.Paragraph(buffer.FParagraph);
+            found({buffer.FParagraph, buffer.FWordStart, length,
+                   AnsiToOem(paragraph.substr(static_cast<std::size_t>(buffer.FWordStart - 1),
+                                              static_cast<std::size_t>(length))),
+                   0, true});
+            return {buffer.InRegion, true};
+        }
+        if (word.empty())
+            return {buffer.InRegion, false};
+        const TWordJudgement judgement =
+            JudgeWord(word, buffer.FAllDigits, FLookupWord, OrEmpty(FLists.ChangeFromList),
+                      OrEmpty(FLists.SkipAllList));
+        if (judgement.Verdict == wvAsk)
+            found({buffer.FParagraph, buffer.FWordStart, buffer.FWordEnd - buffer.FWordStart,
+                   std::move(word), buffer.AmpPos, false});
+    }
+}

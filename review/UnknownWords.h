@@ -1,0 +1,80 @@
+#pragma once
+// The words the interactive check would ask about in a text, found without asking: the words a
+// TMyBuffer hands out of the text's strings or comments, judged by the check loop's own rule
+// (JudgeWord), with the same dictionaries. Nothing is asked, replaced or saved.
+//
+// The scan runs a stretch of paragraphs at a time: a stretch starts with the region state the
+// paragraphs before it left and reports the state it leaves, so a text can be scanned whole, or
+// again from an edited line until the state is the one the old scan had there.
+//
+// Where the interactive check shows its box for a run of 50 word characters and ends the file's
+// check, the scan reports that run (TooLong) and stops; no box is shown.
+
+#include "review/MyBuffer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TOvcCustomEditor;
+class TStringList;
+class TSyntaxList;
+
+// The syntax states of the editor's lines, built line by line as the review window builds them
+// when it loads a file.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor);
+
+struct TUnknownWord {
+    // Paragraph (file line) and position in it, from 1, of the raw word's first character.
+    std::int32_t Paragraph = 0;
+    std::int32_t Position = 0;
+    // The raw word's length in the text, ampersand included.
+    std::int32_t Length = 0;
+    // The word as the check shows it, ampersand removed, in the OEM set; for TooLong, the run.
+    std::string Word;
+    // Where the raw word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
+    std::int16_t AmpPos = 0;
+    bool TooLong = false;
+};
+
+// What the check loop consults besides the dictionaries: its Replace All and Skip All lists.
+struct TCheckLists {
+    const TStringList* ChangeFromList = nullptr;
+    const TStringList* SkipAllList = nullptr;
+};
+
+class TUnknownWordScan {
+public:
+    using TLookup = std::function<bool(const std::string&)>;
+    using TFound = std::function<void(const TUnknownWord&)>;
+
+    // Over `editor`, which holds the text in the ANSI set, its syntax states in SyntaxList (or
+    // none, as the buffer allows). `lookupWord` tells known words (the dictionary manager's
+    // IsKnownWord); lists left null count as empty. WordChars is as the buffer sets it while
+    // the scan object lives.
+    TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, TLookup lookupWord,
+                     TCheckLists lists = {});
+    ~TUnknownWordScan();
+    TUnknownWordScan(const TUnknownWordScan&) = delete;
+    TUnknownWordScan& operator=(const TUnknownWordScan&) = delete;
+
+    struct TStretchEnd {
+        // The region state after the last paragraph, for the stretch that follows.
+        bool InRegion = false;
+        // A TooLong word ended the scan: no word after it would be asked about.
+        bool Stopped = false;
+    };
+
+    // Passes each word of paragraphs first..last (0: up to the editor's last) that the check
+    // would ask about to `found`, in order; `inRegion` is the state the paragraphs before
+    // `first` left (false before paragraph 1).
+    TStretchEnd Scan(std::int32_t first, std::int32_t last, bool inRegion, const TFound& found);
+
+private:
+    std::unique_ptr<TMyBuffer> FBuffer;
+    TOvcCustomEditor& FEditor;
+    TLookup FLookupWord;
+    TCheckLists FLists;
+};

@@ -1,0 +1,176 @@
+// The words of a document kept while it is edited: those tyrsel check finds in the same text;
+// after any edit, those of the text checked afresh; and found again only where an edit reaches.
+
+#include "host/lsp/CheckedDocument.h"
+#include "dictionary/Dictionary.h"
+#include "host/check/CheckTargets.h"
+#include "host/check/FileCheck.h"
+#include "tests/check/CheckFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const TCheckSettings Both{true, true};
+
+class CheckedDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDictionary.OpenDictionary(std::string(MORVANEL_BIN_DIR) + "/ENGLISH.DCT"));
+    }
+
+    TUnknownWordScan::TLookup Lookup() {
+        return [this](const std::string& word) {
+            ++FLookups;
+            return FDictionary.IsKnownWord(word);
+        };
+    }
+
+    std::unique_ptr<TCheckedDocument> Document(std::string_view text,
+                                               TCheckSettings settings = Both) {
+        return std::make_unique<TCheckedDocument>(text, settings, Lookup(), TCheckLists{});
+    }
+
+    // "line:start-end kind word", lines from 1 and offsets in UTF-16 units from 1, as check
+    // counts them for text without characters outside the basic plane.
+    static std::vector<std::string> Words(const TCheckedDocument& document) {
+        std::vector<std::string> words;
+        document.ForEachWord(
+            0, document.Text().LineCount() - 1, [&](int line, const TDocumentWord& word) {
+                words.push_back(std::to_string(line + 1) + ":" + std::to_string(word.Start + 1) +
+                                "-" + std::to_string(word.End + 1) + " " + KindName(word.Kind) +
+                                " " + word.Word);
+            });
+        return words;
+    }
+
+    TDictionary FDictionary;
+    int FLookups = 0;
+};
+
+TEST_F(CheckedDocumentTest, TheWordsOfTyrselCheck) {
+    TCheckFixture fixture;
+    fixture.Folder.Write("tree/UTF8.PAS", "{ na\xC3\xAFve wrold, \xE2\x82\xAC 5 caf\xC3\xA9s }\n"
+                                          "const S = 'E&xti \xE2\x80\x9Cteh\xE2\x80\x9D';\n");
+    TFileChecker checker(FDictionary, Both);
+    for (const char* name :
+         {"UNIT1.PAS", "DEFS.INC", "UTF8.PAS", "sub/FORM2.LFM", "sub/unit2.pp", "sub/LONG.PAS"}) {
+        const std::string file = fixture.Folder / ("tree/" + std::string(name));
+        const bool form = IsFormFileName(file);
+        const TFileResult checked = checker.Check({file, form, ""});
+        ASSERT_TRUE(checked.Errors.empty()) << name;
+        std::vector<std::string> expected;
+        for (const TFinding& finding : checked.Findings)
+            expected.push_back(std::to_string(finding.Line) + ":" + std::to_string(finding.Column) +
+                               "-" + std::to_string(finding.Column + finding.Length) + " " +
+                               KindName(finding.Kind) + " " + finding.Word);
+        EXPECT_FALSE(expected.empty()) << name;
+        const auto document =
+            Document(TempFolder::Read(file), form ? TCheckSettings{true, false} : Both);
+        EXPECT_EQ(Words(*document), expected) << name;
+    }
+}
+
+// Edits drawn at random, of the pieces that move regions about, each followed by a comparison
+// with the text checked afresh.
+TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
+    const std::string start = "unit Edited;\n"
+                              "{ a mispelled coment\n"
+                              "  over two lines }\n"
+                              "const\n"
+                              "  A = 'Hello wrold, it''s 1996';\n"
+                              "  B = 'E&xti'; (* teh menu *) C = '&&Tom&Jery';\n"
+                              "\n"
+                              "// not a comment to the lexer\n"
+                              "  D = 'caf\xC3\xA9 na\xC3\xAFvet\xC3\xA9 \xF0\x9F\x98\x80 qwertz';\n"
+                              "end.\n";
+    const std::string pieces[] = {"{",
+                                  "}",
+                                  "(*",
+                                  "*)",
+                                  "'",
+                                  "''",
+                                  "\n",
+                                  "\r\n",
+                                  "\r",
+                                  "wrold ",
+                                  "teh",
+                                  "&x",
+                                  "&&",
+                                  " ",
+                                  "//",
+                                  "\xC3\xA9",
+                                  "\xF0\x9F\x98\x80",
+                                  std::string(50, 'q'),
+                                  "Hello",
+                                  "a"};
+    std::mt19937 random(24);
+    const auto below = [&](int bound) {
+        return static_cast<int>(random() % static_cast<unsigned>(std::max(bound, 1)));
+    };
+    auto document = Document(start);
+    for (int edit = 0; edit < 600; ++edit) {
+        const TDocumentText& text = document->Text();
+        const int line = below(text.LineCount() + 1);
+        const int length = line < text.LineCount() ? Utf16Offset(text.Line(line), 1000) : 0;
+        const TTextPosition from{line, below(length + 2)};
+        const TTextPosition to = below(3) == 0
+                                     ? TTextPosition{from.Line + below(3), below(8)}
+                                     : TTextPosition{from.Line, from.Character + below(3)};
+        const std::string piece = below(4) == 0 ? "" : pieces[below(std::size(pieces))];
+        if (below(20) == 0)
+            document->ReplaceAll(piece + text.Text());
+        else
+            document->Replace({from, to}, piece);
+        const auto afresh = Document(document->Text().Text());
+        ASSERT_EQ(Words(*document), Words(*afresh)) << "edit " << edit << ", the text now:\n"
+                                                    << document->Text().Text();
+    }
+}
+
+TEST_F(CheckedDocumentTest, OnlyTheLinesAnEditReachesAreCheckedAgain) {
+    std::string text;
+    for (int line = 0; line < 1000; ++line)
+        text += "  Caption := 'Hello world'; { a note }\n";
+    auto document = Document(text);
+    ASSERT_TRUE(Words(*document).empty());
+
+    FLookups = 0;
+    document->Replace({{500, 20}, {500, 25}}, "wrold");
+    EXPECT_EQ(FLookups, 3) << "the line's words but the one letter";
+    EXPECT_EQ(Words(*document), std::vector<std::string>{"501:21-26 string wrold"});
+
+    FLookups = 0;
+    document->Replace({{200, 0}, {200, 0}}, "x;\n");
+    EXPECT_EQ(FLookups, 3) << "a line broken in two";
+
+    // A comment opened runs on to the end of the text, or to where it closes.
+    FLookups = 0;
+    document->Replace({{900, 0}, {900, 0}}, "(*");
+    EXPECT_GE(FLookups, 3 * 100) << "every line after it";
+    document->Replace({{705, 40}, {705, 40}}, "*)");
+    FLookups = 0;
+    document->Replace({{700, 0}, {700, 0}}, "(*");
+    EXPECT_EQ(FLookups, 6 * 4) << "the comment's six lines, four words each, and no more";
+    EXPECT_EQ(Words(*Document(document->Text().Text())), Words(*document));
+}
+
+TEST_F(CheckedDocumentTest, OtherSettingsAndTheIgnoredWords) {
+    TStringList ignored;
+    TCheckedDocument document("{ MisPelled } S := 'wrold teh';\n", {true, false}, Lookup(),
+                              {nullptr, &ignored});
+    EXPECT_EQ(Words(document),
+              (std::vector<std::string>{"1:21-26 string wrold", "1:27-30 string teh"}));
+    document.Recheck({false, true});
+    EXPECT_EQ(Words(document), std::vector<std::string>{"1:3-12 comment MisPelled"});
+    // As the check loop keeps its Skip All list: lower-cased.
+    ignored.Add("mispelled");
+    document.Recheck(Both);
+    EXPECT_EQ(Words(document),
+              (std::vector<std::string>{"1:21-26 string wrold", "1:27-30 string teh"}))
+        << "ignored in any letter case";
+}
+
+} // namespace

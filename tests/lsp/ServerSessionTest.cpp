@@ -1,0 +1,368 @@
+// tyrsel lsp driven through its standard input and output, as an editor drives it: a session
+// from initialize to exit with edits, diagnostics, code actions and both commands, and input
+// that breaks the protocol, which is answered with its errors and ends nothing.
+
+#include "tests/lsp/LspClient.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using json = nlohmann::json;
+
+namespace {
+
+const std::string Program = std::string(MORVANEL_BIN_DIR) + "/tyrsel";
+const std::string UnitA = "file:///work/A.pas";
+const std::string UnitB = "file:///work/B.pas";
+
+class ServerSessionTest : public ::testing::Test {
+protected:
+    ServerSessionTest() {
+        // The shared proofing folder's CUSTOM.DIC, which the add-in would use too.
+        FUserDictionary = FFolder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    }
+
+    TLspClient Start() const {
+        return TLspClient({Program, "lsp"}, {{"TYRSEL_WINDIR", FFolder / "windows"}});
+    }
+
+    static void Initialize(TLspClient& client, json options = nullptr) {
+        client.Request(1, "initialize",
+                       {{"processId", nullptr},
+                        {"capabilities", json::object()},
+                        {"initializationOptions", std::move(options)}});
+        client.Response(1);
+        client.Notify("initialized");
+    }
+
+    static void Open(TLspClient& client, const std::string& uri, const std::string& text) {
+        client.Notify("textDocument/didOpen",
+                      {{"textDocument",
+                        {{"uri", uri}, {"languageId", "pascal"}, {"version", 1}, {"text", text}}}});
+    }
+
+    static json Range(int line, int start, int end) {
+        return {{"start", {{"line", line}, {"character", start}}},
+                {"end", {{"line", line}, {"character", end}}}};
+    }
+
+    static void Change(TLspClient& client, const std::string& uri, int version, const json& range,
+                       const std::string& text) {
+        client.Notify("textDocument/didChange",
+                      {{"textDocument", {{"uri", uri}, {"version", version}}},
+                       {"contentChanges", json::array({{{"range", range}, {"text", text}}})}});
+    }
+
+    // "line:start-end message" for each diagnostic.
+    static std::vector<std::string> Described(const json& diagnostics) {
+        std::vector<std::string> described;
+        for (const json& d : diagnostics)
+            described.push_back(std::to_string(d["range"]["start"]["line"].get<int>()) + ":" +
+                                std::to_string(d["range"]["start"]["character"].get<int>()) + "-" +
+                                std::to_string(d["range"]["end"]["character"].get<int>()) + " " +
+                                d["message"].get<std::string>());
+        return described;
+    }
+
+    TempFolder FFolder;
+    std::string FUserDictionary;
+};
+
+using TLines = std::vector<std::string>;
+
+TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
+    TLspClient client = Start();
+    client.Request(1, "initialize", {{"processId", nullptr}, {"capabilities", json::object()}});
+    const json capabilities = client.Result(1)["capabilities"];
+    EXPECT_EQ(capabilities["positionEncoding"], "utf-16");
+    EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2) << "incremental";
+    EXPECT_EQ(capabilities["textDocumentSync"]["openClose"], true);
+    EXPECT_TRUE(capabilities["textDocumentSync"].contains("save"));
+    EXPECT_EQ(capabilities["codeActionProvider"]["codeActionKinds"], json::array({"quickfix"}));
+    EXPECT_EQ(capabilities["executeCommandProvider"]["commands"],
+              json::array({"tyrsel.addToUserDictionary", "tyrsel.ignoreEverywhere"}));
+    client.Notify("initialized");
+
+    // Outside the basic plane a character takes two UTF-16 code units: the words after it
+    // stand one unit further on than their character count.
+    Open(client, UnitA,
+         "unit A;\n"
+         "{ a mispelled coment }\n"
+         "const S = 'Hello wrold \xF0\x9F\x98\x80 teh';\n"
+         "  T = 'Zorblax Blorpt';\n"
+         "end.\n");
+    const json first = client.Diagnostics(UnitA, 1);
+    EXPECT_EQ(Described(first),
+              (TLines{"2:17-22 \"wrold\" in a string", "2:26-29 \"teh\" in a string",
+                      "3:7-14 \"Zorblax\" in a string", "3:15-21 \"Blorpt\" in a string"}))
+        << "strings only by default";
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0]["source"], "tyrsel");
+    EXPECT_EQ(first[0]["code"], "string");
+    EXPECT_EQ(first[0]["severity"], 2);
+
+    Change(client, UnitA, 2, Range(2, 26, 29), "the");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 2)),
+              (TLines{"2:17-22 \"wrold\" in a string", "3:7-14 \"Zorblax\" in a string",
+                      "3:15-21 \"Blorpt\" in a string"}));
+
+    // The first replacement, applied as an editor applies a code action's edit.
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}},
+                    {"range", Range(2, 19, 19)},
+                    {"context", {{"diagnostics", json::array()}}}});
+    const json actions = client.Result(2);
+    ASSERT_GE(actions.size(), 3u);
+    EXPECT_EQ(actions[0]["title"], "Replace with world");
+    EXPECT_EQ(actions[0]["isPreferred"], true);
+    EXPECT_EQ(actions[actions.size() - 2]["title"], "Add to user dictionary");
+    EXPECT_EQ(actions.back()["title"], "Ignore everywhere in this session");
+    const json edit = actions[0]["edit"]["changes"][UnitA][0];
+    EXPECT_EQ(edit["range"], Range(2, 17, 22));
+    Change(client, UnitA, 3, edit["range"], edit["newText"]);
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)),
+              (TLines{"3:7-14 \"Zorblax\" in a string", "3:15-21 \"Blorpt\" in a string"}));
+
+    Open(client, UnitB, "const U = 'zorblax';\n");
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), TLines{"0:11-18 \"zorblax\" in a string"});
+    // A change that gives the whole text, as clients that do not sync incrementally send it.
+    client.Notify(
+        "textDocument/didChange",
+        {{"textDocument", {{"uri", UnitB}, {"version", 2}}},
+         {"contentChanges", json::array({{{"text", "const U = 'zorblax and blorpt';\n"}}})}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)),
+              (TLines{"0:11-18 \"zorblax\" in a string", "0:23-29 \"blorpt\" in a string"}));
+
+    // Each command comes from a code action and reaches every open document.
+    const auto commandOf = [&](int id, const json& range, const std::string& title) {
+        client.Request(id, "textDocument/codeAction",
+                       {{"textDocument", {{"uri", UnitA}}},
+                        {"range", range},
+                        {"context", {{"diagnostics", json::array()}}}});
+        const json answer = client.Result(id);
+        for (const json& action : answer)
+            if (action["title"] == title)
+                return action["command"];
+        ADD_FAILURE() << "no code action " << title;
+        return json();
+    };
+    const json add = commandOf(3, Range(3, 8, 8), "Add to user dictionary");
+    EXPECT_EQ(add["arguments"], json::array({"Zorblax"}));
+    client.Request(4, "workspace/executeCommand",
+                   {{"command", add["command"]}, {"arguments", add["arguments"]}});
+    EXPECT_EQ(client.Result(4), nullptr);
+    EXPECT_EQ(TempFolder::Read(FUserDictionary), "zorblax\r\n") << "saved at once";
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)), (TLines{"3:15-21 \"Blorpt\" in a string"}));
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)), (TLines{"0:23-29 \"blorpt\" in a string"}));
+
+    const json ignore = commandOf(5, Range(3, 15, 21), "Ignore everywhere in this session");
+    client.Request(6, "workspace/executeCommand",
+                   {{"command", ignore["command"]}, {"arguments", ignore["arguments"]}});
+    EXPECT_EQ(client.Result(6), nullptr);
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)), TLines{});
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 2)), TLines{}) << "any letter case";
+    EXPECT_EQ(TempFolder::Read(FUserDictionary), "zorblax\r\n") << "ignored words are not saved";
+
+    client.Notify("textDocument/didClose", {{"textDocument", {{"uri", UnitB}}}});
+    EXPECT_EQ(client.Diagnostics(UnitB), json::array());
+
+    client.Notify("workspace/didChangeConfiguration",
+                  {{"settings", {{"tyrsel", {{"check", "both"}}}}}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 3)),
+              (TLines{"1:4-13 \"mispelled\" in a comment", "1:14-20 \"coment\" in a comment"}));
+
+    client.Request(7, "shutdown", nullptr);
+    EXPECT_EQ(client.Result(7), nullptr);
+    client.Request(8, "textDocument/codeAction", json::object());
+    EXPECT_EQ(client.Response(8)["error"]["code"], -32600) << "no request after shutdown";
+    client.Notify("exit");
+    EXPECT_EQ(client.ExitStatus(), 0);
+}
+
+TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) {
+    TLspClient client = Start();
+    Initialize(client);
+    Open(client, UnitA, "const S = 'zorblax';\n");
+    client.Diagnostics(UnitA, 1);
+    // What stands where the user dictionary was can be neither read nor replaced.
+    std::filesystem::remove(FUserDictionary);
+    std::filesystem::create_directories(FUserDictionary + "/in-the-way");
+    client.Request(2, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
+    const json answer = client.Response(2);
+    EXPECT_EQ(answer["error"]["code"], -32803);
+    EXPECT_EQ(answer["error"]["message"].get<std::string>().rfind(
+                  "the word is known until the server ends, but the user dictionary could not "
+                  "be saved: ",
+                  0),
+              0u)
+        << answer.dump();
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
+    EXPECT_TRUE(std::filesystem::is_directory(FUserDictionary + "/in-the-way"));
+}
+
+TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
+    TLspClient client = Start();
+    Initialize(client);
+    const auto warned = [&](const std::string& uri) {
+        const json shown = client.WaitFor(
+            [](const json& m) { return m.value("method", "") == "window/showMessage"; },
+            "a message");
+        EXPECT_EQ(shown["params"]["message"],
+                  "tyrsel: " + uri + " has more than 1000000 lines and is not checked");
+    };
+    Open(client, UnitA, std::string(1000000, '\n') + "'wrold'");
+    warned(UnitA);
+    EXPECT_EQ(client.Diagnostics(UnitA, 1), json::array());
+
+    // A document grown past the limit by an edit.
+    Open(client, UnitB, "'wrold'");
+    EXPECT_EQ(Described(client.Diagnostics(UnitB, 1)), TLines{"0:1-6 \"wrold\" in a string"});
+    Change(client, UnitB, 2, Range(0, 0, 0), std::string(1000000, '\r'));
+    warned(UnitB);
+    EXPECT_EQ(client.Diagnostics(UnitB, 2), json::array());
+
+    // Later edits and requests find nothing to do, and the session goes on.
+    Change(client, UnitB, 3, Range(0, 0, 1), "");
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitB}}}, {"range", Range(0, 3, 3)}});
+    EXPECT_EQ(client.Result(2), json::array());
+}
+
+TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
+    TLspClient client = Start();
+    client.Request(1, "initialize",
+                   {{"capabilities", {{"workspace", {{"configuration", true}}}}},
+                    {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
+    client.Result(1);
+    client.Notify("initialized");
+    const json question = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "workspace/configuration"; },
+        "a question for the settings");
+    EXPECT_EQ(question["params"]["items"], json::parse(R"([{"section": "tyrsel"}])"));
+    Open(client, UnitA, "{ mispelled } const S = 'wrold';\n");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"0:2-11 \"mispelled\" in a comment"})
+        << "from initializationOptions until the answer comes";
+    client.Send({{"jsonrpc", "2.0"}, {"id", question["id"]}, {"result", {{{"check", "both"}}}}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)),
+              (TLines{"0:2-11 \"mispelled\" in a comment", "0:25-30 \"wrold\" in a string"}));
+
+    // A change said without the settings: they are asked for again.
+    client.Notify("workspace/didChangeConfiguration", {{"settings", nullptr}});
+    const json again = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "workspace/configuration"; },
+        "a second question");
+    client.Send({{"jsonrpc", "2.0"}, {"id", again["id"]}, {"result", {{{"check", "strings"}}}}});
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"0:25-30 \"wrold\" in a string"});
+}
+
+TEST_F(ServerSessionTest, FaultsOfTheProtocolAreAnsweredWithItsErrors) {
+    TLspClient client = Start();
+    const struct {
+        std::string bytes;
+        json id;
+        int code;
+    } beforeInitialize[] = {
+        {TLspClient::Framed("{oops"), nullptr, -32700},
+        {TLspClient::Framed("[1, 2]"), nullptr, -32600},
+        {"Content-Type: application/vscode-jsonrpc\r\n\r\n", nullptr, -32700},
+        {"hello\r\n", nullptr, -32700},
+        {"Content-Length: 12x\r\n\r\n", nullptr, -32700},
+        {TLspClient::Framed(R"({"jsonrpc": "2.0", "id": {}, "method": "initialize"})"), nullptr,
+         -32600},
+        {TLspClient::Framed(R"({"id": 5, "method": "initialize"})"), 5, -32600},
+        {TLspClient::Framed(R"({"jsonrpc": "2.0", "id": 6, "method": 7})"), 6, -32600},
+        {TLspClient::Framed(R"({"jsonrpc": "2.0", "id": 7, "method": "shutdown"})"), 7, -32002},
+        // Half a megabyte of bytes without a line end is no header, and costs one error.
+        {std::string(500000, 'x') + "\n", nullptr, -32700},
+    };
+    for (const auto& fault : beforeInitialize) {
+        client.SendRaw(fault.bytes);
+        const std::optional<json> answer = client.Next();
+        ASSERT_TRUE(answer) << fault.bytes.substr(0, 60);
+        EXPECT_EQ((*answer)["id"], fault.id) << fault.bytes.substr(0, 60);
+        EXPECT_EQ((*answer)["error"]["code"], fault.code) << fault.bytes.substr(0, 60);
+    }
+
+    Initialize(client);
+    Open(client, UnitA, "const S = 'wrold';\n");
+    client.Diagnostics(UnitA, 1);
+    const struct {
+        std::string method;
+        json params;
+        int code;
+        std::string message;
+    } requests[] = {
+        {"textDocument/hover", json::object(), -32601, "no such method: textDocument/hover"},
+        {"textDocument/codeAction", json::object(), -32602,
+         "params.textDocument must be an object"},
+        {"textDocument/codeAction",
+         {{"textDocument", {{"uri", UnitA}}}, {"range", {{"start", {{"line", -1}}}}}},
+         -32602,
+         "params.range.start.line must be from 0 to 2147483647"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.format"}},
+         -32602,
+         "no such command: tyrsel.format"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"two\r\nlines"}}},
+         -32602,
+         "not a word: two\r\nlines"},
+        {"initialize", json::object(), -32600, "the server is initialized already"},
+    };
+    int id = 10;
+    for (const auto& request : requests) {
+        client.Request(++id, request.method, request.params);
+        const json answer = client.Response(id);
+        EXPECT_EQ(answer["error"]["code"], request.code) << request.method;
+        EXPECT_EQ(answer["error"]["message"], request.message) << request.method;
+    }
+    EXPECT_EQ(TempFolder::Read(FUserDictionary), "") << "no word reached the user dictionary";
+
+    // A notification has no answer: what it did wrong goes to the client's log.
+    client.Notify("textDocument/didChange", {{"textDocument", {{"uri", UnitB}, {"version", 2}}},
+                                             {"contentChanges", json::array()}});
+    const json logged = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "window/logMessage"; }, "a log");
+    EXPECT_EQ(logged["params"]["message"],
+              "tyrsel: textDocument/didChange: file:///work/B.pas is not open");
+    client.Notify("workspace/didChangeConfiguration",
+                  {{"settings", {{"tyrsel", {{"check", "all"}, {"suggestions", -1}}}}}});
+    const json shown = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "window/showMessage"; }, "a message");
+    EXPECT_EQ(shown["params"]["message"],
+              "tyrsel: the setting \"check\" is \"strings\", \"comments\" or \"both\", not "
+              "\"all\"; it is left as it was");
+
+    // After all that the session goes on; an exit without shutdown ends it with status 1.
+    client.Request(30, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 12, 12)}});
+    EXPECT_EQ(client.Result(30)[0]["title"], "Replace with world");
+    client.Notify("exit");
+    EXPECT_EQ(client.ExitStatus(), 1);
+}
+
+TEST_F(ServerSessionTest, InputThatStopsHalfWayEndsTheServer) {
+    const std::string cuts[] = {
+        "Content-Length: 100\r\n\r\n{\"jsonrpc\":",
+        "Content-Len",
+        // Longer than a body may be: answered at once, and the bytes that follow are passed over.
+        "Content-Length: 999999999999\r\n\r\n{}",
+    };
+    for (const std::string& cut : cuts) {
+        TLspClient client = Start();
+        Initialize(client);
+        client.SendRaw(cut);
+        if (cut.find("999999") != std::string::npos) {
+            const std::optional<json> answer = client.Next();
+            ASSERT_TRUE(answer);
+            EXPECT_EQ((*answer)["error"]["code"], -32700);
+        }
+        client.CloseInput();
+        EXPECT_EQ(client.ExitStatus(), 1) << cut;
+    }
+}
+
+} // namespace

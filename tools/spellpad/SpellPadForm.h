@@ -1,0 +1,100 @@
+#pragma once
+// The form of spellpad: a memo with the text of a file, a few more fields (edits, an editor-pack
+// editor and entry field, two of them on notebook pages that start hidden: one of a tabbed
+// notebook, one of an editor-pack notebook turned by a tab set), a spell-check component that
+// knows the editor pack's controls, and buttons that check the memo or every field, count the
+// memo's words and save the file. The memo checks words as they are
+// typed and puts right the ones the auto-correct list knows. The look of the spelling dialog is
+// chosen in a list.
+//
+// The form only wires the component to its controls; adding a control to check means adding it
+// to the resource, since "Check all fields" checks whatever the form owns.
+
+#include "platform/classes/Form.h"
+#include "tools/spellpad/TextFile.h"
+
+#include <string>
+
+class TButton;
+class TEdit;
+class TLabel;
+class TListBox;
+class TMemo;
+class TOvcBaseEntryField;
+class TOvcCustomEditor;
+class TOvcNotebook;
+class TOvcSpellDlg;
+class TTabbedNotebook;
+class TTabSet;
+
+class TSpellPadForm : public TForm {
+public:
+    // Reads the form's resource; raises EResourceError when it is missing or damaged.
+    explicit TSpellPadForm(TComponent* owner);
+    std::string_view ClassName() const override { return "TSpellPadForm"; }
+
+    // Loads the file into the memo (an empty memo for a file that does not exist yet) and makes
+    // it the one Save writes; raises as ReadTextFile does.
+    void OpenFile(const std::string& fileName);
+    // Writes the memo to the file; false (with an error box) when it could not.
+    bool SaveFile();
+    // A check is running: the check buttons, the word count and the look are disabled.
+    bool Checking() const { return FChecking; }
+
+    void btnCheckMemoClick(TObject* sender);
+    void btnCheckAllClick(TObject* sender);
+    void btnCountWordsClick(TObject* sender);
+    void btnSaveClick(TObject* sender);
+    // Closing the window (also by its close box) stops a running check first.
+    void btnCloseClick(TObject* sender);
+    void lstLookClick(TObject* sender);
+    // The tab set turns the editor-pack notebook's pages.
+    void tabMoreChange(TObject* sender, int newTab, bool& allowChange);
+    void memTextKeyPress(TObject* sender, char& key);
+    void FormShow(TObject* sender);
+    // Closing during a check stops the check; closing with unsaved changes asks about them.
+    void FormCloseQuery(TObject* sender, bool& canClose);
+
+    void DefinePublished(TPublished& published) override;
+    void WndProc(TMessage& message) override;
+
+    TLabel* lblText = nullptr;
+    TMemo* memText = nullptr;
+    TLabel* lblName = nullptr;
+    TEdit* edtName = nullptr;
+    TLabel* lblSubject = nullptr;
+    TEdit* edtSubject = nullptr;
+    TTabbedNotebook* nbkPages = nullptr;
+    TLabel* lblAbout = nullptr;
+    TEdit* edtNotes = nullptr;
+    TButton* btnCheckMemo = nullptr;
+    TButton* btnCheckAll = nullptr;
+    TButton* btnCountWords = nullptr;
+    TButton* btnSave = nullptr;
+    TButton* btnClose = nullptr;
+    TLabel* lblLook = nullptr;
+    TListBox* lstLook = nullptr;
+    TLabel* lblStatus = nullptr;
+    TLabel* lblDraft = nullptr;
+    TOvcCustomEditor* ovcDraft = nullptr;
+    TTabSet* tabMore = nullptr;
+    TOvcNotebook* nbkMore = nullptr;
+    TLabel* lblMore = nullptr;
+    TLabel* lblKeywords = nullptr;
+    TOvcBaseEntryField* efKeywords = nullptr;
+    TOvcSpellDlg* SpellDlg1 = nullptr;
+
+private:
+    // Runs a check with the controls that must not be used meanwhile disabled, and says how it
+    // ended.
+    void RunCheck(const std::function<int()>& check);
+    // Puts the spelling dialog at the foot of the screen, centred, clear of the memo.
+    void PlaceDialog();
+    void ShowStatus(const std::string& text);
+    // Tells a running check to stop, as its dialog's Close button would.
+    void StopCheck();
+
+    std::string FFileName;
+    TTextFile FFile;
+    bool FChecking = false;
+};
