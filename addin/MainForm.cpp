@@ -92,7 +92,10 @@ bool TMainForm::PrepareHost() {
         MessageDlg("Project must by open for spell checking", mtError, {mbOK, mbHelp}, HelpTopic);
         return false;
     }
-    HostSaveProject();
+    // Closing a project the host could not save would throw its edits away; the host has said
+    // why it could not.
+    if (!HostSaveProject())
+        return false;
     CurrentFile = HostCurrentFile();
     ProjectFile = HostProjectName();
     UnitFile = ChangeFileExt(CurrentFile, ".PAS");

@@ -194,6 +194,16 @@ TEST_F(MainFormTest, TheNamesAreReadAgainAfterTheSave) {
     EXPECT_EQ(host.Calls.back(), (THostCall{7, "C:\\P\\TALLY.PAS"}));
 }
 
+TEST_F(MainFormTest, AProjectTheHostCouldNotSaveIsLeftOpen) {
+    TFakeHost host;
+    host.ProjectName = "C:\\P\\PROJECT1.DPR";
+    host.CurrentFile = "C:\\P\\UNIT1.PAS";
+    host.Succeeds = false;
+    host.Install();
+    EXPECT_FALSE(form.PrepareHost());
+    EXPECT_EQ(host.Slots(), (std::vector<int>{18, 13, 5}));
+}
+
 TEST_F(MainFormTest, NoOpenProjectIsReportedWithItsHelp) {
     TFakeHost host;
     host.CurrentFile = "C:\\P\\NOTES.TXT";
