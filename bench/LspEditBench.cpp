@@ -6,12 +6,13 @@
 //
 // The unit is the first 20,000 lines of the files and folders given after the benchmark's own
 // flags, else of those in LSP_BENCH_SOURCES (separated by ':'), else of /usr/share/fpcsrc
-// (Debian's fpc-source package), taken in name order; else a generated unit. Run it from the
-// folder that holds ENGLISH.DCT (build/bin).
+// (Debian's fpc-source package), taken in name order; else a generated unit. ENGLISH.DCT is
+// looked for beside the benchmark.
 #include "PascalSources.h"
 #include "dictionary/Dictionary.h"
 #include "host/lsp/LanguageServer.h"
 #include "platform/CodePages.h"
+#include "platform/Files.h"
 #include "review/SourceText.h"
 
 #include <benchmark/benchmark.h>
@@ -59,8 +60,9 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
                       const char* check, const char* character) {
     const bool lineBreak = std::string_view(character) == "\n";
     TDictionary dictionary;
-    if (!dictionary.OpenDictionary("ENGLISH.DCT")) {
-        state.SkipWithError("ENGLISH.DCT is not in the current folder");
+    if (!dictionary.OpenDictionary(
+            ModuleFolder(reinterpret_cast<const void*>(&OneCharacterEdit)) + "ENGLISH.DCT")) {
+        state.SkipWithError("ENGLISH.DCT not found beside the benchmark");
         return;
     }
     // Copied out, as writing it to the output would.
