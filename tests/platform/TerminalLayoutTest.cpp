@@ -142,7 +142,7 @@ TEST(TerminalLayoutTest, ALabelSharesTheRowOfTheEditBesideIt) {
 
 TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl) {
     auto form = MakeForm("Run on", 1, 1, 60, 6);
-    // Left-aligned, up to the edit beside it (client column 15).
+    // Left-aligned, up to a blank before the edit beside it (client column 15).
     TLabel* cut = FixedLabel(*form, 5, 10, 100, "Not in Dictionary:");
     At<TEdit>(*form, 119, 8, 200, 20)->SetText("BadWord");
     // Right-aligned: it runs on to the left, ending where the label ends.
@@ -155,7 +155,7 @@ TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl
     At<TCheckBox>(*form, 200, 40, 60, 17)->SetCaption("&Backup Files");
     form->Show();
     TPaintedScreen screen(70, 10);
-    EXPECT_EQ(Cells(screen, 2, 2, 23), "Not in DictionBadWord");
+    EXPECT_EQ(Cells(screen, 2, 2, 23), "Not in Dictio BadWord");
     EXPECT_EQ(Cells(screen, 3, 1, 14), "   Not found:");
     EXPECT_EQ(Cells(screen, 5, 5, 17), "Spell Check ");
     EXPECT_EQ(screen.At(5, 5).Style.Back, clBlack);
