@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 std::vector<TControl*> PaintingOrder(const TWinControl& container) {
     std::vector<TControl*> order;
@@ -178,8 +177,7 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
         long long smallest = LLONG_MAX;
         for (size_t k = 0; k < i; ++k) {
             const long long area = 1LL * pixels[k].Width() * pixels[k].Height();
-            if (area < smallest && DrawsFrame(*order[k], cells[k]) &&
-                Holds(pixels[k], pixels[i])) {
+            if (area < smallest && DrawsFrame(*order[k], cells[k]) && Holds(pixels[k], pixels[i])) {
                 holder[i] = k;
                 smallest = area;
             }
@@ -189,7 +187,8 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
     // with it before it is brought inside.
     std::vector<TRect> placed = cells;
     auto placeHeld = [&](size_t h) {
-        const TControl& frameControl = h == self ? static_cast<const TControl&>(container) : *order[h];
+        const TControl& frameControl =
+            h == self ? static_cast<const TControl&>(container) : *order[h];
         const TRect frame = h == self ? FCells.at(&container) : placed[h];
         const TPoint by = h == self ? TPoint{0, 0} : TopLeftShift(cells[h], placed[h]);
         THeld held;

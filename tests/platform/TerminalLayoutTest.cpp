@@ -116,9 +116,9 @@ TEST(TerminalLayoutTest, ControlsOnTheirContainersFrameMoveInsideWhereThereIsRoo
         EXPECT_EQ(screen.Hits.Find(cell)->Control, c.Control) << c.What;
         const TPoint point = hit->ToScreen(cell);
         const TPoint origin = c.Control->ClientToScreen({0, 0});
-        EXPECT_TRUE((TRect{origin.X, origin.Y, origin.X + c.Control->Width(),
-                           origin.Y + c.Control->Height()}
-                         .Contains(point)))
+        EXPECT_TRUE((
+            TRect{origin.X, origin.Y, origin.X + c.Control->Width(), origin.Y + c.Control->Height()}
+                .Contains(point)))
             << c.What;
     }
     EXPECT_EQ(Cells(screen, 3, 3, 10), "[ ] Box");
