@@ -92,8 +92,12 @@ TRect PaintedCells(const TPaintContext& context, const TControl& control, const 
         start = cells.Right - width;
     else if (runOn->Alignment == taCenter)
         start = cells.Left + (cells.Width() - width) / 2;
-    // Where the caption does not fit, it keeps as much of its start as it can.
+    // Where the caption does not fit, it keeps as much of its start as it can; cut at a
+    // control on its right, it keeps a blank before it, so that it does not read as one word
+    // with that control's text.
     start = right - left >= width ? std::clamp(start, left, right - width) : std::max(left, start);
+    if (start + width > right && right < room.Right)
+        right = std::max(cells.Right, right - 1);
     return {std::min(cells.Left, start), cells.Top,
             std::max(cells.Right, std::min(right, start + width)), cells.Bottom};
 }

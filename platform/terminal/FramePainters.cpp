@@ -1,21 +1,13 @@
 // Containers and decorations: group boxes, panels, bevels, shapes, images and plain areas.
-// Frames need room: a panel, bevel or shape frames itself only when it is at least three cells
-// high and wide, so that a thin one (a row of buttons, a status field) does not lose what it
-// holds to its frame; a thin bevel shows its two ends.
+// Which of them draw a frame is DrawsFrame's to say, as the layout keeps what they hold off
+// it; a box bevel too thin for a frame shows its two ends.
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/terminal/Colors.h"
 #include "platform/terminal/ControlPainters.h"
+#include "platform/terminal/FormLayout.h"
 
 #include <algorithm>
-
-namespace {
-
-bool RoomForFrame(const TRect& cells) {
-    return cells.Width() >= 3 && cells.Height() >= 3;
-}
-
-} // namespace
 
 void PaintArea(TPaintContext& context, TWinControl& control, const TRect& cells) {
     context.Grid.Fill(cells, TextStyle(control));
@@ -39,9 +31,8 @@ void PaintPanel(TPaintContext& context, TPanel& panel, const TRect& cells) {
     TCellGrid& grid = context.Grid;
     const TCellStyle style = TextStyle(panel);
     grid.Fill(cells, style);
-    const bool framed = panel.BevelOuter != bvNone || panel.BevelInner != bvNone ||
-                        panel.BorderStyle == bsSingleBorder;
-    if (framed && RoomForFrame(cells)) {
+    const bool framed = DrawsFrame(panel, cells);
+    if (framed) {
         bool lowered = panel.BevelOuter == bvLowered ||
                        (panel.BevelOuter == bvNone && panel.BevelInner == bvLowered);
         grid.Frame(cells, {ColorToRgb(lowered ? clBtnShadow : clBtnHighlight), style.Back, 0});
@@ -49,7 +40,7 @@ void PaintPanel(TPaintContext& context, TPanel& panel, const TRect& cells) {
     const TCaptionText caption = ParseCaption(panel.Caption());
     if (caption.Text.empty())
         return;
-    const int inner = RoomForFrame(cells) && framed ? 1 : 0;
+    const int inner = framed ? 1 : 0;
     const int left = cells.Left + inner, right = cells.Right - inner;
     const int length = std::min(static_cast<int>(caption.Text.size()), right - left);
     int x = left;
@@ -67,7 +58,7 @@ void PaintBevel(TPaintContext& context, TBevel& bevel, const TRect& cells) {
     switch (bevel.Shape) {
     case bsBox:
     case bsFrame:
-        if (RoomForFrame(cells)) {
+        if (DrawsFrame(bevel, cells)) {
             grid.OverlayFrame(cells, fore);
             break;
         }
@@ -98,7 +89,7 @@ void PaintShape(TPaintContext& context, TShape& shape, const TRect& cells) {
     const TColor fill = ColorToRgb(shape.Brush().Color());
     if (shape.Brush().Style() != bsClear)
         grid.Fill(cells, {fill, fill, 0});
-    if (shape.Pen().Style() != psClear && RoomForFrame(cells))
+    if (DrawsFrame(shape, cells))
         grid.OverlayFrame(cells, ColorToRgb(shape.Pen().Color()));
 }
 

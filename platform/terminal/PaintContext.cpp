@@ -2,9 +2,9 @@
 
 #include "platform/classes/Canvas.h"
 #include "platform/classes/Graphics.h"
-#include "platform/controls/Label.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/terminal/Colors.h"
+#include "platform/terminal/FormLayout.h"
 
 #include <algorithm>
 
@@ -45,37 +45,6 @@ TCaptionText ParseCaption(std::string_view caption, bool showAccelerator) {
     return result;
 }
 
-namespace {
-
-// The control's bounds in pixels relative to its form's client area (the form's own: the
-// client area).
-TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
-    if (&control == &form)
-        return {0, 0, form.ClientWidth(), form.ClientHeight()};
-    TPoint formOrigin = form.ClientOrigin();
-    TPoint parentOrigin = control.Parent() ? control.Parent()->ClientOrigin() : formOrigin;
-    int left = parentOrigin.X - formOrigin.X + control.Left();
-    int top = parentOrigin.Y - formOrigin.Y + control.Top();
-    return {left, top, left + control.Width(), top + control.Height()};
-}
-
-// A label of one line stands where its line of text stands within it (at its top, unless its
-// layout says otherwise), so it shares the row of the edit whose text is beside its text.
-TRect TextLineOf(const TControl& control, TRect pixels) {
-    const auto* label = dynamic_cast<const TLabel*>(&control);
-    if (!label || label->WordWrap || pixels.Height() >= 2 * CellHeightPixels)
-        return pixels;
-    const int line = std::min(pixels.Height(), FontLineHeight(label->Font()));
-    if (label->Layout == tlCenter)
-        pixels.Top += (pixels.Height() - line) / 2;
-    else if (label->Layout == tlBottom)
-        pixels.Top = pixels.Bottom - line;
-    pixels.Bottom = pixels.Top + line;
-    return pixels;
-}
-
-} // namespace
-
 TRect CellsOfPixels(const TRect& pixels) {
     TRect cells{RoundDiv(pixels.Left, CellWidthPixels), 0, RoundDiv(pixels.Right, CellWidthPixels),
                 0};
@@ -95,10 +64,15 @@ TRect CellsOfPixels(const TRect& pixels) {
 }
 
 TRect TPaintContext::CellsOf(const TControl& control) const {
-    TRect cells = CellsOfPixels(TextLineOf(control, PixelBoundsInForm(control, Form)));
+    const TRect cells = Layout->CellsOf(control);
     return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
             cells.Bottom + ClientCell.Y};
 }
+
+TPaintContext::TPaintContext(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint clientCell,
+                             bool formActive)
+    : Grid(grid), Hits(hits), Form(form), ClientCell(clientCell), FormActive(formActive),
+      Layout(std::make_shared<const TFormLayout>(form)) {}
 
 TPoint TPaintContext::ScreenPointIn(const TControl& control, TPoint cell) const {
     TPoint origin = Form.ClientOrigin();

@@ -3,8 +3,9 @@
 // drawn, where its client area lies on the grid, and the hit map that mouse clicks are resolved
 // with.
 //
-// Geometry: a cell is 8 x 16 pixels, and one mapping (`CellsOfPixels`) turns a control's pixel
-// bounds within its form's client area into cells, for painting and for clicks alike:
+// Geometry: a cell is 8 x 16 pixels, and one mapping (`CellsOfPixels`, then the frame rule
+// below, in FormLayout) turns a control's pixel bounds within its form's client area into
+// cells, for painting and for clicks alike:
 // - Columns: each edge is rounded to the nearest cell border, so controls that touch in pixels
 //   touch on the grid and never overlap.
 // - Rows: a control gets as many whole rows as its height holds, and they are centred on its
@@ -15,16 +16,33 @@
 //   label of one line counts by its line of text (at its top unless its layout says otherwise),
 //   so a tall label beside an edit still shares the edit's row.
 //   Controls that touch never overlap, except ones less than a row high.
+// - Frames: a row of 16 pixels is coarse, so a control near its container's edge can map onto
+//   the row or column where the container draws its frame (DrawsFrame: group boxes, and
+//   panels with a bevel or border, box bevels and shapes with a pen once three cells each
+//   way). Such a frame holds its children and the controls painted above it that lie within
+//   its pixels; a control is held by the smallest frame that holds it. What a frame holds moves
+//   with the frame and is then brought inside it, rows first, then columns the same way:
+//   - together, when all of it fits inside: everything moves by the same fewest rows, so a
+//     column of equally spaced controls stays evenly spaced;
+//   - else one by one in painting order: a control on the frame moves inside by as little as
+//     it can, and one taller than the inside is cut to it (a button keeps its caption's row),
+//     but only where it then covers no other held control it did not cover already.
+//   Where the container is too small for that, the frame yields: the control keeps its cells
+//   and is painted over the frame; nothing grows, and a frame too tall for its own holder is
+//   not cut, so that it keeps its frame. A control that lies wholly off its frame is left as
+//   it is (it is clipped).
 // A control of any size but zero keeps at least one cell each way.
 //
 // The hit map records, for every control drawn, the cells it covers and how a click on one of
 // them becomes a point on the screen that reaches the same control and, for lists and texts,
-// the same item or character that is shown there. Controls painted later lie above.
+// the same item or character that is shown there (a control moved off its frame is reached
+// from where it is drawn). Controls painted later lie above.
 
 #include "platform/classes/Form.h"
 #include "platform/terminal/CellGrid.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,13 +102,14 @@ struct TCaptionText {
 };
 TCaptionText ParseCaption(std::string_view caption, bool showAccelerator = true);
 
+class TFormLayout;
+
 // A context is copied into the hit map's mappings, which outlive the painting (they hold the
 // grid, the map and the form, which last until the next painting).
 class TPaintContext {
 public:
     TPaintContext(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint clientCell,
-                  bool formActive)
-        : Grid(grid), Hits(hits), Form(form), ClientCell(clientCell), FormActive(formActive) {}
+                  bool formActive);
 
     TCellGrid& Grid;
     THitMap& Hits;
@@ -99,6 +118,8 @@ public:
     TPoint ClientCell;
     // The form is the active one: its focused control shows the focus and the caret.
     bool FormActive;
+    // The cells of the form's controls, shared by the copies.
+    std::shared_ptr<const TFormLayout> Layout;
 
     // The cells of a control of the form.
     TRect CellsOf(const TControl& control) const;

@@ -3,6 +3,7 @@
 #include "platform/app/Screen.h"
 #include "platform/terminal/Colors.h"
 #include "platform/terminal/ControlPainters.h"
+#include "platform/terminal/FormLayout.h"
 
 #include <algorithm>
 
@@ -14,22 +15,15 @@ bool Framed(const TCustomForm& form) {
 
 void PaintChildren(TPaintContext& context, TWinControl& container) {
     TCellGrid& grid = context.Grid;
-    // Controls without a window lie below the windowed ones, as the old platform drew them.
-    for (bool windowed : {false, true}) {
-        for (int i = 0; i < container.ControlCount(); ++i) {
-            TControl* control = container.Controls(i);
-            auto* inner = dynamic_cast<TWinControl*>(control);
-            if ((inner != nullptr) != windowed || !control->Visible())
-                continue;
-            TRect cells = PaintedCells(context, *control, grid.Clip());
-            TRect saved = grid.NarrowClip(cells);
-            if (!IsEmpty(grid.Clip())) {
-                PaintControl(context, *control, cells);
-                if (inner)
-                    PaintChildren(context, *inner);
-            }
-            grid.SetClip(saved);
+    for (TControl* control : PaintingOrder(container)) {
+        TRect cells = PaintedCells(context, *control, grid.Clip());
+        TRect saved = grid.NarrowClip(cells);
+        if (!IsEmpty(grid.Clip())) {
+            PaintControl(context, *control, cells);
+            if (auto* inner = dynamic_cast<TWinControl*>(control))
+                PaintChildren(context, *inner);
         }
+        grid.SetClip(saved);
     }
 }
 

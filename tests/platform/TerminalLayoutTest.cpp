@@ -1,5 +1,6 @@
-// Controls on character cells: the one mapping from pixels to rows and columns, captions that
-// run on beside labels and check boxes, and buttons that keep their whole caption.
+// Controls on character cells: the one mapping from pixels to rows and columns, controls kept
+// off their container's frame, captions that run on beside labels and check boxes, and buttons
+// that keep their whole caption.
 #include "TerminalTestSupport.h"
 
 #include "platform/MessageBoxes.h"
@@ -8,6 +9,7 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,64 @@ TEST(TerminalLayoutTest, RowsComeFromTheVerticalCentreAndColumnsFromTheEdges) {
         EXPECT_EQ(CellsOfPixels(c.Pixels), c.Cells) << c.What;
 }
 
+TEST(TerminalLayoutTest, ControlsOnTheirContainersFrameMoveInsideWhereThereIsRoom) {
+    // Containers of three or four rows; pixel tops that map onto their frame rows.
+    auto form = MakeForm("Frames", 1, 1, 66, 10);
+    auto* group = At<TGroupBox>(*form, 0, 0, 160, 64); // rows 0-3
+    auto* upper = At<TCheckBox>(*group, 16, 8, 100, 17);
+    auto* lower = At<TCheckBox>(*group, 16, 40, 100, 17);
+    auto* column = At<TGroupBox>(*form, 176, 0, 160, 96); // rows 0-5
+    auto* first = At<TButton>(*column, 16, 0, 64, 16);
+    auto* second = At<TButton>(*column, 16, 32, 64, 16);
+    auto* buttons = At<TPanel>(*form, 352, 0, 176, 48); // rows 0-2
+    auto* tall = At<TButton>(*buttons, 8, 0, 80, 33);
+    auto* wide = At<TButton>(*buttons, 96, 8, 80, 16);
+    auto* full = At<TPanel>(*form, 0, 112, 160, 48); // rows 7-9
+    auto* taken = At<TEdit>(*full, 8, 16, 64, 16);
+    auto* stays = At<TEdit>(*full, 8, 32, 64, 16);
+    At<TBevel>(*form, 176, 112, 160, 48); // rows 7-9, holding the label above it
+    TLabel* inBevel = FixedLabel(*form, 184, 114, 80, "Bevelled");
+    for (TButton* button : {first, second, tall, wide})
+        button->SetCaption("Go");
+    for (TCheckBox* box : {upper, lower})
+        box->SetCaption("Box");
+    form->Show();
+    TPaintedScreen screen(70, 12);
+    const struct {
+        const char* What;
+        TControl* Control;
+        TRect Cells; // on the grid: the client area starts at cell (1, 1)
+    } cases[] = {
+        {"a check box clear of the frame stays", upper, {3, 2, 16, 3}},
+        {"one on the bottom frame moves up into the free row", lower, {3, 3, 16, 4}},
+        {"a column that fits moves as one, evenly spaced", first, {25, 2, 33, 3}},
+        {"its second control", second, {25, 4, 33, 5}},
+        {"a button taller than the inside is cut to it", tall, {46, 2, 56, 3}},
+        {"and one on the right frame moves left", wide, {56, 2, 66, 3}},
+        {"the row inside is free", taken, {2, 9, 10, 10}},
+        {"a full container: the control stays on its frame", stays, {2, 10, 10, 11}},
+        {"a box bevel keeps a label off its frame", inBevel, {24, 9, 34, 10}},
+    };
+    for (const auto& c : cases) {
+        const THit* hit = screen.Hits.FindControl(c.Control);
+        ASSERT_NE(hit, nullptr) << c.What;
+        EXPECT_EQ(hit->Cells, c.Cells) << c.What;
+        // A click where it is drawn reaches it: the hit map and a point within its pixels.
+        const TPoint cell{c.Cells.Left, c.Cells.Top};
+        if (!c.Control->AcceptsClicks())
+            continue;
+        EXPECT_EQ(screen.Hits.Find(cell)->Control, c.Control) << c.What;
+        const TPoint point = hit->ToScreen(cell);
+        const TPoint origin = c.Control->ClientToScreen({0, 0});
+        EXPECT_TRUE((
+            TRect{origin.X, origin.Y, origin.X + c.Control->Width(), origin.Y + c.Control->Height()}
+                .Contains(point)))
+            << c.What;
+    }
+    EXPECT_EQ(Cells(screen, 3, 3, 10), "[ ] Box");
+    EXPECT_EQ(Cells(screen, 4, 1, 21), "└──────────────────┘");
+}
+
 TEST(TerminalLayoutTest, ALabelSharesTheRowOfTheEditBesideIt) {
     auto form = MakeForm("Row", 1, 1, 36, 4);
     FixedLabel(*form, 2, 8, 79, "Change &To:");
@@ -82,7 +142,7 @@ TEST(TerminalLayoutTest, ALabelSharesTheRowOfTheEditBesideIt) {
 
 TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl) {
     auto form = MakeForm("Run on", 1, 1, 60, 6);
-    // Left-aligned, up to the edit beside it (client column 15).
+    // Left-aligned, up to a blank before the edit beside it (client column 15).
     TLabel* cut = FixedLabel(*form, 5, 10, 100, "Not in Dictionary:");
     At<TEdit>(*form, 119, 8, 200, 20)->SetText("BadWord");
     // Right-aligned: it runs on to the left, ending where the label ends.
@@ -95,7 +155,7 @@ TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl
     At<TCheckBox>(*form, 200, 40, 60, 17)->SetCaption("&Backup Files");
     form->Show();
     TPaintedScreen screen(70, 10);
-    EXPECT_EQ(Cells(screen, 2, 2, 23), "Not in DictionBadWord");
+    EXPECT_EQ(Cells(screen, 2, 2, 23), "Not in Dictio BadWord");
     EXPECT_EQ(Cells(screen, 3, 1, 14), "   Not found:");
     EXPECT_EQ(Cells(screen, 5, 5, 17), "Spell Check ");
     EXPECT_EQ(screen.At(5, 5).Style.Back, clBlack);
