@@ -1,6 +1,6 @@
 #include "ViewedForm.h"
 
-#include "dialogs/DialogClasses.h"
+#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/controls/Buttons.h"
@@ -71,7 +71,7 @@ void Collect(const TWinControl& container, std::vector<const TControl*>& control
 
 TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
     RegisterFormResources();
-    RegisterSpellDialogClasses();
+    RegisterSpellCheckClasses();
     std::string source = fileName;
     std::string text;
     if (!FileExists(fileName)) {
