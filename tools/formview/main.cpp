@@ -16,6 +16,7 @@
 #include "platform/terminal/TerminalDriver.h"
 #include "tools/common/CommandLine.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -31,12 +32,13 @@ constexpr TToolInfo Tool{"formview", "usage: formview FILE|CLASS\n"
 constexpr std::string_view StatusText =
     " Esc closes the form   Alt+Space moves or sizes the window";
 
+constexpr int RowHeight = 16;
+
 // A borderless form over the screen's bottom row, shown behind the viewed form.
 std::unique_ptr<TForm> ShowStatusLine() {
     auto status = std::make_unique<TForm>(nullptr);
     status->SetBorderStyle(bsNone);
     status->BorderIcons = 0;
-    constexpr int RowHeight = 16;
     status->SetBounds(0, Screen->Height() - RowHeight, Screen->Width(), RowHeight);
     auto* text = new TLabel(status.get());
     text->SetParent(status.get());
@@ -45,6 +47,14 @@ std::unique_ptr<TForm> ShowStatusLine() {
     text->SetBounds(0, 0, Screen->Width(), RowHeight);
     status->Show();
     return status;
+}
+
+// A form placed for a larger screen than the terminal's is moved, not cut off, so all of it
+// shows above the status line (a form taller than that keeps its top row in view).
+void KeepOnScreen(TForm& form) {
+    form.SetBounds(std::max(0, std::min(form.Left(), Screen->Width() - form.Width())),
+                   std::max(0, std::min(form.Top(), Screen->Height() - RowHeight - form.Height())),
+                   form.Width(), form.Height());
 }
 
 } // namespace
@@ -64,6 +74,7 @@ int main(int argc, char** argv) {
         {
             TTerminalDriver driver(OpenNcursesTerminal());
             const std::unique_ptr<TForm> status = ShowStatusLine();
+            KeepOnScreen(form);
             result = form.ShowModal();
         }
         std::cout << form.Name() << " closed with modal result " << result << "\n" << form.Report();
