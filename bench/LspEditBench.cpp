@@ -60,8 +60,8 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
                       const char* check, const char* character) {
     const bool lineBreak = std::string_view(character) == "\n";
     TDictionary dictionary;
-    if (!dictionary.OpenDictionary(
-            ModuleFolder(reinterpret_cast<const void*>(&OneCharacterEdit)) + "ENGLISH.DCT")) {
+    if (!dictionary.OpenDictionary(ModuleFolder(reinterpret_cast<const void*>(&OneCharacterEdit)) +
+                                   "ENGLISH.DCT")) {
         state.SkipWithError("ENGLISH.DCT not found beside the benchmark");
         return;
     }

@@ -7,9 +7,9 @@
 
 #include "ViewedForm.h"
 
+#include "forms/FormResources.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
-#include "forms/FormResources.h"
 #include "platform/controls/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/terminal/NcursesTerminal.h"
