@@ -13,6 +13,7 @@
 #include "platform/controls/TabSet.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/editor/OvcEntryField.h"
+#include "platform/terminal/FormLayout.h"
 #include "platform/terminal/HelpViewer.h"
 
 #include <algorithm>
@@ -71,9 +72,14 @@ TRect PaintedCells(const TPaintContext& context, const TControl& control, const 
     if (!runOn || runOn->Width <= cells.Width() || !control.Parent())
         return cells;
     // The free cells of the caption's row: up to the nearest control on either side. Controls
-    // that overlap the control itself (a shape or bevel behind it) are no neighbours.
+    // that overlap the control itself (a shape or bevel behind it) are no neighbours. The
+    // caption stays inside its parent's frame.
     int left = room.Left, right = room.Right;
     const TWinControl& parent = *control.Parent();
+    if (const TRect frame = context.CellsOf(parent); DrawsFrame(parent, frame)) {
+        left = std::max(left, frame.Left + 1);
+        right = std::min(right, frame.Right - 1);
+    }
     for (int i = 0; i < parent.ControlCount(); ++i) {
         const TControl* other = parent.Controls(i);
         if (other == &control || !other->Visible())

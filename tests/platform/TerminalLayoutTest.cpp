@@ -165,6 +165,17 @@ TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl
     EXPECT_EQ(cut->Width(), 100);
 }
 
+TEST(TerminalLayoutTest, ACaptionRunningOnStaysInsideItsContainersFrame) {
+    auto form = MakeForm("Inside", 1, 1, 40, 6);
+    // Client columns 4 to 24 and rows 0 to 4: the frame on columns 4 and 23, rows 0 and 3.
+    auto* box = At<TGroupBox>(*form, 32, 0, 160, 64);
+    // Its caption needs 18 cells and has 9 up to the frame: it moves left, as far as it needs.
+    At<TCheckBox>(*box, 64, 24, 72, 17)->SetCaption("Entire Project");
+    form->Show();
+    TPaintedScreen screen(50, 10);
+    EXPECT_EQ(Cells(screen, 3, 5, 25), "│[ ] Entire Project│");
+}
+
 TEST(TerminalLayoutTest, AButtonDropsItsPictureThenItsBracketsBeforeALetter) {
     auto form = MakeForm("Buttons", 1, 1, 40, 4);
     const int widths[] = {16, 12, 10};
