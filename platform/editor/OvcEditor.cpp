@@ -39,6 +39,7 @@ void TOvcCustomEditor::ReplaceText(EditorText text) {
     FLayoutValid = false;
     FLeftColumn = 1;
     ApplyTopLine(1);
+    Changed();
 }
 
 void TOvcCustomEditor::CheckParagraph(int paragraph) const {
@@ -64,12 +65,8 @@ void TOvcCustomEditor::SetParagraph(int paragraph, std::string_view text) {
     if (Paragraph(paragraph) == text)
         return;
     // The caret and the selection stay where they were, as far as the new text reaches.
-    const EditorTextPos caret = FCaret;
-    const EditorTextPos anchor = FAnchor;
     const int index = paragraph - 1;
-    ChangeText({index, 0}, {index, ParagraphLength(paragraph)}, text, EditorChange::Other);
-    FCaret = FText.Clamp(caret);
-    FAnchor = FText.Clamp(anchor);
+    ChangeText({index, 0}, {index, ParagraphLength(paragraph)}, text, EditorChange::Other, true);
 }
 
 void TOvcCustomEditor::SetModified(bool modified) {
@@ -187,7 +184,7 @@ void TOvcCustomEditor::SelectAll() {
 }
 
 void TOvcCustomEditor::ChangeText(EditorTextPos from, EditorTextPos to, std::string_view text,
-                                  EditorChange::TKind kind) {
+                                  EditorChange::TKind kind, bool keepPlaces) {
     EditorChange change{.Kind = kind,
                         .At = std::min(from, to),
                         .Removed = FText.Extract(from, to),
@@ -196,8 +193,13 @@ void TOvcCustomEditor::ChangeText(EditorTextPos from, EditorTextPos to, std::str
                         .AnchorBefore = FAnchor};
     FText.Erase(from, to);
     FCaret = FAnchor = FText.Insert(change.At, change.Inserted);
+    if (keepPlaces) {
+        FCaret = FText.Clamp(change.CaretBefore);
+        FAnchor = FText.Clamp(change.AnchorBefore);
+    }
     FUndo.Record(std::move(change));
     Edited();
+    Changed();
 }
 
 void TOvcCustomEditor::ApplyLines(EditorTextPos from, EditorTextPos to, const EditorLines& lines) {
@@ -219,12 +221,15 @@ void TOvcCustomEditor::Undo() {
         ApplyLines(change->At, EditorText::EndOf(change->At, change->Inserted), change->Removed);
         FCaret = change->CaretBefore;
         FAnchor = change->AnchorBefore;
+        Changed();
     }
 }
 
 void TOvcCustomEditor::Redo() {
-    if (const EditorChange* change = FUndo.Redo())
+    if (const EditorChange* change = FUndo.Redo()) {
         ApplyLines(change->At, EditorText::EndOf(change->At, change->Removed), change->Inserted);
+        Changed();
+    }
 }
 
 void TOvcCustomEditor::CopyToClipboard() {
@@ -248,6 +253,11 @@ void TOvcCustomEditor::Edited() {
     FModified = true;
     FLayoutValid = false;
     ApplyTopLine(FTopLine);
+}
+
+void TOvcCustomEditor::Changed() {
+    if (OnChange)
+        OnChange(this);
 }
 
 void TOvcCustomEditor::ReplaceSelection(std::string_view text) {
@@ -646,6 +656,8 @@ bool TOvcCustomEditor::SetProperty(TPropertyReader& reader, std::string_view nam
                 throw EConvertError("Controller: " + component->Name() + " is no controller");
             SetController(controller);
         });
+    else if (SameText(name, "OnChange"))
+        OnChange = EventHandler<TNotifyEvent>(reader, value);
     else if (SameText(name, "OnTopLineChanged"))
         OnTopLineChanged = EventHandler<TTopLineChangedEvent>(reader, value);
     else if (SameText(name, "OnDrawLine"))

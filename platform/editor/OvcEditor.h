@@ -28,6 +28,12 @@
 // step); the modified flag follows them back to the state that was loaded or saved last. Cut,
 // copy and paste (Ctrl+X, Ctrl+C, Ctrl+V, or Shift+Delete, Ctrl+Insert, Shift+Insert) go
 // through the process's clipboard; Ctrl+A selects the whole text.
+//
+// `OnChange` fires once after each change of the text, when the change is complete (caret and
+// selection in their new places): a character typed, a deletion, a line break, a cut or paste,
+// InsertString, SetParagraph, an undo or a redo, and a new text put in by SetText, Clear or a
+// load. A call that leaves the text as it was (SetText with the same text, a Backspace at the
+// start) fires nothing, nor do moving the caret, selecting, or the modified flag.
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Canvas.h"
@@ -148,6 +154,8 @@ public:
     // Forgets every change (a load does): what the text holds now cannot be undone.
     void ClearUndo();
 
+    TNotifyEvent OnChange;
+
     // The selection onto the clipboard (and out of the text); the clipboard's text in place of
     // the selection. Nothing happens without a selection / without text on the clipboard.
     void CutToClipboard();
@@ -209,7 +217,8 @@ public:
 
     // Resource properties: WordWrap, WrapColumn, InsertMode, HideSelection, ScrollBars,
     // InsertCaret and OverwriteCaret (caretBar, caretBlock), SelectionColor,
-    // SelectionTextColor, FixedFont.*, Controller, OnTopLineChanged, OnDrawLine; RightMargin
+    // SelectionTextColor, FixedFont.*, Controller, OnChange, OnTopLineChanged, OnDrawLine;
+    // RightMargin
     // is taken and has no effect.
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
@@ -227,13 +236,16 @@ private:
     EditorPoint ToPoint(EditorTextPos pos) const;
     EditorTextPos ToPos(int line, int column) const;
     EditorTextPos SelectionPlace(int line, int column) const;
-    // Every change of the text: replaces `from`..`to` with `text`, records the change for undo
-    // and puts the caret behind the new text.
+    // Every edit of the text: replaces `from`..`to` with `text`, records the change for undo
+    // and puts the caret behind the new text, or with `keepPlaces` leaves the caret and the
+    // anchor where they were as far as the new text reaches.
     void ChangeText(EditorTextPos from, EditorTextPos to, std::string_view text,
-                    EditorChange::TKind kind);
+                    EditorChange::TKind kind, bool keepPlaces = false);
     // Puts `lines` in place of `from`..`to`, for undo and redo.
     void ApplyLines(EditorTextPos from, EditorTextPos to, const EditorLines& lines);
     void Edited();
+    // The end of every change of the text, once the caret is placed: tells OnChange.
+    void Changed();
     void ReplaceSelection(std::string_view text);
     void EraseTo(EditorTextPos other, EditorChange::TKind kind);
     // Moves the caret and the anchor; ends the last change's run for undo.
