@@ -144,10 +144,10 @@ THighlightAttribute& AttributeOf(char kind) {
     return HighlightAttributes[0];
 }
 
-void DrawHighlightedLine(TObject*, TCanvas* EditorCanvas, TRect LineRect, const char* S, int,
-                         int Line, int, int, int HBLine, int HBCol, int HELine, int HECol,
-                         bool& WasDrawn) {
-    if (!SyntaxList) {
+void DrawSyntaxLine(const TSyntaxList* States, TObject*, TCanvas* EditorCanvas, TRect LineRect,
+                    const char* S, int, int Line, int, int, int HBLine, int HBCol, int HELine,
+                    int HECol, bool& WasDrawn) {
+    if (!States) {
         WasDrawn = false;
         return;
     }
@@ -160,7 +160,7 @@ void DrawHighlightedLine(TObject*, TCanvas* EditorCanvas, TRect LineRect, const 
     canvas.FillRect(LineRect);
     if (n == 0)
         return;
-    std::string kinds = GetLineKinds(Line, *SyntaxList);
+    std::string kinds = GetLineKinds(Line, *States);
     kinds.resize(static_cast<size_t>(n), skPlain);
     // A selection may end past the line's last character (the editor's place behind it).
     if (a > 0)
@@ -179,4 +179,11 @@ void DrawHighlightedLine(TObject*, TCanvas* EditorCanvas, TRect LineRect, const 
         x += canvas.TextWidth(run);
         start = end;
     }
+}
+
+void DrawHighlightedLine(TObject* Sender, TCanvas* EditorCanvas, TRect LineRect, const char* S,
+                         int Len, int Line, int LinePos, int Count, int HBLine, int HBCol,
+                         int HELine, int HECol, bool& WasDrawn) {
+    DrawSyntaxLine(SyntaxList.get(), Sender, EditorCanvas, LineRect, S, Len, Line, LinePos, Count,
+                   HBLine, HBCol, HELine, HECol, WasDrawn);
 }

@@ -16,6 +16,7 @@
 #include "platform/editor/OvcEditor.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
+#include "review/FileKinds.h"
 #include "review/Highlight.h"
 #include "review/PascalLexer.h"
 #include "review/SyntaxList.h"
@@ -29,28 +30,6 @@ namespace {
 
 // Syntax states are kept for the first 255 characters of a line.
 constexpr std::size_t MaxLexedLine = 255;
-
-struct TFileKind {
-    std::string_view Extension;
-    std::string_view Status;
-    bool Painted; // painted in syntax colours when the SyntaxHi setting is on
-};
-
-// The extension is compared as written: unit1.pas is "any other file".
-constexpr TFileKind FileKinds[] = {
-    {".DPR", "Spell Checking Project File...", true},
-    {".DFM", "Spell Checking Form...", false},
-    {".PAS", "Spell Checking Unit...", true},
-};
-constexpr TFileKind OtherFile{"", "Spell Checking File...", true};
-
-const TFileKind& FileKindOf(std::string_view fileName) {
-    const std::string extension = ExtractFileExt(fileName);
-    for (const TFileKind& kind : FileKinds)
-        if (kind.Extension == extension)
-            return kind;
-    return OtherFile;
-}
 
 } // namespace
 

@@ -91,6 +91,11 @@ TEST_F(HighlightTest, ValuesAreReadFieldByFieldFromTheRight) {
     ExpectAttribute(skReserved, clBlack, clWhite, fsBold);
     ExpectAttribute(skIdentifier, clBlack, clWhite, 0);
     ExpectAttribute(skSelection, clWhite, clHighlight, 0);
+
+    // The host reads the settings, then the module's start-up reads them again.
+    const std::array<THighlightAttribute, 8> once = HighlightAttributes;
+    InitHighlight();
+    EXPECT_EQ(HighlightAttributes, once);
 }
 
 TEST_F(HighlightTest, EditorFontComesFromTheEditorSection) {
