@@ -1,5 +1,6 @@
 #include "host/HostWindow.h"
 
+#include "host/SourceColours.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/Screen.h"
@@ -10,11 +11,15 @@
 #include "platform/editor/OvcEditor.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
+#include "review/Highlight.h"
 
 #include <algorithm>
 
 THostWindow::THostWindow(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "HostWindow");
+    // The module's start-up reads the colours again when it loads, to the same records.
+    InitHighlight();
+    FColours = std::make_unique<TSourceColours>(*edtFile);
     FFiles = std::make_unique<TOpenFiles>(*edtFile);
     // The screen less a frame of one character cell (8 x 16 pixels) around, which is how the
     // terminal draws the frame.
@@ -95,6 +100,7 @@ void THostWindow::ShowState() {
         lblStatus->SetCaption(CurrentFile());
     else
         lblStatus->SetCaption(FProject.IsOpen() ? "No file is shown." : "No project is open.");
+    FColours->Show(CurrentFile());
 
     btnOpen->SetEnabled(FProject.IsOpen());
     btnCloseProject->SetEnabled(FProject.IsOpen());

@@ -3,6 +3,9 @@
 // current file in an editor, and the commands a user of the add-in needs around it (open a
 // file of the project, save, close and reopen the project, start the add-in, exit).
 //
+// The editor shows a Pascal source in the IDE's syntax colours (SourceColours.h), read from the
+// IDE's settings when the window is made, before the add-in is loaded.
+//
 // Its public operations are also what the add-in asks of the host through the tool services
 // (HostTable.h): they never ask the user anything. The commands ask before unsaved changes
 // would be given up.
@@ -21,6 +24,7 @@ class TLabel;
 class TListBox;
 class TOvcTextFileEditor;
 class TPanel;
+class TSourceColours;
 
 class THostWindow : public TForm {
 public:
@@ -75,10 +79,12 @@ private:
     // Before unsaved changes would be given up: asks whether to save them. False when the user
     // cancels.
     bool QuerySaveChanges();
-    // The list, the caption, the status line and the commands follow the project and the file.
+    // The list, the caption, the status line, the commands and the editor's colours follow the
+    // project and the file.
     void ShowState();
 
     THostProject FProject;
+    std::unique_ptr<TSourceColours> FColours;
     std::unique_ptr<TOpenFiles> FFiles;
     // What "Reopen" opens: the project and the file shown when it was last open.
     std::string FLastProject;

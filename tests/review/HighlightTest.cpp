@@ -5,6 +5,7 @@
 #include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
 #include "tests/platform/TerminalTestSupport.h"
+#include "tests/support/RecordingCanvas.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,29 +113,6 @@ TEST_F(HighlightTest, AnyOtherCharacterGetsThePlainRecord) {
 }
 
 namespace {
-
-// What the painter drew, through a canvas double.
-struct TDrawnRun {
-    int X, Y;
-    std::string Text;
-    TColor Fore, Back;
-    unsigned Style;
-};
-
-class TRecordingSink : public TCanvasSink {
-public:
-    void FillRect(const TCanvas& canvas, const TRect& rect) override {
-        Fills.push_back({rect, canvas.Brush().Color()});
-    }
-    void TextOut(const TCanvas& canvas, int x, int y, std::string_view text) override {
-        Runs.push_back({x, y, std::string(text), canvas.Font().Color(), canvas.Brush().Color(),
-                        canvas.Font().Style()});
-    }
-    void FrameRect(const TCanvas&, const TRect&) override {}
-
-    std::vector<std::pair<TRect, TColor>> Fills;
-    std::vector<TDrawnRun> Runs;
-};
 
 // A run as the tests write it: its text and the kind whose attribute it is drawn in.
 struct TRun {

@@ -1,0 +1,37 @@
+#pragma once
+// The host's editor in syntax colours, as an IDE shows its sources: a Pascal source
+// (IsPascalSource) is painted in the review window's colours from syntax states of its own, and
+// a form's text or any other file is painted plain. The states are never the review window's
+// process-wide SyntaxList, which the add-in frees and builds again during a check.
+//
+// The states follow the text: every change the editor reports, and every file shown, builds
+// them again for the whole text.
+
+#include <memory>
+#include <string>
+
+class TOvcCustomEditor;
+class TSyntaxList;
+
+class TSourceColours {
+public:
+    // Takes over the editor's OnChange and OnDrawLine until it is destroyed; the editor must
+    // outlive it.
+    explicit TSourceColours(TOvcCustomEditor& editor);
+    ~TSourceColours();
+    TSourceColours(const TSourceColours&) = delete;
+    TSourceColours& operator=(const TSourceColours&) = delete;
+
+    // The editor shows `fileName` now (empty: no file). Also when its text stayed the same: the
+    // file's kind may not have.
+    void Show(const std::string& fileName);
+    // The states of the text shown; null when it is painted plain.
+    const TSyntaxList* States() const { return FStates.get(); }
+
+private:
+    void Rebuild();
+
+    TOvcCustomEditor& FEditor;
+    bool FPascalSource = false;
+    std::unique_ptr<TSyntaxList> FStates;
+};
