@@ -218,8 +218,7 @@ public:
     // Resource properties: WordWrap, WrapColumn, InsertMode, HideSelection, ScrollBars,
     // InsertCaret and OverwriteCaret (caretBar, caretBlock), SelectionColor,
     // SelectionTextColor, FixedFont.*, Controller, OnChange, OnTopLineChanged, OnDrawLine;
-    // RightMargin
-    // is taken and has no effect.
+    // RightMargin is taken and has no effect.
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
 
