@@ -93,12 +93,15 @@ std::optional<TNearMissGraph> TNearMissGraph::Reversed() const {
     std::sort(words.begin(), words.end());
     // A damaged file may spell a word twice.
     words.erase(std::unique(words.begin(), words.end()), words.end());
+    if (words.empty())
+        return std::nullopt;
     TWordGraphBuilder builder;
     for (const std::string& word : words)
         builder.Add(word);
     Release(words);
-    std::vector<TDCTNode> nodes = builder.Finish();
-    if (nodes.size() < 2 || nodes.size() > static_cast<std::size_t>(MaxNodeCount) + 1)
+    builder.Finish();
+    std::vector<TDCTNode> nodes = builder.Nodes();
+    if (nodes.size() > static_cast<std::size_t>(MaxNodeCount) + 1)
         return std::nullopt;
     return TNearMissGraph(std::move(nodes), false);
 }

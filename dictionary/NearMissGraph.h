@@ -12,7 +12,7 @@
 // the order a breadth-first walk meets them, so the runs a search reads for every word (the first
 // letters and the few after them) lie together.
 //
-// For English: 75,713 nodes of 11 bytes with the word counts, and 98,856 of 9 bytes spelled
+// For English: 75,713 nodes of 11 bytes with the word counts, and 97,509 of 9 bytes spelled
 // backwards, 1.7 MB between them, built in some tens of milliseconds.
 
 #include "dictionary/DCTFile.h"

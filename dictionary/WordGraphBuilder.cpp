@@ -2,15 +2,48 @@
 
 #include <algorithm>
 
+namespace {
+
+std::uint64_t HashOf(const std::vector<TGraphEdge>& edges) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15u;
+    for (const TGraphEdge& edge : edges) {
+        hash ^= static_cast<std::uint64_t>(static_cast<unsigned char>(edge.Letter)) << 40 |
+                static_cast<std::uint64_t>(edge.WordEnd) << 32 |
+                static_cast<std::uint32_t>(edge.Target);
+        hash *= 0xFF51AFD7ED558CCDu;
+        hash ^= hash >> 29;
+    }
+    return hash;
+}
+
+bool SameEdge(const TGraphEdge& a, const TGraphEdge& b) {
+    return a.Letter == b.Letter && a.WordEnd == b.WordEnd && a.Target == b.Target;
+}
+
+} // namespace
+
+TDCTNode NodeOf(const TGraphEdge& edge, bool lastSibling, std::int32_t childStart) {
+    TDCTNode node = static_cast<TDCTNode>(static_cast<unsigned char>(edge.Letter)) << 24 |
+                    static_cast<TDCTNode>(childStart);
+    if (edge.WordEnd)
+        node |= WordEndFlag;
+    if (lastSibling)
+        node |= LastSiblingFlag;
+    return node;
+}
+
 void TWordGraphBuilder::Add(std::string_view word) {
     const std::size_t common = static_cast<std::size_t>(
         std::mismatch(FLast.begin(), FLast.end(), word.begin(), word.end()).first - FLast.begin());
     CloseBelow(common);
-    for (std::size_t i = common; i < word.size(); ++i) {
-        FPath.back().Edges.push_back({word[i], -1});
+    // A word that goes on where the last one ended needs the run after its last letter.
+    if (FPath.size() == common)
         FPath.emplace_back();
+    for (std::size_t i = common; i < word.size(); ++i) {
+        FPath.back().push_back({word[i], i + 1 == word.size(), TGraphEdge::NoRun});
+        if (i + 1 < word.size())
+            FPath.emplace_back();
     }
-    FPath.back().Final = true;
     FLast.assign(word);
 }
 
@@ -18,84 +51,60 @@ void TWordGraphBuilder::CloseBelow(std::size_t depth) {
     while (FPath.size() > depth + 1) {
         const std::int32_t merged = Merge(FPath.back());
         FPath.pop_back();
-        FPath.back().Edges.back().Target = merged;
+        FPath.back().back().Target = merged;
     }
 }
 
-std::uint64_t TWordGraphBuilder::HashOf(const TEdge* edges, std::size_t count, bool final) const {
-    std::uint64_t hash = final ? 0x9E3779B97F4A7C15u : 0x2545F4914F6CDD1Du;
-    for (std::size_t i = 0; i < count; ++i) {
-        hash ^= static_cast<std::uint64_t>(static_cast<unsigned char>(edges[i].Letter)) << 32 |
-                static_cast<std::uint32_t>(edges[i].Target);
-        hash *= 0xFF51AFD7ED558CCDu;
-        hash ^= hash >> 29;
-    }
-    return hash;
-}
-
-std::int32_t TWordGraphBuilder::Merge(const TOpenState& state) {
-    const std::uint64_t hash = HashOf(state.Edges.data(), state.Edges.size(), state.Final);
+std::int32_t TWordGraphBuilder::Merge(const TOpenRun& run) {
+    const std::uint64_t hash = HashOf(run);
     const auto [from, to] = FMerged.equal_range(hash);
     for (auto it = from; it != to; ++it) {
-        const TState& known = FStates[static_cast<std::size_t>(it->second)];
-        if (known.Final == state.Final && known.Count == state.Edges.size() &&
-            std::equal(state.Edges.begin(), state.Edges.end(), FEdges.begin() + known.First,
-                       [](const TEdge& a, const TEdge& b) {
-                           return a.Letter == b.Letter && a.Target == b.Target;
-                       }))
+        const TRun& known = FRuns[static_cast<std::size_t>(it->second)];
+        if (known.Count == run.size() &&
+            std::equal(run.begin(), run.end(), FEdges.begin() + known.First, SameEdge))
             return it->second;
     }
-    const auto id = static_cast<std::int32_t>(FStates.size());
-    FStates.push_back({static_cast<std::uint32_t>(FEdges.size()),
-                       static_cast<std::uint32_t>(state.Edges.size()), state.Final});
-    FEdges.insert(FEdges.end(), state.Edges.begin(), state.Edges.end());
+    const std::int32_t id = AddRun(run);
     FMerged.emplace(hash, id);
     return id;
 }
 
-std::vector<TDCTNode> TWordGraphBuilder::Finish() {
+std::int32_t TWordGraphBuilder::AddRun(const TOpenRun& run) {
+    const auto id = static_cast<std::int32_t>(FRuns.size());
+    FRuns.push_back(
+        {static_cast<std::uint32_t>(FEdges.size()), static_cast<std::uint32_t>(run.size())});
+    FEdges.insert(FEdges.end(), run.begin(), run.end());
+    return id;
+}
+
+void TWordGraphBuilder::Finish() {
     CloseBelow(0);
-    const TOpenState& root = FPath.front();
-    if (root.Edges.empty())
-        return {};
-    // Runs in the order a breadth-first walk from the root meets them.
-    std::vector<std::int32_t> runStart(FStates.size(), 0);
-    std::vector<std::int32_t> waiting;
-    std::int32_t next = 1 + static_cast<std::int32_t>(root.Edges.size());
-    const auto place = [&](std::int32_t state) {
-        const TState& s = FStates[static_cast<std::size_t>(state)];
-        if (s.Count == 0 || runStart[static_cast<std::size_t>(state)] != 0)
-            return;
-        runStart[static_cast<std::size_t>(state)] = next;
-        next += static_cast<std::int32_t>(s.Count);
-        waiting.push_back(state);
+    if (FPath.front().empty())
+        FPath.front().push_back({'\0', false, TGraphEdge::NoRun});
+    FRoot = AddRun(FPath.front());
+    FPath.clear();
+}
+
+std::vector<TDCTNode> TWordGraphBuilder::Nodes() const {
+    std::vector<std::int32_t> start(FRuns.size(), 0);
+    std::int32_t next = 1;
+    const auto place = [&](std::int32_t run) {
+        start[static_cast<std::size_t>(run)] = next;
+        next += static_cast<std::int32_t>(FRuns[static_cast<std::size_t>(run)].Count);
     };
-    for (const TEdge& edge : root.Edges)
-        place(edge.Target);
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        const TState& s = FStates[static_cast<std::size_t>(waiting[i])];
-        for (std::uint32_t e = 0; e < s.Count; ++e)
-            place(FEdges[s.First + e].Target);
-    }
-    std::vector<TDCTNode> nodes(1);
-    nodes.reserve(static_cast<std::size_t>(next));
-    const auto emit = [&](const TEdge* edges, std::size_t count) {
-        for (std::size_t e = 0; e < count; ++e) {
-            const std::size_t target = static_cast<std::size_t>(edges[e].Target);
-            TDCTNode node = static_cast<TDCTNode>(static_cast<unsigned char>(edges[e].Letter))
-                                << 24 |
-                            static_cast<TDCTNode>(runStart[target]);
-            if (FStates[target].Final)
-                node |= WordEndFlag;
-            if (e + 1 == count)
-                node |= LastSiblingFlag;
-            nodes.push_back(node);
+    place(FRoot);
+    for (std::int32_t run = 0; run < static_cast<std::int32_t>(FRuns.size()); ++run)
+        if (run != FRoot)
+            place(run);
+    std::vector<TDCTNode> nodes(static_cast<std::size_t>(next), 0);
+    for (std::int32_t run = 0; run < static_cast<std::int32_t>(FRuns.size()); ++run) {
+        const std::span<const TGraphEdge> edges = Run(run);
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const std::int32_t target = edges[i].Target;
+            nodes[static_cast<std::size_t>(start[static_cast<std::size_t>(run)]) + i] =
+                NodeOf(edges[i], i + 1 == edges.size(),
+                       target == TGraphEdge::NoRun ? 0 : start[static_cast<std::size_t>(target)]);
         }
-    };
-    emit(root.Edges.data(), root.Edges.size());
-    for (const std::int32_t state : waiting) {
-        const TState& s = FStates[static_cast<std::size_t>(state)];
-        emit(&FEdges[s.First], s.Count);
     }
     return nodes;
 }
