@@ -24,7 +24,10 @@ TSourceColours::~TSourceColours() {
 }
 
 void TSourceColours::Show(const std::string& fileName) {
-    FPascalSource = IsPascalSource(fileName);
+    const bool pascalSource = IsPascalSource(fileName);
+    if (pascalSource == FPascalSource)
+        return;
+    FPascalSource = pascalSource;
     Rebuild();
 }
 

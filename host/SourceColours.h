@@ -4,8 +4,8 @@
 // a form's text or any other file is painted plain. The states are never the review window's
 // process-wide SyntaxList, which the add-in frees and builds again during a check.
 //
-// The states follow the text: every change the editor reports, and every file shown, builds
-// them again for the whole text.
+// The states follow the text: every change the editor reports (a file shown is loaded as a new
+// text), and a change of the kind of file shown, builds them again for the whole text.
 
 #include <memory>
 #include <string>
@@ -22,11 +22,9 @@ public:
     TSourceColours(const TSourceColours&) = delete;
     TSourceColours& operator=(const TSourceColours&) = delete;
 
-    // The editor shows `fileName` now (empty: no file). Also when its text stayed the same: the
-    // file's kind may not have.
+    // The editor shows `fileName` now (empty: no file). The text's own changes already reached
+    // the states; only a change of the file's kind builds them again here.
     void Show(const std::string& fileName);
-    // The states of the text shown; null when it is painted plain.
-    const TSyntaxList* States() const { return FStates.get(); }
 
 private:
     void Rebuild();
