@@ -115,3 +115,10 @@ TRect Intersect(const TRect& a, const TRect& b);
 inline bool IsEmpty(const TRect& rect) {
     return rect.Right <= rect.Left || rect.Bottom <= rect.Top;
 }
+inline bool Overlap(const TRect& a, const TRect& b) {
+    return !IsEmpty(Intersect(a, b));
+}
+// `rect` moved by `by` cells.
+inline TRect Moved(const TRect& rect, TPoint by) {
+    return {rect.Left + by.X, rect.Top + by.Y, rect.Right + by.X, rect.Bottom + by.Y};
+}

@@ -50,10 +50,6 @@ std::optional<TRunOn> RunOnOf(const TControl& control, const TRect& cells) {
     return std::nullopt;
 }
 
-bool Overlap(const TRect& a, const TRect& b) {
-    return !IsEmpty(Intersect(a, b));
-}
-
 // Calls `paint` when `control` is a T; answers whether it was.
 template <class T, class TPaint>
 bool Try(TPaintContext& context, TControl& control, const TRect& cells, TPaint paint) {

@@ -62,16 +62,8 @@ TRect TextLineOf(const TControl& control, TRect pixels) {
     return pixels;
 }
 
-TRect Moved(const TRect& rect, TPoint by) {
-    return {rect.Left + by.X, rect.Top + by.Y, rect.Right + by.X, rect.Bottom + by.Y};
-}
-
 TRect Transposed(const TRect& rect) {
     return {rect.Top, rect.Left, rect.Bottom, rect.Right};
-}
-
-bool Overlap(const TRect& a, const TRect& b) {
-    return !IsEmpty(Intersect(a, b));
 }
 
 bool Holds(const TRect& outer, const TRect& inner) {
@@ -168,6 +160,9 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
         cells[i] = Moved(MappedCells(*order[i]), shift);
         pixels[i] = PixelBoundsInForm(*order[i], FForm);
     }
+    std::vector<bool> frames(count);
+    for (size_t i = 0; i < count; ++i)
+        frames[i] = DrawsFrame(*order[i], cells[i]);
     // Who holds each control: the smallest frame painted below it that holds its pixels, else
     // the container when it draws a frame (`none`: nothing holds it).
     const size_t self = count, none = count + 1;
@@ -177,7 +172,7 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
         long long smallest = LLONG_MAX;
         for (size_t k = 0; k < i; ++k) {
             const long long area = 1LL * pixels[k].Width() * pixels[k].Height();
-            if (area < smallest && DrawsFrame(*order[k], cells[k]) && Holds(pixels[k], pixels[i])) {
+            if (area < smallest && frames[k] && Holds(pixels[k], pixels[i])) {
                 holder[i] = k;
                 smallest = area;
             }
@@ -187,8 +182,6 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
     // with it before it is brought inside.
     std::vector<TRect> placed = cells;
     auto placeHeld = [&](size_t h) {
-        const TControl& frameControl =
-            h == self ? static_cast<const TControl&>(container) : *order[h];
         const TRect frame = h == self ? FCells.at(&container) : placed[h];
         const TPoint by = h == self ? TPoint{0, 0} : TopLeftShift(cells[h], placed[h]);
         THeld held;
@@ -197,9 +190,10 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
             if (holder[i] == h) {
                 which.push_back(i);
                 held.Cells.push_back(Moved(cells[i], by));
-                held.Frames.push_back(DrawsFrame(*order[i], cells[i]));
+                held.Frames.push_back(frames[i]);
             }
-        if (!which.empty() && DrawsFrame(frameControl, frame))
+        // Only a frame holds anything: the container when it draws one, or a frame below.
+        if (!which.empty())
             FitInside(held, frame);
         for (size_t n = 0; n < which.size(); ++n)
             placed[which[n]] = held.Cells[n];

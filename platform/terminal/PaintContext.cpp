@@ -1,6 +1,5 @@
 #include "platform/terminal/PaintContext.h"
 
-#include "platform/classes/Canvas.h"
 #include "platform/classes/Graphics.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/terminal/Colors.h"
@@ -64,9 +63,7 @@ TRect CellsOfPixels(const TRect& pixels) {
 }
 
 TRect TPaintContext::CellsOf(const TControl& control) const {
-    const TRect cells = Layout->CellsOf(control);
-    return {cells.Left + ClientCell.X, cells.Top + ClientCell.Y, cells.Right + ClientCell.X,
-            cells.Bottom + ClientCell.Y};
+    return Moved(Layout->CellsOf(control), ClientCell);
 }
 
 TPaintContext::TPaintContext(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint clientCell,

@@ -136,10 +136,7 @@ TPoint ViewOffset(TPoint gridSize) {
     TPoint offset{scroll(0, gridSize.X, place.Outer.Left, place.Outer.Right),
                   scroll(0, gridSize.Y, place.Outer.Top, place.Outer.Bottom)};
     if (TWinControl* focused = form->FocusedControl()) {
-        TCellGrid none(0, 0);
-        THitMap noHits;
-        TPaintContext context(none, noHits, *form, place.Client, true);
-        TRect cells = context.CellsOf(*focused);
+        const TRect cells = Moved(TFormLayout(*form).CellsOf(*focused), place.Client);
         offset = {scroll(offset.X, gridSize.X, cells.Left, cells.Right),
                   scroll(offset.Y, gridSize.Y, cells.Top, cells.Bottom)};
     }
