@@ -90,7 +90,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csClean;
     }
     if (const std::optional<std::string> wrong =
-            OpenDictionaries({options.Dictionary, options.UserDictionary, options.ExclusionList})) {
+            OpenDictionaries(options.Dictionaries)) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
         return csError;

@@ -94,11 +94,11 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
     if (name == "--glob")
         options.Globs.push_back(value);
     else if (name == "--dictionary")
-        options.Dictionary = value;
+        options.Dictionaries.Dictionary = value;
     else if (name == "--user-dictionary")
-        options.UserDictionary = value;
+        options.Dictionaries.UserDictionary = value;
     else
-        options.ExclusionList = value;
+        options.Dictionaries.ExclusionList = value;
     return std::nullopt;
 }
 

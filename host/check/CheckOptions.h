@@ -6,6 +6,8 @@
 //
 // Options take their value as the next argument or after "=" (--format=json).
 
+#include "host/check/CheckDictionaries.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +25,7 @@ struct TCheckOptions {
     int Suggestions = 3;
     // File name patterns checked in folders besides the sources (fnmatch, any letter case).
     std::vector<std::string> Globs;
-    // Empty for the add-in's own choices: ENGLISH.DCT beside the program, CUSTOM.DIC where the
-    // library finds it, no exclusion list.
-    std::string Dictionary;
-    std::string UserDictionary;
-    std::string ExclusionList;
+    TDictionaryNames Dictionaries;
     // 0: one worker process for each core.
     int Jobs = 0;
     TColorChoice Color = ccAuto;

@@ -434,7 +434,6 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
         text += written.Text;
     }
     text += "]}}";
-    document.PublishedLength = text.size();
     FSend(text);
 }
 

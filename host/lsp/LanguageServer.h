@@ -85,7 +85,6 @@ private:
         json Version;
         bool Pending = true;
         std::vector<TWrittenLine> Written;
-        std::size_t PublishedLength = 0;
     };
 
     void Send(const json& message);
