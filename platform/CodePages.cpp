@@ -157,7 +157,9 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 
 } // namespace
 
-bool IsSharedAnsiChar(char c) { return SharedAnsiChars[Byte(c)]; }
+bool IsSharedAnsiChar(char c) {
+    return SharedAnsiChars[Byte(c)];
+}
 
 char AnsiToOemChar(char c) {
     return static_cast<char>(AnsiToOemTable[Byte(c)]);
@@ -223,4 +225,9 @@ bool IsValidUtf8(std::string_view text) {
             return false;
     }
     return true;
+}
+
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
+    std::size_t pos = at;
+    return DecodeUtf8(text, pos) ? pos - at : 1;
 }

@@ -36,3 +36,7 @@ std::optional<std::string> Utf8ToAnsi(std::string_view text);
 // True when the text is well-formed UTF-8 (plain ASCII is); used to tell UTF-8 input from code
 // page 1252 input.
 bool IsValidUtf8(std::string_view text);
+
+// The bytes of the character that starts at `at`: its whole sequence when that is well-formed
+// UTF-8, else 1 (a byte that starts no character, or a broken or cut sequence).
+std::size_t Utf8CharacterLength(std::string_view text, std::size_t at);

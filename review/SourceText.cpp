@@ -15,11 +15,6 @@ bool HasNonAscii(std::string_view text) {
     return false;
 }
 
-// The length of the UTF-8 sequence that `lead` starts; 1 for a byte that starts none.
-std::size_t SequenceLength(unsigned char lead) {
-    return lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 } // namespace
 
 std::string Utf8ToSourceAnsi(std::string_view utf8) {
@@ -32,15 +27,15 @@ std::string Utf8ToSourceAnsi(std::string_view utf8) {
             ++i;
             continue;
         }
-        const std::string_view sequence = utf8.substr(i, SequenceLength(lead));
-        if (!IsValidUtf8(sequence)) {
+        const std::size_t length = Utf8CharacterLength(utf8, i);
+        if (length == 1) {
             ansi += NoCharacter;
             ++i;
             continue;
         }
-        const std::optional<std::string> character = Utf8ToAnsi(sequence);
+        const std::optional<std::string> character = Utf8ToAnsi(utf8.substr(i, length));
         ansi += character ? *character : std::string(1, NoCharacter);
-        i += sequence.size();
+        i += length;
     }
     return ansi;
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-// The bytes of the character that starts at `at`: its whole sequence when it is well-formed
-// UTF-8, else the one byte.
-std::size_t CharacterLength(std::string_view line, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(line[at]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || at + length > line.size() || !IsValidUtf8(line.substr(at, length)))
-        return 1;
-    return length;
-}
-
 // Outside the basic plane a character takes two UTF-16 code units; only those take four bytes.
 int Utf16Units(std::size_t characterLength) {
     return characterLength == 4 ? 2 : 1;
@@ -27,7 +17,7 @@ int Utf16Units(std::size_t characterLength) {
 int Utf16Offset(std::string_view line, int characters) {
     int units = 0;
     for (std::size_t at = 0; at < line.size() && characters > 0; --characters) {
-        const std::size_t length = CharacterLength(line, at);
+        const std::size_t length = Utf8CharacterLength(line, at);
         units += Utf16Units(length);
         at += length;
     }
@@ -37,7 +27,7 @@ int Utf16Offset(std::string_view line, int characters) {
 std::size_t ByteOffset(std::string_view line, int units) {
     std::size_t at = 0;
     while (at < line.size()) {
-        const std::size_t length = CharacterLength(line, at);
+        const std::size_t length = Utf8CharacterLength(line, at);
         units -= Utf16Units(length);
         if (units < 0)
             break;
