@@ -71,11 +71,7 @@ std::vector<TCase> ReadCases(const std::string& fileName) {
 std::string KindOfSlip(const TCase& c) {
     const std::string& typed = c.Misspelling;
     const std::string& meant = c.Intended;
-    TEditRows<2> rows(typed);
-    std::size_t depth = 0;
-    while (depth < meant.size() && rows.Push(depth + 1, meant[depth]))
-        ++depth;
-    const int edits = depth == meant.size() ? rows.Distance(depth) : TEditRows<2>::TooFar;
+    const int edits = TEditRows<2>(typed).DistanceTo(meant);
     if (edits > 1)
         return edits == 2 ? "two edits" : "three edits or more";
     if (typed[0] != meant[0] && !(typed.size() > 1 && typed[1] == meant[0] && typed[0] == meant[1]))

@@ -170,6 +170,14 @@ public:
         ComputeCosts(depth);
         return FCost[depth][FLength];
     }
+    // Edits between the typed word and the whole of `intended` (TooFar for more than MaxEdits).
+    // The rows then hold `intended`, so Cost(intended.size()) gives its weighted cost.
+    int DistanceTo(std::string_view intended) {
+        for (std::size_t i = 0; i < intended.size(); ++i)
+            if (!Push(i + 1, intended[i]))
+                return TooFar;
+        return Distance(intended.size());
+    }
     // The weighted cost of the typed word for `intended` meant, whatever the plain rows hold;
     // the rows of the current prefix are lost.
     int CostOf(std::string_view intended);

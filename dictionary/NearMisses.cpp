@@ -227,11 +227,8 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
         TEditRows<NearEdits> rows(target.Word);
         for (const std::string& userWord : FDictionary.UserWords) {
             const std::string word = LowerCase(Cut(userWord));
-            std::size_t depth = 0;
-            while (depth < word.size() && rows.Push(depth + 1, word[depth]))
-                ++depth;
-            if (!word.empty() && depth == word.size() && rows.Distance(depth) <= NearEdits)
-                ranking.Offer(word, rows.Cost(depth), {UserWordLevel, false});
+            if (!word.empty() && rows.DistanceTo(word) <= NearEdits)
+                ranking.Offer(word, rows.Cost(word.size()), {UserWordLevel, false});
         }
     }
 
@@ -241,7 +238,7 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
             SearchSource<FarEdits>(*source, target, ranking);
 
     // A split pair costs what its halves cost as words, and one slip of the space bar.
-    std::vector<std::pair<std::string, int>> splits;
+    std::vector<std::string> splits;
     const auto levelOf = [&](std::string_view half) {
         if (half.ends_with("'s"))
             half.remove_suffix(2);
@@ -259,16 +256,13 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
         if (!parts.MayBeWord(i, whole.size() - i) || !FDictionary.IsKnownWord(left) ||
             !FDictionary.IsKnownWord(right))
             continue;
-        const int leftLevel = levelOf(left);
-        const int rightLevel = levelOf(right);
-        splits.emplace_back(std::string(left) + " " + std::string(right),
-                            std::max(leftLevel, rightLevel));
-        ranking.OfferSplit(splits.back().first, leftLevel, rightLevel);
+        splits.push_back(std::string(left) + " " + std::string(right));
+        ranking.OfferSplit(splits.back(), levelOf(left), levelOf(right));
     }
     // Split pairs come first when nothing is near; after them the words further off.
     if (nothingNear)
         for (std::size_t i = 0; i < splits.size() && result->Count() < count; ++i)
-            result->Add(splits[i].first);
+            result->Add(splits[i]);
     for (const auto& entry : ranking.Entries()) {
         if (result->Count() >= count)
             break;

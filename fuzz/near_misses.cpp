@@ -18,11 +18,7 @@
 namespace {
 
 template <int Edits> bool WithinEdits(std::string_view typed, std::string_view word) {
-    TEditRows<Edits> rows(typed);
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (!rows.Push(i + 1, word[i]))
-            return false;
-    return rows.Distance(word.size()) <= Edits;
+    return TEditRows<Edits>(typed).DistanceTo(word) <= Edits;
 }
 
 } // namespace
