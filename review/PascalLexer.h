@@ -54,6 +54,14 @@ inline constexpr std::array<std::string_view, 16> SymbolTokens{
 void LexLine(std::string_view Text, bool& InBraceComment, bool& InParenComment,
              bool& InStringLiteral, TSyntaxStr& Node);
 
+// What a line leaves open for the next one: the three flags LexLine and AddSyntaxLine carry.
+struct TLexState {
+    bool InBraceComment = false;
+    bool InParenComment = false;
+    bool InStringLiteral = false;
+    bool operator==(const TLexState&) const = default;
+};
+
 // Lexes `Text` into a new node appended to `List`. A list is built by calling this for every
 // line in order, the three flags false before the first line and passed along unchanged.
 void AddSyntaxLine(bool& InBraceComment, bool& InParenComment, bool& InStringLiteral,

@@ -36,14 +36,18 @@ const TStringList& OrEmpty(const TStringList* list) {
 
 } // namespace
 
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor) {
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
+                                            std::vector<TLexState>* before) {
     auto list = std::make_unique<TSyntaxList>();
-    bool inBraceComment = false;
-    bool inParenComment = false;
-    bool inStringLiteral = false;
-    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph)
-        AddSyntaxLine(inBraceComment, inParenComment, inStringLiteral, editor.Paragraph(paragraph),
-                      *list);
+    TLexState state;
+    if (before)
+        before->assign(1, state);
+    for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph) {
+        AddSyntaxLine(state.InBraceComment, state.InParenComment, state.InStringLiteral,
+                      editor.Paragraph(paragraph), *list);
+        if (before)
+            before->push_back(state);
+    }
     return list;
 }
 

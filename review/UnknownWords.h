@@ -11,20 +11,24 @@
 // check, the scan reports that run (TooLong) and stops; no box is shown.
 
 #include "review/MyBuffer.h"
+#include "review/PascalLexer.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TOvcCustomEditor;
 class TStringList;
 class TSyntaxList;
 
 // The syntax states of the editor's lines, built line by line as the review window builds them
-// when it loads a file.
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor);
+// when it loads a file. With `before`, also what was open before each line, and after the last
+// (entry i before line i + 1).
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
+                                            std::vector<TLexState>* before = nullptr);
 
 struct TUnknownWord {
     // Paragraph (file line) and position in it, from 1, of the raw word's first character.
@@ -65,6 +69,7 @@ public:
         bool InRegion = false;
         // A TooLong word ended the scan: no word after it would be asked about.
         bool Stopped = false;
+        bool operator==(const TStretchEnd&) const = default;
     };
 
     // Passes each word of paragraphs first..last (0: up to the editor's last) that the check

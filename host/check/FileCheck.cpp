@@ -63,7 +63,7 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
 
         TOvcTextFileEditor editor(nullptr);
         editor.SetText(loaded.Text.Ansi);
-        SyntaxList = SyntaxStatesOf(editor);
+        std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
         std::vector<TKindedWord> words;
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);
@@ -73,11 +73,13 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
                 words.push_back({word, word.TooLong ? TFindingKind::TooLong : kind});
             });
         };
-        if (FSettings.Strings)
-            scan(bmStrings, TFindingKind::String);
-        if (FSettings.Comments && !target.Form)
-            scan(bmComments, TFindingKind::Comment);
-        SyntaxList.reset();
+        {
+            const TSyntaxStatesInUse inUse(states);
+            if (FSettings.Strings)
+                scan(bmStrings, TFindingKind::String);
+            if (FSettings.Comments && !target.Form)
+                scan(bmComments, TFindingKind::Comment);
+        }
         std::stable_sort(words.begin(), words.end(),
                          [](const TKindedWord& a, const TKindedWord& b) {
                              return std::pair(a.Word.Paragraph, a.Word.Position) <
@@ -100,7 +102,6 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
             result.Findings.push_back(std::move(finding));
         }
     } catch (const Exception& e) {
-        SyntaxList.reset();
         result.Errors.push_back(e.Message());
     }
     return result;

@@ -10,20 +10,6 @@
 
 namespace {
 
-// Puts a document's syntax states where the buffer reads them, for the life of the object.
-class TSyntaxStatesInUse {
-public:
-    explicit TSyntaxStatesInUse(std::unique_ptr<TSyntaxList>& states) : FStates(states) {
-        SyntaxList.swap(FStates);
-    }
-    ~TSyntaxStatesInUse() { SyntaxList.swap(FStates); }
-    TSyntaxStatesInUse(const TSyntaxStatesInUse&) = delete;
-    TSyntaxStatesInUse& operator=(const TSyntaxStatesInUse&) = delete;
-
-private:
-    std::unique_ptr<TSyntaxList>& FStates;
-};
-
 // Marks a document out of step unless the work it guards ends without raising.
 class TStepGuard {
 public:
@@ -77,14 +63,7 @@ void TCheckedDocument::Load() {
 }
 
 void TCheckedDocument::LexFromScratch() {
-    FSyntax = std::make_unique<TSyntaxList>();
-    FLexBefore.assign(1, TLexState{});
-    TLexState state;
-    for (int paragraph = 1; paragraph <= FEditor.ParagraphCount(); ++paragraph) {
-        AddSyntaxLine(state.InBraceComment, state.InParenComment, state.InStringLiteral,
-                      FEditor.Paragraph(paragraph), *FSyntax);
-        FLexBefore.push_back(state);
-    }
+    FSyntax = SyntaxStatesOf(FEditor, &FLexBefore);
 }
 
 void TCheckedDocument::ScanAll() {
@@ -212,11 +191,9 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         found.clear();
         if (state.Stopped)
             continue;
-        const TUnknownWordScan::TStretchEnd end =
-            words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
-                found.push_back(WordOf(line, word, scan.Kind));
-            });
-        state = {end.InRegion, end.Stopped};
+        state = words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
+            found.push_back(WordOf(line, word, scan.Kind));
+        });
     }
     scan.Before[static_cast<std::size_t>(count)] = state;
 }

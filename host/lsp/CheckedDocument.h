@@ -72,17 +72,8 @@ public:
         return FGenerations[static_cast<std::size_t>(line)];
     }
 
-    struct TLexState {
-        bool InBraceComment = false;
-        bool InParenComment = false;
-        bool InStringLiteral = false;
-        bool operator==(const TLexState&) const = default;
-    };
-    struct TScanState {
-        bool InRegion = false;
-        bool Stopped = false;
-        bool operator==(const TScanState&) const = default;
-    };
+    // The scan's state at a line's start: what the lines before it left.
+    using TScanState = TUnknownWordScan::TStretchEnd;
 
 private:
     // The words of one kind, and the scan's state at the start of each line (and after the last).
