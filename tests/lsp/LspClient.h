@@ -4,6 +4,8 @@
 // messages with a deadline, so that a server that stops answering fails the test instead of
 // hanging it.
 
+#include "platform/Files.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -70,14 +72,9 @@ public:
     TLspClient(const TLspClient&) = delete;
     TLspClient& operator=(const TLspClient&) = delete;
 
-    void SendRaw(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t written = write(FInput, bytes.data(), bytes.size());
-            if (written <= 0)
-                return;
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
+    // A server that has gone takes nothing more; the test sees that in what it reads back.
+    void SendRaw(std::string_view bytes) { (void)WriteAll(FInput, bytes); }
+    // Framed here rather than by the server's own code, so that the tests check that code.
     static std::string Framed(const std::string& body) {
         return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
