@@ -56,9 +56,9 @@ TNearMissGraph::TNearMissGraph(TDCTFile& file) {
     FIdentity.Checksum = checksum;
 }
 
-TNearMissGraph::TNearMissGraph(std::vector<TDCTNode> nodes, bool numbered) {
+TNearMissGraph::TNearMissGraph(std::vector<TDCTNode> nodes) {
     const auto count = static_cast<std::uint32_t>(nodes.size() - 1);
-    Index(std::move(nodes), numbered);
+    Index(std::move(nodes), false);
     FIdentity.Nodes = count;
 }
 
@@ -103,7 +103,7 @@ std::optional<TNearMissGraph> TNearMissGraph::Reversed() const {
     std::vector<TDCTNode> nodes = builder.Nodes();
     if (nodes.size() > static_cast<std::size_t>(MaxNodeCount) + 1)
         return std::nullopt;
-    return TNearMissGraph(std::move(nodes), false);
+    return TNearMissGraph(std::move(nodes));
 }
 
 // Bits in byte order of the letters, so that a run in byte order is a run in bit order.

@@ -159,8 +159,8 @@ private:
         std::uint32_t EndLengths = 0;
     };
 
-    // `nodes` in .DCT layout, entry 0 unused; `numbered` keeps word numbers.
-    TNearMissGraph(std::vector<TDCTNode> nodes, bool numbered);
+    // `nodes` in .DCT layout, entry 0 unused, without word numbers (the backward graph).
+    explicit TNearMissGraph(std::vector<TDCTNode> nodes);
     void Index(std::vector<TDCTNode> nodes, bool numbered);
 
     template <typename TVisit>

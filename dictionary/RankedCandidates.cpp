@@ -1,15 +1,17 @@
 #include "dictionary/RankedCandidates.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
+// Cheaper first, then more common, then first in byte order.
+auto OrderOf(std::string_view word, int cost, int level) {
+    return std::tuple(cost, level, word);
+}
+
 bool Before(const TRankedCandidates::TEntry& a, const TRankedCandidates::TEntry& b) {
-    if (a.Cost != b.Cost)
-        return a.Cost < b.Cost;
-    if (a.Level != b.Level)
-        return a.Level < b.Level;
-    return a.Word < b.Word;
+    return OrderOf(a.Word, a.Cost, a.Level) < OrderOf(b.Word, b.Cost, b.Level);
 }
 
 } // namespace
@@ -20,9 +22,7 @@ bool TRankedCandidates::WouldTake(std::string_view word, int cost, int level) co
     if (FEntries.size() < FCapacity)
         return true;
     const TEntry& last = FEntries.back();
-    if (cost != last.Cost)
-        return cost < last.Cost;
-    return level != last.Level ? level < last.Level : word < last.Word;
+    return OrderOf(word, cost, level) < OrderOf(last.Word, last.Cost, last.Level);
 }
 
 bool TRankedCandidates::Offer(std::string_view word, int cost, int level) {
