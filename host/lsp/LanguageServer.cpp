@@ -23,6 +23,10 @@ constexpr int MaxSuggestions = 100;
 // a body of nothing but line ends would take gigabytes.
 constexpr std::int64_t MaxLines = 1000000;
 
+bool TooManyLines(std::int64_t lines) {
+    return lines > MaxLines;
+}
+
 // The protocol's message types.
 enum TMessageType : int { mtError = 1, mtWarning = 2 };
 
@@ -48,6 +52,11 @@ std::int64_t LineEnds(std::string_view text) {
         if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             ++ends;
     return ends;
+}
+
+// The lines of `text`: one more than its line ends.
+std::int64_t LinesOf(std::string_view text) {
+    return LineEnds(text) + 1;
 }
 
 } // namespace
@@ -210,7 +219,7 @@ void TLanguageServer::DidOpen(const json& params) {
     document.Version = version;
     document.Pending = true;
     document.Check.reset();
-    if (LineEnds(text) >= MaxLines) {
+    if (TooManyLines(LinesOf(text))) {
         LeaveUnchecked(uri, document);
         return;
     }
@@ -230,21 +239,19 @@ void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& docu
                          " lines and is not checked"}}));
 }
 
-std::string TLanguageServer::OpenDocumentUri(const json& params) {
-    return params["textDocument"]["uri"];
-}
-
-TLanguageServer::TOpenDocument& TLanguageServer::OpenDocument(const json& params) {
+std::map<std::string, TLanguageServer::TOpenDocument>::iterator
+TLanguageServer::OpenDocument(const json& params) {
     const json& item = ObjectMember(ParamsObject(params), "params", "textDocument");
     const std::string uri = StringMember(item, "params.textDocument", "uri");
     const auto found = FDocuments.find(uri);
     if (found == FDocuments.end())
         throw EProtocolError(ecInvalidParams, uri + " is not open");
-    return found->second;
+    return found;
 }
 
 void TLanguageServer::DidChange(const json& params) {
-    TOpenDocument& document = OpenDocument(params);
+    const auto open = OpenDocument(params);
+    TOpenDocument& document = open->second;
     const json& item = params["textDocument"];
     const int version = NaturalMember(item, "params.textDocument", "version");
     struct TChange {
@@ -273,9 +280,9 @@ void TLanguageServer::DidChange(const json& params) {
         lines = change.Range ? lines + LineEnds(change.Text) -
                                    (std::min<std::int64_t>(change.Range->End.Line, lines) -
                                     std::min<std::int64_t>(change.Range->Start.Line, lines))
-                             : LineEnds(change.Text) + 1;
-    if (lines > MaxLines) {
-        LeaveUnchecked(OpenDocumentUri(params), document);
+                             : LinesOf(change.Text);
+    if (TooManyLines(lines)) {
+        LeaveUnchecked(open->first, document);
         return;
     }
     for (const TChange& change : changes) {
@@ -287,22 +294,23 @@ void TLanguageServer::DidChange(const json& params) {
 }
 
 void TLanguageServer::DidSave(const json& params) {
-    TOpenDocument& document = OpenDocument(params);
+    const auto open = OpenDocument(params);
+    TOpenDocument& document = open->second;
     // Only a client that sends the text anyway gives one; it is the text as saved.
     const json* text = OptionalMember(params, "text");
     if (!text || !text->is_string() || !document.Check)
         return;
     document.Pending = true;
-    if (LineEnds(text->get_ref<const std::string&>()) >= MaxLines)
-        LeaveUnchecked(OpenDocumentUri(params), document);
+    if (TooManyLines(LinesOf(text->get_ref<const std::string&>())))
+        LeaveUnchecked(open->first, document);
     else
         document.Check->ReplaceAll(text->get<std::string>());
 }
 
 void TLanguageServer::DidClose(const json& params) {
-    OpenDocument(params);
-    const std::string uri = OpenDocumentUri(params);
-    FDocuments.erase(uri);
+    const auto open = OpenDocument(params);
+    const std::string uri = open->first;
+    FDocuments.erase(open);
     Send(NotificationMessage("textDocument/publishDiagnostics",
                              {{"uri", uri}, {"diagnostics", json::array()}}));
 }
@@ -438,8 +446,9 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
 }
 
 json TLanguageServer::CodeActions(const json& params) {
-    TOpenDocument& document = OpenDocument(params);
-    const std::string uri = OpenDocumentUri(params);
+    const auto open = OpenDocument(params);
+    const std::string& uri = open->first;
+    TOpenDocument& document = open->second;
     const TTextRange range = RangeMember(params, "params", "range");
     const json* context = OptionalMember(params, "context");
     json actions = json::array();

@@ -108,11 +108,9 @@ private:
     // An answer to one of the server's own requests.
     void Answered(const json& id, const json& answer);
     TCheckSettings SettingsFor(const std::string& uri) const;
-    // The open document that `params` name (params.textDocument.uri); raises when they name
-    // none.
-    TOpenDocument& OpenDocument(const json& params);
-    // Its URI, once OpenDocument has found it.
-    static std::string OpenDocumentUri(const json& params);
+    // The open document that `params` name (params.textDocument.uri), with its URI; raises when
+    // they name none.
+    std::map<std::string, TOpenDocument>::iterator OpenDocument(const json& params);
     void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
