@@ -87,6 +87,7 @@ bool THostWindow::QuerySaveChanges() {
 void THostWindow::ShowState() {
     const std::vector<std::string>& files = FProject.Files();
     std::vector<std::string> shown;
+    shown.reserve(files.size());
     for (const std::string& file : files)
         shown.push_back(FProject.DisplayName(file));
     if (lstFiles->Items().ToVector() != shown)

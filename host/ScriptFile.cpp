@@ -117,7 +117,7 @@ std::optional<std::pair<WORD, TShiftState>> ParseKey(std::string_view text) {
 using TAddTo = std::function<void(TScriptedUser&)>;
 
 // An item of a list: an unquoted number is an index, anything else the item's text.
-TAddTo SelectStep(const TLineReader& reader, std::string form, std::string control,
+TAddTo SelectStep(const TLineReader& reader, const std::string& form, const std::string& control,
                   const TToken& item, bool doubleClick) {
     if (!item.Quoted && !item.Text.empty() &&
         item.Text.find_first_not_of("0123456789") == std::string::npos) {

@@ -89,8 +89,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
         return csClean;
     }
-    if (const std::optional<std::string> wrong =
-            OpenDictionaries(options.Dictionaries)) {
+    if (const std::optional<std::string> wrong = OpenDictionaries(options.Dictionaries)) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
         return csError;

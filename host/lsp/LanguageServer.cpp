@@ -523,7 +523,7 @@ std::string TLanguageServer::CommandWord(const json& params) const {
         !(*arguments)[0].is_string())
         throw EProtocolError(ecInvalidParams, "params.arguments must hold the word, one string");
     const std::string word = (*arguments)[0];
-    const std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
+    std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
     // Only what a scan can hand out, so that no line end or blank reaches the user dictionary.
     if (oem.empty() ||
         !std::all_of(oem.begin(), oem.end(), [](char c) { return WordChars.Contains(c); }))

@@ -79,6 +79,8 @@ private:
         std::uint64_t Generation = 0;
         std::string Text;
     };
+    // clang-tidy counts the allocations in nlohmann::json's noexcept destructor against the move.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct TOpenDocument {
         // None for a document too large to check.
         std::unique_ptr<TCheckedDocument> Check;

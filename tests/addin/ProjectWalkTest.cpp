@@ -145,6 +145,7 @@ protected:
     }
     static std::vector<std::string> AskedOf(const std::vector<TAnswer>& answers) {
         std::vector<std::string> asked;
+        asked.reserve(answers.size());
         for (const TAnswer& answer : answers)
             asked.push_back(answer.Asked);
         return asked;
@@ -378,10 +379,11 @@ TEST_F(ProjectWalkTest, CancelInTheSecondFileEndsTheWalk) {
 TEST_F(ProjectWalkTest, ClosingTheReviewWindowWhileAFileLoadsEndsTheWalk) {
     StartCheck("btnCheckStrings");
     AddAnswers({Replace("PROJECT1.DPR: Adress", "Address")});
-    user.When("the review window shows MAIN.PAS", [] {
-            return IDESpeller && IDESpeller->Visible() &&
-                   ExtractFileName(IDESpeller->Caption()) == "MAIN.PAS";
-        })
+    user.When("the review window shows MAIN.PAS",
+              [] {
+                  return IDESpeller && IDESpeller->Visible() &&
+                         ExtractFileName(IDESpeller->Caption()) == "MAIN.PAS";
+              })
         .Close("IDESpeller");
     Run();
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 using namespace dicttest;
+using namespace std::string_literals;
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(UserDictionaryTest, LinesEndWithCrLfCrOrLfAndTheDataAtSubOrNull) {
          "Zebra\r\nyak\rxylo\nwombat\r\n\r\nColour\ncolour\nvole\x1A"
          "ignored\r\n",
          {"", "Colour", "vole", "wombat", "xylo", "yak", "Zebra"}},
-        {"a null byte ends the data", std::string("one\r\ntwo\0three\r\n", 17), {"one", "two"}},
+        {"a null byte ends the data", "one\r\ntwo\0three\r\n"s, {"one", "two"}},
         {"last line without an end, a long line kept whole", "b\r\n" + longLine, {"b", longLine}},
     };
     for (const auto& c : cases) {

@@ -40,6 +40,7 @@ public:
     using TSpellDlg::LookupWord;
     std::vector<std::pair<std::string, std::string>> Pairs() const {
         std::vector<std::pair<std::string, std::string>> pairs;
+        pairs.reserve(static_cast<std::size_t>(FChangeFromList->Count()));
         for (int i = 0; i < FChangeFromList->Count(); ++i)
             pairs.emplace_back((*FChangeFromList)[i], (*FChangeToList)[i]);
         return pairs;

@@ -113,8 +113,9 @@ TEST_F(ReviewCheckTest, ShowingTheWindowHandsTheSettingsToItsComponent) {
         EXPECT_EQ(Window->SpellDlg1->ShowGlyphs, c.ShowGlyphs);
         EXPECT_EQ(Window->SpellDlg1->Suggestions(), c.Expected);
         ASSERT_EQ(MessageBoxLog().size(), c.Box ? 1u : 0u);
-        if (c.Box)
+        if (c.Box) {
             EXPECT_EQ(MessageBoxLog()[0].Request.Text, "Invlid number of suggestions.");
+        }
         Window->Hide();
     }
 }
