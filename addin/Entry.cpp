@@ -2,13 +2,13 @@
 
 #include "addin/Entry.h"
 
+#include "adapters/SpellCheckClasses.h"
 #include "addin/HostServices.h"
 #include "addin/MainForm.h"
-#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
-#include "review/Highlight.h"
+#include "review/window/Highlight.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "engine/PCharBuffer.h"
 
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/CodePages.h"
 #include "platform/MessageBoxes.h"
 

@@ -1,6 +1,6 @@
 #include "review/MyBuffer.h"
 
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/app/Application.h"
 #include "platform/dialogs/InputQuery.h"
 #include "platform/editor/OvcEditor.h"

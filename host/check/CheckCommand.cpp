@@ -1,14 +1,14 @@
 #include "host/check/CheckCommand.h"
 
 #include "dictionary/Dictionary.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"
 #include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
-#include "tools/common/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "host/lsp/LspCommand.h"
 
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/lsp/LanguageServer.h"
 #include "host/lsp/MessageFraming.h"
+#include "platform/CommandLine.h"
 #include "platform/Files.h"
-#include "tools/common/CommandLine.h"
 
 #include <cerrno>
 #include <csignal>

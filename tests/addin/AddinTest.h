@@ -4,8 +4,8 @@
 // host makes the project's folder the current one, and the walk resolves names from it), and a
 // check of where a window's resource puts its controls.
 
+#include "adapters/SpellCheckClasses.h"
 #include "addin/Settings.h"
-#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/classes/WinControl.h"
 #include "tests/support/TempFolder.h"

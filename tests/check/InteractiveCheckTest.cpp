@@ -6,12 +6,12 @@
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ProgramRun.h"
 
+#include "adapters/SpellCheckClasses.h"
+#include "adapters/TyrselDlgComponent.h"
 #include "addin/MainForm.h"
 #include "addin/Settings.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/TyrselDlg.h"
-#include "dialogs/TyrselDlgComponent.h"
-#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
@@ -19,8 +19,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/CheckBox.h"
-#include "review/IDESpeller.h"
 #include "review/SyntaxList.h"
+#include "review/window/IDESpeller.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -4,9 +4,9 @@
 // touched), a form with a memo in the upper half of the screen, and a component on that form
 // whose dictionary is the small one and whose dialog stands in the lower half.
 
+#include "adapters/SpellCheckClasses.h"
 #include "dialogs/AbsSpellDialog.h"
-#include "engine/DictionaryManager.h"
-#include "engine/SpellCheckClasses.h"
+#include "dictionary/DictionaryManager.h"
 #include "engine/SpellDlg.h"
 #include "forms/FormResources.h"
 #include "platform/MessageBoxes.h"

@@ -2,13 +2,13 @@
 // the standing rules for spelling questions, the end of a script, and failures that name the
 // script's line and what was showing.
 
-#include "host/ScriptRunner.h"
+#include "host/ide/ScriptRunner.h"
 
+#include "adapters/SpellCheckClasses.h"
 #include "dialogs/DialogClasses.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/TyrselDlg.h"
-#include "engine/DictionaryManager.h"
-#include "engine/SpellCheckClasses.h"
+#include "dictionary/DictionaryManager.h"
 #include "engine/SpellDlg.h"
 #include "forms/FormResources.h"
 #include "platform/app/Application.h"

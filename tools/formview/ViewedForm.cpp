@@ -1,6 +1,6 @@
 #include "ViewedForm.h"
 
-#include "engine/SpellCheckClasses.h"
+#include "adapters/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/controls/Buttons.h"

@@ -8,13 +8,13 @@
 #include "ViewedForm.h"
 
 #include "forms/FormResources.h"
+#include "platform/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
-#include "tools/common/CommandLine.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,8 +1,8 @@
 #include "tools/morvanel/PipeChecker.h"
 
 #include "platform/CharCase.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
-#include "tools/common/CommandLine.h"
 #include "tools/morvanel/LineWords.h"
 #include "tools/morvanel/UserDictionaryFile.h"
 

@@ -5,7 +5,7 @@
 // for a wrong command line or a FILE that cannot be read or edited here, 1 when the terminal
 // cannot be used.
 
-#include "engine/SpellCheckClasses.h"
+#include "adapters/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/Exceptions.h"
 #include "platform/app/Application.h"
