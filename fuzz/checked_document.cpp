@@ -2,9 +2,8 @@
 // (each a range and the text to put there), and after each edit the words kept must be those of
 // the text checked afresh, as after a load, each knowing the line it stands on.
 
-#include "dictionary/Dictionary.h"
+#include "fuzz/DctImages.h"
 #include "host/lsp/CheckedDocument.h"
-#include "tools/dctbuild/WordGraphWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +13,7 @@
 namespace {
 
 TDictionary& Dictionary() {
-    static TDictionary* dictionary = [] {
-        auto* made = new TDictionary;
-        made->Files.Append(new TDCTFile(
-            "fuzz.dct", DCTDataFromBytes(WriteWordGraph({"hello", "world", "the", "note"}))));
-        return made;
-    }();
+    static TDictionary* dictionary = DictionaryOfWords({"hello", "world", "the", "note"});
     return *dictionary;
 }
 
