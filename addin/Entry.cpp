@@ -2,13 +2,12 @@
 
 #include "addin/Entry.h"
 
+#include "addin/AddinForms.h"
 #include "addin/HostServices.h"
 #include "addin/MainForm.h"
-#include "engine/SpellCheckClasses.h"
-#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
-#include "review/Highlight.h"
+#include "review/window/Highlight.h"
 
 #include <exception>
 
@@ -22,8 +21,7 @@ TMainForm* MainForm = nullptr;
 // failure is reported; it must not take the host down while it loads the module.
 __attribute__((constructor)) void StartModule() {
     try {
-        RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterAddinForms();
         InitHighlight();
     } catch (const std::exception& error) {
         Application->HandleException(error);

@@ -12,9 +12,9 @@
 #include "platform/dialogs/OpenDialog.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
-#include "review/Highlight.h"
-#include "review/IDESpeller.h"
 #include "review/SyntaxKinds.h"
+#include "review/window/Highlight.h"
+#include "review/window/IDESpeller.h"
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "MainForm");

@@ -3,10 +3,9 @@
 
 #include "addin/MainForm.h"
 
-#include "addin/ProjectFiles.h"
+#include "adapters/TyrselDlgComponent.h"
 #include "addin/Settings.h"
 #include "dialogs/AbsSpellDialog.h"
-#include "dialogs/TyrselDlgComponent.h"
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -17,8 +16,9 @@
 #include "platform/controls/Label.h"
 #include "platform/dialogs/OpenDialog.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/IDESpeller.h"
+#include "review/ProjectFiles.h"
 #include "review/SyntaxList.h"
+#include "review/window/IDESpeller.h"
 
 namespace {
 
@@ -51,6 +51,7 @@ public:
 void TMainForm::PlaceWindows() {
     const TIniFile desktop(ChangeFileExt(ProjectFile, ".DSK"));
     PlaceFromDesktop(*IDESpeller, desktop, "EditWindow0", {210, 119, 430, 300});
+    IDESpeller->Settings = {AutoSuggest, ShowGlyphs, Suggestions, SyntaxHi};
     IDESpeller->Show();
     PlaceFromDesktop(*IDESpeller->SpellDlg1->Dialog(), desktop, "PropertyInspector",
                      {1, 99, 197, 380});

@@ -9,13 +9,13 @@
 // fpc-source package), concatenated in name order and cut to 50,000 lines; else a generated
 // unit.
 #include "PascalSources.h"
-#include "addin/Settings.h"
-#include "engine/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
+#include "dialogs/DialogClasses.h"
 #include "forms/FormResources.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/editor/OvcEditor.h"
-#include "review/IDESpeller.h"
 #include "review/SyntaxList.h"
+#include "review/window/IDESpeller.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,10 +49,10 @@ public:
     TReviewWindow() : FPrevious(SetDisplayDriver(&FDriver)) {
         FDriver.BusyLimit = 1L << 62;
         RegisterFormResources();
-        RegisterSpellCheckClasses();
-        SyntaxHi = true;
-        Suggestions = 10;
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
         Window = std::make_unique<TIDESpeller>(nullptr);
+        Window->Settings = {.Suggestions = 10, .SyntaxHi = true};
         Window->Show();
     }
     ~TReviewWindow() {

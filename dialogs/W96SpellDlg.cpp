@@ -3,7 +3,7 @@
 #include "dialogs/EnterEdit.h"
 #include "dialogs/LanguageTables.h"
 #include "dialogs/NewListBox.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "platform/CodePages.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Label.h"

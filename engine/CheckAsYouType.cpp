@@ -5,8 +5,8 @@
 // at in its OEM form (byte for byte, so offsets are the same) and the word is looked up in it.
 #include "engine/SpellDlg.h"
 
-#include "engine/CharSets.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/CharSets.h"
+#include "dictionary/DictionaryManager.h"
 #include "platform/CodePages.h"
 #include "platform/controls/Edit.h"
 

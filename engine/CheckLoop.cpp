@@ -16,9 +16,9 @@
 #include "engine/SpellDlg.h"
 
 #include "dialogs/AbsSpellDialog.h"
+#include "dictionary/DictionaryManager.h"
 #include "engine/AbsBuffer.h"
 #include "engine/CEBuffer.h"
-#include "engine/DictionaryManager.h"
 #include "engine/PCharBuffer.h"
 #include "engine/SpellDlgTexts.h"
 #include "engine/WordAcceptance.h"

@@ -8,8 +8,8 @@
 // next ">" is skipped; tags do not nest, character entities are not recognised, and a "<" with
 // no ">" after it makes the rest of the text a tag, so the scan ends at the terminating null.
 
+#include "dictionary/CharSets.h"
 #include "engine/AbsBuffer.h"
-#include "engine/CharSets.h"
 
 #include <cstdint>
 #include <memory>

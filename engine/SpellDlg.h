@@ -10,7 +10,7 @@
 // construction step creates the dialog through the overridable SetDialogType, so a
 // descendant's look is the one made.
 //
-// The dictionary manager is the one of the process (engine/DictionaryManager.h), shared by
+// The dictionary manager is the one of the process (dictionary/DictionaryManager.h), shared by
 // every component: the first dictionary load makes it; CloseDictionaries, a failed load and the
 // destruction of any component release it. A dictionary file that is damaged or cannot be read
 // raises its exception out of the load and out of the check that asked for it, before a word is

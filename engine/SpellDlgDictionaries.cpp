@@ -2,7 +2,7 @@
 // dictionary, the exclusion list and the auto-correct file, and looking words up.
 #include "engine/SpellDlg.h"
 
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "engine/SpellDlgTexts.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"

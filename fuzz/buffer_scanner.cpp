@@ -2,7 +2,7 @@
 // byte chooses), and checks what the check loop relies on: every word is a run of word
 // characters of the text at FWordStart..FWordEnd, shorter than the word limit, positions only
 // move forward, and the scan ends within the loaded text.
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "engine/PCharBuffer.h"
 #include "platform/MessageBoxes.h"
 

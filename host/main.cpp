@@ -1,8 +1,9 @@
 // tyrsel: the stand-in IDE, and the programs around it as subcommands (tyrsel NAME ...). Each
-// program is a function of its own file (Subcommands.h); this table is all that joins them.
+// program is a function of its own folder (ide/IdeProgram.h, check/CheckCommand.h,
+// lsp/LspCommand.h); this table is all that joins them.
 
-#include "host/Subcommands.h"
 #include "host/check/CheckCommand.h"
+#include "host/ide/IdeProgram.h"
 #include "host/lsp/LspCommand.h"
 
 #include <initializer_list>

@@ -27,7 +27,7 @@
 // characters, so that it neither sees nor disturbs another text's scan or the review window's.
 
 #include "adapters/OrpheusEditor.h"
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 
 #include <cstdint>
 #include <memory>

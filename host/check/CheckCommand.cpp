@@ -1,14 +1,14 @@
 #include "host/check/CheckCommand.h"
 
 #include "dictionary/Dictionary.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"
 #include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
-#include "tools/common/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -89,8 +89,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
         return csClean;
     }
-    if (const std::optional<std::string> wrong =
-            OpenDictionaries(options.Dictionaries)) {
+    if (const std::optional<std::string> wrong = OpenDictionaries(options.Dictionaries)) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
         return csError;

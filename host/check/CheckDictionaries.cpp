@@ -1,7 +1,7 @@
 #include "host/check/CheckDictionaries.h"
 
 #include "dictionary/Dictionary.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 

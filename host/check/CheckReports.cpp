@@ -1,6 +1,6 @@
 #include "host/check/CheckReports.h"
 
-#include "tools/common/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "host/check/CheckTargets.h"
 
-#include "addin/ProjectFiles.h"
 #include "platform/CharCase.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/ProjectFiles.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 

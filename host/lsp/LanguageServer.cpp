@@ -1,14 +1,14 @@
 #include "host/lsp/LanguageServer.h"
 
+#include "dictionary/CharSets.h"
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMisses.h"
-#include "engine/CharSets.h"
 #include "host/check/CheckTargets.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/CommandLine.h"
 #include "review/SourceText.h"
 #include "review/WordFindings.h"
-#include "tools/common/CommandLine.h"
 
 #include <algorithm>
 

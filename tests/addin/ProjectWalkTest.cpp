@@ -11,10 +11,10 @@
 #include "AddinTest.h"
 #include "FakeHost.h"
 
+#include "adapters/TyrselDlgComponent.h"
 #include "addin/MainForm.h"
 #include "dialogs/AbsSpellDialog.h"
-#include "dialogs/TyrselDlgComponent.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -23,10 +23,10 @@
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/dfm/FormConversion.h"
-#include "review/Highlight.h"
-#include "review/IDESpeller.h"
 #include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
+#include "review/window/Highlight.h"
+#include "review/window/IDESpeller.h"
 #include "tools/dctbuild/WordGraphWriter.h"
 #include "tools/dctbuild/WordList.h"
 
@@ -378,10 +378,11 @@ TEST_F(ProjectWalkTest, CancelInTheSecondFileEndsTheWalk) {
 TEST_F(ProjectWalkTest, ClosingTheReviewWindowWhileAFileLoadsEndsTheWalk) {
     StartCheck("btnCheckStrings");
     AddAnswers({Replace("PROJECT1.DPR: Adress", "Address")});
-    user.When("the review window shows MAIN.PAS", [] {
-            return IDESpeller && IDESpeller->Visible() &&
-                   ExtractFileName(IDESpeller->Caption()) == "MAIN.PAS";
-        })
+    user.When("the review window shows MAIN.PAS",
+              [] {
+                  return IDESpeller && IDESpeller->Visible() &&
+                         ExtractFileName(IDESpeller->Caption()) == "MAIN.PAS";
+              })
         .Close("IDESpeller");
     Run();
 

@@ -10,7 +10,7 @@
 #include "dialogs/TyrselDlg.h"
 #include "dialogs/W96SpellDlg.h"
 #include "dialogs/WPSpellDlg.h"
-#include "engine/DictionaryManager.h"
+#include "dictionary/DictionaryManager.h"
 #include "forms/FormResources.h"
 #include "platform/app/Application.h"
 #include "platform/app/ScriptedUser.h"

@@ -1,5 +1,5 @@
 #include "engine/PCharBuffer.h"
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/MessageBoxes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "HostFixture.h"
 
-#include "host/AddinModule.h"
+#include "host/ide/AddinModule.h"
 #include "platform/app/Application.h"
 #include "platform/app/ScriptedUser.h"
 

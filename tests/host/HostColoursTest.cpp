@@ -4,8 +4,8 @@
 #include "HostFixture.h"
 
 #include "platform/app/ScriptedUser.h"
-#include "review/Highlight.h"
 #include "review/SyntaxKinds.h"
+#include "review/window/Highlight.h"
 #include "tests/support/RecordingCanvas.h"
 
 #include <array>

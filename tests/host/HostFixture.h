@@ -4,9 +4,9 @@
 // current folder and the host are put back after each test.
 
 #include "addin/HostServices.h"
-#include "host/HostForms.h"
-#include "host/HostTable.h"
-#include "host/HostWindow.h"
+#include "host/ide/HostForms.h"
+#include "host/ide/HostTable.h"
+#include "host/ide/HostWindow.h"
 #include "platform/MessageBoxes.h"
 #include "platform/editor/OvcEditor.h"
 #include "tests/support/TempFolder.h"

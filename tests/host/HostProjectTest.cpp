@@ -1,8 +1,8 @@
 // The host's project: the units its project file names, full names however the project was
 // named, and its folder as the current folder.
 
-#include "host/HostProject.h"
-#include "host/ProjectUses.h"
+#include "host/ide/HostProject.h"
+#include "host/ide/ProjectUses.h"
 #include "platform/Exceptions.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "host/IdeOptions.h"
+#include "host/ide/IdeOptions.h"
 
 #include <gtest/gtest.h>
 

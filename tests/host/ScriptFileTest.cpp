@@ -1,7 +1,7 @@
 // Reading a script: steps with their lines and conditions, the standing rules, and a wrong line
 // reported with its place.
 
-#include "host/ScriptFile.h"
+#include "host/ide/ScriptFile.h"
 
 #include <gtest/gtest.h>
 

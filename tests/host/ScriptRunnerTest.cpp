@@ -2,13 +2,12 @@
 // the standing rules for spelling questions, the end of a script, and failures that name the
 // script's line and what was showing.
 
-#include "host/ScriptRunner.h"
+#include "host/ide/ScriptRunner.h"
 
 #include "dialogs/DialogClasses.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/TyrselDlg.h"
-#include "engine/DictionaryManager.h"
-#include "engine/SpellCheckClasses.h"
+#include "dictionary/DictionaryManager.h"
 #include "engine/SpellDlg.h"
 #include "forms/FormResources.h"
 #include "platform/app/Application.h"
@@ -193,7 +192,7 @@ TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
     TempFolder folder;
     ScopedEnv windir("TYRSEL_WINDIR", folder.Path());
     RegisterFormResources();
-    RegisterSpellCheckClasses();
+    RegisterSpellDialogClasses();
     TForm form(nullptr);
     form.SetName("Form");
     form.SetBounds(0, 0, 640, 230);

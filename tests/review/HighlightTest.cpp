@@ -1,4 +1,4 @@
-#include "review/Highlight.h"
+#include "review/window/Highlight.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/terminal/Colors.h"
 #include "review/PascalLexer.h"

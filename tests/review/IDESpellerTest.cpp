@@ -1,9 +1,9 @@
-#include "review/IDESpeller.h"
+#include "review/window/IDESpeller.h"
 
-#include "addin/Settings.h"
+#include "adapters/AdapterClasses.h"
+#include "adapters/TyrselDlgComponent.h"
+#include "dialogs/DialogClasses.h"
 #include "dialogs/TyrselDlg.h"
-#include "dialogs/TyrselDlgComponent.h"
-#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
@@ -19,10 +19,10 @@
 #include "platform/editor/OvcController.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/terminal/Colors.h"
-#include "review/Highlight.h"
 #include "review/MyBuffer.h"
 #include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
+#include "review/window/Highlight.h"
 #include "tests/platform/TerminalTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -54,16 +54,16 @@ class IDESpellerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
     }
     void SetUp() override {
-        SyntaxHi = true;
         Window = std::make_unique<TIDESpeller>(nullptr);
+        Window->Settings.SyntaxHi = true;
     }
     void TearDown() override {
         Window.reset();
         SyntaxList.reset();
-        SyntaxHi = FSyntaxHi;
         EditorFontName = FFontName;
         EditorFontSize = FFontSize;
     }
@@ -82,7 +82,6 @@ protected:
     std::unique_ptr<TIDESpeller> Window;
 
 private:
-    bool FSyntaxHi = SyntaxHi;
     std::string FFontName = EditorFontName;
     std::int16_t FFontSize = EditorFontSize;
 };
@@ -208,7 +207,7 @@ TEST_F(IDESpellerTest, PrepareViewNamesTheFileAndAttachesThePainterByItsExtensio
     for (const Case& c : cases) {
         for (bool syntaxHi : {true, false}) {
             SCOPED_TRACE(std::string(c.File) + (syntaxHi ? ", SyntaxHi on" : ", SyntaxHi off"));
-            SyntaxHi = syntaxHi;
+            Window->Settings.SyntaxHi = syntaxHi;
             Load(lines, c.File);
             ASSERT_EQ(SyntaxList, nullptr) << "a load drops the states of the file before";
             const std::string fileName = Folder / ("sub/" + std::string(c.File));

@@ -1,6 +1,6 @@
 #include "review/MyBuffer.h"
 
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/app/DisplayDriver.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptedUser.h"

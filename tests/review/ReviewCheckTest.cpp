@@ -1,13 +1,13 @@
 // The review window checking files as the project walker does: each file loaded and prepared,
 // then walked through a Pascal-aware buffer by the window's spell-check component, with one
 // spelling dialog for the whole run. A scripted user answers the dialog.
-#include "review/IDESpeller.h"
+#include "review/window/IDESpeller.h"
 
-#include "addin/Settings.h"
+#include "adapters/AdapterClasses.h"
+#include "adapters/TyrselDlgComponent.h"
+#include "dialogs/DialogClasses.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/TyrselDlg.h"
-#include "dialogs/TyrselDlgComponent.h"
-#include "engine/SpellCheckClasses.h"
 #include "forms/FormResources.h"
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/Label.h"
@@ -38,12 +38,13 @@ class ReviewCheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
     }
     void SetUp() override {
-        SyntaxHi = AutoSuggest = ShowGlyphs = true;
-        Suggestions = 10;
         Window = std::make_unique<TIDESpeller>(nullptr);
+        Window->Settings = {
+            .AutoSuggest = true, .ShowGlyphs = true, .Suggestions = 10, .SyntaxHi = true};
     }
     void TearDown() override {
         Window->SpellDlg1->CloseDictionaries();
@@ -101,9 +102,9 @@ TEST_F(ReviewCheckTest, ShowingTheWindowHandsTheSettingsToItsComponent) {
         {true, false, 0, 1, true},
     };
     for (const Case& c : cases) {
-        AutoSuggest = c.AutoSuggest;
-        ShowGlyphs = c.ShowGlyphs;
-        Suggestions = c.Suggestions;
+        Window->Settings.AutoSuggest = c.AutoSuggest;
+        Window->Settings.ShowGlyphs = c.ShowGlyphs;
+        Window->Settings.Suggestions = c.Suggestions;
         ClearMessageBoxLog();
         TScriptedUser user;
         if (c.Box)

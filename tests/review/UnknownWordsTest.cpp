@@ -1,6 +1,6 @@
 #include "review/UnknownWords.h"
 
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/MessageBoxes.h"
 #include "platform/StringList.h"
 #include "platform/classes/Form.h"

@@ -3,9 +3,9 @@
 // file that is mostly not words (a binary file, prose). Exit code 0 when the dictionary was
 // written, 1 when reading or writing failed, 2 for a wrong command line or a file it refuses.
 
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
-#include "tools/common/CommandLine.h"
 #include "tools/dctbuild/WordGraphWriter.h"
 #include "tools/dctbuild/WordList.h"
 

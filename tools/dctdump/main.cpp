@@ -5,8 +5,8 @@
 
 #include "dictionary/DCTFile.h"
 #include "platform/CodePages.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
-#include "tools/common/CommandLine.h"
 
 #include <iostream>
 

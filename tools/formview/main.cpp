@@ -7,14 +7,13 @@
 
 #include "ViewedForm.h"
 
-#include "forms/FormResources.h"
+#include "platform/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Label.h"
 #include "platform/resources/Resources.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
-#include "tools/common/CommandLine.h"
 
 #include <algorithm>
 #include <iostream>
@@ -65,7 +64,7 @@ int main(int argc, char** argv) {
         return *arguments.ExitNow;
     const std::string& fileName = arguments.Files[0];
     // A name that is no file may be the class of an embedded form.
-    RegisterFormResources();
+    RegisterViewableForms();
     if (!FindResourceOfClass(fileName) && !RequireExistingFile(Tool, fileName))
         return ecWrongUsage;
     try {

@@ -1,6 +1,6 @@
 #include "tools/morvanel/LineWords.h"
 
-#include "engine/CharSets.h"
+#include "dictionary/CharSets.h"
 #include "platform/CodePages.h"
 #include "tools/morvanel/LineCoding.h"
 

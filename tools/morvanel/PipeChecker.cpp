@@ -1,8 +1,8 @@
 #include "tools/morvanel/PipeChecker.h"
 
 #include "platform/CharCase.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
-#include "tools/common/CommandLine.h"
 #include "tools/morvanel/LineWords.h"
 #include "tools/morvanel/UserDictionaryFile.h"
 
@@ -193,12 +193,11 @@ void TPipeChecker::AnswerLine(std::string_view line, std::size_t offset, std::st
         }
         const std::string place = std::to_string(offset + start);
         const std::string_view shown = FLine.Original(start, length);
-        const auto suggestions = length >= MaxWordLength ? std::make_unique<TStringList>()
-                                 : FNearMisses
-                                     ? FNearMisses->GetSuggestions(WithPlainApostrophes(word),
-                                                                   FSuggestionCount)
-                                     : FDictionary.GetSuggestions(WithPlainApostrophes(word),
-                                                                  FSuggestionCount);
+        const auto suggestions =
+            length >= MaxWordLength ? std::make_unique<TStringList>()
+            : FNearMisses
+                ? FNearMisses->GetSuggestions(WithPlainApostrophes(word), FSuggestionCount)
+                : FDictionary.GetSuggestions(WithPlainApostrophes(word), FSuggestionCount);
         if (suggestions->Count() == 0) {
             out.append("# ").append(shown).append(" ").append(place).append("\n");
             return;

@@ -1,9 +1,9 @@
 #include "tools/morvanel/UserDictionaryFile.h"
 
 #include "dictionary/DCTFile.h"
+#include "platform/CommandLine.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "tools/common/CommandLine.h"
 
 #include <cstring>
 #include <filesystem>

@@ -9,10 +9,10 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "tools/common/CommandLine.h"
 #include "tools/morvanel/DictionaryCheck.h"
 #include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"

@@ -1,0 +1,3 @@
+#include "dictionary/CharSets.h"
+
+TCharSet WordChars = DefaultWordChars;

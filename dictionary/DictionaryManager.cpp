@@ -1,0 +1,3 @@
+#include "dictionary/DictionaryManager.h"
+
+std::unique_ptr<TDictionary> DictionaryManager;

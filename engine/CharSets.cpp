@@ -1,3 +1,0 @@
-#include "engine/CharSets.h"
-
-TCharSet WordChars = DefaultWordChars;

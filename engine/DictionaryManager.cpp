@@ -1,3 +1,0 @@
-#include "engine/DictionaryManager.h"
-
-std::unique_ptr<TDictionary> DictionaryManager;

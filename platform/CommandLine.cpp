@@ -1,0 +1,57 @@
+#include "platform/CommandLine.h"
+
+#include "platform/FileNames.h"
+#include "platform/Files.h"
+
+#include <filesystem>
+#include <iostream>
+
+int UsageError(const TToolInfo& tool, std::string_view reason) {
+    std::cerr << tool.Name << ": " << reason << "\n" << tool.Usage;
+    return ecWrongUsage;
+}
+
+void ReportError(const TToolInfo& tool, std::string_view message) {
+    std::cerr << tool.Name << ": " << message << "\n";
+}
+
+bool RequireExistingFile(const TToolInfo& tool, std::string_view fileName) {
+    if (FileExists(fileName))
+        return true;
+    ReportError(tool, std::string(fileName) + ": no such file");
+    return false;
+}
+
+bool IsSameFile(std::string_view a, std::string_view b) {
+    std::error_code error;
+    return std::filesystem::equivalent(ResolveFileName(a), ResolveFileName(b), error);
+}
+
+TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
+                                 std::size_t fileCount) {
+    TFileArguments arguments;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            arguments.Files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            std::cout << tool.Usage;
+            arguments.ExitNow = ecSuccess;
+            return arguments;
+        } else if (argument == "--version") {
+            std::cout << tool.Name << " (Morvanel) " << MorvanelVersion << "\n";
+            arguments.ExitNow = ecSuccess;
+            return arguments;
+        } else {
+            arguments.ExitNow = UsageError(tool, "unknown option " + std::string(argument));
+            return arguments;
+        }
+    }
+    if (arguments.Files.size() != fileCount)
+        arguments.ExitNow = UsageError(
+            tool, arguments.Files.size() < fileCount ? "too few arguments" : "too many arguments");
+    return arguments;
+}

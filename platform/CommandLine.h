@@ -1,0 +1,47 @@
+#pragma once
+// The conventions every program (those in tools/ and tyrsel's subcommands) keeps on its command
+// line: --help and -h print the usage on standard output and exit 0; --version prints the
+// version and exits 0; a wrong option or a wrong number of arguments prints the reason and the
+// usage on standard error and exits 2; a file argument that does not exist is named as missing
+// (exit 2). "--" ends the options, so a file may be called "-x".
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The release of the programs and of the library they are built on.
+inline constexpr std::string_view MorvanelVersion = "1.0";
+
+// Exit codes of the programs.
+enum TExitCode : int { ecSuccess = 0, ecFailed = 1, ecWrongUsage = 2 };
+
+struct TToolInfo {
+    std::string_view Name;
+    // Starts with "usage: NAME ..." and ends with a line end.
+    std::string_view Usage;
+};
+
+// Prints "NAME: reason", then the usage, on standard error; answers ecWrongUsage.
+int UsageError(const TToolInfo& tool, std::string_view reason);
+
+// Prints "NAME: message" on standard error.
+void ReportError(const TToolInfo& tool, std::string_view message);
+
+// When `fileName` does not exist, prints "NAME: FILE: no such file" on standard error and
+// answers false.
+bool RequireExistingFile(const TToolInfo& tool, std::string_view fileName);
+
+// Whether the two names lead to the same file (through other spellings or links); false when
+// either does not exist.
+bool IsSameFile(std::string_view a, std::string_view b);
+
+// The command line of a program whose only options are --help, -h and --version: either the
+// file arguments (exactly `fileCount` of them), or the exit code to stop with at once after the
+// help, the version or the usage error has been printed.
+struct TFileArguments {
+    std::vector<std::string> Files;
+    std::optional<int> ExitNow;
+};
+TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
+                                 std::size_t fileCount);

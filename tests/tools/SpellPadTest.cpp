@@ -1,0 +1,139 @@
+// spellpad: its text files (encodings and line ends kept), and its form driven by a scripted
+// user: the look, a check of every field, saving, a damaged dictionary and closing with changes.
+
+#include "tests/engine/SpellCheckFixture.h"
+
+#include "adapters/OvcSpellDlg.h"
+#include "dialogs/MSSpellDlg.h"
+#include "platform/Exceptions.h"
+#include "platform/controls/Buttons.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Notebooks.h"
+#include "platform/controls/TabSet.h"
+#include "platform/editor/OvcEditor.h"
+#include "platform/editor/OvcEntryField.h"
+#include "platform/editor/OvcNotebook.h"
+#include "tools/spellpad/SpellPadForm.h"
+
+using namespace spellchecktest;
+
+TEST(SpellPadTextFileTest, FilesAreSavedBackAsTheyWereWritten) {
+    TempFolder folder;
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Text;
+        bool Utf8;
+        bool CrLf;
+    } cases[] = {
+        {"LF", "one\ntwo\n", "one\r\ntwo\r\n", true, false},
+        {"CR LF, no final line end", "one\r\ntwo", "one\r\ntwo", true, true},
+        {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC\n", "caf\xE9 \x80\r\n", true, false},
+        {"code page 1252", "caf\xE9\n", "caf\xE9\r\n", false, false},
+        {"empty", "", "", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.Write("file.txt", c.Bytes);
+        TTextFile file = ReadTextFile(path);
+        EXPECT_EQ(file.Text, c.Text);
+        EXPECT_EQ(file.Utf8, c.Utf8);
+        EXPECT_EQ(file.CrLf, c.CrLf);
+        WriteTextFile(path, file);
+        EXPECT_EQ(TempFolder::Read(path), c.Bytes);
+    }
+    EXPECT_EQ(ReadTextFile(folder / "new.txt").Text, "") << "a file to be created";
+    folder.Write("greek.txt", "\xCE\xB1\n");
+    EXPECT_THROW(ReadTextFile(folder / "greek.txt"), EConvertError)
+        << "a character code page 1252 lacks would be lost";
+}
+
+namespace {
+
+class SpellPadTest : public SpellCheckTest {
+protected:
+    SpellPadTest() : Pad(nullptr) {
+        Configure(*Pad.SpellDlg1);
+        // Named in full: the program's own list, found first in its folder, would put teh right.
+        Pad.SpellDlg1->AutoCorrectList = Folder.Write("PAD.ACL", "adn=and\n");
+        FileName = Folder.Write("text.txt", "teh cat\n");
+        Pad.OpenFile(FileName);
+    }
+
+    // Shows the pad modally while the user's steps run; false when the script failed.
+    bool Run(TScriptedUser& user) {
+        return user.Run([&] { Pad.ShowModal(); });
+    }
+
+    TSpellPadForm Pad;
+    std::string FileName;
+};
+
+} // namespace
+
+TEST_F(SpellPadTest, ChecksEveryFieldInTheChosenLookAndSavesTheMemo) {
+    Pad.edtNotes->SetText("wrold");
+    Pad.ovcDraft->SetText("a dog\r\nzzzq");
+    Pad.efKeywords->SetAsString("qwerty cat");
+    TScriptedUser user;
+    user.Select("SpellPadForm", "lstLook", 1);
+    user.Click("SpellPadForm", "btnCheckAll");
+    user.Do("check the look", [&] {
+        EXPECT_NE(dynamic_cast<TMSSpellDlg*>(Pad.SpellDlg1->Dialog()), nullptr);
+        EXPECT_FALSE(Pad.btnCheckMemo->Enabled()) << "no second check during a check";
+    });
+    user.Type("the").Click("MSSpellDlg", "btnReplace");
+    std::string page;
+    user.Do("note the notebook's page", [&] { page = Pad.nbkPages->ActivePage(); });
+    user.Click("MSSpellDlg", "btnSkip");
+    std::string draftAsked;
+    user.Do("note the draft's word",
+            [&] { draftAsked = Pad.SpellDlg1->Dialog()->GetReplacement(); });
+    user.Click("MSSpellDlg", "btnSkip");
+    std::string morePage;
+    bool keywordsShowing = false;
+    user.Do("note the other notebook's page", [&] {
+        morePage = Pad.nbkMore->ActivePage();
+        keywordsShowing = Pad.efKeywords->Showing();
+    });
+    user.Type("query").Click("MSSpellDlg", "btnReplace").Answer("OK");
+    user.Click("SpellPadForm", "btnSave").Click("SpellPadForm", "btnClose");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+    EXPECT_EQ(page, "Notes");
+    EXPECT_EQ(draftAsked, "zzzq");
+    EXPECT_EQ(morePage, "Keywords");
+    EXPECT_TRUE(keywordsShowing);
+    EXPECT_EQ(Pad.tabMore->TabIndex(), 1) << "the tab set follows the page the check turned to";
+    EXPECT_EQ(Pad.efKeywords->AsString(), "query cat");
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{Complete});
+    EXPECT_EQ(TempFolder::Read(FileName), "the cat\n");
+    EXPECT_TRUE(Pad.btnCheckMemo->Enabled());
+}
+
+TEST_F(SpellPadTest, ADamagedDictionaryIsReportedInABoxAndThePadGoesOn) {
+    TempFolder::WriteFile(Folder / "TEST.DCT", std::string(600, 'x'));
+    TScriptedUser user;
+    user.Click("SpellPadForm", "btnCheckMemo").Answer("OK");
+    user.Do("check the pad", [&] {
+        EXPECT_TRUE(Pad.Visible());
+        EXPECT_TRUE(Pad.btnCheckMemo->Enabled());
+        EXPECT_EQ(Pad.lblStatus->Caption(), "The check stopped at an error.");
+    });
+    user.Click("SpellPadForm", "btnClose");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Dictionary Corrupt."});
+    EXPECT_EQ(MessageBoxLog()[0].Request.Type, mtError);
+}
+
+TEST_F(SpellPadTest, ClosingWithChangesAsksWhetherToSaveThem) {
+    TScriptedUser user;
+    user.Click("SpellPadForm", "memText").Type("x");
+    user.Click("SpellPadForm", "btnClose").Answer("Cancel");
+    user.Do("check the pad", [&] { EXPECT_TRUE(Pad.Visible()) << "Cancel keeps it open"; });
+    user.Click("SpellPadForm", "btnClose").Answer("No");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "Save the changes to " + FileName + "?"));
+    EXPECT_EQ(TempFolder::Read(FileName), "teh cat\n") << "No leaves the file as it was";
+}
