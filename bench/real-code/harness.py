@@ -199,6 +199,9 @@ def parallel(command, paths, parse):
     def one(n, part):
         out = subprocess.run(command(part, n), capture_output=True, text=True,
                              errors="surrogateescape")
+        if out.stderr.strip():  # findings go to stdout: anything else is worth a look
+            print(f"{command(part, n)[0]}: {out.stderr.strip().splitlines()[0][:200]}",
+                  file=sys.stderr)
         return [finding for line in out.stdout.splitlines() for finding in parse(line)]
     parts = chunks(paths, 200)
     with concurrent.futures.ThreadPoolExecutor(JOBS) as pool:
