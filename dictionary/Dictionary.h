@@ -7,8 +7,10 @@
 #include "dictionary/LinkedList.h"
 #include "platform/StringList.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,13 +46,21 @@ public:
 
     // Settles UserFileName (the shared proofing folder for "CUSTOM.DIC", the first dictionary's
     // folder for a name without one) and loads it; false when the file does not exist, in which
-    // case the first save creates it.
+    // case the first save creates it. Sets UserFileRefusal when no save may replace the file (see
+    // UserDictionaryGuard.h); a file refused for what it is (a folder, a device, one of the open
+    // dictionaries) is not read, one refused for its bytes still is, for checking.
     bool OpenUserDictionary(std::string_view fileName);
     // Adds the word, cut and lower-cased (ASCII only), with a final "'s" dropped so that the entry
-    // can match; false when it is already known or empty.
+    // can match; false when it is already known or empty. Whatever the word holds: callers that
+    // take words from users check them with AddedWordRefusal first.
     bool AddWord(std::string_view word);
-    // Merges what another program wrote to the file since it was opened, writes UserWords and
-    // clears Modified. EFCreateError or EInOutError pass to the caller with Modified still set.
+    // Writes the user words when AddWord changed them since the last save, and clears Modified.
+    // Under a lock beside the file (which every program of this system takes, so that none loses
+    // another's words), it reads the file, judges it again, merges its lines and replaces it.
+    // Raises TEUserDictionaryRefused when the file must not be replaced (UserFileRefusal's
+    // reasons, or it is read-only) or its lock cannot be had within UserLockPatience, and
+    // EFCreateError or EInOutError when it cannot be written; each leaves the file as it was and
+    // Modified set.
     void SaveUserDictionary();
     // Size of the file UserFileName in bytes, 0 when it does not exist.
     std::int32_t UserDictionarySize() const;
@@ -82,10 +92,22 @@ public:
     std::string UserFileName;
     TStringList UserWords;
     std::unique_ptr<TStringList> ExclusionWords;
+    // Recorded when the file is opened; a save merges whatever the file holds by then.
     std::int32_t UserFileSize = 0;
     bool Modified = false;
+    // Why no save may replace UserFileName, as found when it was opened or last saved (the
+    // message of the TEUserDictionaryRefused a save raises); none when nothing stood in the way.
+    std::optional<std::string> UserFileRefusal;
+
+    // How long a save waits for another program's save of the same file.
+    static constexpr std::chrono::seconds UserLockPatience{5};
 
 private:
+    // Why what stands at UserFileName (without reading it) must not be replaced: a folder, a
+    // device or pipe, one of the open dictionaries under any name.
+    std::optional<std::string> StandingRefusal() const;
+    // The message of a refusal of the user dictionary for `reason`.
+    std::string RefusalMessage(std::string_view reason) const;
     // Folder part of the first open dictionary's name, empty when none is open.
     std::string FirstDictionaryFolder() const;
 };

@@ -216,8 +216,10 @@ protected:
 private:
     struct TCheckState;
     // Shows the word in question, waits for the user's choice and carries it out; false when
-    // the user cancelled.
-    bool AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckState& state);
+    // the user cancelled. `word` is the word as the loop cut it, `scanned` as the buffer gave it,
+    // which Add refuses when it is no word the user dictionary can hold.
+    bool AskAbout(TAbsBuffer& buffer, const std::string& word, std::string_view scanned,
+                  TCheckState& state);
 
     // The auto-correct file whose pairs are in the lists.
     std::string FAutoCorrectLoaded;

@@ -331,9 +331,9 @@ TEST_F(CheckLoopTest, ForceModalHoldsOtherWindowsDisabledAndAlwaysEnablesThemAga
             disabledWhenAsked = !other.Enabled();
             memoFormDisabled = !Form->Enabled();
         });
-        user.Click(Speller->Dialog()->Name(), "btnSkip");
-        if (userDictionaryWritable)
-            user.Answer("OK");
+        // An added word is saved when the check ends, which raises where it cannot be.
+        user.Click(Speller->Dialog()->Name(), userDictionaryWritable ? "btnSkip" : "btnAdd");
+        user.Answer(userDictionaryWritable ? "OK" : "Yes");
         ASSERT_TRUE(user.Run([&] {
             if (userDictionaryWritable)
                 Speller->SpellCheck(Memo);
