@@ -100,7 +100,7 @@ public:
     std::optional<std::string> UserFileRefusal;
 
     // How long a save waits for another program's save of the same file.
-    static constexpr std::chrono::seconds UserLockPatience{5};
+    std::chrono::milliseconds UserLockPatience = std::chrono::seconds(5);
 
 private:
     // Why what stands at UserFileName (without reading it) must not be replaced: a folder, a

@@ -136,9 +136,8 @@ void TDictionary::SaveUserDictionary() {
     std::optional<TFileLock> lock;
     try {
         lock.emplace(lockFile, UserLockPatience);
-    } catch (const ELockTimeout&) {
-        refuse("another program has held its lock " + lockFile + " for " +
-               std::to_string(UserLockPatience.count()) + " seconds");
+    } catch (const ELockTimeout& timeout) {
+        refuse(timeout.Message());
     } catch (const EFCreateError&) {
         throw EFCreateError("Cannot create file " + UserFileName);
     }
@@ -171,8 +170,8 @@ std::optional<std::string> TDictionary::StandingRefusal() const {
 }
 
 std::string TDictionary::RefusalMessage(std::string_view reason) const {
-    return "Words added are not saved to the user dictionary " + UserFileName + ": " +
-           std::string(reason) + "; the file is left as it is.";
+    return "Words added are not saved to the user dictionary " + ResolveFileName(UserFileName) +
+           ": " + std::string(reason) + "; the file is left as it is.";
 }
 
 std::int32_t TDictionary::UserDictionarySize() const {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <thread>
 
 TFileLock::TFileLock(const std::string& lockFileName, std::chrono::milliseconds patience)
@@ -25,8 +26,10 @@ TFileLock::TFileLock(const std::string& lockFileName, std::chrono::milliseconds 
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             close(FFd);
-            throw ELockTimeout("Another program has held the lock " + lockFileName + " for " +
-                               std::to_string(patience.count() / 1000) + " seconds");
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", patience.count() / 1000.0);
+            throw ELockTimeout("another program has held the lock " + lockFileName + " for " +
+                               seconds + " seconds");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -7,7 +7,8 @@
 #include <chrono>
 #include <string>
 
-// Another process held the lock for all of the wait.
+// Another process held the lock for all of the wait. The message says so in words that go on
+// from a file's name ("FILE: another program has held the lock ...").
 class ELockTimeout : public Exception {
 public:
     using Exception::Exception;
