@@ -57,7 +57,9 @@ std::optional<std::string> EarlyEnd(std::string_view bytes) {
            ", and a save would drop what follows";
 }
 
+// Judged on the data a reader takes, up to the first NUL or Ctrl+Z.
 std::optional<std::string> NoWordList(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find_first_of(std::string_view("\0\x1A", 2)));
     std::size_t lines = 0;
     std::size_t noWords = 0;
     while (!bytes.empty()) {
