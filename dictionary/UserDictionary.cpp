@@ -164,7 +164,7 @@ std::optional<std::string> TDictionary::StandingRefusal() const {
     for (const TLinkedListNode* node = Files.Head; node; node = node->Next) {
         const std::string& dictionary = static_cast<const TDCTFile*>(node)->FileName;
         if (IsSameFile(UserFileName, dictionary))
-            return "it is the dictionary " + dictionary + " itself";
+            return "it is the dictionary " + ResolveFileName(dictionary) + " itself";
     }
     return std::nullopt;
 }
