@@ -15,9 +15,11 @@
 #include "platform/editor/OvcEditor.h"
 #include "platform/editor/OvcEntryField.h"
 #include "platform/editor/OvcNotebook.h"
+#include "tests/support/UserDictionaryCases.h"
 #include "tools/spellpad/SpellPadForm.h"
 
 using namespace spellchecktest;
+using namespace userdictionarytest;
 
 TEST(SpellPadTextFileTest, FilesAreSavedBackAsTheyWereWritten) {
     TempFolder folder;
@@ -136,4 +138,42 @@ TEST_F(SpellPadTest, ClosingWithChangesAsksWhetherToSaveThem) {
     ASSERT_TRUE(Run(user)) << user.Failure();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "Save the changes to " + FileName + "?"));
     EXPECT_EQ(TempFolder::Read(FileName), "teh cat\n") << "No leaves the file as it was";
+}
+
+// Add in the pad's check: a user dictionary that a save would destroy is refused in a box and
+// left as it was; one it may write gets the word. (The same files as for every other program,
+// tests/e2e/UserDictionarySaveTest.cpp.)
+TEST_F(SpellPadTest, AddRefusesToDestroyTheUserDictionaryAndSavesAWordList) {
+    namespace fs = std::filesystem;
+    const std::string place = Folder / "user";
+    for (const TUserDictionaryCase& file :
+         UserDictionaryCases(fs::canonical(Folder / "TEST.DCT").string())) {
+        SCOPED_TRACE(file.Name);
+        // The last case's manager goes first: it would save its words at its end.
+        DictionaryManager.reset();
+        fs::remove_all(place);
+        fs::create_directories(place + "/elsewhere");
+        const std::string userDictionary = place + "/USER.DIC";
+        file.Make(userDictionary, place + "/elsewhere");
+        const std::string before = Standing(userDictionary);
+        Pad.SpellDlg1->UserDictionary = userDictionary;
+        Pad.memText->SetText(AddedWord);
+        ClearMessageBoxLog();
+        TScriptedUser user;
+        user.Click("SpellPadForm", "btnCheckMemo");
+        user.Click(Pad.SpellDlg1->Dialog()->Name(), "btnAdd").Answer("Yes");
+        if (!file.Reason.empty())
+            user.Answer("OK");
+        user.Answer("OK").Click("SpellPadForm", "btnClose").Answer("No");
+        ASSERT_TRUE(Run(user)) << user.Failure();
+        const std::vector<std::string> boxes = BoxTexts();
+        ASSERT_GE(boxes.size(), 2u);
+        if (file.Reason.empty()) {
+            EXPECT_EQ(boxes[1], NoErrors);
+            EXPECT_EQ(TempFolder::Read(userDictionary), file.Saved);
+        } else {
+            EXPECT_TRUE(boxes[1].starts_with(Refusal(userDictionary, file.Reason))) << boxes[1];
+            EXPECT_EQ(Standing(userDictionary), before);
+        }
+    }
 }
