@@ -108,6 +108,11 @@ private:
     std::optional<std::string> StandingRefusal() const;
     // The message of a refusal of the user dictionary for `reason`.
     std::string RefusalMessage(std::string_view reason) const;
+    // Notes the refusal in UserFileRefusal and raises TEUserDictionaryRefused with it.
+    [[noreturn]] void Refuse(std::string_view reason);
+    // What a save merges: the bytes of UserFileName, empty when it does not exist. Refuses a
+    // file no save may replace.
+    std::string BytesToMerge();
     // Folder part of the first open dictionary's name, empty when none is open.
     std::string FirstDictionaryFolder() const;
 };

@@ -123,12 +123,8 @@ bool TDictionary::AddWord(std::string_view word) {
 void TDictionary::SaveUserDictionary() {
     if (!Modified)
         return;
-    const auto refuse = [this](std::string_view reason) {
-        UserFileRefusal = RefusalMessage(reason);
-        throw TEUserDictionaryRefused(*UserFileRefusal);
-    };
-    if (const std::optional<std::string> standing = StandingRefusal())
-        refuse(*standing);
+    // Judged before the lock too, so that no lock file is made beside a file that is refused.
+    BytesToMerge();
     const std::optional<std::string> target = FileASaveReplaces(UserFileName);
     if (!target)
         throw EFCreateError("Cannot create file " + UserFileName);
@@ -137,19 +133,30 @@ void TDictionary::SaveUserDictionary() {
     try {
         lock.emplace(lockFile, UserLockPatience);
     } catch (const ELockTimeout& timeout) {
-        refuse(timeout.Message());
+        Refuse(timeout.Message());
     } catch (const EFCreateError&) {
         throw EFCreateError("Cannot create file " + UserFileName);
     }
-    if (FileExists(UserFileName)) {
-        const std::string bytes = ReadFileBytes(UserFileName);
-        if (const std::optional<std::string> reason = ReplaceRefusal(UserFileName, bytes))
-            refuse(*reason);
-        AddLines(bytes, UserWords);
-    }
+    AddLines(BytesToMerge(), UserWords);
     SaveFileAtomically(UserFileName, UserWords.Text());
     UserFileRefusal.reset();
     Modified = false;
+}
+
+std::string TDictionary::BytesToMerge() {
+    if (const std::optional<std::string> standing = StandingRefusal())
+        Refuse(*standing);
+    if (!FileExists(UserFileName))
+        return {};
+    std::string bytes = ReadFileBytes(UserFileName);
+    if (const std::optional<std::string> reason = ReplaceRefusal(UserFileName, bytes))
+        Refuse(*reason);
+    return bytes;
+}
+
+void TDictionary::Refuse(std::string_view reason) {
+    UserFileRefusal = RefusalMessage(reason);
+    throw TEUserDictionaryRefused(*UserFileRefusal);
 }
 
 std::optional<std::string> TDictionary::StandingRefusal() const {

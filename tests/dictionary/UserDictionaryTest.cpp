@@ -202,6 +202,8 @@ TEST_F(UserDictionaryTest, ASaveThatWouldDestroyTheFileIsRefused) {
         Dictionary->Modified = false;
     }
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Folder / "link.dic")));
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with(".lock")) << "refused before the lock";
     ASSERT_TRUE(Dictionary->OpenUserDictionary(Folder / "ended.dic"));
     EXPECT_TRUE(Dictionary->IsKnownWord("bb")) << "read up to the NUL, for checking";
     EXPECT_FALSE(Dictionary->IsKnownWord("cherry"));
