@@ -44,8 +44,12 @@ inline TMake WithBytes(std::string bytes) {
 // without links).
 inline std::vector<TUserDictionaryCase> UserDictionaryCases(const std::string& mainDictionary) {
     namespace fs = std::filesystem;
+    // A hard link where the temporary folder shares the dictionary's file system, else a link.
     const TMake theMainDictionary = [mainDictionary](const std::string& path, const std::string&) {
-        fs::create_hard_link(mainDictionary, path);
+        std::error_code error;
+        fs::create_hard_link(mainDictionary, path, error);
+        if (error)
+            fs::create_symlink(mainDictionary, path);
     };
     const TMake anotherDCT = [mainDictionary](const std::string& path, const std::string&) {
         fs::copy_file(mainDictionary, path);
