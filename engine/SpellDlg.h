@@ -104,6 +104,11 @@ public:
     // Disable every other window of the application while a check runs.
     bool ForceModal = false;
 
+private:
+    // Beyond the properties above, which a form written before it existed holds, and stored in
+    // a form only when it is not the default, so such forms read and behave as they did.
+    TSuggestionRankings FSuggestionRanking = srFixed;
+
 protected:
     // Lower-cased words to skip everywhere, and the replacement pairs (entry i of both lists);
     // null at design time.
@@ -138,11 +143,14 @@ public:
     std::uint8_t Suggestions() const { return FSuggestions; }
     // 0 is refused with a box and stored as 1.
     void SetSuggestions(std::uint8_t value);
+    // The order of the dialog's suggestions: the dictionary's fixed ranking by default.
+    TSuggestionRankings SuggestionRanking() const { return FSuggestionRanking; }
+    void SetSuggestionRanking(TSuggestionRankings value);
 
     TAbsSpellDialog* Dialog() const { return FDialog; }
 
     // The setter of DialogStyle: at run time it replaces the dialog with one of the look, giving
-    // it the component's font, accent groups and suggestion count.
+    // it the component's font, accent groups, suggestion count and ranking.
     virtual void SetDialogType(TDialogTypes value);
 
     // Overridable operations. Controls that are not edit controls are left alone by those that
@@ -180,7 +188,8 @@ public:
     void CloseDictionaries();
 
     // Reading from and writing to a form resource: every published property, Font as its
-    // parts. The writer lists them all, defaults too (none is a stored default).
+    // parts. The writer lists them all, defaults too (none is a stored default), but for
+    // SuggestionRanking, which it writes only when it is not srFixed.
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
     std::unique_ptr<FormObject> WriteObject() const;
