@@ -30,6 +30,7 @@
 #include "platform/classes/Graphics.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -168,8 +169,11 @@ public:
     // Counts the words of an edit control in the process's word-count form.
     virtual void WordCount(TControl* control, std::int32_t& words, std::int32_t& uniqueWords);
     // Check as you type: a word not found before the caret of `control`, starting at offset
-    // `pos`. Nothing here; for descendants.
+    // `pos`. Here it only tells OnWordNotFound; descendants may do more.
     virtual void WordNotFound(TControl* control, const std::string& word, int pos);
+    // Told by WordNotFound, so that a program can show the unknown words typed without a
+    // descendant of its own: the control, the word as it stands there (ANSI), its 0-based offset.
+    std::function<void(TControl* control, const std::string& word, int pos)> OnWordNotFound;
     // The run of word characters that ends nearest before the caret of an edit control, with
     // its 0-based offset in `pos`; empty when there is none (then `pos` is left alone).
     virtual std::string GetWordBeforeCaret(TControl* control, int& pos);
