@@ -1,7 +1,8 @@
 // The standing rule "every question: replace" in headless runs of the host program with the
-// add-in: a whole check of the demo, strings or comments, runs to its end; a word without a
-// suggestion is skipped, and the query a replacement raises when it would move a caption's
-// accelerator is answered OK; both are in the log.
+// add-in: the first suggestion it takes follows the ranking of the settings; a whole check of the
+// demo, strings or comments, runs to its end; a word without a suggestion is skipped, and the
+// query a replacement raises when it would move a caption's accelerator is answered OK; both are
+// in the log.
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
@@ -17,8 +18,13 @@ namespace {
 const char* const ReplaceEveryQuestion = "every question: replace\n"
                                          "click 'Spell check...'\n";
 
-// Runs tyrsel headless in `folder` on `project` with `script`, the settings in a folder of the
-// run's own.
+void CopyDemo(const TempFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(MORVANEL_DEMO_SOURCE))
+        fs::copy_file(entry.path(), folder / entry.path().filename().string());
+}
+
+// Runs tyrsel headless in `folder` on `project` with `script`, the settings in its folder
+// "windows".
 TProgramRun RunTyrsel(const TempFolder& folder, const std::string& project,
                       const std::string& script) {
     const std::string scriptFile = folder.Write("script.txt", script);
@@ -40,6 +46,32 @@ int Questions(const std::string& log) {
 
 } // namespace
 
+TEST(ReplaceRuleTest, TheFirstSuggestionFollowsTheRankingOfTheSettings) {
+    const struct {
+        const char* Settings;
+        const char* First;
+    } cases[] = {
+        {"", "Address"}, // no Tyrsel.INI: near misses
+        {"[Morvanel]\r\nNearMisses=1\r\n", "Address"},
+        {"[Morvanel]\r\nNearMisses=0\r\n", "A dress"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Settings);
+        TempFolder folder;
+        CopyDemo(folder);
+        if (*c.Settings)
+            folder.Write("windows/Tyrsel.INI", c.Settings);
+        const TProgramRun run =
+            RunTyrsel(folder, "DEMO.DPR",
+                      std::string(ReplaceEveryQuestion) + "cancel at question 2\n"
+                                                          "click MainForm btnCheckStrings\n");
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(run.Out.starts_with("question 1 \"Adress\": replace with \"" +
+                                        std::string(c.First) + "\"\n"))
+            << run.Out;
+    }
+}
+
 TEST(ReplaceRuleTest, AWholeCheckOfTheDemoRunsToItsEnd) {
     const struct {
         const char* Button;
@@ -52,8 +84,7 @@ TEST(ReplaceRuleTest, AWholeCheckOfTheDemoRunsToItsEnd) {
     for (const auto& check : checks) {
         SCOPED_TRACE(check.Button);
         TempFolder folder;
-        for (const auto& entry : fs::directory_iterator(MORVANEL_DEMO_SOURCE))
-            fs::copy_file(entry.path(), folder / entry.path().filename().string());
+        CopyDemo(folder);
         const TProgramRun run = RunTyrsel(folder, "DEMO.DPR",
                                           std::string(ReplaceEveryQuestion) + "click MainForm " +
                                               check.Button + "\n" + check.Answers + "answer OK\n");
