@@ -124,8 +124,8 @@ public:
     bool ForceModal = false;
 
 private:
-    // Beyond the properties above, which a form written before it existed holds, and stored in
-    // a form only when it is not the default, so such forms read and behave as they did.
+    // Came after the properties above; written to a form only when it is not the default, so
+    // forms from before it read and behave as they did.
     TSuggestionRankings FSuggestionRanking = srFixed;
 
 protected:
