@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class TNearMisses;
+
 // True while a TDictionary exists.
 extern bool DictionaryInstanceExists;
 
@@ -74,6 +76,10 @@ public:
     // Split pairs of the word ("the cat" for thecat), then dictionary and user words that sound
     // alike, best first; no entry twice (ignoring case). An empty word gives an empty list.
     std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
+    // The same in the near-miss ranking (NearMisses.h), the likeliest intended word first. The
+    // search is kept with the manager, so the graphs it builds from the files are built once.
+    // A damaged file raises TEDictionaryCorrupt, a failed read EInOutError.
+    std::unique_ptr<TStringList> GetNearMisses(std::string_view word, int count);
     // The words of the first dictionary file that begin with `word` and are longer than it, in
     // stored order; never deeper than MaxWordLength letters nor past MaxSearchVisits nodes, even
     // in a damaged file.
@@ -115,4 +121,7 @@ private:
     std::string BytesToMerge();
     // Folder part of the first open dictionary's name, empty when none is open.
     std::string FirstDictionaryFolder() const;
+
+    // Made at the first GetNearMisses; last, so that it goes before the files it reads.
+    std::unique_ptr<TNearMisses> FNearMisses;
 };
