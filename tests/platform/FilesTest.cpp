@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -95,9 +97,8 @@ TEST(Files, AtomicSaveKeepsTheOwnerWhereItMay) {
     EXPECT_EQ(info.st_mode & 07777, 02640u) << "set after the owner, which clears such bits";
 }
 
-// A save killed before its rename leaves its hidden new file; the next save of the same file
-// removes it, but not the new file of a save still at work (it holds a lock on it), nor files of
-// other names.
+// The next save removes what killed saves left, but not the new file of a save still at work (it
+// holds a lock on it), nor files of other names.
 TEST(Files, AtomicSaveRemovesTheNewFilesOfKilledSaves) {
     namespace fs = std::filesystem;
     TempFolder folder;
@@ -117,6 +118,44 @@ TEST(Files, AtomicSaveRemovesTheNewFilesOfKilledSaves) {
     SaveFileAtomically(path, "newer");
     EXPECT_FALSE(fs::exists(working));
     EXPECT_EQ(TempFolder::Read(path), "newer");
+}
+
+// A save killed while it writes leaves the old file whole and its new file behind, which the next
+// save removes.
+TEST(Files, AKilledSaveLeavesTheOldFileWholeAndTheNextSaveClearsUp) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string path = folder.Write("data.txt", "old");
+    const auto leftovers = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            count += entry.path().filename().string().starts_with(".data.txt.save-");
+        return count;
+    };
+    bool killedWhileWriting = false;
+    for (int attempt = 0; attempt < 20 && !killedWhileWriting; ++attempt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                const std::string large(32 << 20, 'n');
+                for (;;)
+                    SaveFileAtomically(path, large);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        for (int wait = 0; wait < 2000 && leftovers() == 0; ++wait)
+            usleep(1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        killedWhileWriting = leftovers() > 0;
+        const std::string bytes = TempFolder::Read(path);
+        EXPECT_TRUE(bytes == "old" || bytes == std::string(32 << 20, 'n')) << bytes.size();
+    }
+    ASSERT_TRUE(killedWhileWriting) << "no save was caught while writing";
+    SaveFileAtomically(path, "new");
+    EXPECT_EQ(TempFolder::Read(path), "new");
+    EXPECT_EQ(leftovers(), 0);
 }
 
 // Every save of the system goes through here: editor files, user dictionaries, INI files and
