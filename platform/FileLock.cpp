@@ -27,7 +27,8 @@ TFileLock::TFileLock(const std::string& lockFileName, std::chrono::milliseconds 
         if (std::chrono::steady_clock::now() >= deadline) {
             close(FFd);
             char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", patience.count() / 1000.0);
+            std::snprintf(seconds, sizeof seconds, "%g",
+                          std::chrono::duration<double>(patience).count());
             throw ELockTimeout("another program has held the lock " + lockFileName + " for " +
                                seconds + " seconds");
         }

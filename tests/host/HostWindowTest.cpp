@@ -135,7 +135,7 @@ TEST_F(HostFixture, CommandsAskBeforeUnsavedChangesAreGivenUp) {
 TEST_F(HostFixture, TheListAndTheStatusLineMarkTheModifiedFiles) {
     Window->OpenProject(Folder / "DEMO.DPR");
     const std::string unit1 = Folder / "U1.PAS";
-    auto marks = [&](std::vector<std::string> list, const std::string& status) {
+    auto marks = [&](const std::vector<std::string>& list, const std::string& status) {
         EXPECT_EQ(Window->lstFiles->Items().ToVector(), list);
         EXPECT_EQ(Window->lblStatus->Caption(), status);
     };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace userdictionarytest {
@@ -28,14 +29,14 @@ using TMake = std::function<void(const std::string& path, const std::string& fol
 
 // The file `make` makes, in `folder`, with a symbolic link to it at `path`.
 inline TMake LinkTo(TMake make) {
-    return [make](const std::string& path, const std::string& folder) {
+    return [make = std::move(make)](const std::string& path, const std::string& folder) {
         make(folder + "/target", folder);
         std::filesystem::create_symlink(folder + "/target", path);
     };
 }
 
 inline TMake WithBytes(std::string bytes) {
-    return [bytes](const std::string& path, const std::string&) {
+    return [bytes = std::move(bytes)](const std::string& path, const std::string&) {
         TempFolder::WriteFile(path, bytes);
     };
 }
@@ -99,7 +100,7 @@ inline std::vector<TUserDictionaryCase> UserDictionaryCases(const std::string& m
 // The file at `path` as it stands: a link with its target's bytes, or the file's bytes.
 inline std::string Standing(const std::string& path) {
     namespace fs = std::filesystem;
-    const std::string bytes = fs::exists(path) ? TempFolder::Read(path) : "(nothing)";
+    std::string bytes = fs::exists(path) ? TempFolder::Read(path) : "(nothing)";
     if (fs::is_symlink(fs::symlink_status(path)))
         return "link to " + fs::read_symlink(path).string() + ": " + bytes;
     return bytes;
