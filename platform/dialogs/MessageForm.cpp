@@ -135,29 +135,37 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
                          static_cast<int>(lines[i].size()) * CharWidthPixels, LineHeight);
         textWidth = std::max(textWidth, label->Width());
     }
-    int count = static_cast<int>(buttons.size());
-    int rowWidth = count * ButtonWidth + (count - 1) * ButtonGap;
-    int clientWidth = std::max(textWidth, rowWidth) + 2 * Margin;
-    int buttonTop = Margin + static_cast<int>(lines.size()) * LineHeight + Margin;
+    // As many buttons a row as the screen has room for, the rows centred under the text.
+    const int count = static_cast<int>(buttons.size());
+    const int perRow = std::clamp(
+        (MaxTextColumns() * CharWidthPixels + ButtonGap) / (ButtonWidth + ButtonGap), 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    auto rowWidth = [](int buttonsInRow) {
+        return buttonsInRow * ButtonWidth + (buttonsInRow - 1) * ButtonGap;
+    };
+    const int clientWidth = std::max(textWidth, rowWidth(perRow)) + 2 * Margin;
+    const int buttonTop = Margin + static_cast<int>(lines.size()) * LineHeight + Margin;
     SetClientWidth(clientWidth);
-    SetClientHeight(buttonTop + ButtonHeight + Margin);
+    SetClientHeight(buttonTop + rows * (ButtonHeight + ButtonGap) - ButtonGap + Margin);
 
     TMsgDlgBtn cancel = Has(buttons, mbCancel) ? mbCancel : Has(buttons, mbNo) ? mbNo : mbOK;
     if (Has(buttons, cancel))
         FCloseResult = ModalResultOf(cancel);
-    int left = (clientWidth - rowWidth) / 2;
-    for (size_t i = 0; i < buttons.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow, column = i % perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const TMsgDlgBtn kind = buttons[static_cast<size_t>(i)];
         auto* button = new TButton(this);
-        button->SetName(ButtonName(buttons[i]));
+        button->SetName(ButtonName(kind));
         button->SetParent(this);
-        button->SetCaption(ButtonCaption(buttons[i]));
-        button->SetBounds(left, buttonTop, ButtonWidth, ButtonHeight);
-        button->SetModalResult(ModalResultOf(buttons[i]));
+        button->SetCaption(ButtonCaption(kind));
+        button->SetBounds((clientWidth - rowWidth(inRow)) / 2 + column * (ButtonWidth + ButtonGap),
+                          buttonTop + row * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
+        button->SetModalResult(ModalResultOf(kind));
         button->SetDefault(i == 0);
-        button->SetCancel(buttons[i] == cancel);
-        if (buttons[i] == mbHelp)
+        button->SetCancel(kind == cancel);
+        if (kind == mbHelp)
             button->OnClick = [this](TObject* sender) { HelpClick(sender); };
-        left += ButtonWidth + ButtonGap;
     }
 }
 

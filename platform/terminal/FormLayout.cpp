@@ -1,13 +1,16 @@
 #include "platform/terminal/FormLayout.h"
 
 #include "platform/classes/Canvas.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
+#include "platform/terminal/CaptionRoom.h"
 #include "platform/terminal/PaintContext.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 std::vector<TControl*> PaintingOrder(const TWinControl& container) {
     std::vector<TControl*> order;
@@ -20,19 +23,35 @@ std::vector<TControl*> PaintingOrder(const TWinControl& container) {
     return order;
 }
 
-bool DrawsFrame(const TControl& control, const TRect& cells) {
+TFrameKind FrameKindOf(const TControl& control, const TRect& cells) {
     if (dynamic_cast<const TGroupBox*>(&control))
-        return true;
-    if (cells.Width() < 3 || cells.Height() < 3)
-        return false;
+        return fkAround;
+    const auto* bevel = dynamic_cast<const TBevel*>(&control);
+    const bool box = bevel && (bevel->Shape == bsBox || bevel->Shape == bsFrame);
+    if (cells.Width() < 3)
+        return fkNone;
+    if (cells.Height() < 3)
+        return box ? fkEnds : fkNone;
     if (const auto* panel = dynamic_cast<const TPanel*>(&control))
         return panel->BevelOuter != bvNone || panel->BevelInner != bvNone ||
-               panel->BorderStyle == bsSingleBorder;
-    if (const auto* bevel = dynamic_cast<const TBevel*>(&control))
-        return bevel->Shape == bsBox || bevel->Shape == bsFrame;
+                       panel->BorderStyle == bsSingleBorder
+                   ? fkAround
+                   : fkNone;
     if (const auto* shape = dynamic_cast<const TShape*>(&control))
-        return shape->Pen().Style() != psClear;
-    return false;
+        return shape->Pen().Style() != psClear ? fkAround : fkNone;
+    return box ? fkAround : fkNone;
+}
+
+TRect InsideFrame(const TControl& control, const TRect& cells) {
+    switch (FrameKindOf(control, cells)) {
+    case fkAround:
+        return {cells.Left + 1, cells.Top + 1, cells.Right - 1, cells.Bottom - 1};
+    case fkEnds:
+        return {cells.Left + 1, cells.Top, cells.Right - 1, cells.Bottom};
+    case fkNone:
+        break;
+    }
+    return cells;
 }
 
 TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
@@ -43,6 +62,11 @@ TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form) {
     int left = parentOrigin.X - formOrigin.X + control.Left();
     int top = parentOrigin.Y - formOrigin.Y + control.Top();
     return {left, top, left + control.Width(), top + control.Height()};
+}
+
+TPoint ClientCellsOf(const TCustomForm& form) {
+    return {std::max(1, RoundDiv(form.ClientWidth(), CellWidthPixels)),
+            std::max(1, RoundDiv(form.ClientHeight(), CellHeightPixels))};
 }
 
 namespace {
@@ -69,6 +93,15 @@ TRect Transposed(const TRect& rect) {
 bool Holds(const TRect& outer, const TRect& inner) {
     return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
            inner.Bottom <= outer.Bottom;
+}
+
+// Two frames this close in pixels would be drawn as two frames side by side on the grid; they
+// share one instead.
+bool NearlySame(const TRect& a, const TRect& b) {
+    return std::abs(a.Left - b.Left) < CellWidthPixels / 2 &&
+           std::abs(a.Right - b.Right) < CellWidthPixels / 2 &&
+           std::abs(a.Top - b.Top) < CellHeightPixels / 2 &&
+           std::abs(a.Bottom - b.Bottom) < CellHeightPixels / 2;
 }
 
 // What a frame holds, in painting order, and whether each one is a frame itself.
@@ -123,13 +156,23 @@ void FitRows(THeld& held, const TRect& frame) {
     }
 }
 
-void FitInside(THeld& held, const TRect& frame) {
-    FitRows(held, frame);
+void FitInside(THeld& held, const TRect& frame, TFrameKind kind) {
+    if (kind == fkAround)
+        FitRows(held, frame);
     for (TRect& cells : held.Cells)
         cells = Transposed(cells);
     FitRows(held, Transposed(frame));
     for (TRect& cells : held.Cells)
         cells = Transposed(cells);
+}
+
+// The part of a control that tells which frame holds it: a caption's right edge is where this
+// platform's text measure ends it, so a label or check box belongs to the frame its text starts
+// in.
+TRect HeldPart(const TControl& control, TRect pixels) {
+    if (dynamic_cast<const TLabel*>(&control) || dynamic_cast<const TCheckBox*>(&control))
+        pixels.Right = pixels.Left + 1;
+    return pixels;
 }
 
 TPoint TopLeftShift(const TRect& from, const TRect& to) {
@@ -139,17 +182,37 @@ TPoint TopLeftShift(const TRect& from, const TRect& to) {
 } // namespace
 
 TFormLayout::TFormLayout(const TCustomForm& form) : FForm(form) {
-    FCells[&form] = MappedCells(form);
+    const TPoint client = ClientCellsOf(form);
+    FCells[&form] = {0, 0, client.X, client.Y};
     LayChildren(form, {0, 0});
 }
 
 TRect TFormLayout::CellsOf(const TControl& control) const {
     auto it = FCells.find(&control);
-    return it != FCells.end() ? it->second : MappedCells(control);
+    return it != FCells.end() ? it->second : PixelCells(control);
 }
 
-TRect TFormLayout::MappedCells(const TControl& control) const {
+TRect TFormLayout::PaintedCellsOf(const TControl& control) const {
+    auto it = FPainted.find(&control);
+    return it != FPainted.end() ? it->second : CellsOf(control);
+}
+
+TRect TFormLayout::PixelCells(const TControl& control) const {
     return CellsOfPixels(TextLineOf(control, PixelBoundsInForm(control, FForm)));
+}
+
+TRect TFormLayout::MappedCells(const TControl& control, const TWinControl& container,
+                               TPoint shift) const {
+    TRect cells = Moved(PixelCells(control), shift);
+    // Whole rows are fewer than the pixels: one that fills its container's height would
+    // otherwise leave its container's last row empty.
+    if (control.Top() == 0 && control.Height() > 0 &&
+        control.Height() == container.ClientHeight()) {
+        const TRect& around = FCells.at(&container);
+        cells.Top = around.Top;
+        cells.Bottom = around.Bottom;
+    }
+    return cells;
 }
 
 void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
@@ -157,53 +220,91 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
     const size_t count = order.size();
     std::vector<TRect> cells(count), pixels(count);
     for (size_t i = 0; i < count; ++i) {
-        cells[i] = Moved(MappedCells(*order[i]), shift);
+        cells[i] = MappedCells(*order[i], container, shift);
         pixels[i] = PixelBoundsInForm(*order[i], FForm);
     }
-    std::vector<bool> frames(count);
+    const TRect around = FCells.at(&container);
+    // A panel is a strip of the window: where the row its pixels reach into is free, it takes
+    // that row too, rather than leave the row empty.
+    for (size_t i = 0; i < count; ++i) {
+        if (!dynamic_cast<const TPanel*>(order[i]) ||
+            RoundDiv(pixels[i].Height(), CellHeightPixels) <= cells[i].Height())
+            continue;
+        const TRect taller =
+            Moved(CellsOfPixels(pixels[i], RoundDiv(pixels[i].Height(), CellHeightPixels)), shift);
+        bool free = Holds(around, taller);
+        for (size_t j = 0; j < count && free; ++j)
+            free = j == i || !Overlap(taller, cells[j]) || Overlap(cells[i], cells[j]);
+        if (free)
+            cells[i] = taller;
+    }
+    std::vector<TFrameKind> frames(count);
     for (size_t i = 0; i < count; ++i)
-        frames[i] = DrawsFrame(*order[i], cells[i]);
+        frames[i] = FrameKindOf(*order[i], cells[i]);
     // Who holds each control: the smallest frame painted below it that holds its pixels, else
     // the container when it draws a frame (`none`: nothing holds it).
     const size_t self = count, none = count + 1;
-    const bool framed = &container != &FForm && DrawsFrame(container, FCells.at(&container));
-    std::vector<size_t> holder(count, framed ? self : none);
+    const TFrameKind framed = &container != &FForm ? FrameKindOf(container, around) : fkNone;
+    std::vector<size_t> holder(count, framed != fkNone ? self : none);
     for (size_t i = 0; i < count; ++i) {
         long long smallest = LLONG_MAX;
         for (size_t k = 0; k < i; ++k) {
             const long long area = 1LL * pixels[k].Width() * pixels[k].Height();
-            if (area < smallest && frames[k] && Holds(pixels[k], pixels[i])) {
+            if (area < smallest && frames[k] != fkNone &&
+                Holds(pixels[k], HeldPart(*order[i], pixels[i]))) {
                 holder[i] = k;
                 smallest = area;
             }
         }
     }
     // A frame is placed before what it holds (the container first), and what it holds moves
-    // with it before it is brought inside.
+    // with it before it is brought inside. A frame it holds that has nearly its pixels takes
+    // its cells.
     std::vector<TRect> placed = cells;
     auto placeHeld = [&](size_t h) {
-        const TRect frame = h == self ? FCells.at(&container) : placed[h];
+        const TRect frame = h == self ? around : placed[h];
+        const TRect framePixels = h == self ? PixelBoundsInForm(container, FForm) : pixels[h];
         const TPoint by = h == self ? TPoint{0, 0} : TopLeftShift(cells[h], placed[h]);
         THeld held;
         std::vector<size_t> which;
-        for (size_t i = 0; i < count; ++i)
-            if (holder[i] == h) {
-                which.push_back(i);
-                held.Cells.push_back(Moved(cells[i], by));
-                held.Frames.push_back(frames[i]);
+        for (size_t i = 0; i < count; ++i) {
+            if (holder[i] != h)
+                continue;
+            if (frames[i] == fkAround && NearlySame(pixels[i], framePixels)) {
+                placed[i] = frame;
+                continue;
             }
+            which.push_back(i);
+            held.Cells.push_back(Moved(cells[i], by));
+            held.Frames.push_back(frames[i] != fkNone);
+        }
         // Only a frame holds anything: the container when it draws one, or a frame below.
         if (!which.empty())
-            FitInside(held, frame);
+            FitInside(held, frame, h == self ? framed : frames[h]);
         for (size_t n = 0; n < which.size(); ++n)
             placed[which[n]] = held.Cells[n];
     };
     placeHeld(self);
     for (size_t k = 0; k < count; ++k)
         placeHeld(k);
+
+    TSiblingCells siblings{order, placed, std::vector<TRect>(count),
+                           std::vector<size_t>(count, TSiblingCells::NoHolder)};
     for (size_t i = 0; i < count; ++i) {
-        FCells[order[i]] = placed[i];
-        if (auto* inner = dynamic_cast<const TWinControl*>(order[i]))
-            LayChildren(*inner, TopLeftShift(MappedCells(*inner), placed[i]));
+        siblings.Room[i] = holder[i] == self   ? InsideFrame(container, around)
+                           : holder[i] == none ? around
+                                               : InsideFrame(*order[holder[i]], placed[holder[i]]);
+        if (holder[i] < count)
+            siblings.Holder[i] = holder[i];
     }
+    MakeCaptionRoom(siblings);
+    const std::vector<TRect> painted = PaintedCells(siblings);
+    for (size_t i = 0; i < count; ++i) {
+        FCells[order[i]] = siblings.Cells[i];
+        if (painted[i] != siblings.Cells[i])
+            FPainted[order[i]] = painted[i];
+    }
+    for (size_t i = 0; i < count; ++i)
+        if (auto* inner = dynamic_cast<const TWinControl*>(order[i]))
+            LayChildren(*inner, TopLeftShift(PixelCells(*inner), siblings.Cells[i]));
 }
