@@ -3,24 +3,21 @@
 #include "adapters/OrpheusEditor.h"
 #include "adapters/OrpheusField.h"
 #include "dialogs/AbsSpellDialog.h"
-#include "engine/SpellDlgTexts.h"
 #include "platform/MessageBoxes.h"
-#include "platform/controls/Edit.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/editor/OvcEntryField.h"
 #include "platform/editor/OvcNotebook.h"
 
 namespace {
 
-// Puts back an editor's selection, caret and hide-selection setting when a check of it ends,
-// however it ends, unless the editor has gone meanwhile.
-class TEditorPlacesKeeper {
+// An editor's places: its selection, caret and hide-selection setting.
+class TEditorPlacesKeeper : public TControlPlaces {
 public:
     explicit TEditorPlacesKeeper(TOvcCustomEditor& editor)
         : FEditor(editor), FLife(editor.Life()), FHideSelection(editor.HideSelection()),
           FCaret(editor.CaretPosition()), FSelected(editor.SelectionExists()),
           FSelectionStart(editor.SelectionStart()), FSelectionEnd(editor.SelectionEnd()) {}
-    ~TEditorPlacesKeeper() {
+    ~TEditorPlacesKeeper() override {
         if (!FLife.Alive())
             return;
         // The caret at the selection's start, then the caret where it was: the editor keeps a
@@ -31,8 +28,6 @@ public:
         FEditor.SetCaretPosition(FCaret.Line, FCaret.Column);
         FEditor.SetHideSelection(FHideSelection);
     }
-    TEditorPlacesKeeper(const TEditorPlacesKeeper&) = delete;
-    TEditorPlacesKeeper& operator=(const TEditorPlacesKeeper&) = delete;
 
 private:
     TOvcCustomEditor& FEditor;
@@ -44,21 +39,19 @@ private:
     EditorPoint FSelectionEnd;
 };
 
-// The same for an entry field's selection and caret.
-class TFieldPlacesKeeper {
+// An entry field's places: its selection and caret.
+class TFieldPlacesKeeper : public TControlPlaces {
 public:
     explicit TFieldPlacesKeeper(TOvcBaseEntryField& field)
         : FField(field), FLife(field.Life()), FSelStart(field.SelectionStart()),
           FSelLength(field.SelectionLength()), FCaret(field.CaretPosition()) {}
-    ~TFieldPlacesKeeper() {
+    ~TFieldPlacesKeeper() override {
         if (!FLife.Alive())
             return;
         FField.SetSelectionStart(FSelStart);
         FField.SetSelectionLength(FSelLength);
         FField.SetCaretPosition(FCaret);
     }
-    TFieldPlacesKeeper(const TFieldPlacesKeeper&) = delete;
-    TFieldPlacesKeeper& operator=(const TFieldPlacesKeeper&) = delete;
 
 private:
     TOvcBaseEntryField& FField;
@@ -90,15 +83,6 @@ private:
     using TOrpheusField::TOrpheusField;
 };
 
-// `component` as a control these checks take, or null.
-TControl* CheckableControl(TComponent* component) {
-    auto* control = dynamic_cast<TControl*>(component);
-    const bool checkable = dynamic_cast<TCustomEdit*>(control) ||
-                           dynamic_cast<TOvcCustomEditor*>(control) ||
-                           dynamic_cast<TOvcBaseEntryField*>(control);
-    return checkable ? control : nullptr;
-}
-
 } // namespace
 
 void TOvcSpellDlg::BringControlToFront(TControl* control) {
@@ -117,53 +101,20 @@ void TOvcSpellDlg::BringControlToFront(TControl* control) {
     }
 }
 
-std::int16_t TOvcSpellDlg::SpellCheck(TControl* control) {
+TControlCheck TOvcSpellDlg::ControlCheck(TControl* control) {
     if (auto* editor = dynamic_cast<TOvcCustomEditor*>(control)) {
-        TEditorPlacesKeeper places(*editor);
+        TControlCheck check{std::make_unique<TEditorPlacesKeeper>(*editor), nullptr};
         editor->SetHideSelection(false);
-        auto buffer = TOrpheusEditor::Create(editor);
-        return CheckBuffer(*buffer);
+        check.Buffer = TOrpheusEditor::Create(editor);
+        return check;
     }
-    if (auto* field = dynamic_cast<TOvcBaseEntryField*>(control)) {
-        TFieldPlacesKeeper places(*field);
-        auto buffer = TCheckedField::Create(field);
-        return CheckBuffer(*buffer);
-    }
-    return TSpellDlg::SpellCheck(control);
+    if (auto* field = dynamic_cast<TOvcBaseEntryField*>(control))
+        return {std::make_unique<TFieldPlacesKeeper>(*field), TCheckedField::Create(field)};
+    return TSpellDlg::ControlCheck(control);
 }
 
-std::int16_t TOvcSpellDlg::CheckAllFields(TComponent* owner, bool showMessage) {
-    std::int16_t result = 0;
-    bool allClean = true;
-    // A failed load shows its box here and makes the first control's check fail again with 2.
-    InitDictionaries();
-    // The single checks neither show their end messages nor close the dialog.
-    FShowEndMessage = false;
-    try {
-        for (int i = 0; owner && i < owner->ComponentCount(); ++i) {
-            if (TControl* control = CheckableControl(owner->Components(i)))
-                result = SpellCheck(control);
-            if (result == 2)
-                break;
-            if (result == 1)
-                allClean = false;
-        }
-        CloseDictionaries();
-    } catch (...) {
-        // The check that raised has put back the dialog and the windows ForceModal held.
-        FShowEndMessage = true;
-        throw;
-    }
-    if (result == 0 && !allClean)
-        result = 1;
-    if (showMessage && result != 2)
-        MessageDlg(std::string(result == 0 ? NoErrorsTexts[LabelLanguage()]
-                                           : CompleteTexts[LabelLanguage()]),
-                   mtInformation, {mbOK}, 0);
-    if (FDialog && FDialog->Visible())
-        FDialog->Hide();
-    FShowEndMessage = true;
-    return result;
+void TOvcSpellDlg::DismissDialogAfterAllFields() {
+    FDialog->Hide();
 }
 
 void TOvcSpellDlg::WordCount(TControl* control, std::int32_t& words, std::int32_t& uniqueWords) {

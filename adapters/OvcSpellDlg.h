@@ -2,8 +2,9 @@
 // TOvcSpellDlg: the spell-check component that also knows the editor pack's controls. Its single
 // checks and word counts take an editor (TOvcCustomEditor and descendants) or an entry field
 // (TOvcBaseEntryField and descendants) besides the edit controls TSpellDlg handles, a check of
-// every field of a form includes them, and a word on a hidden page of the editor pack's notebook
-// brings that page into view as a class-library notebook page would be.
+// every field of a form includes them (and hides a dialog still showing at its end), and a word
+// on a hidden page of the editor pack's notebook brings that page into view as a class-library
+// notebook page would be.
 //
 // A single check puts back what the user had in the control: for an editor its selection, caret
 // and hide-selection setting, for an entry field its selection and caret; places that the
@@ -25,9 +26,11 @@ public:
 
     // Also makes current every page of the editor pack's notebook that hides the control.
     void BringControlToFront(TControl* control) override;
-    std::int16_t SpellCheck(TControl* control) override;
-    // Checks the edit controls, editors and entry fields `owner` owns, in its component order;
-    // a dialog still showing at the end is hidden.
-    std::int16_t CheckAllFields(TComponent* owner, bool showMessage) override;
     void WordCount(TControl* control, std::int32_t& words, std::int32_t& uniqueWords) override;
+
+protected:
+    // Editors and entry fields besides edit controls.
+    TControlCheck ControlCheck(TControl* control) override;
+    // Hides the dialog.
+    void DismissDialogAfterAllFields() override;
 };

@@ -2,10 +2,9 @@
 
 #include "addin/Entry.h"
 
-#include "adapters/SpellCheckClasses.h"
+#include "addin/AddinForms.h"
 #include "addin/HostServices.h"
 #include "addin/MainForm.h"
-#include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
 #include "review/window/Highlight.h"
@@ -22,8 +21,7 @@ TMainForm* MainForm = nullptr;
 // failure is reported; it must not take the host down while it loads the module.
 __attribute__((constructor)) void StartModule() {
     try {
-        RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterAddinForms();
         InitHighlight();
     } catch (const std::exception& error) {
         Application->HandleException(error);

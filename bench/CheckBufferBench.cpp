@@ -2,7 +2,7 @@
 // every word is looked up, shown in the dialog and followed by a message pass. Once headless,
 // once with the terminal driver painting into its off-screen grid (repaints are throttled, so a
 // long text does not wait on the screen). Uses ENGLISH.DCT beside the program.
-#include "adapters/SpellCheckClasses.h"
+#include "dialogs/DialogClasses.h"
 #include "dictionary/DictionaryManager.h"
 #include "engine/CEBuffer.h"
 #include "engine/SpellDlg.h"
@@ -50,7 +50,7 @@ public:
     TCheckedMemo() : FFolder(MakeFolder()) {
         setenv("TYRSEL_WINDIR", FFolder.c_str(), 1);
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
         FForm.SetBounds(0, 0, 640, 240);
         Memo = new TMemo(&FForm);
         Memo->SetParent(&FForm);

@@ -9,7 +9,8 @@
 // fpc-source package), concatenated in name order and cut to 50,000 lines; else a generated
 // unit.
 #include "PascalSources.h"
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
+#include "dialogs/DialogClasses.h"
 #include "forms/FormResources.h"
 #include "platform/app/HeadlessDriver.h"
 #include "platform/editor/OvcEditor.h"
@@ -48,7 +49,8 @@ public:
     TReviewWindow() : FPrevious(SetDisplayDriver(&FDriver)) {
         FDriver.BusyLimit = 1L << 62;
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
         Window = std::make_unique<TIDESpeller>(nullptr);
         Window->Settings = {.Suggestions = 10, .SyntaxHi = true};
         Window->Show();

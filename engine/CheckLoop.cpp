@@ -1,7 +1,7 @@
 // The check loop of TSpellDlg: CheckBuffer walks the words of a buffer, passes the known ones
-// (showing each in the dialog as progress, cleared when the text is done), applies the replacements
-// and skips collected earlier, and asks the user about every other word; SpellCheck and
-// CheckAllFields check edit controls through it.
+// (showing each in the dialog as progress, cleared when the text is done), applies the
+// replacements and skips collected earlier, and asks the user about every other word;
+// SpellCheck and CheckAllFields check the controls ControlCheck takes through it.
 //
 // The dialog is modeless. While it waits for a choice the loop processes messages and then
 // waits at the application's idle point, so every handler runs nested inside the loop: the user
@@ -50,22 +50,19 @@ std::string WithWord(std::string_view pattern, std::string_view word) {
     return text;
 }
 
-// Puts back an edit control's selection and hide-selection setting when a check of it ends,
-// however it ends, unless the control has gone meanwhile.
-class TSelectionKeeper {
+// An edit control's places: its selection and hide-selection setting.
+class TSelectionKeeper : public TControlPlaces {
 public:
     explicit TSelectionKeeper(TCustomEdit& edit)
         : FEdit(edit), FLife(edit.Life()), FSelStart(edit.SelStart()), FSelLength(edit.SelLength()),
           FHideSelection(edit.HideSelection) {}
-    ~TSelectionKeeper() {
+    ~TSelectionKeeper() override {
         if (!FLife.Alive())
             return;
         FEdit.SetSelStart(FSelStart);
         FEdit.SetSelLength(FSelLength);
         FEdit.HideSelection = FHideSelection;
     }
-    TSelectionKeeper(const TSelectionKeeper&) = delete;
-    TSelectionKeeper& operator=(const TSelectionKeeper&) = delete;
 
 private:
     TCustomEdit& FEdit;
@@ -247,28 +244,41 @@ bool TSpellDlg::AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckStat
     return true;
 }
 
-std::int16_t TSpellDlg::SpellCheck(TControl* control) {
+TControlCheck TSpellDlg::ControlCheck(TControl* control) {
     auto* edit = dynamic_cast<TCustomEdit*>(control);
-    if (!edit) {
+    if (!edit)
+        return {};
+    TControlCheck check{std::make_unique<TSelectionKeeper>(*edit), nullptr};
+    edit->HideSelection = false;
+    check.Buffer = TCEBuffer::Create(edit);
+    return check;
+}
+
+void TSpellDlg::DismissDialogAfterAllFields() {
+    EndDialog();
+}
+
+std::int16_t TSpellDlg::SpellCheck(TControl* control) {
+    const TControlCheck check = ControlCheck(control);
+    if (!check.Buffer) {
         MessageDlg("Error : Unknown control.", mtError, {mbOK}, 0);
         return 0;
     }
-    TSelectionKeeper selection(*edit);
-    edit->HideSelection = false;
-    auto buffer = TCEBuffer::Create(edit);
-    return CheckBuffer(*buffer);
+    return CheckBuffer(*check.Buffer);
 }
 
 std::int16_t TSpellDlg::CheckAllFields(TComponent* owner, bool showMessage) {
     std::int16_t result = 0;
     bool allClean = true;
+    // A failed load shows its box here and makes the first control's check fail again with 2.
     InitDictionaries();
     // The single checks neither show their end messages nor close the dialog.
     FShowEndMessage = false;
     try {
         for (int i = 0; owner && i < owner->ComponentCount(); ++i) {
-            if (auto* edit = dynamic_cast<TCustomEdit*>(owner->Components(i)))
-                result = SpellCheck(edit);
+            const TControlCheck check = ControlCheck(dynamic_cast<TControl*>(owner->Components(i)));
+            if (check.Buffer)
+                result = CheckBuffer(*check.Buffer);
             if (result == 2)
                 break;
             if (result == 1)
@@ -276,6 +286,7 @@ std::int16_t TSpellDlg::CheckAllFields(TComponent* owner, bool showMessage) {
         }
         CloseDictionaries();
     } catch (...) {
+        // The check that raised has put back the dialog and the windows ForceModal held.
         FShowEndMessage = true;
         throw;
     }
@@ -286,7 +297,7 @@ std::int16_t TSpellDlg::CheckAllFields(TComponent* owner, bool showMessage) {
                                            : CompleteTexts[FLabelLanguage]),
                    mtInformation, {mbOK}, 0);
     if (FDialog && FDialog->Visible())
-        EndDialog();
+        DismissDialogAfterAllFields();
     FShowEndMessage = true;
     return result;
 }

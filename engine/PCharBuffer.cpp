@@ -1,6 +1,5 @@
 #include "engine/PCharBuffer.h"
 
-#include "dictionary/CharSets.h"
 #include "platform/CodePages.h"
 #include "platform/MessageBoxes.h"
 
@@ -29,7 +28,7 @@ std::string TPCharBuffer::GetNextWord() {
     bool inTag = false;
 
     // An open tag keeps the skip going, but never past the terminating null.
-    while (FPosition < FTextLen && (inTag || !WordChars.Contains(*FCurChar))) {
+    while (FPosition < FTextLen && (inTag || !FWordChars->Contains(*FCurChar))) {
         if (FSupportHTML) {
             if (inTag && *FCurChar == '>') {
                 inTag = false;
@@ -44,7 +43,7 @@ std::string TPCharBuffer::GetNextWord() {
     }
 
     FWordStart = FPosition;
-    while (FPosition < FTextLen && WordChars.Contains(*FCurChar)) {
+    while (FPosition < FTextLen && FWordChars->Contains(*FCurChar)) {
         const char c = *FCurChar;
         word += c;
         SetPosition(FPosition + 1);
@@ -53,17 +52,20 @@ std::string TPCharBuffer::GetNextWord() {
         }
         FWordEnd = FPosition;
         if (FWordEnd - FWordStart == MaxWordLength) {
-            // The box is shown to the user, who reads ANSI.
-            MessageDlg("Aborting spell check (Invalid word): \r" + OemToAnsi(word), mtError, {mbOK},
-                       0);
+            RunTooLong(word);
             return {};
         }
     }
     return word;
 }
 
+void TPCharBuffer::RunTooLong(const std::string& run) {
+    // The box is shown to the user, who reads ANSI.
+    MessageDlg("Aborting spell check (Invalid word): \r" + OemToAnsi(run), mtError, {mbOK}, 0);
+}
+
 void TPCharBuffer::BackToWordStart() {
-    while (FPosition > 1 && WordChars.Contains(*FCurChar)) {
+    while (FPosition > 1 && FWordChars->Contains(*FCurChar)) {
         SetPosition(FPosition - 1);
     }
 }

@@ -38,6 +38,24 @@ class TAbsSpellDialog;
 class TControl;
 class TTaskWindowList;
 
+// Puts back what the user had in a control (its selection, its caret) when a check of the
+// control ends, however it ends, unless the control has gone meanwhile. Each kind of control
+// keeps what it has.
+class TControlPlaces {
+public:
+    TControlPlaces() = default;
+    virtual ~TControlPlaces() = default;
+    TControlPlaces(const TControlPlaces&) = delete;
+    TControlPlaces& operator=(const TControlPlaces&) = delete;
+};
+
+// The check of one control: the buffer that reads it, and its places, put back once the buffer
+// has gone. Both null for a control the checks leave alone.
+struct TControlCheck {
+    std::unique_ptr<TControlPlaces> Places;
+    std::unique_ptr<TAbsBuffer> Buffer;
+};
+
 class TSpellDlg : public TComponent {
 public:
     // Only the first step of construction: the defaults. Make the component with
@@ -150,12 +168,14 @@ public:
 
     // Makes current every notebook page that hides the control, so that it can be seen.
     virtual void BringControlToFront(TControl* control);
-    // Checks an edit or memo control: 0 = no replacement made, 1 = at least one, 2 = aborted.
-    // Any other control gets the box "Error : Unknown control." and 0.
+    // Checks an edit or memo control (or any control ControlCheck takes): 0 = no replacement
+    // made, 1 = at least one, 2 = aborted. Any other control gets the box "Error : Unknown
+    // control." and 0.
     virtual std::int16_t SpellCheck(TControl* control);
-    // Checks every edit control `owner` owns, in its component order, with one end message for
-    // the whole run when `showMessage` is set; stops at the first aborted check. Closes the
-    // dictionaries afterwards.
+    // Checks every edit control `owner` owns (every control ControlCheck takes), in its
+    // component order, with one end message for the whole run when `showMessage` is set; stops
+    // at the first aborted check. Closes the dictionaries afterwards, and ends a dialog that is
+    // still showing then with DismissDialogAfterAllFields.
     virtual std::int16_t CheckAllFields(TComponent* owner, bool showMessage);
     // Counts the words of an edit control in the process's word-count form.
     virtual void WordCount(TControl* control, std::int32_t& words, std::int32_t& uniqueWords);
@@ -199,6 +219,12 @@ protected:
     void LoadAutoCorrectList();
     // Enables the windows ForceModal disabled, then closes (hides) the dialog.
     void EndDialog();
+    // How SpellCheck and CheckAllFields check `control` (which may be null): an edit control
+    // through a TCEBuffer, its selection shown meanwhile, its selection and hide-selection
+    // setting kept. Descendants add the kinds of control they know.
+    virtual TControlCheck ControlCheck(TControl* control);
+    // What the end of CheckAllFields does with a dialog still showing: EndDialog.
+    virtual void DismissDialogAfterAllFields();
     // Shows a hidden dialog centred across the screen (at its bottom with AutoShift).
     void ShowDialog();
     // Moves the dialog to the screen half away from screen line `y` (0: unknown, no move), and

@@ -1,10 +1,9 @@
 // The words of a document followed through any edits: the input is a text and a list of edits
 // (each a range and the text to put there), and after each edit the words kept must be those of
-// the text checked afresh, as after a load.
+// the text checked afresh, as after a load, each knowing the line it stands on.
 
-#include "dictionary/Dictionary.h"
+#include "fuzz/DctImages.h"
 #include "host/lsp/CheckedDocument.h"
-#include "tools/dctbuild/WordGraphWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +13,7 @@
 namespace {
 
 TDictionary& Dictionary() {
-    static TDictionary* dictionary = [] {
-        auto* made = new TDictionary;
-        made->Files.Append(new TDCTFile(
-            "fuzz.dct", DCTDataFromBytes(WriteWordGraph({"hello", "world", "the", "note"}))));
-        return made;
-    }();
+    static TDictionary* dictionary = DictionaryOfWords({"hello", "world", "the", "note"});
     return *dictionary;
 }
 
@@ -47,6 +41,8 @@ std::vector<std::string> Words(const TCheckedDocument& document) {
     std::vector<std::string> words;
     document.ForEachWord(
         0, document.Text().LineCount() - 1, [&](int line, const TDocumentWord& word) {
+            if (word.Line != line + 1)
+                __builtin_trap();
             words.push_back(std::to_string(line) + ":" + std::to_string(word.Start) + "-" +
                             std::to_string(word.End) + " " + word.Word);
         });

@@ -4,6 +4,7 @@
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/DictionaryErrors.h"
+#include "fuzz/DctImages.h"
 #include "tools/morvanel/DictionaryCheck.h"
 
 #include <cstddef>
@@ -12,10 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string image(1, '\0');
-    image.append(DictionarySignature.begin(), DictionarySignature.end());
-    image.resize(DCTHeaderSize, '\0');
-    image.append(input);
+    std::string image = DCTImageWithNodes(input);
     TDCTFile file("fuzz.dct", DCTDataFromBytes(std::move(image)));
     try {
         CheckWordGraph(file);

@@ -5,6 +5,7 @@
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/DictionaryErrors.h"
+#include "fuzz/DctImages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,15 +13,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string image;
-    if (!input.empty() && data[0] == 0xFF) {
-        image.assign(input.substr(1));
-    } else {
-        image.assign(1, '\0');
-        image.append(DictionarySignature.begin(), DictionarySignature.end());
-        image.resize(DCTHeaderSize, '\0');
-        image.append(input);
-    }
+    std::string image =
+        !input.empty() && data[0] == 0xFF ? std::string(input.substr(1)) : DCTImageWithNodes(input);
     try {
         TDCTFile file("fuzz.dct", DCTDataFromBytes(std::move(image)));
         // Words made of the input's own letters reach deep into its graph.

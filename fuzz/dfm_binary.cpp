@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the binary form readers. Whatever reads must write back to exactly the
-// bytes it was read from; its text, converted back over those bytes, must give them again; and
-// the text must read back as a tree that writes the same text.
+// Feeds arbitrary bytes to the binary form readers. Whatever reads has no lines and must write
+// back to exactly the bytes it was read from; its text, converted back over those bytes, must
+// give them again; and the text must read back as a tree whose lines fit it and that writes the
+// same text.
 
+#include "fuzz/FormLines.h"
 #include "platform/Exceptions.h"
 #include "platform/dfm/BinaryForm.h"
 #include "platform/dfm/FormConversion.h"
@@ -21,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EParserError&) {
         return 0;
     }
-    if ((resource ? WriteFormResource(*root, &header) : WriteFormStream(*root)) != bytes)
+    if (!HasNoLines(*root) ||
+        (resource ? WriteFormResource(*root, &header) : WriteFormStream(*root)) != bytes)
         __builtin_trap();
     std::string text;
     try {
@@ -31,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (FormTextOver(text, bytes) != bytes)
         __builtin_trap();
-    if (WriteTextForm(*ReadTextForm(text)) != text)
+    const auto reread = ReadTextForm(text);
+    if (!LinesFitText(*reread, text) || WriteTextForm(*reread) != text)
         __builtin_trap();
     return 0;
 }

@@ -1,12 +1,13 @@
-// Feeds arbitrary text to the text form reader. Whatever reads must write text that reads as the
-// same tree, and a binary form that reads as the same tree; the text converted back over that
-// binary form must give its bytes again.
+// Feeds arbitrary text to the text form reader. Whatever reads must have lines that fit the text,
+// and write text that reads as the same tree, and a binary form that reads as the same tree
+// (without lines); the text converted back over that binary form must give its bytes again.
 //
 // Input with a NUL byte is two texts, an original and an edit of it. Written over the original's
 // binary form, the edit either fails with a parser error or gives a binary form that reads; over
 // an original of the newest IDEs, whose rules leave every changed value as the text reader
 // encoded it, that form's text is the edit's own.
 
+#include "fuzz/FormLines.h"
 #include "platform/Exceptions.h"
 #include "platform/dfm/BinaryForm.h"
 #include "platform/dfm/FormConversion.h"
@@ -52,11 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EParserError&) {
         return 0;
     }
+    if (!LinesFitText(*root, input))
+        __builtin_trap();
     const std::string text = WriteTextForm(*root);
-    if (!(*ReadTextForm(text) == *root))
+    const auto reread = ReadTextForm(text);
+    if (!(*reread == *root) || !LinesFitText(*reread, text))
         __builtin_trap();
     const std::string binary = WriteFormResource(*root);
-    if (!(*ReadFormResource(binary) == *root))
+    const auto fromBinary = ReadFormResource(binary);
+    if (!(*fromBinary == *root) || !HasNoLines(*fromBinary))
         __builtin_trap();
     if (FormTextOver(text, binary) != binary)
         __builtin_trap();

@@ -4,10 +4,9 @@
 // of the server, and each message it sends must be JSON-RPC 2.0 in valid JSON. The seeds are
 // sessions with edits, code actions and commands (fuzz/corpus/lsp_messages).
 
-#include "dictionary/Dictionary.h"
+#include "fuzz/DctImages.h"
 #include "host/lsp/LanguageServer.h"
 #include "host/lsp/MessageFraming.h"
-#include "tools/dctbuild/WordGraphWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +17,7 @@ namespace {
 
 TDictionary& Dictionary() {
     static TDictionary* dictionary = [] {
-        auto* made = new TDictionary;
-        made->Files.Append(
-            new TDCTFile("fuzz.dct", DCTDataFromBytes(WriteWordGraph(
-                                         {"hello", "world", "the", "note", "caf\x82", "menu"}))));
+        TDictionary* made = DictionaryOfWords({"hello", "world", "the", "note", "caf\x82", "menu"});
         // Saves fail and write nothing.
         made->UserFileName = "/nonexistent/CUSTOM.DIC";
         return made;

@@ -1,6 +1,5 @@
-// The near-miss search on damaged files and odd words: the first input byte gives the word's
-// length (up to 60, so cutting to 50 is exercised), the word follows, and the rest is the node
-// array behind a valid header. A search must end with a list of at most the asked count,
+// The near-miss search on damaged files and odd words: the input is a word and a node array
+// behind a valid header (WordAndNodes). A search must end with a list of at most the asked count,
 // "Dictionary Corrupt." or an input/output error; never a hang, a crash or a read outside the
 // data. Every suggestion that is not a split pair is within two edits of the word, or three for a
 // word of six letters or more.
@@ -8,6 +7,7 @@
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/EditRows.h"
 #include "dictionary/NearMisses.h"
+#include "fuzz/DctImages.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 
@@ -26,14 +26,8 @@ template <int Edits> bool WithinEdits(std::string_view typed, std::string_view w
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::string_view word =
-        input.substr(0, std::min<std::size_t>(data[0] % 61, input.size()));
-    input.remove_prefix(word.size());
-    std::string image(1, '\0');
-    image.append(DictionarySignature.begin(), DictionarySignature.end());
-    image.resize(DCTHeaderSize, '\0');
-    image.append(input);
+    const auto [word, nodes] = WordAndNodes(data, size);
+    std::string image = DCTImageWithNodes(nodes);
 
     TDictionary dictionary;
     TNearMisses nearMisses(dictionary);

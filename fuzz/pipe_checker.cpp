@@ -2,8 +2,7 @@
 // commands, carets and quotes. Every line gets its answer without a crash or a read outside the
 // line, and list mode names only words the input holds.
 
-#include "dictionary/Dictionary.h"
-#include "tools/dctbuild/WordGraphWriter.h"
+#include "fuzz/DctImages.h"
 #include "tools/morvanel/PipeChecker.h"
 
 #include <cstddef>
@@ -16,9 +15,7 @@ namespace {
 
 TDictionary& Dictionary() {
     static TDictionary* dictionary = [] {
-        auto* made = new TDictionary;
-        made->Files.Append(new TDCTFile(
-            "fuzz.dct", DCTDataFromBytes(WriteWordGraph({"cat", "caf\x82", "don't", "hello"}))));
+        TDictionary* made = DictionaryOfWords({"cat", "caf\x82", "don't", "hello"});
         // Saves ("#") fail, and write nothing; nor do their reports.
         made->UserFileName = "/nonexistent/CUSTOM.DIC";
         std::cerr.rdbuf(nullptr);

@@ -3,10 +3,10 @@
 // comments. Checks that a scan one paragraph at a time, each carrying the region state of the
 // one before, finds exactly the words of one whole scan (the language server rescans edited
 // lines that way), that every word lies where it says in the text, and that the component paths
-// of the text taken as a form come one a line.
-#include "host/check/FormComponentPaths.h"
+// of a text that reads as a form come at most one a line.
 #include "platform/CodePages.h"
-#include "platform/MessageBoxes.h"
+#include "platform/Exceptions.h"
+#include "platform/dfm/TextForm.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TSourceText text = DecodeSourceText(bytes);
     TOvcTextFileEditor editor(nullptr);
     editor.SetText(text.Ansi);
-    SyntaxList = SyntaxStatesOf(editor);
+    const std::unique_ptr<TSyntaxList> syntax = SyntaxStatesOf(editor);
 
     for (TBufferMode mode : {bmStrings, bmComments}) {
-        TUnknownWordScan scan(editor, mode, Known);
+        TUnknownWordScan scan(editor, mode, {syntax.get()}, Known);
         std::vector<std::string> whole;
         std::vector<TUnknownWord> words;
         scan.Scan(1, 0, false, [&](const TUnknownWord& word) {
@@ -74,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(AnsiToOem(raw) == word.Word);
         }
     }
-    SyntaxList.reset();
-    Require(ComponentPathsByLine(text.Ansi).size() <=
-            static_cast<std::size_t>(editor.ParagraphCount()));
-    ClearMessageBoxLog();
+    try {
+        Require(ComponentPathsByLine(*ReadTextForm(text.Ansi)).size() <=
+                static_cast<std::size_t>(editor.ParagraphCount()));
+    } catch (const EParserError&) {
+    }
     return 0;
 }

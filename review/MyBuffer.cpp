@@ -1,6 +1,5 @@
 #include "review/MyBuffer.h"
 
-#include "dictionary/CharSets.h"
 #include "platform/app/Application.h"
 #include "platform/dialogs/InputQuery.h"
 #include "platform/editor/OvcEditor.h"
@@ -13,31 +12,54 @@
 std::unique_ptr<TMyBuffer> TMyBuffer::Create(TOvcCustomEditor* editor) {
     assert(editor && "a TMyBuffer needs an editor");
     std::unique_ptr<TMyBuffer> buffer(new TMyBuffer(editor));
-    buffer->Initialize();
-    buffer->SetMode(bmStrings);
-    buffer->InRegion = false;
+    buffer->Start();
     return buffer;
+}
+
+std::unique_ptr<TMyBuffer> TMyBuffer::Create(TOvcCustomEditor* editor, const TTextState& state) {
+    assert(editor && "a TMyBuffer needs an editor");
+    std::unique_ptr<TMyBuffer> buffer(new TMyBuffer(editor));
+    buffer->FTextState = state;
+    buffer->FWordChars = &buffer->FTextState->WordChars;
+    buffer->Start();
+    return buffer;
+}
+
+void TMyBuffer::Start() {
+    Initialize();
+    SetMode(bmStrings);
+    InRegion = false;
 }
 
 TMyBuffer::~TMyBuffer() {
     if (FAddedAmpersand)
-        WordChars.Exclude('&');
+        FWordChars->Exclude('&');
     if (FRemovedApostrophe)
-        WordChars.Include('\'');
+        FWordChars->Include('\'');
+}
+
+TSyntaxList* TMyBuffer::Syntax() const {
+    return FTextState ? FTextState->Syntax : SyntaxList.get();
 }
 
 void TMyBuffer::SetMode(TBufferMode mode) {
     Mode = mode;
     if (mode != bmStrings && mode != bmComments)
         return;
-    if (!WordChars.Contains('&')) {
-        WordChars.Include('&');
+    if (!FWordChars->Contains('&')) {
+        FWordChars->Include('&');
         FAddedAmpersand = true;
     }
-    if (mode == bmStrings && WordChars.Contains('\'')) {
-        WordChars.Exclude('\'');
+    if (mode == bmStrings && FWordChars->Contains('\'')) {
+        FWordChars->Exclude('\'');
         FRemovedApostrophe = true;
     }
+}
+
+void TMyBuffer::RunTooLong(const std::string& run) {
+    StoppedByLongRun = true;
+    if (!FTextState)
+        TOrpheusEditor::RunTooLong(run);
 }
 
 char TMyBuffer::KindNearCursor(int offset) {
@@ -46,10 +68,11 @@ char TMyBuffer::KindNearCursor(int offset) {
         return '\0';
     // Read now, after the last message pass: the list may have been freed during it. Without
     // one, every line reads as a line that has no state.
-    if (!SyntaxList)
+    const TSyntaxList* syntax = Syntax();
+    if (!syntax)
         return skPlain;
     const EditorPoint place = editor->ParaToLine(FParagraph, FPosition);
-    const std::string kinds = GetLineKinds(place.Line, *SyntaxList);
+    const std::string kinds = GetLineKinds(place.Line, *syntax);
     if (kinds.empty())
         return '\0';
     const auto column = static_cast<std::size_t>(place.Column + offset);
@@ -109,20 +132,23 @@ void TMyBuffer::RestartAt(std::int32_t paragraph, bool inRegion, std::int32_t la
 }
 
 std::string TMyBuffer::GetNextWord() {
+    StoppedByLongRun = false;
     // A raw word with a doubled ampersand is skipped and the scan goes on, without recursion,
     // which a long line of && would take too deep.
     for (;;) {
-        while (!(InRegion && WordChars.Contains(*FCurChar)) && FPosition <= FTextLen) {
+        while (!(InRegion && FWordChars->Contains(*FCurChar)) && FPosition <= FTextLen) {
             const char c = *FCurChar;
-            Application->ProcessMessages();
+            // A text of its own is in no window whose messages could wait.
+            if (!FTextState)
+                Application->ProcessMessages();
             if (Mode == bmStrings) {
-                if (c == '\'' && (!SyntaxList || KindAtCursor() == skString))
+                if (c == '\'' && (!Syntax() || KindAtCursor() == skString))
                     InRegion = !InRegion;
             } else if (Mode == bmComments) {
                 const char next = NextChar();
                 const bool opener =
                     c == '{' || (c == '(' && next == '*') || (c == '/' && next == '/');
-                if (opener && (!SyntaxList || KindAfterCursor() == skComment))
+                if (opener && (!Syntax() || KindAfterCursor() == skComment))
                     InRegion = true;
                 if (c == '}' && KindAfterCursor() != skComment)
                     InRegion = false;
@@ -187,7 +213,7 @@ void TMyBuffer::ReplaceWord(const std::string& newWord) {
     // The syntax states are those of the file as loaded; the check's own replacements move the
     // rest of their line, and its states move with it, or the next quote or comment delimiter
     // would be looked up where it no longer stands and every region after it be read inverted.
-    if (SyntaxList)
-        ResizeWordKinds(*SyntaxList, place.Line, place.Column, oldLength,
+    if (TSyntaxList* syntax = Syntax())
+        ResizeWordKinds(*syntax, place.Line, place.Column, oldLength,
                         static_cast<std::int32_t>(word.size()));
 }

@@ -18,24 +18,45 @@
 // stands for a literal one, and a word holding one (Tom&&Jerry) is skipped whole.
 //
 // While a buffer exists, the ampersand is a word character and the apostrophe is not (so that
-// 'don''t' gives don and t); destroying the buffer undoes exactly the changes it made.
+// 'don''t' gives don and t); destroying the buffer undoes exactly the changes it made. The
+// review window's buffer makes them in the process-wide WordChars, which every scanner of the
+// process reads.
+//
+// A buffer over a text's own state (TTextState), as the checks without a window scan each text,
+// reads that text's syntax states instead of SyntaxList and changes only its own word
+// characters, so that it neither sees nor disturbs another text's scan or the review window's.
 
 #include "adapters/OrpheusEditor.h"
+#include "dictionary/CharSets.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+class TSyntaxList;
+
 enum TBufferMode : std::uint8_t { bmStrings = 0, bmComments = 1 };
+
+// What a scan of one text reads besides the text: its syntax states (null for none; they must
+// outlive the buffer), and the word characters it starts from, before the mode changes them.
+struct TTextState {
+    TSyntaxList* Syntax = nullptr;
+    TCharSet WordChars = DefaultWordChars;
+};
 
 class TMyBuffer : public TOrpheusEditor {
 public:
     // A buffer over `editor` at paragraph 1, in strings mode, outside any region.
     static std::unique_ptr<TMyBuffer> Create(TOvcCustomEditor* editor);
+    // The same over the text's own `state`. Such a scan has no user watching: it processes no
+    // messages, and a run too long for a word shows no box (StoppedByLongRun tells of it).
+    static std::unique_ptr<TMyBuffer> Create(TOvcCustomEditor* editor, const TTextState& state);
     ~TMyBuffer() override;
 
     // The next word inside a region of the mode's kind, ampersand removed; the empty word at the
-    // end of the editor's text. Pending messages are processed once for every character passed.
+    // end of the editor's text, or at a run too long for a word. Without a text state of its
+    // own, pending messages are processed once for every character passed.
     std::string GetNextWord() override;
     // Does nothing: the scan never backs up, so a region is never entered twice.
     void BackToWordStart() override;
@@ -45,8 +66,8 @@ public:
     // line move with the text behind the word.
     void ReplaceWord(const std::string& newWord) override;
 
-    // Stores the mode and makes WordChars fit it; a value other than the two modes is stored and
-    // changes nothing else.
+    // Stores the mode and makes the word characters fit it; a value other than the two modes is
+    // stored and changes nothing else.
     void SetMode(TBufferMode mode);
 
     // Restarts the scan at the start of `paragraph` as a scan that reached it with `inRegion`
@@ -75,9 +96,19 @@ public:
     char AmpChar = '\0';
     // The last word as written in the text, ampersand included.
     std::string RawWord;
+    // The last GetNextWord stopped at a run of MaxWordLength word characters: its empty word is
+    // not the end of the text.
+    bool StoppedByLongRun = false;
+
+protected:
+    void RunTooLong(const std::string& run) override;
 
 private:
     explicit TMyBuffer(TOvcCustomEditor* editor) : TOrpheusEditor(editor) {}
+    // The second step of both Create.
+    void Start();
+    // The syntax states the buffer reads: the text's own, or else SyntaxList as it is now.
+    TSyntaxList* Syntax() const;
     // The kind of the character `offset` places after the cursor on its display line.
     char KindNearCursor(int offset);
     // The character after the cursor in the working copy; none at the end of the paragraph.
@@ -92,7 +123,9 @@ private:
     // ampersand, which is no word to check.
     bool TakeAccelerator(std::string& word);
 
-    // What this buffer changed in WordChars, so that destruction undoes just that.
+    // The text's own state; none for the review window's buffer.
+    std::optional<TTextState> FTextState;
+    // What this buffer changed in its word characters, so that destruction undoes just that.
     bool FAddedAmpersand = false;
     bool FRemovedApostrophe = false;
     // See RestartAt; 0 for the editor's last paragraph.

@@ -61,21 +61,6 @@ private:
 // window frees it.
 extern std::unique_ptr<TSyntaxList> SyntaxList;
 
-// Puts a text's own syntax states where the Pascal-aware buffer reads them (SyntaxList), and
-// takes them back when it goes, also when the work in between raises.
-class TSyntaxStatesInUse {
-public:
-    explicit TSyntaxStatesInUse(std::unique_ptr<TSyntaxList>& states) : FStates(states) {
-        SyntaxList.swap(FStates);
-    }
-    ~TSyntaxStatesInUse() { SyntaxList.swap(FStates); }
-    TSyntaxStatesInUse(const TSyntaxStatesInUse&) = delete;
-    TSyntaxStatesInUse& operator=(const TSyntaxStatesInUse&) = delete;
-
-private:
-    std::unique_ptr<TSyntaxList>& FStates;
-};
-
 // The check replaced the `OldLength` characters of line `LineNumber` from column `Column` (both
 // from 1) with `NewLength` characters of their kind (the word lay inside a string or comment):
 // the kinds behind the word move with the text, so that the delimiters after it are read where

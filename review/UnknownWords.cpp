@@ -2,32 +2,12 @@
 
 #include "engine/WordAcceptance.h"
 #include "platform/CodePages.h"
-#include "platform/MessageBoxes.h"
 #include "platform/StringList.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/PascalLexer.h"
 #include "review/SyntaxList.h"
 
 namespace {
-
-// Answers every box while it lives and notes that one came up; the scanner's box for a run too
-// long to be a word is the only one a scan can raise.
-class TBoxCatcher {
-public:
-    TBoxCatcher()
-        : FPrevious(SetMessageBoxResponder([this](const TMessageBoxRequest&) {
-              Shown = true;
-              return static_cast<int>(mrOk);
-          })) {}
-    ~TBoxCatcher() { SetMessageBoxResponder(std::move(FPrevious)); }
-    TBoxCatcher(const TBoxCatcher&) = delete;
-    TBoxCatcher& operator=(const TBoxCatcher&) = delete;
-
-    bool Shown = false;
-
-private:
-    TMessageBoxResponder FPrevious;
-};
 
 const TStringList& OrEmpty(const TStringList* list) {
     static const TStringList empty;
@@ -51,10 +31,10 @@ std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
     return list;
 }
 
-TUnknownWordScan::TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, TLookup lookupWord,
-                                   TCheckLists lists)
-    : FBuffer(TMyBuffer::Create(&editor)), FEditor(editor), FLookupWord(std::move(lookupWord)),
-      FLists(lists) {
+TUnknownWordScan::TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode,
+                                   const TTextState& state, TLookup lookupWord, TCheckLists lists)
+    : FBuffer(TMyBuffer::Create(&editor, state)), FEditor(editor),
+      FLookupWord(std::move(lookupWord)), FLists(lists) {
     FBuffer->SetMode(mode);
 }
 
@@ -63,12 +43,11 @@ TUnknownWordScan::~TUnknownWordScan() = default;
 TUnknownWordScan::TStretchEnd TUnknownWordScan::Scan(std::int32_t first, std::int32_t last,
                                                      bool inRegion, const TFound& found) {
     TMyBuffer& buffer = *FBuffer;
-    TBoxCatcher box;
     buffer.RestartAt(first, inRegion, last);
     for (;;) {
         // The scanner hands out no word as long as the 50 characters the check loop cuts to.
         std::string word = buffer.GetNextWord();
-        if (box.Shown) {
+        if (buffer.StoppedByLongRun) {
             const std::int32_t length = buffer.FWordEnd - buffer.FWordStart;
             const std::string_view paragraph = FEditor.Paragraph(buffer.FParagraph);
             found({buffer.FParagraph, buffer.FWordStart, length,

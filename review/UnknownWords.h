@@ -9,6 +9,10 @@
 //
 // Where the interactive check shows its box for a run of 50 word characters and ends the file's
 // check, the scan reports that run (TooLong) and stops; no box is shown.
+//
+// Each scan reads its text's own state (TTextState) and nothing the process shares: no syntax
+// states or word characters of another text or of the review window, no message pass, no box.
+// Scans of different texts may run at once, on different threads too.
 
 #include "review/MyBuffer.h"
 #include "review/PascalLexer.h"
@@ -54,12 +58,11 @@ public:
     using TLookup = std::function<bool(const std::string&)>;
     using TFound = std::function<void(const TUnknownWord&)>;
 
-    // Over `editor`, which holds the text in the ANSI set, its syntax states in SyntaxList (or
-    // none, as the buffer allows). `lookupWord` tells known words (the dictionary manager's
-    // IsKnownWord); lists left null count as empty. WordChars is as the buffer sets it while
-    // the scan object lives.
-    TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, TLookup lookupWord,
-                     TCheckLists lists = {});
+    // Over `editor`, which holds the text in the ANSI set, with the text's `state` (its syntax
+    // states may be none, as the buffer allows). `lookupWord` tells known words (the dictionary
+    // manager's IsKnownWord); lists left null count as empty.
+    TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode, const TTextState& state,
+                     TLookup lookupWord, TCheckLists lists = {});
     ~TUnknownWordScan();
     TUnknownWordScan(const TUnknownWordScan&) = delete;
     TUnknownWordScan& operator=(const TUnknownWordScan&) = delete;

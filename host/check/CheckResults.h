@@ -6,34 +6,19 @@
 // A worker process hands its results to the main process packed into bytes.
 
 #include "review/SourceText.h"
+#include "review/WordFindings.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class TFindingKind : std::uint8_t {
-    // A word the check would ask about, in a string literal or in a comment.
-    String,
-    Comment,
-    // A run of 50 word characters: the interactive check ends the file's check there.
-    TooLong
-};
-
-struct TFinding {
-    std::int32_t Line = 0;
-    std::int32_t Column = 0;
-    // Characters the word takes in the text, an accelerator's ampersand included.
-    std::int32_t Length = 0;
-    TFindingKind Kind = TFindingKind::String;
-    // As the check shows it (without the ampersand); for TooLong, the run.
-    std::string Word;
+// A finding with what the report adds to it.
+struct TFinding : TWordFinding {
     std::vector<std::string> Suggestions;
     // The first suggestion as the check would write it over the word (the ampersand put back);
     // empty when there is no suggestion.
     std::string Fix;
-    // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
-    std::int16_t Accelerator = 0;
     // For a word in a form: its component path (Form1.btnOk.Caption).
     std::string Component;
 };

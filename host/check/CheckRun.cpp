@@ -4,7 +4,6 @@
 #include "dictionary/NearMisses.h"
 #include "host/check/WorkerPool.h"
 #include "platform/CodePages.h"
-#include "review/MyBuffer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -227,10 +226,7 @@ private:
                 finding.Suggestions = word.Shown;
                 if (word.Suggestions.empty())
                     continue;
-                finding.Fix = finding.Accelerator == 0
-                                  ? word.Shown.front()
-                                  : AnsiToUtf8(TMyBuffer::WithAccelerator(word.Suggestions.front(),
-                                                                          finding.Accelerator));
+                finding.Fix = ReplacementText(word.Suggestions.front(), finding.Accelerator);
             }
             FReady(std::move(result));
         }

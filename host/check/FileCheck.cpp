@@ -1,12 +1,11 @@
 #include "host/check/FileCheck.h"
 
 #include "dictionary/Dictionary.h"
-#include "host/check/FormComponentPaths.h"
-#include "platform/CodePages.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
+#include "platform/dfm/TextForm.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
@@ -38,13 +37,14 @@ TLoadedText LoadText(const TCheckTarget& target) {
     throw Exception("not a form file (neither a binary form nor a text form)");
 }
 
-struct TKindedWord {
-    TUnknownWord Word;
-    TFindingKind Kind;
-};
-
-std::string OemToUtf8(std::string_view oem) {
-    return AnsiToUtf8(OemToAnsi(oem));
+// The component path of each line of a form's text; none when the text does not read as a form
+// (its words are checked all the same).
+std::vector<std::string> ComponentPathsOf(std::string_view textForm) {
+    try {
+        return ComponentPathsByLine(*ReadTextForm(textForm));
+    } catch (const EParserError&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -63,44 +63,32 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
 
         TOvcTextFileEditor editor(nullptr);
         editor.SetText(loaded.Text.Ansi);
-        std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
-        std::vector<TKindedWord> words;
+        const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
+        const TTextState state{states.get()};
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);
         };
-        const auto scan = [&](TBufferMode mode, TFindingKind kind) {
-            TUnknownWordScan(editor, mode, lookup).Scan(1, 0, false, [&](const TUnknownWord& word) {
-                words.push_back({word, word.TooLong ? TFindingKind::TooLong : kind});
-            });
+        std::vector<TFinding> findings;
+        const auto scan = [&](TBufferMode mode) {
+            TUnknownWordScan(editor, mode, state, lookup)
+                .Scan(1, 0, false, [&](const TUnknownWord& word) {
+                    findings.push_back({FindingOf(word, mode), {}, {}, {}});
+                });
         };
-        {
-            const TSyntaxStatesInUse inUse(states);
-            if (FSettings.Strings)
-                scan(bmStrings, TFindingKind::String);
-            if (FSettings.Comments && !target.Form)
-                scan(bmComments, TFindingKind::Comment);
-        }
-        std::stable_sort(words.begin(), words.end(),
-                         [](const TKindedWord& a, const TKindedWord& b) {
-                             return std::pair(a.Word.Paragraph, a.Word.Position) <
-                                    std::pair(b.Word.Paragraph, b.Word.Position);
-                         });
+        if (FSettings.Strings)
+            scan(bmStrings);
+        if (FSettings.Comments && !target.Form)
+            scan(bmComments);
+        std::stable_sort(findings.begin(), findings.end(), ComesBefore);
 
         const std::vector<std::string> components =
-            target.Form ? ComponentPathsByLine(loaded.Text.Ansi) : std::vector<std::string>();
-        for (const TKindedWord& found : words) {
-            TFinding finding;
-            finding.Line = found.Word.Paragraph;
-            finding.Column = found.Word.Position;
-            finding.Length = found.Word.Length;
-            finding.Kind = found.Kind;
-            finding.Word = OemToUtf8(found.Word.Word);
-            finding.Accelerator = found.Word.AmpPos;
+            target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
+        for (TFinding& finding : findings) {
             const auto line = static_cast<std::size_t>(finding.Line - 1);
             if (line < components.size())
                 finding.Component = components[line];
-            result.Findings.push_back(std::move(finding));
         }
+        result.Findings = std::move(findings);
     } catch (const Exception& e) {
         result.Errors.push_back(e.Message());
     }

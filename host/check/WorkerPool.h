@@ -1,9 +1,11 @@
 #pragma once
 // Worker processes, one for each core, that serve requests handed out by the main process.
-// Threads would not do for a check: the word characters, the syntax states and the dictionary
-// manager are one each for the whole process. Workers are forked from the main process once it
-// has the dictionaries open, so they share them (the files are mapped), and each serves one
-// request after another until the pool is destroyed.
+// Processes, not threads: the scan of a file keeps nothing in the process (each text brings its
+// own syntax states and word characters), but the dictionary does, since each of its files
+// reads its nodes through a block cache that every lookup moves; and a worker that dies loses
+// only the request it was serving. Workers are forked from the main process once it has the
+// dictionaries open, so they share them (the files are mapped), and each serves one request
+// after another until the pool is destroyed.
 
 #include <cstdint>
 #include <deque>

@@ -75,7 +75,7 @@ const char* IdeUsage() {
            "  --demo         opens a copy of the demo project, made in a new temporary folder\n"
            "  --headless     runs without a display, the script in the user's place; ends with\n"
            "                 exit code 0 when the script is done, 1 when a step cannot be taken\n"
-           "  --script FILE  the user's steps, one a line (see the README); implies --headless\n"
+           "  --script FILE  the user's steps, one a line (docs/host.md); implies --headless\n"
            "  --module FILE  the add-in module to load in place of DURAZUVE.so\n"
            "tyrsel check reports the words a check would ask about, without a window; tyrsel lsp\n"
            "is a language server that shows them in an editor as you type.\n";

@@ -1,6 +1,5 @@
 #include "host/lsp/CheckedDocument.h"
 
-#include "platform/CodePages.h"
 #include "review/PascalLexer.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
@@ -69,9 +68,9 @@ void TCheckedDocument::LexFromScratch() {
 void TCheckedDocument::ScanAll() {
     FScans.clear();
     if (FSettings.Strings)
-        FScans.push_back({bmStrings, TFindingKind::String, {}, {}});
+        FScans.push_back({bmStrings, {}, {}});
     if (FSettings.Comments)
-        FScans.push_back({bmComments, TFindingKind::Comment, {}, {}});
+        FScans.push_back({bmComments, {}, {}});
     const auto lines = static_cast<std::size_t>(FText.LineCount());
     FGenerations.assign(lines, ++FGeneration);
     for (TKindScan& scan : FScans) {
@@ -130,6 +129,12 @@ void TCheckedDocument::Follow(TLineChange change) {
         scan.Words.erase(words, words + change.OldCount);
         scan.Words.insert(scan.Words.begin() + change.First,
                           static_cast<std::size_t>(change.NewCount), {});
+        // The words behind lines added or taken away stand on other lines now.
+        if (change.OldCount != change.NewCount)
+            for (auto line = scan.Words.begin() + change.First + change.NewCount;
+                 line != scan.Words.end(); ++line)
+                for (TDocumentWord& word : *line)
+                    word.Line += change.NewCount - change.OldCount;
         Rescan(scan, change.First, lexEnd);
     }
     guard.Done();
@@ -176,8 +181,7 @@ int TCheckedDocument::Relex(TLineChange change) {
 }
 
 void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
-    const TSyntaxStatesInUse states(FSyntax);
-    TUnknownWordScan words(FEditor, scan.Mode, FLookup, FLists);
+    TUnknownWordScan words(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
     const int count = FText.LineCount();
     TScanState state = scan.Before[static_cast<std::size_t>(first)];
     int line = first;
@@ -192,19 +196,17 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         if (state.Stopped)
             continue;
         state = words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
-            found.push_back(WordOf(line, word, scan.Kind));
+            found.push_back(WordOf(line, word, scan.Mode));
         });
     }
     scan.Before[static_cast<std::size_t>(count)] = state;
 }
 
 TDocumentWord TCheckedDocument::WordOf(int line, const TUnknownWord& found,
-                                       TFindingKind kind) const {
+                                       TBufferMode mode) const {
     const std::string& text = FText.Line(line);
-    return {Utf16Offset(text, found.Position - 1),
-            Utf16Offset(text, found.Position - 1 + found.Length),
-            found.TooLong ? TFindingKind::TooLong : kind, AnsiToUtf8(OemToAnsi(found.Word)),
-            found.AmpPos};
+    return {FindingOf(found, mode), Utf16Offset(text, found.Position - 1),
+            Utf16Offset(text, found.Position - 1 + found.Length)};
 }
 
 void TCheckedDocument::ForEachWord(
@@ -226,7 +228,7 @@ void TCheckedDocument::ForEachWord(
                 words.push_back(&word);
         std::stable_sort(
             words.begin(), words.end(),
-            [](const TDocumentWord* a, const TDocumentWord* b) { return a->Start < b->Start; });
+            [](const TDocumentWord* a, const TDocumentWord* b) { return ComesBefore(*a, *b); });
         for (const TDocumentWord* word : words)
             visit(line, *word);
     }

@@ -2,7 +2,9 @@
 // The words `tyrsel check` would report in a document open in an editor, kept up to date while
 // the document is edited. The text is held as check holds a file's: decoded from UTF-8 as check
 // decodes a UTF-8 file (one code page 1252 character for each character), in an editor with its
-// syntax states, scanned by the check's own scan (TUnknownWordScan) with the same dictionaries.
+// syntax states, scanned by the check's own scan (TUnknownWordScan) with the same dictionaries
+// and the document's own state, so that no other document's scan, nor the review window's
+// buffer, reaches it.
 //
 // An edit is followed without checking the whole text again. The lines it replaced are lexed,
 // and the lines after them as long as the lexer's state at their start is not the one they had
@@ -13,11 +15,11 @@
 // The words are exactly those of one scan over the whole text: scanning a stretch of paragraphs
 // from the state the paragraphs before it left is what the scan itself guarantees.
 
-#include "host/check/CheckResults.h"
 #include "host/check/FileCheck.h"
 #include "host/lsp/DocumentText.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/UnknownWords.h"
+#include "review/WordFindings.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,16 +30,12 @@
 
 class TSyntaxList;
 
-struct TDocumentWord {
+// A finding whose Line follows the edits that add or take away lines above it.
+struct TDocumentWord : TWordFinding {
     // Where the raw word (an accelerator's ampersand included) starts and ends in its line, in
     // UTF-16 code units.
     int Start = 0;
     int End = 0;
-    TFindingKind Kind = TFindingKind::String;
-    // As the check shows it, in UTF-8; for TooLong, the run.
-    std::string Word;
-    // Where the raw word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
-    std::int16_t Accelerator = 0;
 };
 
 class TCheckedDocument {
@@ -79,7 +77,6 @@ private:
     // The words of one kind, and the scan's state at the start of each line (and after the last).
     struct TKindScan {
         TBufferMode Mode;
-        TFindingKind Kind;
         std::vector<TScanState> Before;
         std::vector<std::vector<TDocumentWord>> Words;
     };
@@ -93,7 +90,7 @@ private:
     void Rescan(TKindScan& scan, int first, int mustEnd);
     void ScanAll();
     void SpliceSyntaxNodes(TLineChange change);
-    TDocumentWord WordOf(int line, const TUnknownWord& found, TFindingKind kind) const;
+    TDocumentWord WordOf(int line, const TUnknownWord& found, TBufferMode mode) const;
 
     TDocumentText FText;
     TCheckSettings FSettings;

@@ -7,8 +7,8 @@
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/CommandLine.h"
-#include "review/MyBuffer.h"
 #include "review/SourceText.h"
+#include "review/WordFindings.h"
 
 #include <algorithm>
 
@@ -476,8 +476,7 @@ std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, int line,
     for (const std::string& suggestion : SuggestionsFor(word.Word)) {
         // Written over the raw word as the check writes a replacement: with the accelerator's
         // ampersand put back.
-        const std::string newText =
-            AnsiToUtf8(TMyBuffer::WithAccelerator(suggestion, word.Accelerator));
+        const std::string newText = ReplacementText(suggestion, word.Accelerator);
         json action = {
             {"title", "Replace with " + newText},
             {"kind", "quickfix"},
@@ -524,9 +523,10 @@ std::string TLanguageServer::CommandWord(const json& params) const {
         throw EProtocolError(ecInvalidParams, "params.arguments must hold the word, one string");
     const std::string word = (*arguments)[0];
     const std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
-    // Only what a scan can hand out, so that no line end or blank reaches the user dictionary.
+    // Only what a scan can hand out, so that no line end or blank reaches the user dictionary:
+    // the word characters the documents are scanned with, never a set a buffer has changed.
     if (oem.empty() ||
-        !std::all_of(oem.begin(), oem.end(), [](char c) { return WordChars.Contains(c); }))
+        !std::all_of(oem.begin(), oem.end(), [](char c) { return DefaultWordChars.Contains(c); }))
         throw EProtocolError(ecInvalidParams, "not a word: " + word);
     return oem;
 }

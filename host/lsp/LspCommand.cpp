@@ -29,7 +29,7 @@ constexpr TToolInfo Tool{
     "  --stdio                taken for the editors that pass it; standard input and output\n"
     "                         are all this server speaks over\n"
     "  -h, --help             this text; --version  the version\n"
-    "Settings come from the editor (see the README).\n"};
+    "Settings come from the editor (see docs/editors.md).\n"};
 
 // Fills `names`; none when the arguments are right, else the exit code to stop with.
 std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNames& names) {

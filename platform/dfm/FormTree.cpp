@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/dfm/WideText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 
@@ -24,6 +25,44 @@ const FormProperty* FindIn(const Properties& properties, std::string_view name) 
     }
     return nullptr;
 }
+
+// Fills in the component paths of the lines that a tree's properties took.
+class TPathsByLine {
+public:
+    explicit TPathsByLine(std::vector<std::string>& paths) : FPaths(paths) {}
+
+    void Object(const FormObject& object, const std::string& owner) {
+        const std::string& name = object.Name.empty() ? object.ClassName : object.Name;
+        const std::string path = owner.empty() ? name : owner + "." + name;
+        Properties(object.Properties, path);
+        for (const auto& child : object.Children)
+            Object(*child, path);
+    }
+
+private:
+    void Properties(const std::vector<FormProperty>& properties, const std::string& owner) {
+        for (const FormProperty& property : properties) {
+            const std::string path = owner + "." + property.Name;
+            if (property.Value.Type != TValueType::vaCollection) {
+                Mark(property.Lines.First, property.Lines.Last, path);
+                continue;
+            }
+            // The items' own lines name no property; the collection's first line names it.
+            Mark(property.Lines.First, property.Lines.First, path);
+            const auto& items = property.Value.Items;
+            for (std::size_t i = 0; i < items.size(); ++i)
+                Properties(items[i].Properties, path + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    void Mark(int first, int last, const std::string& path) {
+        const int end = std::min(last, static_cast<int>(FPaths.size()));
+        for (int line = std::max(first, 1); line <= end; ++line)
+            FPaths[static_cast<std::size_t>(line - 1)] = path;
+    }
+
+    std::vector<std::string>& FPaths;
+};
 
 } // namespace
 
@@ -255,6 +294,14 @@ const FormObject* FormObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
+bool FormProperty::operator==(const FormProperty& other) const {
+    return Name == other.Name && Value == other.Value;
+}
+
+bool FormCollectionItem::operator==(const FormCollectionItem& other) const {
+    return Index == other.Index && IndexType == other.IndexType && Properties == other.Properties;
+}
+
 bool FormObject::operator==(const FormObject& other) const {
     if (ClassName != other.ClassName || Name != other.Name || Inherited != other.Inherited ||
         Inline != other.Inline || ChildPos != other.ChildPos ||
@@ -324,4 +371,10 @@ std::string_view ValueTypeName(TValueType type) {
         return "UTF-8 string";
     }
     return "Unknown";
+}
+
+std::vector<std::string> ComponentPathsByLine(const FormObject& root) {
+    std::vector<std::string> paths(static_cast<std::size_t>(std::max(root.Lines.Last, 0)));
+    TPathsByLine(paths).Object(root, "");
+    return paths;
 }

@@ -10,6 +10,10 @@
 // 127 (see TextForm.h), no flags prefix without flags.
 //
 // Strings of the narrow kinds are code page 1252 bytes, exactly as stored; nothing is converted.
+//
+// A tree read from text also knows where its objects, collection items and properties stood in
+// that text (FormTextLines). That is no part of the form: trees compare equal wherever they
+// were read from.
 
 #include <array>
 #include <cstdint>
@@ -46,6 +50,14 @@ enum class TValueType : std::uint8_t {
 
 struct FormProperty;
 struct FormCollectionItem;
+
+// The lines (from 1) of the text form that a node of the tree took: from its first token (an
+// object's `object`, an item's `item`, a property's name) to its last (`end`, the end of the
+// value). Both 0 in a tree that was not read from text.
+struct FormTextLines {
+    int First = 0;
+    int Last = 0;
+};
 
 // One value. Which fields are used depends on `Type`:
 //   vaInt8/16/32/64, vaCurrency    `Integer` (currency: the value times 10000)
@@ -110,8 +122,9 @@ struct FormValue {
 struct FormProperty {
     std::string Name;
     FormValue Value;
+    FormTextLines Lines{};
 
-    bool operator==(const FormProperty&) const = default;
+    bool operator==(const FormProperty& other) const;
 };
 
 // One item of a collection: the properties of that item, and the item index when the file
@@ -120,11 +133,12 @@ struct FormCollectionItem {
     std::optional<std::int64_t> Index;
     TValueType IndexType = TValueType::vaInt8; // the width `Index` was stored with
     std::vector<FormProperty> Properties;
+    FormTextLines Lines{};
 
     // The first property whose name equals `name` ignoring ASCII case; null when there is none.
     const FormProperty* FindProperty(std::string_view name) const;
 
-    bool operator==(const FormCollectionItem&) const = default;
+    bool operator==(const FormCollectionItem& other) const;
 };
 
 // One component of the form: the root is the form itself.
@@ -141,6 +155,7 @@ struct FormObject {
 
     std::vector<FormProperty> Properties;
     std::vector<std::unique_ptr<FormObject>> Children;
+    FormTextLines Lines{};
 
     // The first property whose name equals `name` ignoring ASCII case; null when there is none.
     const FormProperty* FindProperty(std::string_view name) const;
@@ -153,6 +168,13 @@ struct FormObject {
     // Deep comparison (children by value, not by pointer).
     bool operator==(const FormObject& other) const;
 };
+
+// For each line of the text form `root` was read from, line 1 first: the component path of the
+// property whose value the line holds, the way a person finds it in the form designer
+// (Form1.btnOk.Caption; a component without a name by its class, an item of a collection as
+// Form1.ListView1.Columns[0].Caption); empty for a line that holds no property's value (object
+// headers and ends, a collection's items' own lines). As many entries as the root's last line.
+std::vector<std::string> ComponentPathsByLine(const FormObject& root);
 
 // Whether the integer type `type` (vaInt8, vaInt16, vaInt32, vaInt64) holds `value`. Writers
 // widen an integer whose stored width does not hold it, so an edited tree never loses bits.

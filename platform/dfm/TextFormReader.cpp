@@ -116,6 +116,7 @@ private:
     Token Next() {
         Peek();
         peeked_ = false;
+        lastLine_ = lookahead_.Line;
         return std::move(lookahead_);
     }
 
@@ -344,6 +345,7 @@ private:
         const Token keyword = Next();
         if (keyword.Kind != TokenKind::Identifier || !IsObjectKeyword(keyword.Text))
             Expected("'object'", keyword);
+        object->Lines.First = keyword.Line;
         object->Inherited = SameText(keyword.Text, "inherited");
         object->Inline = SameText(keyword.Text, "inline");
         std::string first = ExpectIdentifier("object name or class name");
@@ -369,16 +371,19 @@ private:
         const Token end = Next();
         if (end.Kind != TokenKind::Identifier || !SameText(end.Text, "end"))
             Expected("'end'", end);
+        object->Lines.Last = end.Line;
         return object;
     }
 
     FormProperty ParseProperty(int depth) {
         FormProperty property;
+        property.Lines.First = Peek().Line;
         property.Name = ExpectIdentifier("property name");
         if (IsObjectKeyword(property.Name) || SameText(property.Name, "end"))
             Fail(line_, "property name expected, found '" + property.Name + "'");
         ExpectSymbol('=');
         property.Value = ParseValue(depth + 1);
+        property.Lines.Last = lastLine_;
         return property;
     }
 
@@ -511,6 +516,7 @@ private:
             SkipBlanks();
             if (Current() == '}') {
                 ++position_;
+                lastLine_ = line_;
                 return FormValue::MakeBinary(std::move(bytes));
             }
             if (AtEnd())
@@ -529,6 +535,7 @@ private:
             if (item.Kind != TokenKind::Identifier || !SameText(item.Text, "item"))
                 Expected("'item' or '>'", item);
             FormCollectionItem entry;
+            entry.Lines.First = item.Line;
             if (PeekSymbol('[')) {
                 Next();
                 entry.Index = ExpectInteger("item index");
@@ -540,6 +547,7 @@ private:
             const Token end = Next();
             if (end.Kind != TokenKind::Identifier || !SameText(end.Text, "end"))
                 Expected("'end'", end);
+            entry.Lines.Last = end.Line;
             items.push_back(std::move(entry));
         }
         Next();
@@ -549,6 +557,8 @@ private:
     std::string_view text_;
     std::size_t position_ = 0;
     int line_ = 1;
+    // The line of the last token taken (or of the brace that closed binary data).
+    int lastLine_ = 1;
     Token lookahead_;
     bool peeked_ = false;
 };

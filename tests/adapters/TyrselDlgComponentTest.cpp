@@ -3,8 +3,9 @@
 
 #include "tests/dialogs/SpellDialogTest.h"
 
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
 #include "adapters/TyrselDlgComponent.h"
+#include "dialogs/DialogClasses.h"
 #include "platform/classes/Form.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Shapes.h"
@@ -18,7 +19,8 @@ class TyrselDlgComponentTest : public ::testing::Test {
 protected:
     TyrselDlgComponentTest() {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
         Form.SetName("Review");
     }
 

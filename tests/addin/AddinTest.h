@@ -4,9 +4,8 @@
 // host makes the project's folder the current one, and the walk resolves names from it), and a
 // check of where a window's resource puts its controls.
 
-#include "adapters/SpellCheckClasses.h"
+#include "addin/AddinForms.h"
 #include "addin/Settings.h"
-#include "forms/FormResources.h"
 #include "platform/classes/WinControl.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,8 +19,7 @@ namespace addintest {
 
 // The resources of the add-in's windows and the classes they name, as the entry registers them.
 inline bool RegisterWindows() {
-    RegisterFormResources();
-    RegisterSpellCheckClasses();
+    RegisterAddinForms();
     return true;
 }
 

@@ -1,9 +1,8 @@
-// The parts of tyrsel check on their own: the component paths of a form's lines, the packing of
-// results between processes, the worker pool when a worker dies, and the command line.
+// The parts of tyrsel check on their own: the packing of results between processes, the worker
+// pool when a worker dies, and the command line.
 
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckResults.h"
-#include "host/check/FormComponentPaths.h"
 #include "host/check/WorkerPool.h"
 
 #include <gtest/gtest.h>
@@ -12,68 +11,6 @@
 #include <set>
 
 namespace {
-
-TEST(FormComponentPathsTest, EachLineNamesThePropertyWhoseValueItHolds) {
-    const std::string form = "object Form1: TForm1\r\n"           // 1
-                             "  Caption = 'Main'\r\n"             // 2
-                             "  Hint = \r\n"                      // 3
-                             "    'first part' +\r\n"             // 4
-                             "    'second part'\r\n"              // 5
-                             "  object ListBox1: TListBox\r\n"    // 6
-                             "    Items.Strings = (\r\n"          // 7
-                             "      'One'\r\n"                    // 8
-                             "      'end')\r\n"                   // 9
-                             "  end\r\n"                          // 10
-                             "  object ListView1: TListView\r\n"  // 11
-                             "    Columns = <\r\n"                // 12
-                             "      item\r\n"                     // 13
-                             "        Caption = 'Name'\r\n"       // 14
-                             "      end\r\n"                      // 15
-                             "      item\r\n"                     // 16
-                             "        Caption = 'Size'\r\n"       // 17
-                             "      end>\r\n"                     // 18
-                             "    Tag = 1\r\n"                    // 19
-                             "  end\r\n"                          // 20
-                             "  inherited btnOk: TButton [2]\r\n" // 21
-                             "    Caption = '&OK'\r\n"            // 22
-                             "  end\r\n"                          // 23
-                             "  object TMenuItem\r\n"             // 24
-                             "    Caption = 'unnamed'\r\n"        // 25
-                             "  end\r\n"                          // 26
-                             "  Width = 100\r\n"                  // 27
-                             "end\r\n";                           // 28
-    const std::vector<std::string> expected = {
-        "",
-        "Form1.Caption",
-        "Form1.Hint",
-        "Form1.Hint",
-        "Form1.Hint",
-        "",
-        "Form1.ListBox1.Items.Strings",
-        "Form1.ListBox1.Items.Strings",
-        "Form1.ListBox1.Items.Strings",
-        "",
-        "",
-        "Form1.ListView1.Columns",
-        "",
-        "Form1.ListView1.Columns[0].Caption",
-        "",
-        "",
-        "Form1.ListView1.Columns[1].Caption",
-        "",
-        "Form1.ListView1.Tag",
-        "",
-        "",
-        "Form1.btnOk.Caption",
-        "",
-        "",
-        "Form1.TMenuItem.Caption",
-        "",
-        "Form1.Width",
-        "",
-    };
-    EXPECT_EQ(ComponentPathsByLine(form), expected);
-}
 
 TEST(CheckResultsTest, AResultComesBackWholeAndDamagedBytesAreRefused) {
     TFileResult result;

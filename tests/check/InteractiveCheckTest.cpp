@@ -6,13 +6,12 @@
 #include "tests/check/CheckFixture.h"
 #include "tests/support/ProgramRun.h"
 
-#include "adapters/SpellCheckClasses.h"
 #include "adapters/TyrselDlgComponent.h"
+#include "addin/AddinForms.h"
 #include "addin/MainForm.h"
 #include "addin/Settings.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/TyrselDlg.h"
-#include "forms/FormResources.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/FileNames.h"
@@ -36,8 +35,7 @@ constexpr std::string_view AbortBox = "Aborting spell check (Invalid word): ";
 class InteractiveCheckTest : public ::testing::Test {
 protected:
     InteractiveCheckTest() : FWindows("TYRSEL_WINDIR", FFixture.Folder / "windows") {
-        RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterAddinForms();
         FUserWords = FFixture.Folder.Write("USER.DIC", "");
         // The add-in's settings as a fresh installation has them, without backups.
         FFixture.Folder.Write("windows/Tyrsel.INI", "[Tyrsel]\r\nBackup=0\r\n");

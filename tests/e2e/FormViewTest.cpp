@@ -90,10 +90,8 @@ TEST(FormViewTest, AnIdleFormWaitsWithoutSpinning) {
     TTmux tmux(ShellQuote(FormView) + " " + ShellQuote(TestForm));
     ASSERT_TRUE(tmux.WaitFor("Form View Test")) << tmux.Screen();
     const std::string pid = tmux.Show("#{pane_pid}");
-    const double before = CpuSeconds(pid);
-    ASSERT_GE(before, 0) << "no process " << pid;
-    std::this_thread::sleep_for(3s);
-    const double used = CpuSeconds(pid) - before;
+    const double used = CpuSecondsOver(pid, 3s);
+    ASSERT_GE(used, 0) << "no process " << pid;
     // A loop that spun would use the whole 3 seconds; waking a few times a second uses
     // milliseconds.
     EXPECT_LT(used, 0.15) << "CPU seconds used in 3 idle seconds";

@@ -75,10 +75,8 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
 
     const std::string pid = ChildOf(tmux.Show("#{pane_pid}"));
     ASSERT_NE(pid, "") << "the program runs under the window's shell";
-    const double before = CpuSeconds(pid);
-    ASSERT_GE(before, 0) << "no process " << pid;
-    std::this_thread::sleep_for(3s);
-    const double used = CpuSeconds(pid) - before;
+    const double used = CpuSecondsOver(pid, 3s);
+    ASSERT_GE(used, 0) << "no process " << pid;
     EXPECT_LT(used, 0.15) << "CPU seconds used while the check waited 3 seconds";
     std::cout << "spellpad used " << used << " CPU seconds while its check waited 3 seconds\n";
 

@@ -8,7 +8,6 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/TerminalLayoutFaults.h"
 
-#include "forms/FormResources.h"
 #include "host/ide/HostForms.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/ScriptedUser.h"
@@ -66,7 +65,7 @@ std::vector<std::string> FaultsOfModal(TPoint cells, const std::function<void()>
 } // namespace
 
 TEST(TerminalFormsTest, EveryEmbeddedFormIsWholeAndReachable) {
-    RegisterFormResources();
+    RegisterViewableForms();
     RegisterHostForms();
     const std::vector<const TResource*> resources = RegisteredResources();
     ASSERT_GE(resources.size(), 10u) << "the system's forms and the host's window";

@@ -150,4 +150,14 @@ inline double CpuSeconds(const std::string& pid) {
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The CPU seconds a process uses while the test waits `wait`; negative when there is no such
+// process, before or after.
+inline double CpuSecondsOver(const std::string& pid, std::chrono::milliseconds wait) {
+    const double before = CpuSeconds(pid);
+    if (before < 0)
+        return -1;
+    std::this_thread::sleep_for(wait);
+    return CpuSeconds(pid) - before;
+}
+
 } // namespace e2e

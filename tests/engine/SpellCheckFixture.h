@@ -4,9 +4,11 @@
 // touched), a form with a memo in the upper half of the screen, and a component on that form
 // whose dictionary is the small one and whose dialog stands in the lower half.
 
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
 #include "dialogs/AbsSpellDialog.h"
+#include "dialogs/DialogClasses.h"
 #include "dictionary/DictionaryManager.h"
+#include "engine/EngineClasses.h"
 #include "engine/SpellDlg.h"
 #include "forms/FormResources.h"
 #include "platform/MessageBoxes.h"
@@ -52,7 +54,9 @@ class SpellCheckTest : public ::testing::Test {
 protected:
     SpellCheckTest() : FWindowsDirectory("TYRSEL_WINDIR", Folder.Path()) {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterEngineClasses();
+        RegisterAdapterClasses();
         WriteDictionary(Folder / "TEST.DCT", TestWords);
         Form = std::make_unique<TForm>(nullptr);
         Form->SetName("MainForm");

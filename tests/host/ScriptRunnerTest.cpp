@@ -4,7 +4,6 @@
 
 #include "host/ide/ScriptRunner.h"
 
-#include "adapters/SpellCheckClasses.h"
 #include "dialogs/DialogClasses.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/TyrselDlg.h"
@@ -193,7 +192,7 @@ TEST(ScriptRunnerTest, TheRulesAnswerTheQuestionsOfTheCheckLoop) {
     TempFolder folder;
     ScopedEnv windir("TYRSEL_WINDIR", folder.Path());
     RegisterFormResources();
-    RegisterSpellCheckClasses();
+    RegisterSpellDialogClasses();
     TForm form(nullptr);
     form.SetName("Form");
     form.SetBounds(0, 0, 640, 230);

@@ -5,6 +5,8 @@
 #include "dictionary/Dictionary.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
+#include "platform/classes/Form.h"
+#include "review/SyntaxList.h"
 #include "tests/check/CheckFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,37 @@ TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
         ASSERT_EQ(Words(*document), Words(*afresh)) << "edit " << edit << ", the text now:\n"
                                                     << document->Text().Text();
     }
+}
+
+TEST_F(CheckedDocumentTest, ADocumentKeepsToItsOwnStateWhateverTheReviewWindowDoes) {
+    const std::string text = "{ a well-knwon wrold }\nconst S = 'teh {tehre}';\n";
+    const std::string edited = "{ a well-knwon wrold }\n\nconst S = 'teh {tehre}';\n";
+    const std::vector<std::string> alone = Words(*Document(text));
+    const std::vector<std::string> editedAlone = Words(*Document(edited));
+    ASSERT_EQ(alone, (std::vector<std::string>{"1:10-15 comment knwon", "1:16-21 comment wrold",
+                                               "2:12-15 string teh", "2:17-22 string tehre"}));
+
+    // The review window checks a file of plain code with its buffer, and the process's word
+    // characters have been changed besides (as a buffer class may), to join words at hyphens.
+    struct TPutBack {
+        ~TPutBack() {
+            WordChars = DefaultWordChars;
+            SyntaxList.reset();
+        }
+    } putBack;
+    TForm form(nullptr);
+    auto* editor = new TOvcTextFileEditor(&form);
+    editor->SetText("x := 1;\r\ny := x;\r\nz := y;\r\n");
+    SyntaxList = SyntaxStatesOf(*editor);
+    auto review = TMyBuffer::Create(editor);
+    WordChars.Include('-');
+
+    auto document = Document(text);
+    EXPECT_EQ(Words(*document), alone);
+    document->Replace({{1, 0}, {1, 0}}, "\n");
+    EXPECT_EQ(Words(*document), editedAlone);
+    document->Recheck(Both);
+    EXPECT_EQ(Words(*document), editedAlone);
 }
 
 TEST_F(CheckedDocumentTest, OnlyTheLinesAnEditReachesAreCheckedAgain) {

@@ -10,6 +10,7 @@
 #include "platform/controls/Notebooks.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/SpinEdit.h"
+#include "tests/platform/InspectorSizedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -128,20 +129,7 @@ TEST(ControlsTest, ListBoxSelectionFollowsItsItems) {
 }
 
 TEST(ControlsTest, FormFramesAndSizeLimits) {
-    class TLimited : public TForm {
-    public:
-        using TForm::TForm;
-        void WndProc(TMessage& message) override {
-            if (message.Msg == WM_GETMINMAXINFO) {
-                auto* info = reinterpret_cast<TMinMaxInfo*>(message.LParam);
-                info->ptMinTrackSize = {197, 380};
-                info->ptMaxTrackSize = {197, Screen->Height()};
-                return;
-            }
-            TForm::WndProc(message);
-        }
-    };
-    TLimited form(nullptr);
+    TInspectorSizedForm form(nullptr);
     form.SetBounds(588, 139, 200, 365); // the size a resource may give
     form.HandleNeeded();
     EXPECT_EQ(form.Width(), 197) << "making the window applies the limits";

@@ -363,4 +363,87 @@ TEST(DfmFormatTest, TreeReadsValuesByName) {
     EXPECT_THROW(root->Find("Left")->AsIdent(), EConvertError);
 }
 
+TEST(DfmFormatTest, TheReaderGivesNodesTheirLinesAndEachLineItsComponentPath) {
+    const std::string form = "object Form1: TForm1\r\n"           // 1
+                             "  Caption = 'Main'\r\n"             // 2
+                             "  Hint = \r\n"                      // 3
+                             "    'first part' +\r\n"             // 4
+                             "    'second part'\r\n"              // 5
+                             "  object ListBox1: TListBox\r\n"    // 6
+                             "    Items.Strings = (\r\n"          // 7
+                             "      'One'\r\n"                    // 8
+                             "      'end')\r\n"                   // 9
+                             "  end\r\n"                          // 10
+                             "  object ListView1: TListView\r\n"  // 11
+                             "    Columns = <\r\n"                // 12
+                             "      item\r\n"                     // 13
+                             "        Caption = 'Name'\r\n"       // 14
+                             "      end\r\n"                      // 15
+                             "      item\r\n"                     // 16
+                             "        Caption = 'Size'\r\n"       // 17
+                             "      end>\r\n"                     // 18
+                             "    Tag = 1\r\n"                    // 19
+                             "  end\r\n"                          // 20
+                             "  inherited btnOk: TButton [2]\r\n" // 21
+                             "    Caption = '&OK'\r\n"            // 22
+                             "  end\r\n"                          // 23
+                             "  object TMenuItem\r\n"             // 24
+                             "    Caption = 'unnamed'\r\n"        // 25
+                             "    Width = 100\r\n"                // 26
+                             "  end\r\n"                          // 27
+                             "end\r\n";                           // 28
+    const std::vector<std::string> expected = {
+        "",
+        "Form1.Caption",
+        "Form1.Hint",
+        "Form1.Hint",
+        "Form1.Hint",
+        "",
+        "Form1.ListBox1.Items.Strings",
+        "Form1.ListBox1.Items.Strings",
+        "Form1.ListBox1.Items.Strings",
+        "",
+        "",
+        "Form1.ListView1.Columns",
+        "",
+        "Form1.ListView1.Columns[0].Caption",
+        "",
+        "",
+        "Form1.ListView1.Columns[1].Caption",
+        "",
+        "Form1.ListView1.Tag",
+        "",
+        "",
+        "Form1.btnOk.Caption",
+        "",
+        "",
+        "Form1.TMenuItem.Caption",
+        "Form1.TMenuItem.Width",
+        "",
+        "",
+    };
+    const auto root = ReadTextForm(form);
+    EXPECT_EQ(ComponentPathsByLine(*root), expected);
+
+    const auto lines = [](const FormTextLines& lines) {
+        return std::pair(lines.First, lines.Last);
+    };
+    EXPECT_EQ(lines(root->Lines), std::pair(1, 28));
+    EXPECT_EQ(lines(root->FindProperty("Hint")->Lines), std::pair(3, 5));
+    const FormObject* listBox = root->FindChild("ListBox1");
+    EXPECT_EQ(lines(listBox->Lines), std::pair(6, 10));
+    EXPECT_EQ(lines(listBox->FindProperty("Items.Strings")->Lines), std::pair(7, 9));
+    const FormProperty* columns = root->FindChild("ListView1")->FindProperty("Columns");
+    EXPECT_EQ(lines(columns->Lines), std::pair(12, 18));
+    ASSERT_EQ(columns->Value.AsCollection().size(), 2u);
+    EXPECT_EQ(lines(columns->Value.AsCollection()[1].Lines), std::pair(16, 18));
+    EXPECT_EQ(lines(columns->Value.AsCollection()[1].Properties[0].Lines), std::pair(17, 17));
+
+    // Lines are where a tree was read, not what it holds.
+    const auto fromBinary = ReadFormResource(WriteFormResource(*root));
+    EXPECT_TRUE(*fromBinary == *root);
+    EXPECT_EQ(lines(fromBinary->Lines), std::pair(0, 0));
+    EXPECT_TRUE(ComponentPathsByLine(*fromBinary).empty());
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/editor/OvcEditor.h"
 #include "platform/terminal/HelpViewer.h"
 #include "platform/terminal/TerminalDriver.h"
+#include "tests/platform/InspectorSizedForm.h"
 
 #include <gtest/gtest.h>
 
@@ -266,22 +267,11 @@ TEST_F(TerminalDriverTest, HelpOpensInAScrollableViewerThatEscCloses) {
 
 namespace {
 
-// The inspector-style dialog's limits: its width is fixed, its height at least 380 and at most
-// the screen's.
-class TInspectorForm : public TForm {
+class TInspectorForm : public TInspectorSizedForm {
 public:
-    TInspectorForm() : TForm(nullptr) {
+    TInspectorForm() : TInspectorSizedForm(nullptr) {
         SetCaption("Object Inspector");
         SetBounds(8, 16, 197, 380);
-    }
-    void WndProc(TMessage& message) override {
-        if (message.Msg == WM_GETMINMAXINFO) {
-            auto* info = reinterpret_cast<TMinMaxInfo*>(message.LParam);
-            info->ptMinTrackSize = {197, 380};
-            info->ptMaxTrackSize = {197, Screen->Height()};
-            return;
-        }
-        TForm::WndProc(message);
     }
 };
 

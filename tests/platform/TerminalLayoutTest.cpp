@@ -34,13 +34,6 @@ TLabel* FixedLabel(TWinControl& parent, int left, int top, int width, const std:
     return label;
 }
 
-std::string Cells(const TPaintedScreen& screen, int y, int from, int to) {
-    std::string text;
-    for (int x = from; x < to; ++x)
-        text += Utf8Of(screen.At(x, y).Character);
-    return text;
-}
-
 } // namespace
 
 TEST(TerminalLayoutTest, RowsComeFromTheVerticalCentreAndColumnsFromTheEdges) {

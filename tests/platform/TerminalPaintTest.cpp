@@ -22,14 +22,6 @@ namespace {
 
 const TCellStyle Highlight{ColorToRgb(clHighlightText), ColorToRgb(clHighlight), 0};
 
-// The columns [from, to) of row `y`, as text.
-std::string Cells(const TPaintedScreen& screen, int y, int from, int to) {
-    std::string text;
-    for (int x = from; x < to; ++x)
-        text += Utf8Of(screen.At(x, y).Character);
-    return text;
-}
-
 } // namespace
 
 TEST(TerminalPaintTest, FormsShowAtTheirPlaceWithFrameAndCaptionTheActiveOneInFront) {

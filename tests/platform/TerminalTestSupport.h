@@ -46,6 +46,14 @@ struct TPaintedScreen {
     const TCell& At(int x, int y) const { return Grid.At(x, y); }
 };
 
+// The characters of columns [from, to) of row `y`.
+inline std::string Cells(const TPaintedScreen& screen, int y, int from, int to) {
+    std::string text;
+    for (int x = from; x < to; ++x)
+        text += Utf8Of(screen.At(x, y).Character);
+    return text;
+}
+
 // Thrown when the program waits for input that the test did not script; it is no
 // std::exception, so no handler of the program swallows it.
 struct TOutOfInput {};

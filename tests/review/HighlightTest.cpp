@@ -249,18 +249,6 @@ TEST_F(LinePainterTest, WithoutSyntaxStatesTheEditorDrawsTheLine) {
     EXPECT_TRUE(sink.Runs.empty());
 }
 
-namespace {
-
-// The characters of columns [from, to) of row `y`.
-std::string Cells(const TPaintedScreen& screen, int y, int from, int to) {
-    std::string text;
-    for (int x = from; x < to; ++x)
-        text += Utf8Of(screen.At(x, y).Character);
-    return text;
-}
-
-} // namespace
-
 TEST_F(HighlightTest, OnTheTerminalCellsTakeTheAttributesOfTheirKinds) {
     auto form = MakeForm("Review", 1, 1, 24, 3);
     auto* editor = Place<TOvcTextFileEditor>(*form, 0, 0, 24, 2);

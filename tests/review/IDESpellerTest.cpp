@@ -1,7 +1,8 @@
 #include "review/window/IDESpeller.h"
 
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
 #include "adapters/TyrselDlgComponent.h"
+#include "dialogs/DialogClasses.h"
 #include "dialogs/TyrselDlg.h"
 #include "forms/FormResources.h"
 #include "platform/CharCase.h"
@@ -53,7 +54,8 @@ class IDESpellerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
     }
     void SetUp() override {
         Window = std::make_unique<TIDESpeller>(nullptr);

@@ -3,8 +3,9 @@
 // spelling dialog for the whole run. A scripted user answers the dialog.
 #include "review/window/IDESpeller.h"
 
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
 #include "adapters/TyrselDlgComponent.h"
+#include "dialogs/DialogClasses.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/TyrselDlg.h"
 #include "forms/FormResources.h"
@@ -37,7 +38,8 @@ class ReviewCheckTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellDialogClasses();
+        RegisterAdapterClasses();
     }
     void SetUp() override {
         Window = std::make_unique<TIDESpeller>(nullptr);

@@ -1,6 +1,8 @@
 #include "ViewedForm.h"
 
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
+#include "dialogs/DialogClasses.h"
+#include "engine/EngineClasses.h"
 #include "forms/FormResources.h"
 #include "platform/Files.h"
 #include "platform/controls/Buttons.h"
@@ -69,9 +71,14 @@ void Collect(const TWinControl& container, std::vector<const TControl*>& control
 
 } // namespace
 
-TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
+void RegisterViewableForms() {
     RegisterFormResources();
-    RegisterSpellCheckClasses();
+    RegisterSpellDialogClasses();
+    RegisterEngineClasses();
+    RegisterAdapterClasses();
+}
+
+TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
     std::string source = fileName;
     std::string text;
     if (!FileExists(fileName)) {

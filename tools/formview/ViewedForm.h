@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+// Makes the forms the program embeds known, and every class that they or a form file may name,
+// from each layer of the component library. The program calls it before it reads a form.
+void RegisterViewableForms();
+
 class TViewedForm : public TForm {
 public:
     // Reads a text or binary form file, or, when no file has that name, the form the program

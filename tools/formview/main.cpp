@@ -7,7 +7,6 @@
 
 #include "ViewedForm.h"
 
-#include "forms/FormResources.h"
 #include "platform/CommandLine.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -65,7 +64,7 @@ int main(int argc, char** argv) {
         return *arguments.ExitNow;
     const std::string& fileName = arguments.Files[0];
     // A name that is no file may be the class of an embedded form.
-    RegisterFormResources();
+    RegisterViewableForms();
     if (!FindResourceOfClass(fileName) && !RequireExistingFile(Tool, fileName))
         return ecWrongUsage;
     try {

@@ -1,7 +1,11 @@
 #include "tools/spellpad/SpellPadForm.h"
 
+#include "adapters/AdapterClasses.h"
 #include "adapters/OvcSpellDlg.h"
 #include "dialogs/AbsSpellDialog.h"
+#include "dialogs/DialogClasses.h"
+#include "engine/EngineClasses.h"
+#include "forms/FormResources.h"
 #include "platform/CodePages.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/Screen.h"
@@ -216,4 +220,11 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Handler("memTextKeyPress", this, &TSpellPadForm::memTextKeyPress);
     published.Handler("FormShow", this, &TSpellPadForm::FormShow);
     published.Handler("FormCloseQuery", this, &TSpellPadForm::FormCloseQuery);
+}
+
+void RegisterSpellPadForms() {
+    RegisterFormResources();
+    RegisterSpellDialogClasses();
+    RegisterEngineClasses();
+    RegisterAdapterClasses();
 }

@@ -98,3 +98,8 @@ private:
     TTextFile FFile;
     bool FChecking = false;
 };
+
+// The pad's form, the spelling dialogs' and the word count's are read from form resources: this
+// makes the embedded resources known and every class they name, from each layer of the
+// component library. The program calls it before it makes the form.
+void RegisterSpellPadForms();

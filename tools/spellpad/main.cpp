@@ -5,8 +5,6 @@
 // for a wrong command line or a FILE that cannot be read or edited here, 1 when the terminal
 // cannot be used.
 
-#include "adapters/SpellCheckClasses.h"
-#include "forms/FormResources.h"
 #include "platform/Exceptions.h"
 #include "platform/app/Application.h"
 #include "platform/terminal/NcursesTerminal.h"
@@ -53,8 +51,7 @@ int main(int argc, char** argv) {
         file = argument;
     }
     try {
-        RegisterFormResources();
-        RegisterSpellCheckClasses();
+        RegisterSpellPadForms();
         Application->Title = "Spell Pad";
         TSpellPadForm form(nullptr);
         if (file) {

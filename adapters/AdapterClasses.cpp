@@ -1,14 +1,10 @@
-#include "adapters/SpellCheckClasses.h"
+#include "adapters/AdapterClasses.h"
 
 #include "adapters/OvcSpellDlg.h"
 #include "adapters/TyrselDlgComponent.h"
-#include "dialogs/DialogClasses.h"
-#include "engine/SpellDlg.h"
 #include "platform/resources/ClassRegistry.h"
 
-void RegisterSpellCheckClasses() {
-    RegisterSpellDialogClasses();
-    RegisterClass<TSpellDlg>("TSpellDlg");
+void RegisterAdapterClasses() {
     RegisterClass<TOvcSpellDlg>("TOvcSpellDlg");
     RegisterClass<TyrselDlg>("TyrselDlg");
 }

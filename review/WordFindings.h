@@ -1,0 +1,41 @@
+#pragma once
+// A word that the checks without a window report (tyrsel check and tyrsel lsp), made here from
+// what their scan found, for both: its kind, its place and its text in UTF-8. The scan holds a
+// word in the OEM set; this is where it crosses to the reports' encoding, once.
+
+#include "review/UnknownWords.h"
+
+#include <cstdint>
+#include <string>
+
+enum class TFindingKind : std::uint8_t {
+    // A word the check would ask about, in a string literal or in a comment.
+    String,
+    Comment,
+    // A run of 50 word characters: the interactive check ends the file's check there.
+    TooLong
+};
+
+struct TWordFinding {
+    // Line and column, from 1, of the raw word's first character, and the characters the raw
+    // word takes (an accelerator's ampersand included), in characters of the text as scanned.
+    std::int32_t Line = 0;
+    std::int32_t Column = 0;
+    std::int32_t Length = 0;
+    TFindingKind Kind = TFindingKind::String;
+    // UTF-8, as the check shows it (without the ampersand); for TooLong, the run.
+    std::string Word;
+    // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
+    std::int16_t Accelerator = 0;
+};
+
+// What a scan in `mode` found, as a finding.
+TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode);
+
+// The order in which the findings of a text's scans are reported: by line, then by column. A
+// stable sort by it keeps findings at one place in the order of their scans.
+bool ComesBefore(const TWordFinding& a, const TWordFinding& b);
+
+// `suggestion` (code page 1252) as the check writes it over the raw word of a finding whose
+// accelerator's ampersand was at `accelerator`: with the ampersand put back; in UTF-8.
+std::string ReplacementText(const std::string& suggestion, std::int16_t accelerator);
