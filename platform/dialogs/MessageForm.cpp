@@ -115,8 +115,8 @@ std::string TMessageForm::ButtonName(TMsgDlgBtn button) {
     return "";
 }
 
-TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
-    : TForm(owner), FHelpContext(request.HelpContext) {
+TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request) : TForm(owner) {
+    HelpContext = request.HelpContext;
     SetBorderStyle(bsDialog);
     BorderIcons = biSystemMenu;
     Position = poScreenCenter;
@@ -155,7 +155,11 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
         const int row = i / perRow, column = i % perRow;
         const int inRow = std::min(perRow, count - row * perRow);
         const TMsgDlgBtn kind = buttons[static_cast<size_t>(i)];
-        auto* button = new TButton(this);
+        // The Help button is the toolkit's: it opens the box's topic (the form's help context),
+        // or the help file's contents when the box has none, and leaves the box up.
+        TButton* button = kind == mbHelp ? new TBitBtn(this) : new TButton(this);
+        if (kind == mbHelp)
+            static_cast<TBitBtn*>(button)->SetKind(bkHelp);
         button->SetName(ButtonName(kind));
         button->SetParent(this);
         button->SetCaption(ButtonCaption(kind));
@@ -164,13 +168,7 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
         button->SetModalResult(ModalResultOf(kind));
         button->SetDefault(i == 0);
         button->SetCancel(kind == cancel);
-        if (kind == mbHelp)
-            button->OnClick = [this](TObject* sender) { HelpClick(sender); };
     }
-}
-
-void TMessageForm::HelpClick(TObject*) {
-    Application->HelpContext(FHelpContext);
 }
 
 void TMessageForm::WndProc(TMessage& message) {
