@@ -53,11 +53,6 @@ std::optional<TRunOn> RunOnOf(const TControl& control, const TRect& cells) {
     return std::nullopt;
 }
 
-// The cells a button needs for its caption between brackets.
-int ButtonNeed(const TButton& button) {
-    return CaptionWidth(button.Caption()) + 2;
-}
-
 bool IsField(const TControl& control) {
     return dynamic_cast<const TCustomEdit*>(&control) || dynamic_cast<const TListBox*>(&control) ||
            dynamic_cast<const TOvcBaseEntryField*>(&control) ||
@@ -133,7 +128,7 @@ void MoveFieldAside(TSiblingCells& siblings, size_t index, const TRunOn& runOn) 
 // evenly as they allow, then into the spare cells of a button of the same rows that it touches.
 void WidenButton(TSiblingCells& siblings, size_t index, const TButton& button) {
     TRect& cells = siblings.Cells[index];
-    int lack = ButtonNeed(button) - cells.Width();
+    int lack = ButtonCellsNeeded(button) - cells.Width();
     if (lack <= 0)
         return;
     const TSpan span = FreeSpan(siblings, index, cells, cells.Top, cells.Bottom);
@@ -146,20 +141,28 @@ void WidenButton(TSiblingCells& siblings, size_t index, const TButton& button) {
     for (size_t j = 0; j < siblings.Cells.size() && lack > 0; ++j) {
         const auto* other = dynamic_cast<const TButton*>(siblings.Controls[j]);
         TRect& theirs = siblings.Cells[j];
-        if (j == index || !other || theirs.Top != cells.Top || theirs.Bottom != cells.Bottom)
+        const bool onRight = theirs.Left == cells.Right, onLeft = theirs.Right == cells.Left;
+        if (j == index || !other || theirs.Top != cells.Top || theirs.Bottom != cells.Bottom ||
+            !(onRight || onLeft))
             continue;
-        const int take = std::min(lack, theirs.Width() - ButtonNeed(*other));
+        const TSpan beyond = FreeSpan(siblings, j, theirs, theirs.Top, theirs.Bottom);
+        const int spare = std::max(0, theirs.Width() - ButtonCellsNeeded(*other));
+        const int far = onRight ? beyond.Right - theirs.Right : theirs.Left - beyond.Left;
+        const int take = std::min(lack, spare + far);
         if (take <= 0)
             continue;
-        if (theirs.Left == cells.Right) {
-            cells.Right += take;
+        // Its spare cells first; it moves only for the rest.
+        const int shift = std::max(0, take - spare);
+        if (onRight) {
+            theirs.Right += shift;
             theirs.Left += take;
-            lack -= take;
-        } else if (theirs.Right == cells.Left) {
-            cells.Left -= take;
+            cells.Right += take;
+        } else {
+            theirs.Left -= shift;
             theirs.Right -= take;
-            lack -= take;
+            cells.Left -= take;
         }
+        lack -= take;
     }
 }
 
@@ -235,6 +238,10 @@ TRect Union(const TRect& a, const TRect& b) {
 }
 
 } // namespace
+
+int ButtonCellsNeeded(const TButton& button) {
+    return CaptionWidth(button.Caption()) + 2;
+}
 
 void MakeCaptionRoom(TSiblingCells& siblings) {
     // A label sized to its caption in pixels may reach past its frame: it is cut to it, and its

@@ -4,7 +4,9 @@
 // frames hold what they hold (FormLayout), the controls of one container make room, each within
 // the frame that holds it and keeping its pixels:
 // - A button too narrow for its caption between brackets widens into the free cells beside it
-//   (as much on each side as it can), then into the spare cells of a button it touches.
+//   (as much on each side as it can), then into the spare cells of a button it touches, which
+//   moves into the free cells on its far side for that. (A frame too narrow for a row of the
+//   buttons it holds has widened into the free columns beside it before, FormLayout.)
 // - A field (an edit, a list, an editor or entry field) that stands where the caption of a label
 //   on its left runs on gives way, by at most half its columns, so that the caption ends a blank
 //   before it.
@@ -28,6 +30,10 @@ struct TSiblingCells {
     std::vector<size_t> Holder; // the sibling whose frame holds it, if one does
 };
 
+class TButton;
+
+// The cells a button needs for its caption between brackets.
+int ButtonCellsNeeded(const TButton& button);
 // Widens buttons and moves fields aside, as above.
 void MakeCaptionRoom(TSiblingCells& siblings);
 // The cells each control is painted into, in the same order.

@@ -1,6 +1,7 @@
 #include "platform/terminal/FormLayout.h"
 
 #include "platform/classes/Canvas.h"
+#include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
 
 std::vector<TControl*> PaintingOrder(const TWinControl& container) {
     std::vector<TControl*> order;
@@ -261,7 +263,77 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
     // with it before it is brought inside. A frame it holds that has nearly its pixels takes
     // its cells.
     std::vector<TRect> placed = cells;
+    // Frames that took the cells of the frame holding them (`none` for the others).
+    std::vector<size_t> sharesWith(count, none);
+    // A frame too narrow for a row of the buttons it holds, with their captions between
+    // brackets, widens into the free columns beside it, with the frames it shares its cells
+    // with.
+    auto widenForButtons = [&](size_t h) {
+        std::map<int, int> rowNeeds;
+        for (size_t i = 0; i < count; ++i)
+            if (const auto* button = dynamic_cast<const TButton*>(order[i]);
+                button && holder[i] == h)
+                rowNeeds[cells[i].Top] += ButtonCellsNeeded(*button);
+        int lack = 0;
+        for (const auto& [row, need] : rowNeeds)
+            lack = std::max(lack, need - InsideFrame(*order[h], placed[h]).Width());
+        if (lack <= 0)
+            return;
+        const TRect frame = placed[h];
+        size_t outermost = h;
+        while (sharesWith[outermost] != none)
+            outermost = sharesWith[outermost];
+        const size_t outer = holder[outermost];
+        const TRect room = outer == self   ? InsideFrame(container, around)
+                           : outer == none ? around
+                                           : InsideFrame(*order[outer], placed[outer]);
+        // The free columns on each side, and the buttons there, which give up their spare ones.
+        int left = room.Left, right = room.Right;
+        for (size_t j = 0; j < count; ++j) {
+            const TRect& theirs = placed[j];
+            if (j == h || holder[j] == h || Overlap(theirs, frame) || theirs.Bottom <= frame.Top ||
+                theirs.Top >= frame.Bottom)
+                continue;
+            if (theirs.Right <= frame.Left)
+                left = std::max(left, theirs.Right);
+            else if (theirs.Left >= frame.Right)
+                right = std::min(right, theirs.Left);
+        }
+        std::vector<size_t> leftButtons, rightButtons;
+        int leftSpare = INT_MAX, rightSpare = INT_MAX;
+        for (size_t j = 0; j < count; ++j) {
+            const TRect& theirs = placed[j];
+            if (j == h || theirs.Bottom <= frame.Top || theirs.Top >= frame.Bottom ||
+                (theirs.Right != left && theirs.Left != right))
+                continue;
+            const auto* button = dynamic_cast<const TButton*>(order[j]);
+            const int spare = button ? theirs.Width() - ButtonCellsNeeded(*button) : 0;
+            if (theirs.Right == left) {
+                leftButtons.push_back(j);
+                leftSpare = std::min(leftSpare, std::max(0, spare));
+            } else {
+                rightButtons.push_back(j);
+                rightSpare = std::min(rightSpare, std::max(0, spare));
+            }
+        }
+        const int freeLeft = frame.Left - left, freeRight = right - frame.Right;
+        const int byLeft = freeLeft + (leftButtons.empty() ? 0 : leftSpare);
+        const int byRight = freeRight + (rightButtons.empty() ? 0 : rightSpare);
+        int toRight = std::min(byRight, lack - lack / 2);
+        const int toLeft = std::min(byLeft, lack - toRight);
+        toRight = std::min(byRight, lack - toLeft);
+        for (size_t j : leftButtons)
+            placed[j].Right -= std::max(0, toLeft - freeLeft);
+        for (size_t j : rightButtons)
+            placed[j].Left += std::max(0, toRight - freeRight);
+        for (size_t k = h; k != none; k = sharesWith[k]) {
+            placed[k].Left -= toLeft;
+            placed[k].Right += toRight;
+        }
+    };
     auto placeHeld = [&](size_t h) {
+        if (h != self)
+            widenForButtons(h);
         const TRect frame = h == self ? around : placed[h];
         const TRect framePixels = h == self ? PixelBoundsInForm(container, FForm) : pixels[h];
         const TPoint by = h == self ? TPoint{0, 0} : TopLeftShift(cells[h], placed[h]);
@@ -272,6 +344,8 @@ void TFormLayout::LayChildren(const TWinControl& container, TPoint shift) {
                 continue;
             if (frames[i] == fkAround && NearlySame(pixels[i], framePixels)) {
                 placed[i] = frame;
+                if (h != self)
+                    sharesWith[i] = h;
                 continue;
             }
             which.push_back(i);

@@ -27,7 +27,9 @@
 //   frame holds its children and the controls painted above it that lie within its pixels (a
 //   caption's control: whose text starts within them); a control is held by the smallest frame
 //   that holds it, and a frame it holds that has nearly its pixels takes its cells, so that
-//   the two show as one. What a frame holds moves with the frame and is then brought inside
+//   the two show as one. A frame too narrow for a row of the buttons it holds, with their
+//   captions between brackets, first widens into the free columns beside it and the spare ones
+//   of the buttons there. What a frame holds moves with the frame and is then brought inside
 //   it, rows first, then columns the same way:
 //   - together, when all of it fits inside: everything moves by the same fewest rows, so a
 //     column of equally spaced controls stays evenly spaced;
