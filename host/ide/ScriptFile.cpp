@@ -208,10 +208,12 @@ TScript ParseScript(std::string_view text, std::string_view fileName) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // Told before the words are read: a comment may hold a lone quote ("the add-in's").
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#')
+            continue;
         TLineReader reader(fileName, number);
         std::vector<TToken> words = reader.Tokens(line);
-        if (words.empty() || (!words[0].Quoted && words[0].Text.starts_with('#')))
-            continue;
 
         if (words[0] == "every") {
             if (words.size() < 3 || !(words[1] == "question") || !(words[2] == ":"))
