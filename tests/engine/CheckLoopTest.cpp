@@ -222,6 +222,8 @@ TEST_F(CheckLoopTest, TheLastWordPassedIsGoneOnceTheTextIsDone) {
         EXPECT_EQ(shown, std::vector<std::string>{"||"});
         ClearMessageBoxLog();
     }
+}
+
 namespace {
 
 // A buffer that hands out the words it was given, one after the other, as a buffer with wider
