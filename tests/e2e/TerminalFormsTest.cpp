@@ -1,9 +1,9 @@
 // Every window of the system on the terminals a person is likely to have, 80 x 30 and 100 x 30:
 // each embedded form as formview shows it (found among the registered resources, so that a new
-// form is covered as soon as it is embedded), and the platform's message boxes, input query and
-// open dialog as a program shows them. None may have a control outside its parent's frame or
-// the screen, a caption cut, two controls on one cell or a focusable control that Tab never
-// reaches.
+// form is covered as soon as it is embedded), and the platform's message boxes, input query,
+// open dialog and help viewer as a program shows them. None may have a control outside its parent's
+// frame or the screen, a caption cut, two controls on one cell or a focusable control that Tab
+// never reaches.
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/TerminalLayoutFaults.h"
@@ -14,6 +14,7 @@
 #include "platform/dialogs/InputQuery.h"
 #include "platform/dialogs/OpenDialog.h"
 #include "platform/resources/Resources.h"
+#include "platform/terminal/HelpViewer.h"
 #include "tools/formview/ViewedForm.h"
 
 #include <gtest/gtest.h>
@@ -127,11 +128,21 @@ TEST(TerminalFormsTest, ThePlatformsBoxesAndDialogsAreWholeAndReachable) {
              dialog.Execute();
          }},
     };
+    THelpTopic topic;
+    topic.Number = 100;
+    topic.Title = "Tyrsel Checking Expert";
+    topic.Lines.assign(40, "Spell Check Strings checks every word between quotes.");
     for (const TPoint cells : TerminalSizes) {
         TTerminalScreen screen(cells);
         for (const auto& window : windows) {
             SCOPED_TRACE(window.What);
             EXPECT_EQ(Joined(FaultsOfModal(cells, window.Show)), "");
         }
+        SCOPED_TRACE("help viewer");
+        THelpViewer viewer(nullptr, topic);
+        TScriptedUser user;
+        viewer.Show();
+        EXPECT_EQ(Joined(TerminalLayoutFaults(viewer, cells)), "");
+        viewer.Hide();
     }
 }

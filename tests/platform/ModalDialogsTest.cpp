@@ -78,8 +78,9 @@ TEST_F(ModalDialogsTest, F1InABoxOpensItsTopicOrTheContentsAndABoxWithoutHelpHas
             MessageDlg("Go on?", mtConfirmation, c.Buttons, c.HelpContext);
         })) << box.Failure();
         ASSERT_EQ(box.HelpLog().size(), c.Shown == 0 ? 0u : 1u);
-        if (c.Shown != 0)
+        if (c.Shown != 0) {
             EXPECT_EQ(box.HelpLog()[0].Number, c.Shown);
+        }
     }
 }
 
