@@ -132,12 +132,10 @@ void WidenButton(TSiblingCells& siblings, size_t index, const TButton& button) {
     if (lack <= 0)
         return;
     const TSpan span = FreeSpan(siblings, index, cells, cells.Top, cells.Bottom);
-    int right = std::min(span.Right - cells.Right, lack - lack / 2);
-    const int left = std::min(cells.Left - span.Left, lack - right);
-    right = std::min(span.Right - cells.Right, lack - left);
-    cells.Left -= left;
-    cells.Right += right;
-    lack -= left + right;
+    const TGrowth growth = SplitGrowth(lack, cells.Left - span.Left, span.Right - cells.Right);
+    cells.Left -= growth.Left;
+    cells.Right += growth.Right;
+    lack -= growth.Left + growth.Right;
     for (size_t j = 0; j < siblings.Cells.size() && lack > 0; ++j) {
         const auto* other = dynamic_cast<const TButton*>(siblings.Controls[j]);
         TRect& theirs = siblings.Cells[j];
@@ -241,6 +239,14 @@ TRect Union(const TRect& a, const TRect& b) {
 
 int ButtonCellsNeeded(const TButton& button) {
     return CaptionWidth(button.Caption()) + 2;
+}
+
+TGrowth SplitGrowth(int lack, int left, int right) {
+    TGrowth growth;
+    growth.Right = std::min(right, lack - lack / 2);
+    growth.Left = std::min(left, lack - growth.Right);
+    growth.Right = std::min(right, lack - growth.Left);
+    return growth;
 }
 
 void MakeCaptionRoom(TSiblingCells& siblings) {

@@ -34,6 +34,14 @@ class TButton;
 
 // The cells a button needs for its caption between brackets.
 int ButtonCellsNeeded(const TButton& button);
+
+// How `lack` columns are taken from the `left` and `right` ones there are to take: as evenly as
+// they allow, the odd one on the right.
+struct TGrowth {
+    int Left = 0;
+    int Right = 0;
+};
+TGrowth SplitGrowth(int lack, int left, int right);
 // Widens buttons and moves fields aside, as above.
 void MakeCaptionRoom(TSiblingCells& siblings);
 // The cells each control is painted into, in the same order.

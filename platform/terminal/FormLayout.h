@@ -1,7 +1,7 @@
 #pragma once
 // The cells of every visible control of a form, worked out once for each painting by the
-// geometry described in PaintContext.h: a control's pixels mapped to cells, what a frame holds
-// brought inside the frame, then room made for the captions (CaptionRoom.h).
+// geometry described in PaintContext.h, container by container from the form down
+// (ChildLayout.h).
 
 #include "platform/classes/Form.h"
 
@@ -32,6 +32,9 @@ TRect PixelBoundsInForm(const TControl& control, const TCustomForm& form);
 // least one each way.
 TPoint ClientCellsOf(const TCustomForm& form);
 
+// The cells of a control by its pixels alone (a label of one line by its line of text).
+TRect PixelCellsOf(const TControl& control, const TCustomForm& form);
+
 class TFormLayout {
 public:
     explicit TFormLayout(const TCustomForm& form);
@@ -42,12 +45,8 @@ public:
     TRect PaintedCellsOf(const TControl& control) const;
 
 private:
-    // The cells of a control by its pixels alone.
-    TRect PixelCells(const TControl& control) const;
-    // Its pixels' cells moved by `shift` with its container, whose
-    // cells are known: a control that spans its container's height takes all its rows.
-    TRect MappedCells(const TControl& control, const TWinControl& container, TPoint shift) const;
-    // Lays out the children of `container`, whose cells are known, moved by `shift` with it.
+    // Lays out the children of `container`, whose cells are known and which has moved by
+    // `shift` from its pixels' cells, then their children.
     void LayChildren(const TWinControl& container, TPoint shift);
 
     const TCustomForm& FForm;
