@@ -54,8 +54,13 @@ TEST(LooksOnTheTerminalTest, EveryLookIsWholeWithItsSuggestionsWhileAWordIsCheck
                     dialog->FocusReplacement();
                     EXPECT_EQ(TerminalLayoutFaults(*dialog, cells), std::vector<std::string>{});
 
-                    // Each suggestion on its own row of the list.
+                    // The prompt reads apart from the field beside it, and each suggestion
+                    // stands on its own row of the list.
                     const TPaintedScreen screen(cells.X, cells.Y);
+                    // (Tab through the strip's edit has said again what its word is.)
+                    const std::string shown = ParseCaption(dialog->lblFound->Caption()).Text;
+                    EXPECT_NE(screen.Grid.Text().find(shown + " "), std::string::npos)
+                        << screen.Grid.Text();
                     const TRect list = screen.Hits.FindControl(dialog->lstSuggest)->Cells;
                     for (int i = 0; i < static_cast<int>(Suggestions.size()); ++i) {
                         const std::string& item = Suggestions[static_cast<size_t>(i)];
