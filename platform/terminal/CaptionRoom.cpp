@@ -277,7 +277,7 @@ std::vector<TRect> PaintedCells(const TSiblingCells& siblings) {
         if (IsFill(*siblings.Controls[i], siblings.Cells[i])) {
             for (size_t j = 0; j < count; ++j)
                 if (dynamic_cast<const TLabel*>(siblings.Controls[j]) &&
-                    Intersect(siblings.Cells[j], siblings.Cells[i]) == siblings.Cells[j])
+                    Holds(siblings.Cells[i], siblings.Cells[j]))
                     painted[i] = Union(painted[i], painted[j]);
         } else if (HasEnds(siblings, i)) {
             for (size_t j = 0; j < count; ++j)

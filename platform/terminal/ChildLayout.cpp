@@ -16,11 +16,6 @@
 
 namespace {
 
-bool Holds(const TRect& outer, const TRect& inner) {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
-}
-
 // Two frames this close in pixels would be drawn as two frames side by side on the grid; they
 // share one instead.
 bool NearlySame(const TRect& a, const TRect& b) {

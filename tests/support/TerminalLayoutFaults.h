@@ -6,8 +6,9 @@
 // controls and their cells.
 //
 // Two controls may share cells only where one rests on a backdrop painted below it (a panel
-// without caption, a group box, a bevel or a shape) inside that backdrop's frame; a label whose
-// caption runs on is judged by the cells it is painted into.
+// without caption, a group box, a bevel or a shape) inside that backdrop's frame, or where a
+// frame stands on the very cells of the frame below it, which shows as one. A control is judged
+// by the cells it is painted into (a caption that runs on or wraps, a fill that grows with it).
 
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
@@ -18,7 +19,6 @@
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/terminal/CellGrid.h"
-#include "platform/terminal/ControlPainters.h"
 #include "platform/terminal/FormLayout.h"
 #include "platform/terminal/PaintContext.h"
 #include "platform/terminal/ScreenPainter.h"
@@ -59,12 +59,6 @@ inline void CollectPlaced(const TPaintContext& context, TWinControl& container, 
     }
 }
 
-// Where a control's children and the controls resting on it may stand: inside its frame, or
-// between the two ends a thin box bevel draws.
-inline TRect InsideOf(const TControl& control, const TRect& cells) {
-    return InsideFrame(control, cells);
-}
-
 inline bool IsBackdrop(const TControl& control) {
     if (const auto* panel = dynamic_cast<const TPanel*>(&control))
         return panel->Caption().empty();
@@ -77,11 +71,6 @@ inline bool IsAncestor(const TControl& ancestor, const TControl& control) {
         if (parent == &ancestor)
             return true;
     return false;
-}
-
-inline bool Contains(const TRect& outer, const TRect& inner) {
-    return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
-           inner.Bottom <= outer.Bottom;
 }
 
 inline std::string ShownText(const TCellGrid& grid, const TRect& cells, int row) {
@@ -195,7 +184,7 @@ inline std::vector<std::string> TerminalLayoutFaults(TCustomForm& form, TPoint g
     PaintScreen(grid, hits, offset);
     const TFormCells place = FormCells(form);
     const TRect outer = Moved(place.Outer, {-offset.X, -offset.Y});
-    if (!Contains(grid.Bounds(), outer))
+    if (!Holds(grid.Bounds(), outer))
         fault("the window " + Describe(outer) + " reaches off the screen " +
               Describe(grid.Bounds()));
     if (form.BorderStyle() != bsNone) {
@@ -216,11 +205,11 @@ inline std::vector<std::string> TerminalLayoutFaults(TCustomForm& form, TPoint g
         const std::string name = NameOf(control) + " " + Describe(item.Painted);
         const TWinControl* parent = control.Parent();
         const TRect inside =
-            parent == &form ? clientCells : InsideOf(*parent, context.CellsOf(*parent));
-        if (!Contains(inside, item.Painted))
+            parent == &form ? clientCells : InsideFrame(*parent, context.CellsOf(*parent));
+        if (!Holds(inside, item.Painted))
             fault(name + " lies outside its parent " + NameOf(*parent) + "'s inside " +
                   Describe(inside));
-        else if (!Contains(grid.Bounds(), item.Painted))
+        else if (!Holds(grid.Bounds(), item.Painted))
             fault(name + " lies off the screen");
         const auto* label = dynamic_cast<const TLabel*>(&control);
         const bool wraps =
@@ -249,7 +238,7 @@ inline std::vector<std::string> TerminalLayoutFaults(TCustomForm& form, TPoint g
             // On a backdrop, inside its frame; or a frame drawn on the very cells of the frame
             // below it, which shows as one.
             if (IsBackdrop(*below.Control) &&
-                (Contains(InsideOf(*below.Control, below.Painted), above.Painted) ||
+                (Holds(InsideFrame(*below.Control, below.Painted), above.Painted) ||
                  (below.Painted == above.Painted && DrawsFrame(*below.Control, below.Painted) &&
                   DrawsFrame(*above.Control, above.Painted))))
                 continue;
