@@ -2,6 +2,7 @@
 // what it did, the reader's message with a non-zero exit on a damaged file, targets newer than
 // their sources left alone, and the usual command-line conventions.
 
+#include "platform/CommandLine.h"
 #include "platform/Files.h"
 #include "platform/dfm/FormConversion.h"
 
@@ -200,7 +201,7 @@ TEST_F(DfmConvToolTest, CommandLine) {
     const std::vector<Case> cases = {
         {"--help", 0, usage, ""},
         {"-h A.DFM", 0, usage, ""},
-        {"--version", 0, "dfmconv 1.0\n", ""},
+        {"--version", 0, "dfmconv (Morvanel) " + std::string(MorvanelVersion) + "\n", ""},
         {"", 2, "", "dfmconv: no file given\n" + usage},
         {"-x A.DFM", 2, "", "dfmconv: unknown option -x\n" + usage},
         {"--force A.DFM", 2, "", "dfmconv: unknown option --force\n" + usage},

@@ -7,6 +7,7 @@
 // says where the file is damaged. Exit code 0 when every file converted, 1 when one did not, 2 for
 // a wrong command line.
 
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -22,8 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* Version = "dfmconv 1.0";
 
 void Usage(std::ostream& out) {
     out << "usage: dfmconv [-f] [-o OUT] FILE...\n"
@@ -153,7 +152,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->Version) {
-        std::cout << Version << "\n";
+        PrintVersion("dfmconv");
         return 0;
     }
     bool allConverted = true;
