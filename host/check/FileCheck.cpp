@@ -28,7 +28,9 @@ TLoadedText LoadText(const TCheckTarget& target) {
     switch (FormFileKindOf(bytes)) {
     case TFormFileKind::fkResource:
     case TFormFileKind::fkStream:
-        return {TFileForm::BinaryForm, {seAnsi, FormResourceToText(bytes)}};
+        // The text the walker checks, its long strings broken between words.
+        return {TFileForm::BinaryForm,
+                {seAnsi, FormResourceToText(bytes, TChunkBreak::BetweenWords)}};
     case TFormFileKind::fkText:
         return {TFileForm::TextForm, DecodeSourceText(bytes)};
     case TFormFileKind::fkNone:

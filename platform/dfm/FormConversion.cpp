@@ -52,19 +52,19 @@ std::unique_ptr<FormObject> ReadText(std::string_view text) {
 
 std::string FormToText(std::string_view form) {
     if (FormFileKindOf(form) != TFormFileKind::fkText)
-        return FormResourceToText(form);
+        return FormResourceToText(form, TChunkBreak::BetweenWords);
     ReadTextForm(form);
     return std::string(form);
 }
 
 } // namespace
 
-std::string FormResourceToText(std::string_view binary) {
+std::string FormResourceToText(std::string_view binary, TChunkBreak breaks) {
     switch (FormFileKindOf(binary)) {
     case TFormFileKind::fkResource:
-        return WriteTextForm(*ReadFormResource(binary));
+        return WriteTextForm(*ReadFormResource(binary), breaks);
     case TFormFileKind::fkStream:
-        return WriteTextForm(*ReadFormStream(binary));
+        return WriteTextForm(*ReadFormStream(binary), breaks);
     case TFormFileKind::fkText:
         throw EParserError("byte offset 0: binary form expected, but this is a text form");
     case TFormFileKind::fkNone:
@@ -105,7 +105,8 @@ std::string FormTextOver(std::string_view text, std::string_view original) {
 }
 
 void ObjectResourceToText(std::istream& source, std::ostream& target) {
-    ConvertStream(source, target, FormResourceToText);
+    ConvertStream(source, target,
+                  [](std::string_view binary) { return FormResourceToText(binary); });
 }
 
 void ObjectTextToResource(std::istream& source, std::ostream& target) {
@@ -113,7 +114,8 @@ void ObjectTextToResource(std::istream& source, std::ostream& target) {
 }
 
 void ObjectResourceToText(std::string_view sourceFile, std::string_view targetFile) {
-    ConvertFile(sourceFile, targetFile, FormResourceToText);
+    ConvertFile(sourceFile, targetFile,
+                [](std::string_view binary) { return FormResourceToText(binary); });
 }
 
 void ObjectTextToResource(std::string_view sourceFile, std::string_view targetFile) {
