@@ -50,6 +50,20 @@ std::unique_ptr<FormObject> ReadText(std::string_view text) {
     return ReadTextForm(text);
 }
 
+std::unique_ptr<FormObject> ReadBinary(std::string_view binary) {
+    switch (FormFileKindOf(binary)) {
+    case TFormFileKind::fkResource:
+        return ReadFormResource(binary);
+    case TFormFileKind::fkStream:
+        return ReadFormStream(binary);
+    case TFormFileKind::fkText:
+        throw EParserError("byte offset 0: binary form expected, but this is a text form");
+    case TFormFileKind::fkNone:
+        break;
+    }
+    throw EParserError("byte offset 0: binary form expected (resource header $FF or \"TPF0\")");
+}
+
 std::string FormToText(std::string_view form) {
     if (FormFileKindOf(form) != TFormFileKind::fkText)
         return FormResourceToText(form, TChunkBreak::BetweenWords);
@@ -60,17 +74,11 @@ std::string FormToText(std::string_view form) {
 } // namespace
 
 std::string FormResourceToText(std::string_view binary, TChunkBreak breaks) {
-    switch (FormFileKindOf(binary)) {
-    case TFormFileKind::fkResource:
-        return WriteTextForm(*ReadFormResource(binary), breaks);
-    case TFormFileKind::fkStream:
-        return WriteTextForm(*ReadFormStream(binary), breaks);
-    case TFormFileKind::fkText:
-        throw EParserError("byte offset 0: binary form expected, but this is a text form");
-    case TFormFileKind::fkNone:
-        break;
-    }
-    throw EParserError("byte offset 0: binary form expected (resource header $FF or \"TPF0\")");
+    return WriteTextForm(*ReadBinary(binary), breaks);
+}
+
+std::string FormResourceToTextOver(std::string_view binary, std::string_view originalText) {
+    return WriteTextFormOver(*ReadBinary(binary), originalText);
 }
 
 std::string FormTextToResource(std::string_view text) {

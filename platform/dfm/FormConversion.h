@@ -16,6 +16,10 @@
 
 // A binary form file (with its resource header) or a bare binary stream, as text.
 std::string FormResourceToText(std::string_view binary, TChunkBreak breaks = TChunkBreak::AtLength);
+// A binary form as text written over `originalText`, the text form it was made from: every value
+// that did not change keeps that text's layout (see WriteTextFormOver in FormWriteBack.h), so a
+// text form converted to binary and back is the same file.
+std::string FormResourceToTextOver(std::string_view binary, std::string_view originalText);
 // A text form as a binary form file, with the resource header the old IDEs write.
 std::string FormTextToResource(std::string_view text);
 

@@ -21,6 +21,7 @@
 #include "platform/dfm/FormTree.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ std::unique_ptr<FormObject> ReadTextForm(std::string_view text);
 // reads back as the same value.
 enum class TChunkBreak : std::uint8_t { AtLength, BetweenWords };
 
+// Text that stands for properties as it is: the writer puts it in place of a property's line or
+// lines, from the indentation of the first to the end of the value (without its line end).
+using TKeptText = std::map<const FormProperty*, std::string>;
+
 // CR LF line ends, two blanks per level. Raises EParserError for a float that no decimal text
 // can give back (NaN, infinity), so a conversion never changes a value silently.
-std::string WriteTextForm(const FormObject& root, TChunkBreak breaks = TChunkBreak::AtLength);
+std::string WriteTextForm(const FormObject& root, TChunkBreak breaks = TChunkBreak::AtLength,
+                          const TKeptText* kept = nullptr);

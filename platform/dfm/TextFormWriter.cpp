@@ -72,7 +72,8 @@ bool IsWordBreak(std::uint32_t code) {
 
 class TextFormWriter {
 public:
-    TextFormWriter(std::string& out, TChunkBreak breaks) : out_(out), breaks_(breaks) {}
+    TextFormWriter(std::string& out, TChunkBreak breaks, const TKeptText* kept)
+        : out_(out), breaks_(breaks), kept_(kept) {}
 
     void WriteObject(const FormObject& object, int level) {
         // The text has one keyword for both flags; dropping one would change the form.
@@ -107,6 +108,13 @@ private:
 
     void WriteProperties(const std::vector<FormProperty>& properties, int level) {
         for (const auto& property : properties) {
+            if (kept_) {
+                if (const auto found = kept_->find(&property); found != kept_->end()) {
+                    out_ += found->second;
+                    out_ += "\r\n";
+                    continue;
+                }
+            }
             CheckName(property.Name, "property name", NameUse::Property);
             Indent(level);
             out_ += property.Name;
@@ -272,12 +280,13 @@ private:
 
     std::string& out_;
     TChunkBreak breaks_;
+    const TKeptText* kept_;
 };
 
 } // namespace
 
-std::string WriteTextForm(const FormObject& root, TChunkBreak breaks) {
+std::string WriteTextForm(const FormObject& root, TChunkBreak breaks, const TKeptText* kept) {
     std::string out;
-    TextFormWriter(out, breaks).WriteObject(root, 0);
+    TextFormWriter(out, breaks, kept).WriteObject(root, 0);
     return out;
 }

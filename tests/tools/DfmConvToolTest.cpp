@@ -125,6 +125,18 @@ TEST_F(DfmConvToolTest, TextConvertedOverItsBinaryFormKeepsItsEncodings) {
     EXPECT_EQ(ReadFileBytes(Path("FORM1.DFM")), form("\x06" + Short("New")));
 }
 
+// A text form of a recent IDE, whose floats have more digits than they need, through the program
+// to its binary form and back.
+TEST_F(DfmConvToolTest, BinaryConvertedOverItsTextFormKeepsItsLayout) {
+    const std::string text =
+        ReadFileBytes(MORVANEL_TEST_DATA "/../../platform/data/forms/RecentIde.txt");
+    Write("PLANNER.TXT", text);
+    ASSERT_EQ(Run("PLANNER.TXT").exitCode, 0);
+    const auto result = Run("PLANNER.DFM");
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(ReadFileBytes(Path("PLANNER.TXT")), text);
+}
+
 // `dfmconv *` after editing X.TXT must not put the older X.DFM's text over the edit.
 TEST_F(DfmConvToolTest, NewerTargetIsKeptUnlessForced) {
     const std::string edited = FormText.substr(0, FormText.find("'About '")) + "'Edited'" +
