@@ -21,16 +21,19 @@ bool IsBlank(char c) {
 class TJoiner {
 public:
     TJoiner(std::span<const std::string> lines, std::vector<std::string>& joined,
-            std::vector<std::vector<TJoinedFormText::TStoredChars>>& places)
-        : FStored(lines), FJoined(joined), FPlaces(places) {
+            std::vector<std::vector<TJoinedFormText::TStoredChars>>& places,
+            std::vector<std::size_t>& joinedLineOf)
+        : FStored(lines), FJoined(joined), FPlaces(places), FJoinedLineOf(joinedLineOf) {
         FJoined.assign(lines.size(), std::string());
         FPlaces.assign(lines.size(), {});
+        FJoinedLineOf.assign(lines.size(), 0);
     }
 
     void Join() {
         while (FLine < FStored.size()) {
             // A stored line that no value before it reaches starts a joined line of its own.
             FOut = FLine;
+            FJoinedLineOf[FLine] = FOut;
             FColumn = 0;
             CopyLine();
             ++FLine;
@@ -184,8 +187,11 @@ private:
         const std::size_t savedLine = FLine, savedColumn = FColumn;
         FLine = line;
         FColumn = column;
-        if (StartsValue())
+        if (StartsValue()) {
+            for (std::size_t passed = savedLine + 1; passed <= line; ++passed)
+                FJoinedLineOf[passed] = FOut;
             return true;
+        }
         FLine = savedLine;
         FColumn = savedColumn;
         return false;
@@ -194,6 +200,7 @@ private:
     std::span<const std::string> FStored;
     std::vector<std::string>& FJoined;
     std::vector<std::vector<TJoinedFormText::TStoredChars>>& FPlaces;
+    std::vector<std::size_t>& FJoinedLineOf;
     std::size_t FLine = 0;
     std::size_t FColumn = 0;
     // The joined line being written.
@@ -203,7 +210,7 @@ private:
 } // namespace
 
 TJoinedFormText::TJoinedFormText(std::span<const std::string> lines) {
-    TJoiner(lines, FLines, FPlaces).Join();
+    TJoiner(lines, FLines, FPlaces, FJoinedLineOf).Join();
 }
 
 TJoinedFormText TJoinedFormText::OfText(std::string_view text) {
@@ -252,4 +259,28 @@ TWordFinding TJoinedFormText::Stored(TWordFinding finding) const {
     if (end.Line == start.Line)
         finding.Length = finding.EndColumn - finding.Column;
     return finding;
+}
+
+std::int32_t TJoinedFormText::JoinedLineOf(std::int32_t line) const {
+    const auto at = static_cast<std::size_t>(line - 1);
+    return at < FJoinedLineOf.size() ? static_cast<std::int32_t>(FJoinedLineOf[at] + 1) : line;
+}
+
+bool TJoinedFormText::SameLine(std::int32_t line, const TJoinedFormText& other,
+                               std::int32_t otherLine) const {
+    const auto at = static_cast<std::size_t>(line - 1);
+    const auto otherAt = static_cast<std::size_t>(otherLine - 1);
+    if (FLines[at] != other.FLines[otherAt])
+        return false;
+    const auto& places = FPlaces[at];
+    const auto& otherPlaces = other.FPlaces[otherAt];
+    if (places.size() != otherPlaces.size())
+        return false;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        TStoredChars moved = otherPlaces[i];
+        moved.Start.Line += line - otherLine;
+        if (!(places[i] == moved))
+            return false;
+    }
+    return true;
 }

@@ -54,6 +54,15 @@ public:
     // column, the end of its raw word, and its length when it stands on one line.
     TWordFinding Stored(TWordFinding finding) const;
 
+    // The joined line (from 1) that holds the characters of stored line `line`: the line itself,
+    // or the line where the value it continues starts.
+    std::int32_t JoinedLineOf(std::int32_t line) const;
+
+    // Whether joined line `line` and line `otherLine` of `other` (from 1) hold the same text
+    // standing for the same stored characters, their lines counted from the joined line's own,
+    // so that a line moved by lines added above it is still the same.
+    bool SameLine(std::int32_t line, const TJoinedFormText& other, std::int32_t otherLine) const;
+
     // The stored characters a character of the joined text stands for: from `Start` to column
     // `Last` of its line.
     struct TStoredChars {
@@ -70,4 +79,6 @@ private:
     // For each line of the joined text that differs from its stored line, the stored characters
     // of each of its characters; empty for a line as stored.
     std::vector<std::vector<TStoredChars>> FPlaces;
+    // For each stored line, from 0, the joined line (from 0) that holds its characters.
+    std::vector<std::size_t> FJoinedLineOf;
 };
