@@ -78,14 +78,14 @@ TEST(FormStringsTest, AFindingTakesItsPlacesInTheStoredText) {
     finding.Column = 10;
     finding.Length = 7;
     const TWordFinding split = joined.Stored(finding);
-    EXPECT_EQ(TTextPlace(split.Line, split.Column), TTextPlace(2, 10));
-    EXPECT_EQ(TTextPlace(split.EndLine, split.EndColumn), TTextPlace(3, 10));
+    EXPECT_EQ((TTextPlace{split.Line, split.Column}), (TTextPlace{2, 10}));
+    EXPECT_EQ((TTextPlace{split.EndLine, split.EndColumn}), (TTextPlace{3, 10}));
     EXPECT_EQ(split.Length, 7) << "the raw word's own characters";
     // "Caf\xE9": on one stored line, the code of its last character counted in.
     finding.Column = 18;
     finding.Length = 4;
     const TWordFinding coded = joined.Stored(finding);
-    EXPECT_EQ(TTextPlace(coded.Line, coded.Column), TTextPlace(3, 15));
-    EXPECT_EQ(TTextPlace(coded.EndLine, coded.EndColumn), TTextPlace(3, 23));
+    EXPECT_EQ((TTextPlace{coded.Line, coded.Column}), (TTextPlace{3, 15}));
+    EXPECT_EQ((TTextPlace{coded.EndLine, coded.EndColumn}), (TTextPlace{3, 23}));
     EXPECT_EQ(coded.Length, 8);
 }

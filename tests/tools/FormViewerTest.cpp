@@ -29,10 +29,6 @@ protected:
     void TearDown() override { Screen->SetSize(std::nullopt); }
 };
 
-bool Has(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 } // namespace
 
 TEST_F(FormViewerTest, EveryFormOfTheSampleOpensAndIsLaidOut) {
