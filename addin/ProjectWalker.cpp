@@ -51,7 +51,7 @@ public:
 void TMainForm::PlaceWindows() {
     const TIniFile desktop(ChangeFileExt(ProjectFile, ".DSK"));
     PlaceFromDesktop(*IDESpeller, desktop, "EditWindow0", {210, 119, 430, 300});
-    IDESpeller->Settings = {AutoSuggest, ShowGlyphs, Suggestions, SyntaxHi};
+    IDESpeller->Settings = {AutoSuggest, ShowGlyphs, Suggestions, NearMisses, SyntaxHi};
     IDESpeller->Show();
     PlaceFromDesktop(*IDESpeller->SpellDlg1->Dialog(), desktop, "PropertyInspector",
                      {1, 99, 197, 380});
@@ -136,7 +136,7 @@ int TMainForm::CheckFile(std::string FileName) {
         return CheckCancelled;
     if (!IDESpeller->Editor1->Modified())
         return 1;
-    IDESpeller->Editor1->SaveToFile(EditFile);
+    IDESpeller->SaveReviewFile(EditFile);
     if (!isForm)
         return 1;
     if (OverWrite || MessageDlg(FileName + " already exists. Overwrite?", mtConfirmation,

@@ -24,13 +24,6 @@ void PaintControl(TPaintContext& context, TControl& control, const TRect& cells)
 using TControlPainter = std::function<bool(TPaintContext&, TControl&, const TRect&)>;
 void AddControlPainter(TControlPainter painter);
 
-// The cells `control` is painted into, within `room` (its parent's area): its own cells, except
-// that a one-line caption of a label or check box that needs more cells than the control has
-// runs on along its row over the cells that no other control of its parent covers, inside its
-// parent's frame, and is cut a blank short of the next control. The control keeps its pixel
-// bounds; only its picture grows.
-TRect PaintedCells(const TPaintContext& context, const TControl& control, const TRect& room);
-
 // The painters by kind, for the dispatch.
 class TLabel;
 class TCustomEdit;

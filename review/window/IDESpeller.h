@@ -29,7 +29,8 @@ struct TReviewSettings {
     bool AutoSuggest = false;
     bool ShowGlyphs = false;
     std::int16_t Suggestions = 0;
-    bool SyntaxHi = false; // paint syntax colours
+    bool NearMisses = false; // suggestions in the near-miss ranking, else the fixed one
+    bool SyntaxHi = false;   // paint syntax colours
 };
 
 class TIDESpeller : public TForm {
@@ -63,6 +64,8 @@ public:
     // syntax states of the editor's lines, also with the painter off: the buffer and the
     // walker read them. The editor is repainted as soon as the lines it shows are built.
     void PrepareView(const std::string& FileName);
+    // Writes the editor's text to `FileName` (the editor's save), which clears "Modified".
+    void SaveReviewFile(const std::string& FileName);
     // Converts every paragraph of the editor between the ANSI and the OEM character sets. The
     // editor's modified flag stays as it was: a conversion is no change by the user.
     void LinesAnsiToOem();
@@ -70,7 +73,7 @@ public:
 
     // The editor's fixed font from the host's editor settings.
     void FormCreate(TObject* sender);
-    // Hands the settings AutoSuggest, ShowGlyphs and Suggestions to SpellDlg1.
+    // Hands the settings AutoSuggest, ShowGlyphs, Suggestions and NearMisses to SpellDlg1.
     void FormShow(TObject* sender);
     // Keeps the scroll bar at the right end of the status bar and the status field up to it.
     void FormResize(TObject* sender);
@@ -81,6 +84,14 @@ public:
     void FormClose(TObject* sender, TCloseAction& action);
 
     void DefinePublished(TPublished& published) override;
+
+private:
+    // The status text matters more than the caret's column: where the scroll bar would cover
+    // the text (in a narrow window, or with a long status), the bar goes and the status field
+    // takes its place.
+    void FitStatusBar();
+    // "Modified" shows while the editor's text differs from the file's.
+    void ShowModified();
 };
 
 // The review window while the main dialog is shown; null otherwise.

@@ -246,6 +246,9 @@ TEST_F(TerminalDriverTest, HelpOpensInAScrollableViewerThatEscCloses) {
     THelpViewer* viewer = Driver->HelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(Screen->ActiveForm(), viewer);
+    // A window that keeps itself in front, as a waiting spelling dialog does, stays behind it.
+    Screen->BringToFront(dialog.Form.get());
+    EXPECT_EQ(Screen->VisibleForms().front(), viewer);
     Terminal->ThrowWhenEmpty = false;
     Terminal->Press(TTerminalKey::Down);
     Driver->Idle();
@@ -318,7 +321,7 @@ TEST_F(TerminalDriverTest, TheWindowMenuMovesSizesAndClosesAFormFromTheKeyboard)
     bool closed = false;
     form.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
     form.Show();
-    auto keys = [&](std::vector<TTerminalInput> inputs) {
+    auto keys = [&](const std::vector<TTerminalInput>& inputs) {
         for (const TTerminalInput& input : inputs) {
             Terminal->Inputs.push_back(input);
             Driver->Idle();

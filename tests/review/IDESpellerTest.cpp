@@ -25,6 +25,7 @@
 #include "review/window/Highlight.h"
 #include "tests/platform/TerminalTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TerminalLayoutFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 std::vector<std::string> UnitLines(int count) {
     const std::vector<std::string> pattern{"begin", "  s := 'text'; { note }", "end;"};
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(pattern[static_cast<std::size_t>(i % 3)]);
     return lines;
@@ -169,6 +171,38 @@ TEST_F(IDESpellerTest, TheStatusFieldReachesUpToTheScrollBarAtTheRightEnd) {
     EXPECT_EQ(Window->Bevel3->Width(), 237) << "the resource's width fits its window";
     Window->SetWidth(700);
     EXPECT_EQ(Window->ScrollBar1->Left(), 700 - 169 - 24);
+    EXPECT_EQ(Window->Bevel3->Width(), 700 - 169 - 24 - 188 - 7);
+}
+
+TEST_F(IDESpellerTest, TheStatusTextIsNeverCoveredAndModifiedFollowsTheEditor) {
+    Load({"program Demo;", "begin", "end."}, "DEMO.DPR");
+    // Where the demo's desktop puts the window: the bar would cover the project file's status.
+    Window->SetBounds(208, 0, 424, 464);
+    Window->Show();
+    Window->PrepareView(Folder / "DEMO.DPR");
+    EXPECT_FALSE(Window->ScrollBar1->Visible());
+    EXPECT_EQ(Window->Bevel3->Left() + Window->Bevel3->Width() + 7,
+              Window->ScrollBar1->Left() + Window->ScrollBar1->Width())
+        << "the status field takes the bar's place";
+    EXPECT_FALSE(Window->lblModified->Visible()) << "nothing changed the file yet";
+    EXPECT_EQ(TerminalLayoutFaults(*Window, {80, 30}), std::vector<std::string>{});
+    const std::string screen = TPaintedScreen(80, 30).Grid.Text();
+    EXPECT_NE(screen.find("Spell Checking Project"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("File..."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Modified"), std::string::npos) << screen;
+
+    Editor().SetFocus();
+    TScriptedUser user;
+    user.Type("x");
+    ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_TRUE(Window->lblModified->Visible());
+    EXPECT_NE(TPaintedScreen(80, 30).Grid.Text().find("Modified"), std::string::npos);
+    Window->SaveReviewFile(Folder / "DEMO.DPR");
+    EXPECT_FALSE(Window->lblModified->Visible()) << "saved";
+
+    // A wide window has room for both.
+    Window->SetWidth(700);
+    EXPECT_TRUE(Window->ScrollBar1->Visible());
     EXPECT_EQ(Window->Bevel3->Width(), 700 - 169 - 24 - 188 - 7);
 }
 
