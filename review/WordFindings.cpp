@@ -8,8 +8,14 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
     const TFindingKind kind = found.TooLong        ? TFindingKind::TooLong
                               : mode == bmComments ? TFindingKind::Comment
                                                    : TFindingKind::String;
-    return {found.Paragraph, found.Position, found.Length, kind, AnsiToUtf8(OemToAnsi(found.Word)),
-            found.AmpPos};
+    return {found.Paragraph,
+            found.Position,
+            found.Length,
+            kind,
+            AnsiToUtf8(OemToAnsi(found.Word)),
+            found.AmpPos,
+            found.Paragraph,
+            found.Position + found.Length};
 }
 
 bool ComesBefore(const TWordFinding& a, const TWordFinding& b) {

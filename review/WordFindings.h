@@ -38,6 +38,11 @@ struct TWordFinding {
     std::string Word;
     // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
     std::int16_t Accelerator = 0;
+    // Line and column, from 1, of the character after the raw word's last one. Another line than
+    // `Line` only for a word of a form's string that the form's text breaks into chunks on two
+    // lines (FormStrings.h); `Length` then counts the raw word's own characters.
+    std::int32_t EndLine = 0;
+    std::int32_t EndColumn = 0;
     // The part of Word that is wrong (UTF-8), as the code-aware rules find it: Word is a token
     // (an identifier they check part by part), Part the first of its parts that no dictionary or
     // vocabulary knows, or the whole of Word. Empty under the add-in's rules.

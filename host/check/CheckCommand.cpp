@@ -86,7 +86,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csClean;
     }
     if (options.Version) {
-        std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
+        PrintVersion("tyrsel");
         return csClean;
     }
     if (const std::optional<std::string> wrong = OpenDictionaries(options.Dictionaries)) {

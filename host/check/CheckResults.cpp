@@ -87,6 +87,8 @@ std::string PackResult(const TFileResult& result) {
         pack.Text(finding.Fix);
         pack.Text(finding.Component);
         pack.Number(static_cast<std::uint16_t>(finding.Accelerator));
+        pack.Number(static_cast<std::uint32_t>(finding.EndLine));
+        pack.Number(static_cast<std::uint32_t>(finding.EndColumn));
     }
     return std::move(pack).Bytes();
 }
@@ -109,6 +111,8 @@ TFileResult UnpackResult(std::string_view bytes) {
         finding.Fix = unpack.Text();
         finding.Component = unpack.Text();
         finding.Accelerator = static_cast<std::int16_t>(unpack.Number());
+        finding.EndLine = static_cast<std::int32_t>(unpack.Number());
+        finding.EndColumn = static_cast<std::int32_t>(unpack.Number());
     }
     if (!unpack.AtEnd())
         throw std::runtime_error("a packed result has bytes after its end");

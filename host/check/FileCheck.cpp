@@ -7,10 +7,12 @@
 #include "platform/dfm/FormFileKind.h"
 #include "platform/dfm/TextForm.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/FormStrings.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,9 @@ TLoadedText LoadText(const TCheckTarget& target) {
     switch (FormFileKindOf(bytes)) {
     case TFormFileKind::fkResource:
     case TFormFileKind::fkStream:
-        return {TFileForm::BinaryForm, {seAnsi, FormResourceToText(bytes)}};
+        // The text the walker checks, its long strings broken between words.
+        return {TFileForm::BinaryForm,
+                {seAnsi, FormResourceToText(bytes, TChunkBreak::BetweenWords)}};
     case TFormFileKind::fkText:
         return {TFileForm::TextForm, DecodeSourceText(bytes)};
     case TFormFileKind::fkNone:
@@ -61,8 +65,12 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         result.Form = loaded.Form;
         result.Encoding = loaded.Text.Encoding;
 
+        // A form's words are found in its strings joined, and reported where they stand.
+        std::optional<TJoinedFormText> joined;
+        if (target.Form)
+            joined = TJoinedFormText::OfText(loaded.Text.Ansi);
         TOvcTextFileEditor editor(nullptr);
-        editor.SetText(loaded.Text.Ansi);
+        editor.SetText(joined ? joined->Text() : loaded.Text.Ansi);
         const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
         const TTextState state{states.get()};
         const auto lookup = [this](const std::string& word) {
@@ -72,7 +80,8 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         const auto scan = [&](TBufferMode mode) {
             TUnknownWordScan(editor, mode, state, lookup)
                 .Scan(1, 0, false, [&](const TUnknownWord& word) {
-                    findings.push_back({FindingOf(word, mode), {}, {}, {}});
+                    const TWordFinding found = FindingOf(word, mode);
+                    findings.push_back({joined ? joined->Stored(found) : found, {}, {}, {}});
                 });
         };
         if (FSettings.Strings)

@@ -17,6 +17,11 @@
 
 namespace {
 
+std::vector<TControlPainter>& AddedPainters() {
+    static std::vector<TControlPainter> painters;
+    return painters;
+}
+
 // Calls `paint` when `control` is a T; answers whether it was.
 template <class T, class TPaint>
 bool Try(TPaintContext& context, TControl& control, const TRect& cells, TPaint paint) {
@@ -29,10 +34,18 @@ bool Try(TPaintContext& context, TControl& control, const TRect& cells, TPaint p
 
 } // namespace
 
+void AddControlPainter(TControlPainter painter) {
+    AddedPainters().push_back(std::move(painter));
+}
+
 void PaintControl(TPaintContext& context, TControl& control, const TRect& cells) {
     const size_t hits = context.Hits.Size();
+    const auto& added = AddedPainters();
+    const bool painted =
+        std::any_of(added.rbegin(), added.rend(),
+                    [&](const TControlPainter& paint) { return paint(context, control, cells); });
     // Most derived kinds first.
-    Try<THelpText>(context, control, cells, PaintHelpText) ||
+    painted || Try<THelpText>(context, control, cells, PaintHelpText) ||
         Try<TOvcCustomEditor>(context, control, cells, PaintEditor) ||
         Try<TOvcBaseEntryField>(context, control, cells, PaintEntryField) ||
         Try<TSpinEdit>(context, control, cells, PaintSpinEdit) ||

@@ -14,7 +14,15 @@
 
 #include "platform/terminal/PaintContext.h"
 
+#include <functional>
+
 void PaintControl(TPaintContext& context, TControl& control, const TRect& cells);
+
+// A painter that a program adds for control classes of its own (a viewer's controls for the forms
+// of other class libraries): it paints `control` and answers true, or answers false for a control
+// that is not of its kinds. Added painters are tried before the platform's, the latest first.
+using TControlPainter = std::function<bool(TPaintContext&, TControl&, const TRect&)>;
+void AddControlPainter(TControlPainter painter);
 
 // The painters by kind, for the dispatch.
 class TLabel;

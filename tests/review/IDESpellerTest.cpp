@@ -341,9 +341,9 @@ TEST_F(IDESpellerTest, ClosingTheWindowDuringAScanLeavesTheBufferWithoutStates) 
     })) << user.Failure();
     EXPECT_EQ(user.StepsLeft(), 0u);
     EXPECT_EQ(SyntaxList, nullptr);
-    // From line 3 on every quote counts, the one in the comment too, as with no states: the
-    // string region opened there goes on into line 4.
-    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "s", "c"}));
+    // From line 3 on every quote counts, the one in the comment too, as with no states; the
+    // string region opened there ends with its line.
+    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "s", "three"}));
 }
 
 TEST_F(IDESpellerTest, ConvertingTheLinesKeepsTheModifiedFlagAndCannotBeUndone) {

@@ -5,6 +5,7 @@
 // for a wrong command line or a FILE that cannot be read or edited here, 1 when the terminal
 // cannot be used.
 
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/app/Application.h"
 #include "platform/terminal/NcursesTerminal.h"
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* Version = "spellpad 1.0";
 
 void Usage(std::ostream& out) {
     out << "usage: spellpad [FILE]\n"
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argument == "--version") {
-            std::cout << Version << "\n";
+            PrintVersion("spellpad");
             return 0;
         }
         if ((argument.size() > 1 && argument[0] == '-') || file) {
