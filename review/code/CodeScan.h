@@ -34,6 +34,10 @@ class TDictionary;
 class TShippedWords;
 class TCodeText;
 
+// The rules a check without a window reports by: exactly the words the add-in's interactive
+// check asks about (TUnknownWordScan over the 16-bit lexer's states), or these.
+enum class TRuleSet : std::uint8_t { AsAddin, CodeAware };
+
 // What the text is: a Pascal source (a project, unit, package or include file), or a form in
 // its text form, whose strings alone are checked.
 enum class TTextKind : std::uint8_t { PascalSource, Form };
