@@ -85,8 +85,8 @@ struct TCodeScan::TImpl {
             for (auto match = std::cregex_iterator(line.data(), line.data() + line.size(), pattern);
                  match != std::cregex_iterator(); ++match) {
                 const auto start = static_cast<std::size_t>(match->position());
-                if (start <= token.Start && start + static_cast<std::size_t>(match->length()) >=
-                                                token.End)
+                if (start <= token.Start &&
+                    start + static_cast<std::size_t>(match->length()) >= token.End)
                     return true;
             }
         }
@@ -205,7 +205,8 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             return;
         std::optional<std::string> wrong;
         for (const TSpan part : TokenParts(raw)) {
-            const std::string partText = Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
+            const std::string partText =
+                Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
             if (!impl.IsKnown(partText, text)) {
                 wrong = partText;
                 break;

@@ -21,9 +21,12 @@ constexpr TCharSet Blanks = TCharSet::Of(" \t\r\f\v");
 constexpr TCharSet Leading = TCharSet::Of("([{<\"'`*-");
 constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 
-constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
-    "word",   "url",  "email",  "markup", "path",    "format-specifier",
-    "file-name", "digits", "hex", "date-time-pattern", "acronym"};
+constexpr std::array<std::string_view, TokenRuleCount> RuleNames{"word",      "url",
+                                                                 "email",     "markup",
+                                                                 "path",      "format-specifier",
+                                                                 "file-name", "digits",
+                                                                 "hex",       "date-time-pattern",
+                                                                 "acronym"};
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -44,8 +47,7 @@ bool IsUrl(std::string_view token) {
 
 bool IsEmail(std::string_view token) {
     const std::size_t at = token.find('@');
-    return at != std::string_view::npos && at > 0 &&
-           token.find('.', at) != std::string_view::npos;
+    return at != std::string_view::npos && at > 0 && token.find('.', at) != std::string_view::npos;
 }
 
 // HTML, CSS, SQL operators, INI and registry values: the signs of code that prose holds not.
@@ -97,7 +99,8 @@ bool IsDateTimePattern(std::string_view token) {
             return false;
         if (!Letters.Contains(c) && !TCharSet::Of("/:-. ").Contains(c))
             return false;
-        doubled = doubled || (i > 0 && patternLetters.Contains(c) && LowCase(token[i - 1]) == LowCase(c));
+        doubled =
+            doubled || (i > 0 && patternLetters.Contains(c) && LowCase(token[i - 1]) == LowCase(c));
     }
     return doubled;
 }
