@@ -117,7 +117,7 @@ def pascal_terms(known, common):
         if count < MIN_FILES or word in known:
             continue
         slips = {w for key in one_slip(word) for w in near.get(key, ())} - {word}
-        if len(word) >= 4 and slips and count < NEAR_NAME_FILES:
+        if len(word) >= 3 and slips and count < NEAR_NAME_FILES:
             continue
         terms.add(word)
     return terms

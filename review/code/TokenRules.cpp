@@ -106,6 +106,8 @@ bool IsDateTimePattern(std::string_view token) {
 }
 
 bool IsAcronym(std::string_view token) {
+    if (token.ends_with("'s"))
+        token.remove_suffix(2);
     std::size_t letters = 0;
     for (char c : token) {
         if (Lower.Contains(c) || OtherLetters.Contains(c))
