@@ -1,5 +1,5 @@
 // The code-aware rules over real code, for tuning them (see bench/real-code/README.md):
-//   CodeRules check [--strings] [--comments] FILE...
+//   CodeRules check [--strings] [--comments] [--file-list LIST] FILE...
 //       the findings of every file, with the vocabulary of all their identifiers, as JSON of
 //       the shape of tyrsel check's report (file, line, column, word, kind, part, confidence)
 //   CodeRules rule-costs FILE...
@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,13 +150,19 @@ int main(int argc, char** argv) {
         return RuleCosts(args);
     TCodeScanModes modes{false, false};
     std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        if (arg == "--strings")
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--strings") {
             modes.Strings = true;
-        else if (arg == "--comments")
+        } else if (args[i] == "--comments") {
             modes.Comments = true;
-        else
-            files.push_back(arg);
+        } else if (args[i] == "--file-list" && i + 1 < args.size()) {
+            std::istringstream list(ReadFileBytes(args[++i]));
+            for (std::string file; std::getline(list, file);)
+                if (!file.empty())
+                    files.push_back(file);
+        } else {
+            files.push_back(args[i]);
+        }
     }
     return Check(files, modes);
 }

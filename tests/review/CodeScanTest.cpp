@@ -29,8 +29,8 @@ protected:
         TCodeScan scan(*FDictionary, rules, {project, FShipped.get()});
         std::vector<std::string> found;
         for (const TWordFinding& f : scan.Scan(text, kind, {true, true}))
-            found.push_back(std::to_string(f.Line) + ":" + std::to_string(f.Column) + " " +
-                            f.Word + (f.Part == f.Word ? "" : "/" + f.Part) +
+            found.push_back(std::to_string(f.Line) + ":" + std::to_string(f.Column) + " " + f.Word +
+                            (f.Part == f.Word ? "" : "/" + f.Part) +
                             (f.Confidence == TConfidence::LikelyMisspelling ? "!" : ""));
         return found;
     }
@@ -118,8 +118,9 @@ TEST_F(CodeScan, FollowsTheFilesMarkers) {
 }
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
-    EXPECT_EQ(Found("// recieve the mesage, teh xqzvbw\n"),
-              (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:24 teh", "1:28 xqzvbw"}));
+    EXPECT_EQ(
+        Found("// recieve the mesage, teh xqzvbw\n"),
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:24 teh", "1:28 xqzvbw"}));
 }
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
@@ -137,9 +138,10 @@ TEST_F(CodeScan, ChecksAFormsStringsJoined) {
 
 TEST(Vocabulary, HoldsTheIdentifiersOfTheCodeAndTheirParts) {
     const TVocabulary words = IdentifiersOf("procedure TDirItem.GetWindowWord; // NotThis\n"
-                                            "begin s := 'NorThis'; {$DEFINE NorDirective} end;");
-    EXPECT_EQ(words.Words(), (std::vector<std::string>{"dir", "get", "getwindowword", "item", "s",
-                                                       "tdiritem", "window", "word"}));
+                                            "begin s := 'NorThis'; {$IFDEF MSWINDOWS} end;");
+    EXPECT_EQ(words.Words(),
+              (std::vector<std::string>{"dir", "get", "getwindowword", "ifdef", "item", "mswindows",
+                                        "s", "tdiritem", "window", "word"}));
     EXPECT_TRUE(words.Contains("TDIRITEM"));
     EXPECT_FALSE(words.Contains("notthis"));
 }

@@ -35,7 +35,14 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         // Checked by their parts.
         {"and/or", TTokenRule::Word},
         {"TAboutBox", TTokenRule::Word},
-        {"Classes.TStringList", TTokenRule::Word},
+        {"Classes.TStringList", TTokenRule::QualifiedName},
+        {"javax.swing.border", TTokenRule::QualifiedName},
+        {".notdef", TTokenRule::FileName},
+        {"$EXTRAOPT", TTokenRule::Sigil},
+        {"@defgroup", TTokenRule::Sigil},
+        {"IEND\xAE"
+         "B",
+         TTokenRule::Binary},
         {"MERCHANTABILITY", TTokenRule::Word},
         {"doesn't", TTokenRule::Word},
         {"madam", TTokenRule::Word},
