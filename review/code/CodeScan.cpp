@@ -44,6 +44,22 @@ bool IsAllCapitals(std::string_view word) {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// The words of a line's text, of this many letters at least, of which more than half are unknown
+// make it text of another language.
+constexpr std::size_t ForeignWords = 4;
+constexpr std::size_t ForeignWordLength = 3;
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A string that holds a directive ('{$mode objfpc}'), as code that writes code does.
+bool IsDirectiveText(std::string_view text) {
+    while (!text.empty() && (text.front() == '\'' || text.front() == ' '))
+        text.remove_prefix(1);
+    return text.starts_with("{$") || text.starts_with("(*$");
+}
+
 std::vector<std::regex> Compiled(const std::vector<std::string>& patterns) {
     std::vector<std::regex> compiled;
     for (const std::string& pattern : patterns) {
@@ -72,6 +88,28 @@ struct TCodeScan::TImpl {
             return true;
         TShippedWords* shipped = Vocabularies.Shipped;
         return shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem)));
+    }
+
+    // Whether most words of a comment's or string's text on a line are unknown: a language other
+    // than English, where each word would be a finding.
+    bool IsForeign(std::string_view region, const TCodeText& text) {
+        std::size_t words = 0;
+        std::size_t unknown = 0;
+        for (std::size_t at = 0; at < region.size();) {
+            if (!IsAsciiLetter(region[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < region.size() && IsAsciiLetter(region[end]))
+                ++end;
+            if (end - at >= ForeignWordLength) {
+                ++words;
+                unknown += !IsKnown(region.substr(at, end - at), text);
+            }
+            at = end;
+        }
+        return words >= ForeignWords && 2 * unknown > words;
     }
 
     // A word of the project, the configuration or the file's markers.
@@ -167,6 +205,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     TSpan lastRegion;
     bool regionIsCode = false;
     bool regionNamesAuthors = false;
+    bool regionIsForeign = false;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -186,10 +225,12 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             regionParagraph = paragraph;
             lastRegion = region;
             const std::string_view regionText = line.substr(region.Start, region.Size());
-            regionIsCode = mode == bmComments && IsCommentedOutCode(CommentBody(regionText));
+            regionIsCode = mode == bmComments ? IsCommentedOutCode(CommentBody(regionText))
+                                              : IsDirectiveText(regionText);
             regionNamesAuthors = IsAuthorLine(regionText);
+            regionIsForeign = impl.IsForeign(regionText, text);
         }
-        if (regionIsCode)
+        if (regionIsCode || regionIsForeign)
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&

@@ -23,8 +23,8 @@ constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 
 // By the order of TTokenRule.
 constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
-    "word",           "url",   "email",  "markup", "path", "format-specifier",  "file-name",
-    "qualified-name", "sigil", "binary", "digits", "hex",  "date-time-pattern", "acronym"};
+    "word",           "url",   "email",     "markup", "path", "format-specifier",  "file-name",
+    "qualified-name", "sigil", "non-ascii", "digits", "hex",  "date-time-pattern", "acronym"};
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -50,7 +50,13 @@ bool IsEmail(std::string_view token) {
 
 // HTML, CSS, SQL operators, INI and registry values: the signs of code that prose holds not.
 bool IsMarkup(std::string_view token) {
-    return Any(token, TCharSet::Of("<>=|{}^~"));
+    if (Any(token, TCharSet::Of("<>=|{}^~[]")))
+        return true;
+    // A call or a declaration (Foo(x), __declspec(dllexport); word(s) is prose.
+    const std::size_t open = token.find('(');
+    return (open != std::string_view::npos && token.substr(open) != "(s)" &&
+            token.substr(open) != "(es)") ||
+           token.find(')') < open;
 }
 
 bool IsPath(std::string_view token) {
@@ -97,14 +103,12 @@ bool HasSigil(std::string_view token) {
     return token.size() > 1 && (token[0] == '$' || token[0] == '@') && Letters.Contains(token[1]);
 }
 
-// Control characters, and the signs of code page 1252 above 127 that are no letters: what a
-// string of binary data holds.
-bool IsBinary(std::string_view token) {
-    constexpr TCharSet letters1252 = TCharSet::Of("\x8A\x8C\x8E\x9A\x9C\x9E\x9F");
-    return std::any_of(token.begin(), token.end(), [&](char c) {
+// Control characters and any character beyond ASCII: binary data, or text of another language
+// or code page, which no English word is.
+bool IsNonAscii(std::string_view token) {
+    return std::any_of(token.begin(), token.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || (byte >= 0x80 && byte < 0xC0 && !letters1252.Contains(c)) ||
-               byte == 0xD7 || byte == 0xF7;
+        return byte < 0x20 || byte >= 0x80;
     });
 }
 
@@ -206,8 +210,8 @@ TTokenRule TokenRuleOf(std::string_view token) {
         return TTokenRule::Hex;
     if (HasSigil(token))
         return TTokenRule::Sigil;
-    if (IsBinary(token))
-        return TTokenRule::Binary;
+    if (IsNonAscii(token))
+        return TTokenRule::NonAscii;
     if (Any(token, DigitChars))
         return TTokenRule::Digits;
     if (IsDateTimePattern(token))
@@ -262,9 +266,9 @@ std::vector<TSpan> TokenParts(std::string_view token) {
 
 bool IsAuthorLine(std::string_view text) {
     const std::string lowered = Lowered(text);
-    constexpr std::array<std::string_view, 12> signs{
-        "copyright",   "(c)",        "\xA9",      "author",     "written by", "contributed by",
-        "contributor", "maintainer", "thanks to", "created by", "ported by",  "modified by"};
+    constexpr auto signs = std::to_array<std::string_view>(
+        {"copyright", "(c)", "\xA9", "author", "written by", "contributed by", "contributor",
+         "maintainer", "thanks to", "created by", "ported by", "modified by", "by:"});
     // An e-mail address: a letter on both sides of an at sign, a dot after it.
     for (std::size_t at = lowered.find('@'); at != std::string::npos;
          at = lowered.find('@', at + 1))

@@ -6,8 +6,8 @@
 // - a token that is plainly no word is passed over: a URL, an e-mail address, markup or a
 //   key=value pair, a path or an escape, a format specifier, a file name, an extension or a
 //   domain, a qualified name (javax.swing, TForm.Create), a name with a sigil ($EXTRAOPT,
-//   @param), binary data, anything with a digit (Windows95, 12s, a GUID, a version), a hex
-//   number, a date or time pattern;
+//   @param), binary data or text beyond ASCII (another language), anything with a digit (Windows95,
+//   12s, a GUID, a version), a hex number, a date or time pattern;
 // - a word in capitals of up to four letters is an acronym (GDI, VCL);
 // - any other token is checked by its parts: an identifier splits at underscores, dots and
 //   changes of case (TAboutBox: T About Box; HTMLParser: HTML Parser), a word joined by slashes
@@ -30,7 +30,7 @@ enum class TTokenRule : std::uint8_t {
     FileName,
     QualifiedName,
     Sigil,
-    Binary,
+    NonAscii,
     Digits,
     Hex,
     DateTimePattern,

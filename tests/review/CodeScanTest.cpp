@@ -119,8 +119,14 @@ TEST_F(CodeScan, FollowsTheFilesMarkers) {
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
     EXPECT_EQ(
-        Found("// recieve the mesage, teh xqzvbw\n"),
-        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:24 teh", "1:28 xqzvbw"}));
+        Found("// recieve the mesage, or teh xqzvbw reply of the server\n"),
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:27 teh", "1:31 xqzvbw"}));
+}
+
+TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
+    EXPECT_EQ(Found("// Dieser Wert wird nicht gesetzt, wenn er fehlt\n"
+                    "// This vlaue is not set when it is missing\n"),
+              std::vector<std::string>{"2:9 vlaue!"});
 }
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {

@@ -42,10 +42,13 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         {"@defgroup", TTokenRule::Sigil},
         {"IEND\xAE"
          "B",
-         TTokenRule::Binary},
+         TTokenRule::NonAscii},
         {"MERCHANTABILITY", TTokenRule::Word},
         {"doesn't", TTokenRule::Word},
         {"madam", TTokenRule::Word},
+        {"file(s)", TTokenRule::Word},
+        {"__declspec(dllexport", TTokenRule::Markup},
+        {"caf\xE9", TTokenRule::NonAscii},
     };
     for (const auto& [token, rule] : cases)
         EXPECT_EQ(TokenRuleName(TokenRuleOf(token)), TokenRuleName(rule)) << token;
