@@ -48,6 +48,17 @@ bool IsAllCapitals(std::string_view word) {
 // make it text of another language.
 constexpr std::size_t ForeignWords = 4;
 constexpr std::size_t ForeignWordLength = 3;
+constexpr std::size_t CompoundPartLength = 3;
+constexpr std::size_t CompoundLength = 8;
+
+// A string whose text holds no blank: one token, a name or a key rather than a message.
+bool IsOneTokenString(std::string_view region) {
+    while (!region.empty() && region.front() == '\'')
+        region.remove_prefix(1);
+    while (!region.empty() && region.back() == '\'')
+        region.remove_suffix(1);
+    return region.find_first_of(" \t") == std::string_view::npos;
+}
 
 bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -88,6 +99,18 @@ struct TCodeScan::TImpl {
             return true;
         TShippedWords* shipped = Vocabularies.Shipped;
         return shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem)));
+    }
+
+    // Two words run together (keypresses, headerpos), each of CompoundPartLength letters or
+    // more, CompoundLength together: a name made in code, seldom a slip.
+    bool IsCompound(std::string_view part, const TCodeText& text) {
+        if (part.size() < CompoundLength || part.find('\'') != std::string_view::npos)
+            return false;
+        for (std::size_t split = CompoundPartLength; split + CompoundPartLength <= part.size();
+             ++split)
+            if (IsKnown(part.substr(0, split), text) && IsKnown(part.substr(split), text))
+                return true;
+        return false;
     }
 
     // Whether most words of a comment's or string's text on a line are unknown: a language other
@@ -206,6 +229,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     bool regionIsCode = false;
     bool regionNamesAuthors = false;
     bool regionIsForeign = false;
+    bool regionIsOneToken = false;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -229,8 +253,10 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                                               : IsDirectiveText(regionText);
             regionNamesAuthors = IsAuthorLine(regionText);
             regionIsForeign = impl.IsForeign(regionText, text);
+            regionIsOneToken = mode == bmStrings && text.Kind() == TTextKind::PascalSource &&
+                               IsOneTokenString(regionText);
         }
-        if (regionIsCode || regionIsForeign)
+        if (regionIsCode || regionIsForeign || regionIsOneToken)
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -248,13 +274,17 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         for (const TSpan part : TokenParts(raw)) {
             const std::string partText =
                 Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
-            if (!impl.IsKnown(partText, text)) {
+            if (!impl.IsKnown(partText, text) && !impl.IsCompound(partText, text)) {
                 wrong = partText;
                 break;
             }
         }
-        if (!wrong || (regionNamesAuthors && IsCapitalised(*wrong)) ||
-            impl.IgnoredByPattern(line, token))
+        // A capitalised word inside a sentence, or on a line of authors, is a name.
+        const bool name =
+            IsCapitalised(whole) &&
+            (regionNamesAuthors ||
+             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start));
+        if (!wrong || name || impl.IgnoredByPattern(line, token))
             return;
         TWordFinding finding;
         finding.Line = paragraph;

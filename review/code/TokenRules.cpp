@@ -24,7 +24,7 @@ constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 // By the order of TTokenRule.
 constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
     "word",           "url",   "email",     "markup", "path", "format-specifier",  "file-name",
-    "qualified-name", "sigil", "non-ascii", "digits", "hex",  "date-time-pattern", "acronym"};
+    "qualified-name", "sigil", "non-ascii", "digits", "hex",  "date-time-pattern", "capitals"};
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -135,7 +135,8 @@ bool IsDateTimePattern(std::string_view token) {
     return doubled;
 }
 
-bool IsAcronym(std::string_view token) {
+// GDI, MSWINDOWS, VCL's: constants, defines and acronyms, which code writes in capitals.
+bool IsCapitals(std::string_view token) {
     if (token.ends_with("'s"))
         token.remove_suffix(2);
     std::size_t letters = 0;
@@ -144,7 +145,7 @@ bool IsAcronym(std::string_view token) {
             return false;
         letters += Upper.Contains(c);
     }
-    return letters >= 1 && letters <= 4;
+    return letters >= 1;
 }
 
 bool IsApostrophe(std::string_view token, std::size_t at) {
@@ -216,8 +217,8 @@ TTokenRule TokenRuleOf(std::string_view token) {
         return TTokenRule::Digits;
     if (IsDateTimePattern(token))
         return TTokenRule::DateTimePattern;
-    if (IsAcronym(token))
-        return TTokenRule::Acronym;
+    if (IsCapitals(token))
+        return TTokenRule::Capitals;
     return TTokenRule::Word;
 }
 
@@ -281,7 +282,21 @@ bool IsAuthorLine(std::string_view text) {
 }
 
 bool IsCapitalised(std::string_view token) {
-    return !token.empty() && Upper.Contains(token[0]) && Any(token.substr(1), Letters);
+    return token.size() > 1 && Upper.Contains(token[0]) &&
+           std::all_of(token.begin() + 1, token.end(),
+                       [](char c) { return Lower.Contains(c) || c == '\''; });
+}
+
+bool StartsSentence(std::string_view text, std::size_t at) {
+    while (at > 0) {
+        const char c = text[at - 1];
+        if (Letters.Contains(c) || DigitChars.Contains(c) || c == ',' || c == ';')
+            return false;
+        if (c == '.' || c == '!' || c == '?' || c == ':')
+            return true;
+        --at;
+    }
+    return true;
 }
 
 bool IsCommentedOutCode(std::string_view text) {

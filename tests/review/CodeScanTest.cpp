@@ -81,8 +81,8 @@ TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
 }
 
 TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
-    const std::string text = "// TDirItemz holds a Frobnicator\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 TDirItemz/Itemz!", "1:22 Frobnicator"}));
+    const std::string text = "// the TDirItemz holds a frobnicator\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:8 TDirItemz/Itemz!", "1:26 frobnicator"}));
     const TVocabulary project = IdentifiersOf("type TDirItemz = class(TFrobnicator) end;");
     EXPECT_EQ(Found(text, {}, &project), std::vector<std::string>{});
 }
@@ -95,11 +95,11 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
 }
 
 TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
-    const std::string text = "// Zorblax calls JIRA-1234 Quuxify\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 Quuxify"}));
+    const std::string text = "// Zorblax calls JIRA-1234 quuxify\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 quuxify"}));
     TCodeRules rules;
     rules.ExtraWords = {"zorblax"};
-    rules.IgnorePatterns = {"calls \\S+ [A-Z]\\w+"};
+    rules.IgnorePatterns = {"calls \\S+ \\w+"};
     EXPECT_EQ(Found(text, rules), std::vector<std::string>{});
     rules.IgnorePatterns = {"(unclosed"};
     EXPECT_THROW(TCodeScan(*FDictionary, rules, {}), ECodeRules);
@@ -107,14 +107,14 @@ TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
 
 TEST_F(CodeScan, FollowsTheFilesMarkers) {
     const std::string text = "{ tyrsel: words Zorblax Quuxify }\n"
-                             "// Zorblax and Quuxify\n"
+                             "// Zorblax and quuxify\n"
                              "// tyrsel: ignore-next-line\n"
-                             "s := 'Blorpt';\n"
-                             "(* Tyrsel: Ignore-Next-Line *) s := 'Blorpt';\n"
-                             "s := 'Blorpt';\n"
-                             "t := 'Blorpt';\n";
+                             "s := 'a blorpt';\n"
+                             "(* Tyrsel: Ignore-Next-Line *) s := 'a blorpt';\n"
+                             "s := 'a blorpt';\n"
+                             "t := 'a blorpt';\n";
     // The marker's own line is checked; the line after it is not.
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:38 Blorpt", "7:7 Blorpt"}));
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:40 blorpt", "7:9 blorpt"}));
 }
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
@@ -131,7 +131,7 @@ TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
     const std::string run(60, 'a');
-    EXPECT_EQ(Found("s := '" + run + "';\nt := 'shwn';\n"), std::vector<std::string>{"2:7 shwn"});
+    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwn';\n"), std::vector<std::string>{"2:10 shwn"});
 }
 
 TEST_F(CodeScan, ChecksAFormsStringsJoined) {

@@ -30,8 +30,9 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         {"yyyy", TTokenRule::DateTimePattern},
         {"dd/mm/yyyy", TTokenRule::Path},
         {"hh:nn:ss", TTokenRule::DateTimePattern},
-        {"GDI", TTokenRule::Acronym},
-        {"VCL's", TTokenRule::Acronym},
+        {"GDI", TTokenRule::Capitals},
+        {"VCL's", TTokenRule::Capitals},
+        {"MERCHANTABILITY", TTokenRule::Capitals},
         // Checked by their parts.
         {"and/or", TTokenRule::Word},
         {"TAboutBox", TTokenRule::Word},
@@ -43,7 +44,6 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         {"IEND\xAE"
          "B",
          TTokenRule::NonAscii},
-        {"MERCHANTABILITY", TTokenRule::Word},
         {"doesn't", TTokenRule::Word},
         {"madam", TTokenRule::Word},
         {"file(s)", TTokenRule::Word},
