@@ -50,6 +50,7 @@ constexpr std::size_t ForeignWords = 4;
 constexpr std::size_t ForeignWordLength = 3;
 constexpr std::size_t CompoundPartLength = 3;
 constexpr std::size_t CompoundLength = 8;
+constexpr std::size_t AcronymLength = 4;
 
 // A string whose text holds no blank: one token, a name or a key rather than a message.
 bool IsOneTokenString(std::string_view region) {
@@ -92,7 +93,7 @@ struct TCodeScan::TImpl {
 
     // Whether a part of a token (code page 1252, a contraction's apostrophe single) is a word.
     bool IsKnown(std::string_view part, const TCodeText& text) {
-        if (part.size() <= 1 || (part.size() <= 4 && IsAllCapitals(part)))
+        if (part.size() <= 1)
             return true;
         const std::string oem = AnsiToOem(part);
         if (Dictionary.IsKnownWord(oem) || IsVocabularyWord(part, text))
@@ -256,7 +257,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             regionIsOneToken = mode == bmStrings && text.Kind() == TTextKind::PascalSource &&
                                IsOneTokenString(regionText);
         }
-        if (regionIsCode || regionIsForeign || regionIsOneToken)
+        if (regionIsCode || regionIsForeign)
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -265,26 +266,38 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         tokenParagraph = paragraph;
         lastToken = token;
         const std::string raw = WithoutAccelerator(line.substr(token.Start, token.Size()));
-        if (TokenRuleOf(raw) != TTokenRule::Word)
+        const TTokenRule rule = TokenRuleOf(raw);
+        if (rule != TTokenRule::Word && rule != TTokenRule::Capitals)
             return;
         const std::string whole = Undoubled(raw);
         if (impl.IsVocabularyWord(whole, text))
             return;
         std::optional<std::string> wrong;
+        bool compound = false;
         for (const TSpan part : TokenParts(raw)) {
             const std::string partText =
                 Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
-            if (!impl.IsKnown(partText, text) && !impl.IsCompound(partText, text)) {
+            // An acronym inside an identifier (HTMLParser) is no word to check.
+            const bool acronym = rule == TTokenRule::Word && partText.size() <= AcronymLength &&
+                                 IsAllCapitals(partText);
+            if (!acronym && !impl.IsKnown(partText, text)) {
                 wrong = partText;
+                compound = impl.IsCompound(partText, text);
                 break;
             }
         }
-        // A capitalised word inside a sentence, or on a line of authors, is a name.
+        if (!wrong || impl.IgnoredByPattern(line, token))
+            return;
+        // Where a token is more likely a name or a code than a word (a capitalised word inside a
+        // sentence or on a line of authors, a word in capitals, a string of one token, two words
+        // run together), only a likely misspelling is reported.
         const bool name =
             IsCapitalised(whole) &&
             (regionNamesAuthors ||
              !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start));
-        if (!wrong || name || impl.IgnoredByPattern(line, token))
+        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken;
+        const TConfidence confidence = impl.Confidence.Of(AnsiToOem(*wrong));
+        if (weak && confidence != TConfidence::LikelyMisspelling)
             return;
         TWordFinding finding;
         finding.Line = paragraph;
@@ -295,7 +308,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         finding.Kind = mode == bmComments ? TFindingKind::Comment : TFindingKind::String;
         finding.Word = AnsiToUtf8(whole);
         finding.Part = AnsiToUtf8(*wrong);
-        finding.Confidence = impl.Confidence.Of(AnsiToOem(*wrong));
+        finding.Confidence = confidence;
         found(text.Stored(finding));
     };
 

@@ -13,10 +13,12 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
     TConfidence confidence = TConfidence::UnknownWord;
     // A final 's, which the search drops, makes no word longer.
     const std::size_t letters = key.size() - (key.ends_with("'s") ? 2 : 0);
-    if (letters >= LikelyMinLength) {
+    if (letters >= ShortLikelyMinLength) {
         const auto nearest = FDictionary.NearMissSearch().Nearest(key);
-        const int edits = letters >= LikelyTwoEditLength ? 2 : 1;
-        if (nearest && nearest->Edits <= edits && nearest->Level <= LikelyMaxLevel)
+        const bool shortWord = letters < LikelyMinLength;
+        const int edits = shortWord || letters < LikelyTwoEditLength ? 1 : 2;
+        const int level = shortWord ? ShortLikelyMaxLevel : LikelyMaxLevel;
+        if (nearest && nearest->Edits <= edits && nearest->Level <= level)
             confidence = TConfidence::LikelyMisspelling;
     }
     FKnown.emplace(std::move(key), confidence);

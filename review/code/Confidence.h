@@ -14,6 +14,10 @@ class TDictionary;
 
 // The word's letters at least, for a likely misspelling.
 inline constexpr std::size_t LikelyMinLength = 5;
+// A shorter word of ShortLikelyMinLength letters or more is one when a very common word (of
+// this level at most) is one edit away (teh, fle).
+inline constexpr std::size_t ShortLikelyMinLength = 3;
+inline constexpr int ShortLikelyMaxLevel = 20;
 // The edits to the nearest word at most: one for words shorter than LikelyTwoEditLength, two
 // from there on.
 inline constexpr std::size_t LikelyTwoEditLength = 8;

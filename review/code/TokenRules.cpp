@@ -334,6 +334,10 @@ bool IsCommentedOutCode(std::string_view text) {
     const std::string tail = Lowered(rest);
     const bool statementEnd = tail.ends_with(" then") || tail.ends_with(" do") ||
                               tail.ends_with(" begin") || tail.ends_with(";");
-    const bool signs = Any(rest, TCharSet::Of("().:=<>[]"));
+    // Comparisons, indexes and calls (a name right before its parenthesis); prose writes
+    // "(see below)" after a blank, and ends with a full stop.
+    bool signs = Any(rest, TCharSet::Of("=<>[]"));
+    for (std::size_t i = 1; i < rest.size() && !signs; ++i)
+        signs = rest[i] == '(' && (Letters.Contains(rest[i - 1]) || rest[i - 1] == '_');
     return (written && (statementEnd || signs)) || (statementEnd && signs);
 }

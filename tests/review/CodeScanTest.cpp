@@ -64,14 +64,14 @@ end.
 )";
 
 TEST_F(CodeScan, ModernCodeGivesOnlyItsMisspellings) {
-    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:25 shwn", "17:28 recieve!",
+    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:25 shwn!", "17:28 recieve!",
                                                            "18:15 DefaultColumnz/Columnz!"}));
 }
 
 TEST_F(CodeScan, ReportsAWordAfterACharacterCodeWhereItIsStored) {
     // shwn stands after 'can'#39't be ', which the joined string holds as can''t be.
     const std::vector<std::string> found = Found("s := 'can'#39't be shwn';\n");
-    ASSERT_EQ(found, std::vector<std::string>{"1:20 shwn"});
+    ASSERT_EQ(found, std::vector<std::string>{"1:20 shwn!"});
 }
 
 TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
@@ -120,7 +120,7 @@ TEST_F(CodeScan, FollowsTheFilesMarkers) {
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
     EXPECT_EQ(
         Found("// recieve the mesage, or teh xqzvbw reply of the server\n"),
-        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:27 teh", "1:31 xqzvbw"}));
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:27 teh!", "1:31 xqzvbw"}));
 }
 
 TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
@@ -131,7 +131,7 @@ TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
     const std::string run(60, 'a');
-    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwn';\n"), std::vector<std::string>{"2:10 shwn"});
+    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwn';\n"), std::vector<std::string>{"2:10 shwn!"});
 }
 
 TEST_F(CodeScan, ChecksAFormsStringsJoined) {
@@ -139,7 +139,7 @@ TEST_F(CodeScan, ChecksAFormsStringsJoined) {
                              "  Caption = 'Shown ' +\n"
                              "    'shwn'#39's TAboutBox'\n"
                              "end\n";
-    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's"});
+    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's!"});
 }
 
 TEST(Vocabulary, HoldsTheIdentifiersOfTheCodeAndTheirParts) {

@@ -124,6 +124,8 @@ TEST(TokenRules, TellsCommentedOutCodeFromProse) {
         {" End of the list", false},
         {" we stop here; then go on", false},
         {" see the notes below", false},
+        {" for details about the licence.", false},
+        {" if needed (see below) the list grows", false},
         {"", false},
     };
     for (const auto& [text, code] : cases)
