@@ -46,7 +46,7 @@ bool IsAllCapitals(std::string_view word) {
 
 // The words of a line's text, of this many letters at least, of which more than half are unknown
 // make it text of another language.
-constexpr std::size_t ForeignWords = 4;
+constexpr std::size_t ForeignWords = 5;
 constexpr std::size_t ForeignWordLength = 3;
 constexpr std::size_t CompoundPartLength = 3;
 constexpr std::size_t CompoundLength = 8;
@@ -93,13 +93,23 @@ struct TCodeScan::TImpl {
 
     // Whether a part of a token (code page 1252, a contraction's apostrophe single) is a word.
     bool IsKnown(std::string_view part, const TCodeText& text) {
+        return KnownBy(part, text) != TKnownBy::None;
+    }
+
+    // Which list knows a part; the project's identifiers last, as they may be misspelt.
+    enum class TKnownBy : std::uint8_t { None, Lists, ProjectOnly };
+    TKnownBy KnownBy(std::string_view part, const TCodeText& text) {
         if (part.size() <= 1)
-            return true;
+            return TKnownBy::Lists;
         const std::string oem = AnsiToOem(part);
-        if (Dictionary.IsKnownWord(oem) || IsVocabularyWord(part, text))
-            return true;
+        if (Dictionary.IsKnownWord(oem) || Extra.Contains(part) ||
+            text.Markers().Words().Contains(part))
+            return TKnownBy::Lists;
         TShippedWords* shipped = Vocabularies.Shipped;
-        return shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem)));
+        if (shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem))))
+            return TKnownBy::Lists;
+        return Vocabularies.Project && Vocabularies.Project->Contains(part) ? TKnownBy::ProjectOnly
+                                                                            : TKnownBy::None;
     }
 
     // Two words run together (keypresses, headerpos), each of CompoundPartLength letters or
@@ -136,11 +146,6 @@ struct TCodeScan::TImpl {
         return words >= ForeignWords && 2 * unknown > words;
     }
 
-    // A word of the project, the configuration or the file's markers.
-    bool IsVocabularyWord(std::string_view word, const TCodeText& text) const {
-        return (Vocabularies.Project && Vocabularies.Project->Contains(word)) ||
-               Extra.Contains(word) || text.Markers().Words().Contains(word);
-    }
 
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
         for (const std::regex& pattern : Ignore) {
@@ -270,17 +275,28 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (rule != TTokenRule::Word && rule != TTokenRule::Capitals)
             return;
         const std::string whole = Undoubled(raw);
-        if (impl.IsVocabularyWord(whole, text))
+        const std::vector<TSpan> parts = TokenParts(raw);
+        // A word that only the project's identifiers know is one of them misspelt, as often as
+        // not, when it is plain prose one slip from a very common word (evnet, Tpye).
+        const bool plainWord = parts.size() == 1 && parts[0].Size() == raw.size() &&
+                               (IsCapitalised(whole) || !IsAllCapitals(whole)) &&
+                               std::none_of(whole.begin() + 1, whole.end(),
+                                            [](char c) { return c >= 'A' && c <= 'Z'; });
+        const TImpl::TKnownBy wholeKnown = impl.KnownBy(whole, text);
+        if (wholeKnown == TImpl::TKnownBy::Lists ||
+            (wholeKnown == TImpl::TKnownBy::ProjectOnly &&
+             !(plainWord && impl.Confidence.IsSlipOfCommonWord(AnsiToOem(whole)))))
             return;
         std::optional<std::string> wrong;
         bool compound = false;
-        for (const TSpan part : TokenParts(raw)) {
+        for (const TSpan part : parts) {
             const std::string partText =
                 Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
             // An acronym inside an identifier (HTMLParser) is no word to check.
             const bool acronym = rule == TTokenRule::Word && partText.size() <= AcronymLength &&
                                  IsAllCapitals(partText);
-            if (!acronym && !impl.IsKnown(partText, text)) {
+            if (!acronym &&
+                (wholeKnown == TImpl::TKnownBy::ProjectOnly || !impl.IsKnown(partText, text))) {
                 wrong = partText;
                 compound = impl.IsCompound(partText, text);
                 break;

@@ -24,3 +24,18 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
     FKnown.emplace(std::move(key), confidence);
     return confidence;
 }
+
+bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
+    std::string key(word);
+    for (char& c : key)
+        c = LowCase(c);
+    if (const auto known = FSlips.find(key); known != FSlips.end())
+        return known->second;
+    bool slip = false;
+    if (key.size() >= ShortLikelyMinLength) {
+        const auto nearest = FDictionary.NearMissSearch().Nearest(key);
+        slip = nearest && nearest->Edits <= 1 && nearest->Level <= ShortLikelyMaxLevel;
+    }
+    FSlips.emplace(std::move(key), slip);
+    return slip;
+}

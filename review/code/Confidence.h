@@ -20,7 +20,7 @@ inline constexpr std::size_t ShortLikelyMinLength = 3;
 inline constexpr int ShortLikelyMaxLevel = 20;
 // The edits to the nearest word at most: one for words shorter than LikelyTwoEditLength, two
 // from there on.
-inline constexpr std::size_t LikelyTwoEditLength = 8;
+inline constexpr std::size_t LikelyTwoEditLength = 7;
 // The SCOWL level of the nearest word at most (10 most common ... 60).
 inline constexpr int LikelyMaxLevel = 50;
 
@@ -32,8 +32,12 @@ public:
     // The confidence of an unknown word (OEM); the same word is searched once. Raises as the
     // near-miss search does.
     TConfidence Of(std::string_view word);
+    // Whether a word (OEM) that a vocabulary knows is a slip of a very common word all the same:
+    // ShortLikelyMinLength letters or more, one edit from a word of ShortLikelyMaxLevel.
+    bool IsSlipOfCommonWord(std::string_view word);
 
 private:
     TDictionary& FDictionary;
     std::unordered_map<std::string, TConfidence> FKnown;
+    std::unordered_map<std::string, bool> FSlips;
 };

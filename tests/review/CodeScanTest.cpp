@@ -96,7 +96,7 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
 
 TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
     const std::string text = "// Zorblax calls JIRA-1234 quuxify\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 quuxify"}));
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 quuxify!"}));
     TCodeRules rules;
     rules.ExtraWords = {"zorblax"};
     rules.IgnorePatterns = {"calls \\S+ \\w+"};
