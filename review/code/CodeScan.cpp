@@ -51,6 +51,7 @@ constexpr std::size_t ForeignWordLength = 3;
 constexpr std::size_t CompoundPartLength = 3;
 constexpr std::size_t CompoundLength = 8;
 constexpr std::size_t AcronymLength = 4;
+constexpr std::size_t PluralMinLength = 4;
 
 // A string whose text holds no blank: one token, a name or a key rather than a message.
 bool IsOneTokenString(std::string_view region) {
@@ -112,6 +113,13 @@ struct TCodeScan::TImpl {
                                                                             : TKnownBy::None;
     }
 
+    // normals, relocations: a plural the dictionary lacks of a word it holds.
+    bool IsPluralOfAWord(std::string_view part, const TCodeText& text) {
+        return part.size() > PluralMinLength && part.back() == 's' &&
+               part[part.size() - 2] != 's' && part[part.size() - 2] != '\'' &&
+               IsKnown(part.substr(0, part.size() - 1), text);
+    }
+
     // Two words run together (keypresses, headerpos), each of CompoundPartLength letters or
     // more, CompoundLength together: a name made in code, seldom a slip.
     bool IsCompound(std::string_view part, const TCodeText& text) {
@@ -145,7 +153,6 @@ struct TCodeScan::TImpl {
         }
         return words >= ForeignWords && 2 * unknown > words;
     }
-
 
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
         for (const std::regex& pattern : Ignore) {
@@ -307,13 +314,17 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         // Where a token is more likely a name or a code than a word (a capitalised word inside a
         // sentence or on a line of authors, a word in capitals, a string of one token, two words
         // run together), only a likely misspelling is reported.
+        if (IsCapitalised(whole) && regionNamesAuthors)
+            return;
+        if (impl.IsPluralOfAWord(*wrong, text))
+            return;
         const bool name =
             IsCapitalised(whole) &&
-            (regionNamesAuthors ||
-             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start));
+            !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
         const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken;
-        const TConfidence confidence = impl.Confidence.Of(AnsiToOem(*wrong));
-        if (weak && confidence != TConfidence::LikelyMisspelling)
+        const std::string oem = AnsiToOem(*wrong);
+        const TConfidence confidence = impl.Confidence.Of(oem);
+        if (weak && !impl.Confidence.IsStrongSlip(oem))
             return;
         TWordFinding finding;
         finding.Line = paragraph;

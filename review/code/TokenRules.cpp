@@ -269,7 +269,7 @@ bool IsAuthorLine(std::string_view text) {
     const std::string lowered = Lowered(text);
     constexpr auto signs = std::to_array<std::string_view>(
         {"copyright", "(c)", "\xA9", "author", "written by", "contributed by", "contributor",
-         "maintainer", "thanks to", "created by", "ported by", "modified by", "by:"});
+         "maintainer", "thanks to", "created by", "ported by", "modified by", "by:", " by "});
     // An e-mail address: a letter on both sides of an at sign, a dot after it.
     for (std::size_t at = lowered.find('@'); at != std::string::npos;
          at = lowered.find('@', at + 1))
