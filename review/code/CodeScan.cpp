@@ -45,13 +45,39 @@ bool IsAllCapitals(std::string_view word) {
 }
 
 // The words of a line's text, of this many letters at least, of which more than half are unknown
-// make it text of another language.
+// make it text of another language; this many, three in four known, prose.
 constexpr std::size_t ForeignWords = 5;
-constexpr std::size_t ForeignWordLength = 3;
+constexpr std::size_t ProseWords = 4;
+constexpr std::size_t ProseWordLength = 3;
+// A word shorter than this is reported only in prose.
+constexpr std::size_t ShortWordLength = 5;
 constexpr std::size_t CompoundPartLength = 3;
 constexpr std::size_t CompoundLength = 8;
 constexpr std::size_t AcronymLength = 4;
 constexpr std::size_t PluralMinLength = 4;
+
+// The properties of a form whose strings are messages even when they are one word.
+constexpr auto ProseProperties = std::to_array<std::string_view>(
+    {"caption", "hint", "title", "text", "displaylabel", "helpkeyword", "filter"});
+
+// Whether the string at `start` of a form's line is the value of a property that holds a message
+// (Caption = 'Open'), or an item of a list of strings.
+bool IsFormMessage(std::string_view line, std::size_t start) {
+    std::string_view before = line.substr(0, start);
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t'))
+        before.remove_suffix(1);
+    if (!before.ends_with('='))
+        return true;
+    before.remove_suffix(1);
+    while (!before.empty() && before.back() == ' ')
+        before.remove_suffix(1);
+    const std::size_t name = before.find_last_of(" .\t");
+    std::string property(before.substr(name == std::string_view::npos ? 0 : name + 1));
+    for (char& c : property)
+        c = LowCase(c);
+    return std::find(ProseProperties.begin(), ProseProperties.end(), property) !=
+           ProseProperties.end();
+}
 
 // A string whose text holds no blank: one token, a name or a key rather than a message.
 bool IsOneTokenString(std::string_view region) {
@@ -132,11 +158,18 @@ struct TCodeScan::TImpl {
         return false;
     }
 
-    // Whether most words of a comment's or string's text on a line are unknown: a language other
-    // than English, where each word would be a finding.
-    bool IsForeign(std::string_view region, const TCodeText& text) {
-        std::size_t words = 0;
-        std::size_t unknown = 0;
+    // The words of a comment's or string's text on a line, of ProseWordLength letters or more,
+    // and how many of them no list knows.
+    struct TWordCount {
+        std::size_t Words = 0;
+        std::size_t Unknown = 0;
+        // Most words unknown: a language other than English, where each word would be a finding.
+        bool Foreign() const { return Words >= ForeignWords && 2 * Unknown > Words; }
+        // Mostly words: prose, where even a short unknown word is worth reporting.
+        bool Prose() const { return Words >= ProseWords && 4 * Unknown <= Words; }
+    };
+    TWordCount CountWords(std::string_view region, const TCodeText& text) {
+        TWordCount count;
         for (std::size_t at = 0; at < region.size();) {
             if (!IsAsciiLetter(region[at])) {
                 ++at;
@@ -145,13 +178,13 @@ struct TCodeScan::TImpl {
             std::size_t end = at;
             while (end < region.size() && IsAsciiLetter(region[end]))
                 ++end;
-            if (end - at >= ForeignWordLength) {
-                ++words;
-                unknown += !IsKnown(region.substr(at, end - at), text);
+            if (end - at >= ProseWordLength) {
+                ++count.Words;
+                count.Unknown += !IsKnown(region.substr(at, end - at), text);
             }
             at = end;
         }
-        return words >= ForeignWords && 2 * unknown > words;
+        return count;
     }
 
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
@@ -177,6 +210,24 @@ struct TCodeScan::TImpl {
 
 namespace {
 
+// Whether a line holds another string of one token than the one at `region`: a table of names
+// ('addps', 'addss', ...).
+bool InTableOfNames(std::string_view line, std::string_view kinds, TSpan region) {
+    for (std::size_t at = 0; at < kinds.size();) {
+        if (kinds[at] != skString) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < kinds.size() && kinds[end] == skString)
+            ++end;
+        if (at != region.Start && IsOneTokenString(line.substr(at, end - at)))
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 // The characters of the string or comment of `kinds` that holds `word`.
 TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     TSpan region = word;
@@ -185,6 +236,15 @@ TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     while (region.End < kinds.size() && kinds[region.End] == kind)
         ++region.End;
     return region;
+}
+
+// A string's text without its quotes.
+std::string_view StringBody(std::string_view text) {
+    if (text.starts_with('\''))
+        text.remove_prefix(1);
+    if (text.ends_with('\''))
+        text.remove_suffix(1);
+    return text;
 }
 
 // A comment's text without its delimiters.
@@ -241,7 +301,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     TSpan lastRegion;
     bool regionIsCode = false;
     bool regionNamesAuthors = false;
-    bool regionIsForeign = false;
+    TImpl::TWordCount regionWords;
     bool regionIsOneToken = false;
 
     const auto judge = [&](const TUnknownWord& word) {
@@ -262,14 +322,19 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             regionParagraph = paragraph;
             lastRegion = region;
             const std::string_view regionText = line.substr(region.Start, region.Size());
-            regionIsCode = mode == bmComments ? IsCommentedOutCode(CommentBody(regionText))
-                                              : IsDirectiveText(regionText);
+            regionIsOneToken =
+                mode == bmStrings && IsOneTokenString(regionText) &&
+                (text.Kind() == TTextKind::PascalSource || !IsFormMessage(line, region.Start));
+            regionIsCode = mode == bmComments
+                               ? IsCommentedOutCode(CommentBody(regionText))
+                               : IsDirectiveText(regionText) ||
+                                     IsCommentedOutCode(StringBody(regionText)) ||
+                                     (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
+                                      InTableOfNames(line, kinds, region));
             regionNamesAuthors = IsAuthorLine(regionText);
-            regionIsForeign = impl.IsForeign(regionText, text);
-            regionIsOneToken = mode == bmStrings && text.Kind() == TTextKind::PascalSource &&
-                               IsOneTokenString(regionText);
+            regionWords = impl.CountWords(regionText, text);
         }
-        if (regionIsCode || regionIsForeign)
+        if (regionIsCode || regionWords.Foreign())
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -316,12 +381,15 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         // run together), only a likely misspelling is reported.
         if (IsCapitalised(whole) && regionNamesAuthors)
             return;
+        if (wrong->size() < ShortWordLength && (!regionWords.Prose() || regionIsOneToken))
+            return;
         if (impl.IsPluralOfAWord(*wrong, text))
             return;
         const bool name =
             IsCapitalised(whole) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
-        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken;
+        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken ||
+                          regionNamesAuthors;
         const std::string oem = AnsiToOem(*wrong);
         const TConfidence confidence = impl.Confidence.Of(oem);
         if (weak && !impl.Confidence.IsStrongSlip(oem))

@@ -270,6 +270,14 @@ bool IsAuthorLine(std::string_view text) {
     constexpr auto signs = std::to_array<std::string_view>(
         {"copyright", "(c)", "\xA9", "author", "written by", "contributed by", "contributor",
          "maintainer", "thanks to", "created by", "ported by", "modified by", "by:", " by "});
+    // A change log's date (11/13/00, 2001-02-10) beside its author's initials.
+    for (std::size_t i = 0; i + 8 <= lowered.size(); ++i) {
+        const auto digit = [&](std::size_t at) { return DigitChars.Contains(lowered[at]); };
+        const char separator = lowered[i + 2];
+        if (digit(i) && digit(i + 1) && (separator == '/' || separator == '-') && digit(i + 3) &&
+            digit(i + 4) && lowered[i + 5] == separator && digit(i + 6) && digit(i + 7))
+            return true;
+    }
     // An e-mail address: a letter on both sides of an at sign, a dot after it.
     for (std::size_t at = lowered.find('@'); at != std::string::npos;
          at = lowered.find('@', at + 1))
@@ -314,6 +322,14 @@ bool IsCommentedOutCode(std::string_view text) {
     const std::string first = Lowered(text.substr(0, wordEnd));
     const std::string_view rest = text.substr(wordEnd);
     const bool written = text.substr(0, wordEnd) == first; // keywords in small letters
+    // A declaration (X: Integer;), a type (TFoo = class).
+    const std::string lowered = Lowered(text);
+    if (lowered.find(" = class") != std::string::npos ||
+        lowered.find(" = record") != std::string::npos)
+        return true;
+    if (text.back() == ';' && text.find(": ") != std::string_view::npos &&
+        std::count(text.begin(), text.end(), ' ') <= 4)
+        return true;
     if (text.back() == ';') {
         std::string_view before = text.substr(0, text.size() - 1);
         while (!before.empty() && Blanks.Contains(before.back()))

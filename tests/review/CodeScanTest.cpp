@@ -54,7 +54,7 @@ const
   // see https://www.freepascal.org/docs.html and tasktask.bmp in C:\Windows\System32
   Caption = 'It wasn''t the colour of the TAboutBox';
   Fmt = '%-12s %.2f yyyy-mm-dd';
-  Shown = 'can'#39't be shwn';
+  Shown = 'this can'#39't be shwn to the user';
   Key = 'HintDelay=500';
   // Result := GetWindowWord(Handle);
   Hint = 'Press Ctrl+F3 to recieve the WM_VSCROLL messages';
@@ -64,14 +64,14 @@ end.
 )";
 
 TEST_F(CodeScan, ModernCodeGivesOnlyItsMisspellings) {
-    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:25 shwn!", "17:28 recieve!",
+    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:30 shwn!", "17:28 recieve!",
                                                            "18:15 DefaultColumnz/Columnz!"}));
 }
 
 TEST_F(CodeScan, ReportsAWordAfterACharacterCodeWhereItIsStored) {
-    // shwn stands after 'can'#39't be ', which the joined string holds as can''t be.
-    const std::vector<std::string> found = Found("s := 'can'#39't be shwn';\n");
-    ASSERT_EQ(found, std::vector<std::string>{"1:20 shwn!"});
+    // shwn stands after 'this can'#39't be ', which the joined string holds as can''t be.
+    const std::vector<std::string> found = Found("s := 'this can'#39't be shwn to the user';\n");
+    ASSERT_EQ(found, std::vector<std::string>{"1:25 shwn!"});
 }
 
 TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
@@ -119,8 +119,16 @@ TEST_F(CodeScan, FollowsTheFilesMarkers) {
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
     EXPECT_EQ(
-        Found("// recieve the mesage, or teh xqzvbw reply of the server\n"),
-        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:27 teh!", "1:31 xqzvbw"}));
+        Found("// recieve the mesage of the server, or its xqzvbw\n"
+              "// then teh client sends the reply to all of them\n"),
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:45 xqzvbw", "2:9 teh!"}));
+}
+
+TEST_F(CodeScan, ReportsAShortWordInProseOnly) {
+    EXPECT_EQ(Found("// V4 isg LongInt\n"
+                    "s := 'isg';\n"
+                    "// the isg flag is set when the list is sorted\n"),
+              std::vector<std::string>{"3:8 isg!"});
 }
 
 TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
@@ -131,7 +139,8 @@ TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
     const std::string run(60, 'a');
-    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwn';\n"), std::vector<std::string>{"2:10 shwn!"});
+    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwon';\n"),
+              std::vector<std::string>{"2:10 shwon!"});
 }
 
 TEST_F(CodeScan, ChecksAFormsStringsJoined) {
