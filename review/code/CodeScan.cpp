@@ -46,7 +46,7 @@ bool IsAllCapitals(std::string_view word) {
 
 // The words of a line's text, of this many letters at least, of which more than half are unknown
 // make it text of another language; this many, three in four known, prose.
-constexpr std::size_t ForeignWords = 5;
+constexpr std::size_t ForeignWords = 3;
 constexpr std::size_t ProseWords = 4;
 constexpr std::size_t ProseWordLength = 3;
 // A word shorter than this is reported only in prose.

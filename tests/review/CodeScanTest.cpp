@@ -145,8 +145,8 @@ TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
 
 TEST_F(CodeScan, ChecksAFormsStringsJoined) {
     const std::string form = "object Form1: TForm1\n"
-                             "  Caption = 'Shown ' +\n"
-                             "    'shwn'#39's TAboutBox'\n"
+                             "  Caption = 'The list ' +\n"
+                             "    'shwn'#39's to the user'\n"
                              "end\n";
     EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's!"});
 }
