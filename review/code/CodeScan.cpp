@@ -45,9 +45,9 @@ bool IsAllCapitals(std::string_view word) {
 }
 
 // The words of a line's text, of this many letters at least, of which more than half are unknown
-// make it text of another language; this many, three in four known, prose.
+// make it text of another language; this many, two in three known, prose.
 constexpr std::size_t ForeignWords = 3;
-constexpr std::size_t ProseWords = 4;
+constexpr std::size_t ProseWords = 2;
 constexpr std::size_t ProseWordLength = 3;
 // A word shorter than this is reported only in prose.
 constexpr std::size_t ShortWordLength = 5;
@@ -166,7 +166,7 @@ struct TCodeScan::TImpl {
         // Most words unknown: a language other than English, where each word would be a finding.
         bool Foreign() const { return Words >= ForeignWords && 2 * Unknown > Words; }
         // Mostly words: prose, where even a short unknown word is worth reporting.
-        bool Prose() const { return Words >= ProseWords && 4 * Unknown <= Words; }
+        bool Prose() const { return Words >= ProseWords && 3 * Unknown <= Words; }
     };
     TWordCount CountWords(std::string_view region, const TCodeText& text) {
         TWordCount count;
@@ -381,8 +381,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         // run together), only a likely misspelling is reported.
         if (IsCapitalised(whole) && regionNamesAuthors)
             return;
-        if (wrong->size() < ShortWordLength && (!regionWords.Prose() || regionIsOneToken))
-            return;
+
         if (impl.IsPluralOfAWord(*wrong, text))
             return;
         const bool name =
@@ -392,8 +391,14 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                           regionNamesAuthors;
         const std::string oem = AnsiToOem(*wrong);
         const TConfidence confidence = impl.Confidence.Of(oem);
-        if (weak && !impl.Confidence.IsStrongSlip(oem))
+        // A short word is as often a code as a word: only a likely misspelling in prose is one.
+        if (wrong->size() < ShortWordLength) {
+            if (!regionWords.Prose() || regionIsOneToken ||
+                confidence != TConfidence::LikelyMisspelling)
+                return;
+        } else if (weak && !impl.Confidence.IsStrongSlip(oem)) {
             return;
+        }
         TWordFinding finding;
         finding.Line = paragraph;
         finding.Column = static_cast<std::int32_t>(token.Start + 1);
