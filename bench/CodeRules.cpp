@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -39,12 +40,15 @@ bool IsForm(const std::string& file) {
 }
 
 int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
+    const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> texts;
-    TVocabulary project;
+    std::vector<TVocabulary> vocabularies;
     for (const std::string& file : files) {
         texts.push_back(DecodeSourceText(ReadFileBytes(file)).Ansi);
-        project.Merge(IdentifiersOf(texts.back()));
+        vocabularies.push_back(IdentifiersOf(texts.back()));
     }
+    const TVocabulary project = TVocabulary::Merged(vocabularies);
+    const auto scanStart = std::chrono::steady_clock::now();
     const std::unique_ptr<TShippedWords> shipped = OpenShippedWords();
     TCodeScan scan(*DictionaryManager, {}, {&project, shipped.get()});
     nlohmann::json findings = nlohmann::json::array();
@@ -61,6 +65,12 @@ int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
                  {"confidence",
                   f.Confidence == TConfidence::LikelyMisspelling ? "likely" : "unknown"}});
     }
+    const auto seconds = [](auto from, auto to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    std::cerr << "read and vocabulary " << seconds(start, scanStart) << " s ("
+              << project.Size() << " words), scan "
+              << seconds(scanStart, std::chrono::steady_clock::now()) << " s\n";
     std::cout << nlohmann::json{{"findings", findings}, {"errors", nlohmann::json::array()}}
                      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
               << "\n";

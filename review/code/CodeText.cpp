@@ -43,16 +43,20 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     for (EditorLine& line : EditorText::SplitLines(text))
         lines.push_back(std::move(line.Text));
 
+    // The kinds of each stored line and the state before it, which a joined line that stands
+    // as stored takes over rather than being lexed again.
+    std::vector<std::string> kinds;
+    std::vector<TModernLexState> before;
     if (kind == TTextKind::Form) {
         impl.Joined.emplace(lines);
     } else {
         // Strings start where the lexer says they do, never on a line that a multi-line
         // string opens, holds or closes: those stay as they are.
-        std::vector<std::string> kinds;
         std::vector<bool> multiLine;
         kinds.reserve(lines.size());
         TModernLexState state;
         for (std::size_t line = 0; line < lines.size(); ++line) {
+            before.push_back(state);
             const bool inside = state.Open == TModernLexState::MultiLineString;
             kinds.push_back(LexModernLine(lines[line], state));
             multiLine.push_back(inside || state.Open == TModernLexState::MultiLineString);
@@ -64,8 +68,16 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     }
     const std::vector<std::string>& joined = impl.Joined->Lines();
     TModernLexState state;
-    for (const std::string& line : joined)
-        impl.Syntax->Append(NodeOf(LexModernLine(line, state)));
+    for (std::size_t line = 0; line < joined.size(); ++line) {
+        if (line < kinds.size() && state == before[line] && joined[line] == lines[line]) {
+            impl.Syntax->Append(NodeOf(kinds[line]));
+            // What the last line leaves open matters to no line.
+            if (line + 1 < before.size())
+                state = before[line + 1];
+            continue;
+        }
+        impl.Syntax->Append(NodeOf(LexModernLine(joined[line], state)));
+    }
     impl.Editor.SetText(impl.Joined->Text());
     impl.State.Syntax = impl.Syntax.get();
 }

@@ -166,6 +166,9 @@ TEST(Vocabulary, MergesAndPacksCheaply) {
     a.Merge(TVocabulary({"gamma", "ALPHA"}));
     EXPECT_EQ(a.Words(), (std::vector<std::string>{"alpha", "beta", "gamma"}));
     EXPECT_EQ(TVocabulary::Unpack(a.Pack()).Words(), a.Words());
+    const std::vector<TVocabulary> parts{TVocabulary({"gamma", "delta"}), a, TVocabulary()};
+    EXPECT_EQ(TVocabulary::Merged(parts).Words(),
+              (std::vector<std::string>{"alpha", "beta", "delta", "gamma"}));
     EXPECT_EQ(TVocabulary::Unpack("").Size(), 0u);
     EXPECT_EQ(TVocabulary::Unpack(std::string("one\0two", 7)).Words(),
               (std::vector<std::string>{"one", "two"}));
