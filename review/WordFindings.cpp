@@ -1,6 +1,7 @@
 #include "review/WordFindings.h"
 
 #include "platform/CodePages.h"
+#include "review/PascalLexer.h"
 
 #include <utility>
 
@@ -10,6 +11,14 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
                                                    : TFindingKind::String;
     return {found.Paragraph, found.Position, found.Length, kind, AnsiToUtf8(OemToAnsi(found.Word)),
             found.AmpPos};
+}
+
+std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view text) {
+    if (text.size() <= LexedLineLength)
+        return std::nullopt;
+    return TWordFinding{line, static_cast<std::int32_t>(LexedLineLength + 1),
+                        static_cast<std::int32_t>(text.size() - LexedLineLength),
+                        TFindingKind::CutLine, {}, 0};
 }
 
 bool ComesBefore(const TWordFinding& a, const TWordFinding& b) {

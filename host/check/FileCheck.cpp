@@ -1,13 +1,12 @@
 #include "host/check/FileCheck.h"
 
 #include "dictionary/Dictionary.h"
+#include "host/check/TextStretches.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
 #include "platform/dfm/TextForm.h"
-#include "platform/editor/OvcEditor.h"
-#include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 
 #include <algorithm>
@@ -22,15 +21,15 @@ struct TLoadedText {
 // The text the check reads from the file; raises the platform's file errors and the form
 // converter's.
 TLoadedText LoadText(const TCheckTarget& target) {
-    const std::string bytes = ReadFileBytes(target.File);
+    std::string bytes = ReadFileBytes(target.File);
     if (!target.Form)
-        return {TFileForm::Source, DecodeSourceText(bytes)};
+        return {TFileForm::Source, DecodeSourceText(std::move(bytes))};
     switch (FormFileKindOf(bytes)) {
     case TFormFileKind::fkResource:
     case TFormFileKind::fkStream:
         return {TFileForm::BinaryForm, {seAnsi, FormResourceToText(bytes)}};
     case TFormFileKind::fkText:
-        return {TFileForm::TextForm, DecodeSourceText(bytes)};
+        return {TFileForm::TextForm, DecodeSourceText(std::move(bytes))};
     case TFormFileKind::fkNone:
         break;
     }
@@ -47,9 +46,16 @@ std::vector<std::string> ComponentPathsOf(std::string_view textForm) {
     }
 }
 
+// Where one kind of word is looked for, and what the stretches before left of that scan.
+struct TModeScan {
+    TBufferMode Mode;
+    bool InRegion = false;
+    bool Stopped = false;
+};
+
 } // namespace
 
-TFileResult TFileChecker::Check(const TCheckTarget& target) {
+TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found) {
     TFileResult result;
     result.File = target.File;
     if (!target.Problem.empty()) {
@@ -60,37 +66,59 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         const TLoadedText loaded = LoadText(target);
         result.Form = loaded.Form;
         result.Encoding = loaded.Text.Encoding;
+        const std::vector<std::string> components =
+            target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
 
-        TOvcTextFileEditor editor(nullptr);
-        editor.SetText(loaded.Text.Ansi);
-        const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
-        const TTextState state{states.get()};
+        std::vector<TModeScan> scans;
+        if (FSettings.Strings)
+            scans.push_back({bmStrings});
+        if (FSettings.Comments && !target.Form)
+            scans.push_back({bmComments});
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);
         };
+        TTextStretches stretches(loaded.Text.Ansi);
         std::vector<TFinding> findings;
-        const auto scan = [&](TBufferMode mode) {
-            TUnknownWordScan(editor, mode, state, lookup)
-                .Scan(1, 0, false, [&](const TUnknownWord& word) {
-                    findings.push_back({FindingOf(word, mode), {}, {}, {}});
-                });
-        };
-        if (FSettings.Strings)
-            scan(bmStrings);
-        if (FSettings.Comments && !target.Form)
-            scan(bmComments);
-        std::stable_sort(findings.begin(), findings.end(), ComesBefore);
-
-        const std::vector<std::string> components =
-            target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
-        for (TFinding& finding : findings) {
-            const auto line = static_cast<std::size_t>(finding.Line - 1);
-            if (line < components.size())
-                finding.Component = components[line];
+        while (stretches.Next()) {
+            TOvcCustomEditor& editor = stretches.Editor();
+            findings.clear();
+            for (std::int32_t paragraph = TTextStretches::FirstParagraph;
+                 paragraph <= editor.ParagraphCount(); ++paragraph)
+                if (const std::optional<TWordFinding> cut =
+                        CutLineFinding(stretches.LineOf(paragraph), editor.Paragraph(paragraph)))
+                    findings.push_back({*cut, {}, {}, {}});
+            for (TModeScan& scan : scans) {
+                if (scan.Stopped)
+                    continue;
+                const TUnknownWordScan::TStretchEnd end =
+                    TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
+                        .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
+                              [&](const TUnknownWord& word) {
+                                  TFinding finding{FindingOf(word, scan.Mode), {}, {}, {}};
+                                  finding.Line = stretches.LineOf(word.Paragraph);
+                                  findings.push_back(std::move(finding));
+                              });
+                scan.InRegion = end.InRegion;
+                scan.Stopped = end.Stopped;
+            }
+            std::stable_sort(findings.begin(), findings.end(), ComesBefore);
+            for (TFinding& finding : findings) {
+                const auto line = static_cast<std::size_t>(finding.Line - 1);
+                if (line < components.size())
+                    finding.Component = components[line];
+                found(finding);
+            }
         }
-        result.Findings = std::move(findings);
-    } catch (const Exception& e) {
-        result.Errors.push_back(e.Message());
+    } catch (const std::exception& e) {
+        result.Errors.push_back(FailureMessage(e));
     }
+    return result;
+}
+
+TFileResult TFileChecker::Check(const TCheckTarget& target) {
+    std::vector<TFinding> findings;
+    TFileResult result =
+        Check(target, [&](const TFinding& finding) { findings.push_back(finding); });
+    result.Findings = std::move(findings);
     return result;
 }

@@ -209,20 +209,33 @@ TDocumentWord TCheckedDocument::WordOf(int line, const TUnknownWord& found,
             Utf16Offset(text, found.Position - 1 + found.Length)};
 }
 
+std::optional<TDocumentWord> TCheckedDocument::CutLineWord(int line) const {
+    const std::optional<TWordFinding> cut = CutLineFinding(line + 1, FEditor.Paragraph(line + 1));
+    if (!cut)
+        return std::nullopt;
+    const std::string& text = FText.Line(line);
+    return TDocumentWord{*cut, Utf16Offset(text, cut->Column - 1),
+                         Utf16Offset(text, cut->Column - 1 + cut->Length)};
+}
+
 void TCheckedDocument::ForEachWord(
     int first, int last, const std::function<void(int line, const TDocumentWord&)>& visit) const {
     if (!FInStep)
         return;
     first = std::max(first, 0);
     last = std::min(last, FText.LineCount() - 1);
+    std::vector<const TDocumentWord*> words;
     for (int line = first; line <= last; ++line) {
         const auto at = static_cast<std::size_t>(line);
-        if (FScans.size() == 1) {
+        const std::optional<TDocumentWord> cut = CutLineWord(line);
+        if (FScans.size() == 1 && !cut) {
             for (const TDocumentWord& word : FScans[0].Words[at])
                 visit(line, word);
             continue;
         }
-        std::vector<const TDocumentWord*> words;
+        words.clear();
+        if (cut)
+            words.push_back(&*cut);
         for (const TKindScan& scan : FScans)
             for (const TDocumentWord& word : scan.Words[at])
                 words.push_back(&word);

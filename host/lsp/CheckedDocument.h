@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,8 @@ public:
     // document has no words then, and the next change or Recheck checks it whole again.
     bool InStep() const { return FInStep; }
 
-    // The words of lines `first` to `last`, in the order of their places.
+    // The words of lines `first` to `last`, in the order of their places, with the CutLine
+    // finding of each line the lexer cuts in its place among them.
     void ForEachWord(int first, int last,
                      const std::function<void(int line, const TDocumentWord&)>& visit) const;
     // A number that changes whenever the words of the line, or the line's number, may have
@@ -91,6 +93,8 @@ private:
     void ScanAll();
     void SpliceSyntaxNodes(TLineChange change);
     TDocumentWord WordOf(int line, const TUnknownWord& found, TBufferMode mode) const;
+    // The CutLine finding of line `line` (from 0); none when the lexer reads it whole.
+    std::optional<TDocumentWord> CutLineWord(int line) const;
 
     TDocumentText FText;
     TCheckSettings FSettings;

@@ -468,7 +468,7 @@ json TLanguageServer::CodeActions(const json& params) {
 std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, int line,
                                               const TDocumentWord& word) {
     std::vector<json> actions;
-    if (word.Kind == TFindingKind::TooLong)
+    if (!IsWordKind(word.Kind))
         return actions;
     const json diagnostics = json::array({DiagnosticOf(line, word)});
     const json range = {{"start", PositionJson(line, word.Start)},

@@ -112,6 +112,7 @@ TEST_F(CheckCommandTest, TheJsonReportHoldsEveryFindingAndTheTotals) {
                                          {"strings", 6},
                                          {"comments", 5},
                                          {"tooLong", 1},
+                                         {"cutLines", 0},
                                          {"errors", 0}}));
     EXPECT_EQ(report.at("errors"), json::array());
 }
@@ -128,8 +129,9 @@ TEST_F(CheckCommandTest, TheSarifLogHoldsRulesLocationsEncodingsAndFixes) {
     std::vector<std::string> ruleIds;
     for (const json& rule : rules)
         ruleIds.push_back(rule.at("id"));
-    EXPECT_EQ(ruleIds, (std::vector<std::string>{"unknown-word-in-string",
-                                                 "unknown-word-in-comment", "word-too-long"}));
+    EXPECT_EQ(ruleIds,
+              (std::vector<std::string>{"unknown-word-in-string", "unknown-word-in-comment",
+                                        "word-too-long", "cut-line"}));
 
     const json& artifacts = sarif.at("artifacts");
     std::map<std::string, json> artifactOf;

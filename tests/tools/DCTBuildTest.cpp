@@ -175,7 +175,6 @@ TEST(DCTBuildTest, TheBuilderRefusesItsOwnListAndFilesThatAreNoWordLists) {
         const char* error;
     } cases[] = {
         {"words.txt words.txt", "words.txt is the word list itself"},
-        {"words.txt WORDS.TXT", "WORDS.TXT is the word list itself"},
         {"words.txt link.DCT", "link.DCT is the word list itself"},
         {"words.txt hard.DCT", "hard.DCT is the word list itself"},
         {"ENGLISH.DCT out.DCT", "ENGLISH.DCT: not a word list ("},

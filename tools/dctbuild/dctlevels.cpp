@@ -3,18 +3,28 @@
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/NearMissGraph.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "tools/dctbuild/LevelList.h"
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+constexpr TToolInfo Tool{"dctlevels", ""};
+
+} // namespace
+
+int WriteLevels(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: dctlevels LEVELS DICTIONARY.DCT OUTPUT.LVL\n"
                      "  LEVELS: one word a line, a tab, and its level (10 = most common)\n";
         return 2;
     }
+    for (int i = 1; i < argc; ++i)
+        NameAsWritten(argv[i]);
     try {
         const TLevelList list = ReadLevelList(ReadFileBytes(argv[1]));
         TDCTFile dictionary(argv[2]);
@@ -42,4 +52,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, 1, [&] { return WriteLevels(argc, argv); });
 }

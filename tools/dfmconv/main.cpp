@@ -2,11 +2,13 @@
 // it) and each text form back to a binary form file (FILE.DFM), or writes the one FILE's
 // conversion to OUT. A text form converted over an existing binary form keeps that form's
 // encodings wherever the text is unchanged, so a form converted to text and back is the same
-// file. A target newer than its source is left alone unless -f is given (it may hold edits the
+// file. FILE and OUT are taken as written; a target named after its FILE is the file of that
+// name in any letter case, as the walker's text forms are. A target newer than its source is left alone unless -f is given (it may hold edits the
 // source lacks). A file that does not convert leaves its target as it was; the reader's message
 // says where the file is damaged. Exit code 0 when every file converted, 1 when one did not, 2 for
 // a wrong command line.
 
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -23,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr TToolInfo Tool{"dfmconv", ""};
+
 constexpr const char* Version = "dfmconv 1.0";
 
 void Usage(std::ostream& out) {
@@ -31,6 +35,7 @@ void Usage(std::ostream& out) {
            "  converted over an existing binary form keeps that form's encodings\n"
            "  -o OUT      write the conversion of the one FILE to OUT\n"
            "  -f          also overwrite a target that is newer than its source\n"
+           "  --max-file-size SIZE  the largest file read, in bytes or with K, M or G (64M)\n"
            "  -h, --help  show this help\n"
            "  --version   show the version\n";
 }
@@ -58,9 +63,10 @@ bool IsNewer(const std::string& target, const std::string& source) {
     return !error && targetTime > sourceTime;
 }
 
-// The conversion of a text form: over the target when that is a binary form already.
+// The conversion of a text form: over the target when that is a binary form already (a pipe or
+// a device named as the target holds none).
 std::string TextToBinary(const std::string& text, const std::string& target) {
-    if (!FileExists(target))
+    if (FileTypeOf(target) != ftRegular)
         return FormTextToResource(text);
     const std::string old = ReadFileBytes(target);
     const TFormFileKind kind = FormFileKindOf(old);
@@ -75,8 +81,8 @@ bool Convert(const std::string& source, const Options& options) {
         const std::string sourcePath = ResolveFileName(source);
         if (fs::is_directory(sourcePath))
             throw EParserError("is a folder, not a form file");
-        if (!FileExists(sourcePath))
-            throw EParserError("no such file");
+        if (const std::optional<std::string> refusal = ReadRefusal(sourcePath))
+            throw EParserError(*refusal);
         const std::string bytes = ReadFileBytes(sourcePath);
         const TFormFileKind kind = FormFileKindOf(bytes);
         if (kind == TFormFileKind::fkNone)
@@ -96,8 +102,8 @@ bool Convert(const std::string& source, const Options& options) {
         SaveFileAtomically(target, converted);
         std::cout << source << " -> " << target << (toText ? " (text form)\n" : " (binary form)\n");
         return true;
-    } catch (const Exception& error) {
-        std::cerr << "dfmconv: " << source << ": " << error.Message() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "dfmconv: " << source << ": " << FailureMessage(error) << "\n";
         return false;
     }
 }
@@ -109,7 +115,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
-            options.Files.push_back(argument);
+            options.Files.push_back(NameAsWritten(argument));
         } else if (argument == "--") {
             optionsEnd = true;
         } else if (argument == "-h" || argument == "--help") {
@@ -126,7 +132,16 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
                                              : "dfmconv: -o needs a file name\n");
                 return std::nullopt;
             }
-            options.Output = argv[++i];
+            options.Output = NameAsWritten(argv[++i]);
+        } else if (argument == "--max-file-size") {
+            const std::optional<std::int64_t> size =
+                i + 1 < argc ? ParseFileSize(argv[i + 1]) : std::nullopt;
+            if (!size) {
+                std::cerr << "dfmconv: --max-file-size needs a size such as 1000, 512K or 200M\n";
+                return std::nullopt;
+            }
+            SetMaxFileSize(*size);
+            ++i;
         } else {
             std::cerr << "dfmconv: unknown option " << argument << "\n";
             return std::nullopt;
@@ -142,7 +157,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ConvertForms(int argc, char** argv) {
     const auto options = ParseCommandLine(argc, argv);
     if (!options) {
         Usage(std::cerr);
@@ -160,4 +175,8 @@ int main(int argc, char** argv) {
     for (const auto& file : options->Files)
         allConverted = Convert(file, *options) && allConverted;
     return allConverted ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return ConvertForms(argc, argv); });
 }

@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         return 0;
-    } catch (const Exception& error) {
-        std::cerr << "formpictures: " << error.Message() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "formpictures: " << FailureMessage(error) << "\n";
         return 1;
     }
 }

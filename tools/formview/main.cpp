@@ -8,6 +8,7 @@
 #include "ViewedForm.h"
 
 #include "platform/CommandLine.h"
+#include "platform/Exceptions.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Label.h"
@@ -58,14 +59,14 @@ void KeepOnScreen(TForm& form) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ViewForm(int argc, char** argv) {
     const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 1);
     if (arguments.ExitNow)
         return *arguments.ExitNow;
     const std::string& fileName = arguments.Files[0];
     // A name that is no file may be the class of an embedded form.
     RegisterViewableForms();
-    if (!FindResourceOfClass(fileName) && !RequireExistingFile(Tool, fileName))
+    if (!FindResourceOfClass(fileName) && !RequireReadableFile(Tool, fileName))
         return ecWrongUsage;
     try {
         TViewedForm form(fileName);
@@ -79,7 +80,11 @@ int main(int argc, char** argv) {
         std::cout << form.Name() << " closed with modal result " << result << "\n" << form.Report();
         return ecSuccess;
     } catch (const std::exception& error) {
-        ReportError(Tool, error.what());
+        ReportError(Tool, FailureMessage(error));
         return ecFailed;
     }
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return ViewForm(argc, argv); });
 }

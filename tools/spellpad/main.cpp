@@ -5,7 +5,9 @@
 // for a wrong command line or a FILE that cannot be read or edited here, 1 when the terminal
 // cannot be used.
 
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/app/Application.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr const char* Version = "spellpad 1.0";
 
+constexpr TToolInfo Tool{"spellpad", ""};
+
 void Usage(std::ostream& out) {
     out << "usage: spellpad [FILE]\n"
            "  edits FILE (UTF-8 or code page 1252) in the terminal with the spell checker:\n"
@@ -30,7 +34,7 @@ void Usage(std::ostream& out) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int EditFile(int argc, char** argv) {
     std::optional<std::string> file;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
             Usage(std::cerr);
             return 2;
         }
-        file = argument;
+        file = NameAsWritten(argument);
     }
     try {
         RegisterSpellPadForms();
@@ -66,7 +70,11 @@ int main(int argc, char** argv) {
         form.ShowModal();
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "spellpad: " << error.what() << "\n";
+        std::cerr << "spellpad: " << FailureMessage(error) << "\n";
         return 1;
     }
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return EditFile(argc, argv); });
 }
