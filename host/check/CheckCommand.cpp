@@ -152,8 +152,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
               {{options.Strings, options.Comments},
                options.Suggestions,
                options.Jobs > 0 ? options.Jobs : CoreCount()},
-              counted,
-              [&](std::size_t done, std::size_t total, const std::string& file) {
+              counted, [&](std::size_t done, std::size_t total, const std::string& file) {
                   progress.Show(done, total, file);
               });
     progress.Clear();

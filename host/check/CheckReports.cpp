@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::string_view TooLongText =
     "word too long; the rest of this file is not checked, as in the interactive check";
-constexpr std::string_view CutLineText =
-    "line longer than 255 characters: the rest is not checked";
+constexpr std::string_view CutLineText = "line longer than 255 characters: the rest is not checked";
 static_assert(LexedLineLength == 255, "the text names the lexer's length");
 
 // Bytes of text a report gathers before it writes them out.
@@ -98,9 +97,9 @@ private:
 };
 
 json TotalsObject(const TCheckTotals& totals) {
-    return {{"files", totals.Files},       {"findings", totals.Findings()},
-            {"strings", totals.Strings},   {"comments", totals.Comments},
-            {"tooLong", totals.TooLong},   {"cutLines", totals.CutLines},
+    return {{"files", totals.Files},     {"findings", totals.Findings()},
+            {"strings", totals.Strings}, {"comments", totals.Comments},
+            {"tooLong", totals.TooLong}, {"cutLines", totals.CutLines},
             {"errors", totals.Errors}};
 }
 

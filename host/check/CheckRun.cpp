@@ -23,8 +23,9 @@ constexpr std::size_t WordsARequest = 64;
 constexpr std::uint64_t FirstSuggestId = std::uint64_t(1) << 62;
 // Packed results that wait for a file before them, past which no further file is handed out.
 constexpr std::size_t WaitingBytes = std::size_t(8) << 20;
-// Words whose suggestions are kept for later files, when no waiting result needs them.
-constexpr std::size_t KeptWords = std::size_t(1) << 14;
+// Words whose suggestions are kept for later files, when no waiting result needs them: a few
+// megabytes, which spare most searches on a large tree (words repeat across its files).
+constexpr std::size_t KeptWords = std::size_t(1) << 16;
 
 std::string CheckRequestOf(std::size_t index) {
     const auto number = static_cast<std::uint64_t>(index);
@@ -96,9 +97,8 @@ public:
     TCheckRun(const std::vector<TCheckTarget>& targets, const TRunSettings& settings, int jobs,
               TWorkerPool& pool, TResultSink& sink, const TProgress& progress)
         : FTargets(targets), FSettings(settings),
-          FFilesInFlight(2 * static_cast<std::size_t>(std::max(jobs, 1))), FPool(pool),
-          FSink(sink), FProgress(progress), FResults(targets.size()),
-          FWaiting(targets.size(), 0) {}
+          FFilesInFlight(2 * static_cast<std::size_t>(std::max(jobs, 1))), FPool(pool), FSink(sink),
+          FProgress(progress), FResults(targets.size()), FWaiting(targets.size(), 0) {}
 
     void Run() {
         HandOutFiles();
@@ -183,9 +183,8 @@ private:
         // Ahead of the files still queued: their result is what the report waits for.
         for (std::size_t start = 0; start < wanted.size(); start += WordsARequest) {
             const auto from = wanted.begin() + static_cast<std::ptrdiff_t>(start);
-            std::vector<std::string> batch(
-                from,
-                from + static_cast<std::ptrdiff_t>(std::min(WordsARequest, wanted.size() - start)));
+            std::vector<std::string> batch(from, from + static_cast<std::ptrdiff_t>(std::min(
+                                                            WordsARequest, wanted.size() - start)));
             const std::uint64_t id = FirstSuggestId + FBatchesSent++;
             FPool.Submit(id, std::string(1, SuggestRequest) + PackWordLists({batch}), true);
             FBatches.emplace(id, std::move(batch));

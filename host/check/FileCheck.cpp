@@ -50,8 +50,16 @@ std::vector<std::string> ComponentPathsOf(std::string_view textForm) {
 struct TModeScan {
     TBufferMode Mode;
     bool InRegion = false;
-    bool Stopped = false;
+    // The line of the run too long for a word that ended the scan; 0 while it goes on.
+    std::int32_t StoppedAt = 0;
 };
+
+// Whether a scan still read line `line`: a line cut after every scan stopped is no loss.
+bool ReadByAScan(const std::vector<TModeScan>& scans, std::int32_t line) {
+    return std::any_of(scans.begin(), scans.end(), [&](const TModeScan& scan) {
+        return scan.StoppedAt == 0 || line <= scan.StoppedAt;
+    });
+}
 
 } // namespace
 
@@ -79,28 +87,35 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         };
         TTextStretches stretches(loaded.Text.Ansi);
         std::vector<TFinding> findings;
-        while (stretches.Next()) {
+        while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
             TOvcCustomEditor& editor = stretches.Editor();
             findings.clear();
-            for (std::int32_t paragraph = TTextStretches::FirstParagraph;
-                 paragraph <= editor.ParagraphCount(); ++paragraph)
-                if (const std::optional<TWordFinding> cut =
-                        CutLineFinding(stretches.LineOf(paragraph), editor.Paragraph(paragraph)))
-                    findings.push_back({*cut, {}, {}, {}});
             for (TModeScan& scan : scans) {
-                if (scan.Stopped)
+                if (scan.StoppedAt > 0)
                     continue;
-                const TUnknownWordScan::TStretchEnd end =
+                scan.InRegion =
                     TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
                         .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
                               [&](const TUnknownWord& word) {
                                   TFinding finding{FindingOf(word, scan.Mode), {}, {}, {}};
                                   finding.Line = stretches.LineOf(word.Paragraph);
+                                  if (word.TooLong)
+                                      scan.StoppedAt = finding.Line;
                                   findings.push_back(std::move(finding));
-                              });
-                scan.InRegion = end.InRegion;
-                scan.Stopped = end.Stopped;
+                              })
+                        .InRegion;
             }
+            // Ahead of the words, as a word at the first character cut off comes after the cut.
+            std::vector<TFinding> cuts;
+            for (std::int32_t paragraph = TTextStretches::FirstParagraph;
+                 paragraph <= editor.ParagraphCount(); ++paragraph) {
+                const std::int32_t line = stretches.LineOf(paragraph);
+                if (const std::optional<TWordFinding> cut =
+                        CutLineFinding(line, editor.Paragraph(paragraph));
+                    cut && ReadByAScan(scans, line))
+                    cuts.push_back({*cut, {}, {}, {}});
+            }
+            findings.insert(findings.begin(), cuts.begin(), cuts.end());
             std::stable_sort(findings.begin(), findings.end(), ComesBefore);
             for (TFinding& finding : findings) {
                 const auto line = static_cast<std::size_t>(finding.Line - 1);

@@ -36,6 +36,8 @@ public:
     // The stretch's editor and its text state (its syntax states), until the next Next.
     TOvcCustomEditor& Editor() { return FEditor; }
     const TTextState& State() const { return FState; }
+    // The line of the text (from 1) that the next stretch starts with.
+    std::int32_t NextLine() const { return FNextLine; }
     // The line of the text (from 1) that paragraph `paragraph` of the editor holds.
     std::int32_t LineOf(std::int32_t paragraph) const {
         return FFirstLine + paragraph - FirstParagraph;
