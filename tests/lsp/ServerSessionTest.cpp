@@ -231,6 +231,24 @@ TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
     EXPECT_EQ(client.Result(2), json::array());
 }
 
+// A line the lexer cuts hides what its cut part opens or closes (here the end of a comment, so
+// the next line's string is not seen): a warning of its own, over the cut part, with no fix.
+TEST_F(ServerSessionTest, ALineTheLexerCutsIsAWarningWithoutAFix) {
+    TLspClient client = Start();
+    Initialize(client);
+    const std::string wide = "{ " + std::string(260, 'x') + " }";
+    Open(client, UnitA, wide + "\nconst B = 'wurd';\n");
+    const json diagnostics = client.Diagnostics(UnitA, 1);
+    EXPECT_EQ(Described(diagnostics),
+              TLines{"0:255-" + std::to_string(wide.size()) +
+                     " line longer than 255 characters: the rest is not checked"});
+    EXPECT_EQ(diagnostics.at(0).at("code"), "cut-line");
+    EXPECT_EQ(diagnostics.at(0).at("severity"), 2);
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 300, 300)}});
+    EXPECT_EQ(client.Result(2), json::array());
+}
+
 TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
     TLspClient client = Start();
     client.Request(1, "initialize",
