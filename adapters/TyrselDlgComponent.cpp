@@ -12,4 +12,5 @@ void TyrselDlg::SetDialogType(TDialogTypes value) {
     if (!ShowGlyphs)
         FDialog->RemoveGlyphs();
     FDialog->MaxSuggestions = Suggestions();
+    FDialog->SuggestionRanking = SuggestionRanking();
 }

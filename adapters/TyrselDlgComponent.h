@@ -4,8 +4,8 @@
 // construction included, makes a fresh inspector dialog and leaves the stored style as it was.
 // At design time the style is stored as the base stores it.
 //
-// The new dialog takes the component's glyph setting and suggestion count, but not its font or
-// accent groups: the look keeps its own small font and has no accent buttons.
+// The new dialog takes the component's glyph setting, suggestion count and ranking, but not its
+// font or accent groups: the look keeps its own small font and has no accent buttons.
 //
 // Make the component with CreateComponent (or from a form resource), so that it holds its dialog
 // from its creation on.

@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/dialogs/OpenDialog.h"
@@ -129,6 +130,7 @@ void TMainForm::DefinePublished(TPublished& published) {
     published.Field("btnCheckStrings", btnCheckStrings);
     published.Field("btnCheckComments", btnCheckComments);
     published.Field("cbProject", cbProject);
+    published.Field("lblKeys", lblKeys);
     published.Field("OpenDialog1", OpenDialog1);
     published.Handler("FormCreate", this, &TMainForm::FormCreate);
     published.Handler("FormShow", this, &TMainForm::FormShow);

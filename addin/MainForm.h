@@ -21,6 +21,7 @@
 class TBitBtn;
 class TCheckBox;
 class TImage;
+class TLabel;
 class TOpenDialog;
 class TPanel;
 
@@ -86,6 +87,9 @@ public:
     TBitBtn* btnCheckStrings = nullptr;
     TBitBtn* btnCheckComments = nullptr;
     TCheckBox* cbProject = nullptr;
+    // The line at the foot that says which keys move and start, since no caption has an
+    // accelerator.
+    TLabel* lblKeys = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;
 
     TBufferMode Mode = bmStrings;

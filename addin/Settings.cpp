@@ -7,6 +7,7 @@
 bool AutoSuggest = false;
 bool ShowGlyphs = false;
 std::int16_t Suggestions = 0;
+bool NearMisses = false;
 bool OverWrite = false;
 bool Backup = false;
 bool SyntaxHi = false;
@@ -21,6 +22,7 @@ void LoadSettings() {
     AutoSuggest = ini.ReadBool("Morvanel", "AutoSuggest", true);
     ShowGlyphs = ini.ReadBool("Morvanel", "ShowGlyphs", true);
     Suggestions = static_cast<std::int16_t>(ini.ReadInteger("Morvanel", "Suggestions", 10));
+    NearMisses = ini.ReadBool("Morvanel", "NearMisses", true);
     OverWrite = ini.ReadBool("Tyrsel", "OverWrite", false);
     Backup = ini.ReadBool("Tyrsel", "Backup", true);
     SyntaxHi = ini.ReadBool("Tyrsel", "SyntaxHi", true);
@@ -33,6 +35,7 @@ void SaveSettings(std::string& ProjectFile, std::string& CurrentFile) {
     ini.WriteBool("Morvanel", "AutoSuggest", AutoSuggest);
     ini.WriteBool("Morvanel", "ShowGlyphs", ShowGlyphs);
     ini.WriteInteger("Morvanel", "Suggestions", Suggestions);
+    ini.WriteBool("Morvanel", "NearMisses", NearMisses);
     ini.WriteBool("Tyrsel", "OverWrite", OverWrite);
     ini.WriteBool("Tyrsel", "Backup", Backup);
     ini.WriteBool("Tyrsel", "SyntaxHi", SyntaxHi);

@@ -20,6 +20,7 @@ void TfrmOptions::FormCreate(TObject*) {
     cbAutoSuggest->SetChecked(AutoSuggest);
     cbShowGlyphs->SetChecked(ShowGlyphs);
     seSuggestions->SetValue(Suggestions);
+    cbNearMisses->SetChecked(NearMisses);
     cbOverwrite->SetChecked(OverWrite);
     cbBackup->SetChecked(Backup);
     cbSyntaxHi->SetChecked(SyntaxHi);
@@ -29,6 +30,7 @@ void TfrmOptions::btnOkClick(TObject*) {
     AutoSuggest = cbAutoSuggest->Checked();
     ShowGlyphs = cbShowGlyphs->Checked();
     Suggestions = static_cast<std::int16_t>(seSuggestions->Value());
+    NearMisses = cbNearMisses->Checked();
     OverWrite = cbOverwrite->Checked();
     Backup = cbBackup->Checked();
     SyntaxHi = cbSyntaxHi->Checked();
@@ -54,6 +56,9 @@ void TfrmOptions::DefinePublished(TPublished& published) {
     published.Field("cbAutoSuggest", cbAutoSuggest);
     published.Field("cbShowGlyphs", cbShowGlyphs);
     published.Field("seSuggestions", seSuggestions);
+    published.Field("gbMore", gbMore);
+    published.Field("cbNearMisses", cbNearMisses);
+    published.Field("lblKeys", lblKeys);
     published.Field("pnlButtons", pnlButtons);
     published.Field("btnOk", btnOk);
     published.Field("btnCancel", btnCancel);

@@ -1,9 +1,11 @@
 #pragma once
-// The options dialog: the six settings in two groups, the spelling dialog's (Morvanel) and the
-// walk's (Tyrsel). It reads Tyrsel.INI when it is created and fills its controls once; Ok copies
-// the controls into the settings, Cancel leaves them, and the controls keep what the user left
-// in them until the dialog is destroyed, so a cancelled change shows again at the next opening.
-// Writing the file is the caller's part (SaveSettings, when the dialog ends with OK).
+// The options dialog: the seven settings in three groups, the spelling dialog's (Morvanel), the
+// walk's (Tyrsel) and one below them for the choices added later (the ranking of suggestions),
+// which also holds a line that says which keys move and end the dialog. It reads Tyrsel.INI when
+// it is created and fills its controls once; Ok copies the controls into the settings, Cancel
+// leaves them, and the controls keep what the user left in them until the dialog is destroyed,
+// so a cancelled change shows again at the next opening. Writing the file is the caller's part
+// (SaveSettings, when the dialog ends with OK).
 
 #include "platform/classes/Form.h"
 
@@ -44,6 +46,9 @@ public:
     TCheckBox* cbAutoSuggest = nullptr;
     TCheckBox* cbShowGlyphs = nullptr;
     TSpinEdit* seSuggestions = nullptr;
+    TGroupBox* gbMore = nullptr;
+    TCheckBox* cbNearMisses = nullptr;
+    TLabel* lblKeys = nullptr;
     TPanel* pnlButtons = nullptr;
     TBitBtn* btnOk = nullptr;
     TBitBtn* btnCancel = nullptr;

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -52,7 +53,7 @@ void TextToBinary(benchmark::State& state) {
     const std::string text = LargeText();
     for (auto _ : state)
         benchmark::DoNotOptimize(FormTextToResource(text));
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["text bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(TextToBinary)->Unit(benchmark::kMillisecond);
@@ -61,7 +62,7 @@ void BinaryToText(benchmark::State& state) {
     const std::string binary = FormTextToResource(LargeText());
     for (auto _ : state)
         benchmark::DoNotOptimize(FormResourceToText(binary));
-    state.SetBytesProcessed(state.iterations() * binary.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(binary.size()));
     state.counters["binary bytes"] = static_cast<double>(binary.size());
 }
 BENCHMARK(BinaryToText)->Unit(benchmark::kMillisecond);
@@ -72,7 +73,7 @@ void TextOverBinary(benchmark::State& state) {
     text.replace(text.find("A large form"), 12, "A larger form");
     for (auto _ : state)
         benchmark::DoNotOptimize(FormTextOver(text, binary));
-    state.SetBytesProcessed(state.iterations() * text.size());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["text bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(TextOverBinary)->Unit(benchmark::kMillisecond);

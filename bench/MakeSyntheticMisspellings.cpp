@@ -28,15 +28,14 @@ struct TKind {
 };
 
 constexpr TKind Kinds[] = {
-    {"neighbour key", 22}, {"vowel", 8},          {"other letter", 5},   {"sound-alike", 5},
-    {"omission", 18},      {"doubled letter", 8}, {"extra key", 7},      {"swap", 12},
+    {"neighbour key", 22}, {"vowel", 8},          {"other letter", 5}, {"sound-alike", 5},
+    {"omission", 18},      {"doubled letter", 8}, {"extra key", 7},    {"swap", 12},
     {"first letter", 3},   {"two slips", 12},
 };
 constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view Vowels = "aeiou";
-constexpr std::string_view SoundAlike[] = {"ck", "kc", "sc", "cs", "sz", "zs", "fv", "vf",
-                                           "dt", "td", "mn", "nm", "bp", "pb", "iy", "yi", "gj",
-                                           "jg"};
+constexpr std::string_view SoundAlike[] = {"ck", "kc", "sc", "cs", "sz", "zs", "fv", "vf", "dt",
+                                           "td", "mn", "nm", "bp", "pb", "iy", "yi", "gj", "jg"};
 
 class TSlips {
 public:

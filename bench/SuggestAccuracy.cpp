@@ -187,7 +187,8 @@ double Percentile(std::vector<double> values, double share) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(values.size() * share))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(static_cast<double>(values.size()) * share))];
 }
 
 // Bytes the program has taken from malloc, large blocks (which malloc maps one by one) included.
@@ -267,6 +268,7 @@ int main(int argc, char** argv) {
                   << "words/s" << std::setw(11) << "median us" << std::setw(9) << "p99 us"
                   << "\n";
         std::vector<std::string> kinds;
+        kinds.reserve(cases.size());
         std::vector<std::map<std::string, THits>> byKind(rankings.size());
         for (const TCase& c : cases)
             kinds.push_back(KindOfSlip(c));
@@ -292,7 +294,8 @@ int main(int argc, char** argv) {
             std::cout << std::left << std::setw(24) << rankings[r].Name << std::right
                       << std::setw(8) << all.Percent(0) << std::setw(8) << all.Percent(1)
                       << std::setw(8) << all.Percent(2) << std::setw(11) << std::setprecision(0)
-                      << cases.size() / results[r].Seconds << std::setprecision(1);
+                      << static_cast<double>(cases.size()) / results[r].Seconds
+                      << std::setprecision(1);
             if (!results[r].Micros.empty())
                 std::cout << std::setw(11) << Percentile(results[r].Micros, 0.5) << std::setw(9)
                           << Percentile(results[r].Micros, 0.99);

@@ -98,9 +98,12 @@ void TAbsSpellDialog::Suggest() {
     Application->ProcessMessages();
     if (!life.Alive())
         return;
-    ShowSuggestions(DictionaryManager
-                        ? DictionaryManager->GetSuggestions(GetReplacement(), MaxSuggestions)
-                        : nullptr);
+    if (!DictionaryManager)
+        ShowSuggestions(nullptr);
+    else if (SuggestionRanking == srNearMisses)
+        ShowSuggestions(DictionaryManager->GetNearMisses(GetReplacement(), MaxSuggestions));
+    else
+        ShowSuggestions(DictionaryManager->GetSuggestions(GetReplacement(), MaxSuggestions));
     if (lstSuggest->Items().Count() > 0)
         SetReplacement(lstSuggest->Items().Get(0));
     SetActiveControl(btnReplace);

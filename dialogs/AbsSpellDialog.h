@@ -38,6 +38,8 @@ public:
 
     // Upper bound on the entries put into the suggestion list (the component's Suggestions).
     std::uint8_t MaxSuggestions = 0;
+    // The order of the suggestion list (the component's SuggestionRanking).
+    TSuggestionRankings SuggestionRanking = srFixed;
     // The user's choice for the word shown; actNone until a handler stores one.
     std::int16_t ActionCode = actNone;
     TLanguages LabelLanguage() const { return FLabelLanguage; }
@@ -64,8 +66,9 @@ public:
     // Shows the accent buttons when the set holds acSpanish, and lays the list out around them.
     virtual void SetAccentIcons(TAccentSet accents) = 0;
     virtual void ClearSuggestions();
-    // Fills the list with suggestions for the replacement text (the first one replaces the
-    // text) and makes the Replace button the active control; shows the hourglass meanwhile.
+    // Fills the list with suggestions for the replacement text, in SuggestionRanking (the first
+    // one replaces the text), and makes the Replace button the active control; shows the
+    // hourglass meanwhile.
     virtual void Suggest();
 
     // The handlers the looks' resources bind.

@@ -1,7 +1,7 @@
 #pragma once
 // What the spell-check component and its dialogs share: the action codes through which a dialog
-// reports the user's choice, and the enumerations of the label languages, the dialog looks and
-// the accent groups.
+// reports the user's choice, and the enumerations of the label languages, the dialog looks, the
+// accent groups and the rankings of suggestions.
 
 #include "platform/classes/IdentNames.h"
 
@@ -27,6 +27,12 @@ inline constexpr TIdentName<TLanguages> LanguageIdentNames[] = {{"lgEnglish", lg
 enum TDialogTypes : std::uint8_t { dtWordPerfect, dtMSWord, dtWordPro96 };
 inline constexpr TIdentName<TDialogTypes> DialogTypeNames[] = {
     {"dtWordPerfect", dtWordPerfect}, {"dtMSWord", dtMSWord}, {"dtWordPro96", dtWordPro96}};
+
+// How the suggestion list is ordered: the dictionary's fixed ranking (split pairs, then
+// sound-alike words), or the near-miss ranking, which puts the likeliest intended word first.
+enum TSuggestionRankings : std::uint8_t { srFixed, srNearMisses };
+inline constexpr TIdentName<TSuggestionRankings> SuggestionRankingNames[] = {
+    {"srFixed", srFixed}, {"srNearMisses", srNearMisses}};
 
 enum TAccents : std::uint8_t { acSpanish };
 // As set members in a resource (each name's value is its bit in the set).

@@ -1,6 +1,7 @@
 #include "dictionary/Dictionary.h"
 
 #include "dictionary/DictionaryErrors.h"
+#include "dictionary/NearMisses.h"
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"

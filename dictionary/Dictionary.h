@@ -7,10 +7,14 @@
 #include "dictionary/LinkedList.h"
 #include "platform/StringList.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+class TNearMisses;
 
 // True while a TDictionary exists.
 extern bool DictionaryInstanceExists;
@@ -44,13 +48,21 @@ public:
 
     // Settles UserFileName (the shared proofing folder for "CUSTOM.DIC", the first dictionary's
     // folder for a name without one) and loads it; false when the file does not exist, in which
-    // case the first save creates it.
+    // case the first save creates it. Sets UserFileRefusal when no save may replace the file (see
+    // UserDictionaryGuard.h); a file refused for what it is (a folder, a device, one of the open
+    // dictionaries) is not read, one refused for its bytes still is, for checking.
     bool OpenUserDictionary(std::string_view fileName);
     // Adds the word, cut and lower-cased (ASCII only), with a final "'s" dropped so that the entry
-    // can match; false when it is already known or empty.
+    // can match; false when it is already known or empty. Whatever the word holds: callers that
+    // take words from users check them with AddedWordRefusal first.
     bool AddWord(std::string_view word);
-    // Merges what another program wrote to the file since it was opened, writes UserWords and
-    // clears Modified. EFCreateError or EInOutError pass to the caller with Modified still set.
+    // Writes the user words when AddWord changed them since the last save, and clears Modified.
+    // Under a lock beside the file (which every program of this system takes, so that none loses
+    // another's words), it reads the file, judges it again, merges its lines and replaces it.
+    // Raises TEUserDictionaryRefused when the file must not be replaced (UserFileRefusal's
+    // reasons, or it is read-only) or its lock cannot be had within UserLockPatience, and
+    // EFCreateError or EInOutError when it cannot be written; each leaves the file as it was and
+    // Modified set.
     void SaveUserDictionary();
     // Size of the file UserFileName in bytes, 0 when it does not exist.
     std::int32_t UserDictionarySize() const;
@@ -64,6 +76,10 @@ public:
     // Split pairs of the word ("the cat" for thecat), then dictionary and user words that sound
     // alike, best first; no entry twice (ignoring case). An empty word gives an empty list.
     std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
+    // The same in the near-miss ranking (NearMisses.h), the likeliest intended word first. The
+    // search is kept with the manager, so the graphs it builds from the files are built once.
+    // A damaged file raises TEDictionaryCorrupt, a failed read EInOutError.
+    std::unique_ptr<TStringList> GetNearMisses(std::string_view word, int count);
     // The words of the first dictionary file that begin with `word` and are longer than it, in
     // stored order; never deeper than MaxWordLength letters nor past MaxSearchVisits nodes, even
     // in a damaged file.
@@ -82,10 +98,30 @@ public:
     std::string UserFileName;
     TStringList UserWords;
     std::unique_ptr<TStringList> ExclusionWords;
+    // Recorded when the file is opened; a save merges whatever the file holds by then.
     std::int32_t UserFileSize = 0;
     bool Modified = false;
+    // Why no save may replace UserFileName, as found when it was opened or last saved (the
+    // message of the TEUserDictionaryRefused a save raises); none when nothing stood in the way.
+    std::optional<std::string> UserFileRefusal;
+
+    // How long a save waits for another program's save of the same file.
+    std::chrono::milliseconds UserLockPatience = std::chrono::seconds(5);
 
 private:
+    // Why what stands at UserFileName (without reading it) must not be replaced: a folder, a
+    // device or pipe, one of the open dictionaries under any name.
+    std::optional<std::string> StandingRefusal() const;
+    // The message of a refusal of the user dictionary for `reason`.
+    std::string RefusalMessage(std::string_view reason) const;
+    // Notes the refusal in UserFileRefusal and raises TEUserDictionaryRefused with it.
+    [[noreturn]] void Refuse(std::string_view reason);
+    // What a save merges: the bytes of UserFileName, empty when it does not exist. Refuses a
+    // file no save may replace.
+    std::string BytesToMerge();
     // Folder part of the first open dictionary's name, empty when none is open.
     std::string FirstDictionaryFolder() const;
+
+    // Made at the first GetNearMisses; last, so that it goes before the files it reads.
+    std::unique_ptr<TNearMisses> FNearMisses;
 };

@@ -14,3 +14,10 @@ class TEDictionaryCorrupt : public Exception {
 public:
     TEDictionaryCorrupt() : Exception("Dictionary Corrupt.") {}
 };
+
+// A save of the user dictionary would destroy the file, or could not have it to itself; the file
+// is left as it is. The message names the file and says why.
+class TEUserDictionaryRefused : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,9 +1,11 @@
 // The suggestion services of the dictionary manager: split pairs and sound-alike words for a
-// misspelled word, completions for a typed beginning, and the case matching of both. Words come
-// in and go out in the ANSI set; the search itself runs in the OEM set of the files.
+// misspelled word (or its near misses), completions for a typed beginning, and the case matching of
+// both. Words come in and go out in the ANSI set; the search itself runs in the OEM set of the
+// files.
 
 #include "dictionary/Dictionary.h"
 
+#include "dictionary/NearMisses.h"
 #include "dictionary/SuggestList.h"
 #include "dictionary/SuggestTables.h"
 #include "platform/CharCase.h"
@@ -68,6 +70,12 @@ std::unique_ptr<TStringList> TDictionary::GetSuggestions(std::string_view word, 
     }
     PrepareForDisplay(*result, shown);
     return result;
+}
+
+std::unique_ptr<TStringList> TDictionary::GetNearMisses(std::string_view word, int count) {
+    if (!FNearMisses)
+        FNearMisses = std::make_unique<TNearMisses>(*this);
+    return FNearMisses->GetSuggestions(word, count);
 }
 
 std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, int count) {

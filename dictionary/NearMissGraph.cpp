@@ -51,18 +51,18 @@ TNearMissGraph::TNearMissGraph(TDCTFile& file) {
         for (int shift = 0; shift < 32; shift += 8)
             checksum = (checksum ^ (node >> shift & 0xFF)) * FnvPrime;
     }
-    Index(std::move(nodes), true);
+    Index(nodes, true);
     FIdentity.Nodes = static_cast<std::uint32_t>(count);
     FIdentity.Checksum = checksum;
 }
 
-TNearMissGraph::TNearMissGraph(std::vector<TDCTNode> nodes) {
+TNearMissGraph::TNearMissGraph(const std::vector<TDCTNode>& nodes) {
     const auto count = static_cast<std::uint32_t>(nodes.size() - 1);
-    Index(std::move(nodes), false);
+    Index(nodes, false);
     FIdentity.Nodes = count;
 }
 
-void TNearMissGraph::Index(std::vector<TDCTNode> nodes, bool numbered) {
+void TNearMissGraph::Index(const std::vector<TDCTNode>& nodes, bool numbered) {
     AssignLetterBits(nodes);
     FCountedWordsBefore.assign(nodes.size(), 0);
     FBelow.assign(nodes.size(), {});
@@ -103,7 +103,7 @@ std::optional<TNearMissGraph> TNearMissGraph::Reversed() const {
     std::vector<TDCTNode> nodes = builder.Nodes();
     if (nodes.size() > static_cast<std::size_t>(MaxNodeCount) + 1)
         return std::nullopt;
-    return TNearMissGraph(std::move(nodes));
+    return TNearMissGraph(nodes);
 }
 
 // Bits in byte order of the letters, so that a run in byte order is a run in bit order.

@@ -160,8 +160,8 @@ private:
     };
 
     // `nodes` in .DCT layout, entry 0 unused, without word numbers (the backward graph).
-    explicit TNearMissGraph(std::vector<TDCTNode> nodes);
-    void Index(std::vector<TDCTNode> nodes, bool numbered);
+    explicit TNearMissGraph(const std::vector<TDCTNode>& nodes);
+    void Index(const std::vector<TDCTNode>& nodes, bool numbered);
 
     template <typename TVisit>
     void VisitWords(std::int32_t start, std::string& word, TVisit& visit) const {

@@ -45,7 +45,7 @@ TNearMissRanking::TNearMissRanking(const TNearMissTarget& target, std::size_t ca
 void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel level) {
     if (word.empty() || word == FTarget.Word)
         return;
-    const char second = word.size() > 1 ? word[1] : 0;
+    const char second = word.size() > 1 ? word[1] : '\0';
     int cost = typingCost +
                (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
                LevelCost(level.Level) + (level.NameOnly && !FTarget.Capitalised ? NameCost : 0);

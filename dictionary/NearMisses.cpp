@@ -226,9 +226,9 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
     if (FDictionary.UserWords.Count() > 0) {
         TEditRows<NearEdits> rows(target.Word);
         for (const std::string& userWord : FDictionary.UserWords) {
-            const std::string word = LowerCase(Cut(userWord));
-            if (!word.empty() && rows.DistanceTo(word) <= NearEdits)
-                ranking.Offer(word, rows.Cost(word.size()), {UserWordLevel, false});
+            const std::string lowered = LowerCase(Cut(userWord));
+            if (!lowered.empty() && rows.DistanceTo(lowered) <= NearEdits)
+                ranking.Offer(lowered, rows.Cost(lowered.size()), {UserWordLevel, false});
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The near-miss ranking of suggestions, for the command-line programs (the spelling dialogs keep
-// the sound-alike ranking of TDictionary::GetSuggestions).
+// The near-miss ranking of suggestions, which the programs use (the spell-check component's
+// default is the sound-alike ranking of TDictionary::GetSuggestions; TDictionary::GetNearMisses
+// gives this one through a search the manager keeps).
 //
 // Candidates are every word of the dictionary files and the user dictionary within two edits of
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.

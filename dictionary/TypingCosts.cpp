@@ -74,8 +74,8 @@ const TCostTable& AllSubstitutionCosts() {
         TCostTable costs{};
         for (int typed = 0; typed < 256; ++typed)
             for (int intended = 0; intended < 256; ++intended)
-                costs[typed][intended] = static_cast<std::uint8_t>(ComputeSubstitutionCost(
-                    static_cast<char>(typed), static_cast<char>(intended)));
+                costs[typed][intended] = static_cast<std::uint8_t>(
+                    ComputeSubstitutionCost(static_cast<char>(typed), static_cast<char>(intended)));
         return costs;
     }();
     return table;

@@ -2,15 +2,29 @@
 // line. Lines may end with CR LF, CR or LF; a byte 0x1A or 0x00 ends the data; an empty line is an
 // empty entry. A line is kept whole, however long: a save writes back every line it read, so a
 // cut would lose what another program wrote there.
+//
+// Saves differ from the original's in three ways, each so that no word is lost and nothing is
+// written for nothing: a save writes only when words were added; it is refused where it would
+// destroy the file (UserDictionaryGuard.h); and it reads, merges and replaces the file under a
+// lock (a file beside the one the save replaces, since a lock on the file itself would not
+// survive the rename), merging whatever the file holds rather than only a file whose size
+// changed. Programs that do not take the lock are merged with as before.
 
 #include "dictionary/Dictionary.h"
 
+#include "dictionary/DictionaryErrors.h"
+#include "dictionary/UserDictionaryGuard.h"
 #include "platform/CharCase.h"
+#include "platform/CommandLine.h"
+#include "platform/FileLock.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/WindowsDirectory.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -37,6 +51,28 @@ void AddLinesOfFile(std::string_view fileName, TStringList& list) {
     AddLines(ReadFileBytes(fileName), list);
 }
 
+// Why a save must not replace the existing file `fileName`, whose bytes are `bytes`: they are no
+// word list, or the file is read-only (root may write any file, so its own write bits count).
+std::optional<std::string> ReplaceRefusal(const std::string& fileName, std::string_view bytes) {
+    if (std::optional<std::string> content = UserDictionaryContentRefusal(bytes))
+        return content;
+    const std::string path = ResolveFileName(fileName);
+    std::error_code error;
+    const auto permissions = std::filesystem::status(path, error).permissions();
+    using std::filesystem::perms;
+    if ((permissions & (perms::owner_write | perms::group_write | perms::others_write)) ==
+            perms::none ||
+        access(path.c_str(), W_OK) != 0)
+        return "it is read-only";
+    return std::nullopt;
+}
+
+// The lock file of saves of `target`, the file a save replaces.
+std::string LockFileName(const std::string& target) {
+    const std::filesystem::path path(target);
+    return (path.parent_path() / ("." + path.filename().string() + ".lock")).string();
+}
+
 // The form AddWord stores: what IsKnownWord would look up.
 std::string UserEntry(std::string_view word) {
     std::string w = LowerCase(word.substr(0, std::min(word.size(), MaxWordLength)));
@@ -57,18 +93,21 @@ bool TDictionary::OpenUserDictionary(std::string_view fileName) {
     if (ExtractFilePath(name).empty())
         name = FirstDictionaryFolder() + name;
     UserFileName = name;
-    if (!FileExists(name)) {
-        UserFileSize = 0;
+    UserFileSize = 0;
+    UserFileRefusal.reset();
+    if (const std::optional<std::string> standing = StandingRefusal()) {
+        UserFileRefusal = RefusalMessage(*standing);
         return false;
     }
-    // The size is recorded only once the file is read: after a failed read, a save must merge the
-    // file rather than take it as unchanged and replace it. Read before clearing, so a file that
-    // cannot be read leaves the words as they were.
-    UserFileSize = 0;
+    if (!FileExists(name))
+        return false;
+    // Read before clearing, so a file that cannot be read leaves the words as they were.
     const std::string bytes = ReadFileBytes(name);
     UserWords.Clear();
     AddLines(bytes, UserWords);
     UserFileSize = static_cast<std::int32_t>(bytes.size());
+    if (const std::optional<std::string> content = UserDictionaryContentRefusal(bytes))
+        UserFileRefusal = RefusalMessage(*content);
     return true;
 }
 
@@ -82,10 +121,64 @@ bool TDictionary::AddWord(std::string_view word) {
 }
 
 void TDictionary::SaveUserDictionary() {
-    if (UserDictionarySize() != UserFileSize && FileExists(UserFileName))
-        AddLinesOfFile(UserFileName, UserWords);
+    if (!Modified)
+        return;
+    // Judged before the lock too, so that no lock file is made beside a file that is refused.
+    BytesToMerge();
+    const std::optional<std::string> target = FileASaveReplaces(UserFileName);
+    if (!target)
+        throw EFCreateError("Cannot create file " + UserFileName);
+    const std::string lockFile = LockFileName(*target);
+    std::optional<TFileLock> lock;
+    try {
+        lock.emplace(lockFile, UserLockPatience);
+    } catch (const ELockTimeout& timeout) {
+        Refuse(timeout.Message());
+    } catch (const EFCreateError&) {
+        throw EFCreateError("Cannot create file " + UserFileName);
+    }
+    AddLines(BytesToMerge(), UserWords);
     SaveFileAtomically(UserFileName, UserWords.Text());
+    UserFileRefusal.reset();
     Modified = false;
+}
+
+std::string TDictionary::BytesToMerge() {
+    if (const std::optional<std::string> standing = StandingRefusal())
+        Refuse(*standing);
+    if (!FileExists(UserFileName))
+        return {};
+    std::string bytes = ReadFileBytes(UserFileName);
+    if (const std::optional<std::string> reason = ReplaceRefusal(UserFileName, bytes))
+        Refuse(*reason);
+    return bytes;
+}
+
+void TDictionary::Refuse(std::string_view reason) {
+    UserFileRefusal = RefusalMessage(reason);
+    throw TEUserDictionaryRefused(*UserFileRefusal);
+}
+
+std::optional<std::string> TDictionary::StandingRefusal() const {
+    std::error_code error;
+    const auto status = std::filesystem::status(ResolveFileName(UserFileName), error);
+    if (!std::filesystem::exists(status))
+        return std::nullopt;
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    if (!std::filesystem::is_regular_file(status))
+        return "it is no plain file";
+    for (const TLinkedListNode* node = Files.Head; node; node = node->Next) {
+        const std::string& dictionary = static_cast<const TDCTFile*>(node)->FileName;
+        if (IsSameFile(UserFileName, dictionary))
+            return "it is the dictionary " + ResolveFileName(dictionary) + " itself";
+    }
+    return std::nullopt;
+}
+
+std::string TDictionary::RefusalMessage(std::string_view reason) const {
+    return "Words added are not saved to the user dictionary " + ResolveFileName(UserFileName) +
+           ": " + std::string(reason) + "; the file is left as it is.";
 }
 
 std::int32_t TDictionary::UserDictionarySize() const {

@@ -41,8 +41,7 @@ std::string TWordLevels::Write(const TDCTIdentity& dictionary,
     return bytes;
 }
 
-std::optional<TWordLevels> TWordLevels::Read(std::string_view bytes,
-                                             const TDCTIdentity& dictionary,
+std::optional<TWordLevels> TWordLevels::Read(std::string_view bytes, const TDCTIdentity& dictionary,
                                              std::string& problem) {
     if (bytes.size() < WordLevelsHeaderSize ||
         !std::equal(WordLevelsSignature.begin(), WordLevelsSignature.end(), bytes.begin())) {
@@ -57,8 +56,8 @@ std::optional<TWordLevels> TWordLevels::Read(std::string_view bytes,
         return std::nullopt;
     }
     if (bytes.size() - WordLevelsHeaderSize != dictionary.Words) {
-        problem = "has " + std::to_string(bytes.size() - WordLevelsHeaderSize) +
-                  " levels for " + std::to_string(dictionary.Words) + " words";
+        problem = "has " + std::to_string(bytes.size() - WordLevelsHeaderSize) + " levels for " +
+                  std::to_string(dictionary.Words) + " words";
         return std::nullopt;
     }
     TWordLevels levels;

@@ -37,8 +37,12 @@ public:
     // and moves the position just after the new word.
     void ReplaceWord(const std::string& newWord) override;
 
-private:
+protected:
+    // The first step of construction, for a descendant's own Create, which then calls
+    // Initialize.
     explicit TCEBuffer(TCustomEdit* edit);
+
+private:
     // The control, or null once it has been destroyed (FParent is cleared then too).
     TCustomEdit* Edit();
 

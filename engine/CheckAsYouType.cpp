@@ -10,7 +10,10 @@
 #include "platform/CodePages.h"
 #include "platform/controls/Edit.h"
 
-void TSpellDlg::WordNotFound(TControl*, const std::string&, int) {}
+void TSpellDlg::WordNotFound(TControl* control, const std::string& word, int pos) {
+    if (OnWordNotFound)
+        OnWordNotFound(control, word, pos);
+}
 
 std::string TSpellDlg::GetWordBeforeCaret(TControl* control, int& pos) {
     auto* edit = dynamic_cast<TCustomEdit*>(control);

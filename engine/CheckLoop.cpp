@@ -11,12 +11,21 @@
 // taking the keyboard from a window the user clicked into.
 //
 // An exception that leaves the loop (a damaged dictionary, a user dictionary that cannot be
-// saved) still puts back the cursor, the buffer's modified flag and the windows ForceModal
+// written) still puts back the cursor, the buffer's modified flag and the windows ForceModal
 // disabled, and closes the dialog.
+//
+// The user dictionary is saved when a check that added words ends, not after every check as the
+// original saved it: an unchanged list written again changes nothing but the file's existence,
+// in a folder that may be read-only once installed. A save the dictionary refuses (the file is
+// no word list, or is locked) is told in a box and the check goes on; the words stay known until
+// the dictionaries close. Add refuses a word the user dictionary cannot hold (a line break, a
+// blank, a control byte, too long), which a buffer with wider word characters can give.
 #include "engine/SpellDlg.h"
 
 #include "dialogs/AbsSpellDialog.h"
+#include "dictionary/DictionaryErrors.h"
 #include "dictionary/DictionaryManager.h"
+#include "dictionary/UserDictionaryGuard.h"
 #include "engine/AbsBuffer.h"
 #include "engine/CEBuffer.h"
 #include "engine/PCharBuffer.h"
@@ -37,6 +46,8 @@ struct TSpellDlg::TCheckState {
     bool Changed = false;
     // The user has pressed neither Replace nor Replace All.
     bool NoReplacements = true;
+    // A word went into the user dictionary.
+    bool Added = false;
 };
 
 namespace {
@@ -48,6 +59,16 @@ std::string WithWord(std::string_view pattern, std::string_view word) {
     if (at != std::string::npos)
         text.replace(at, 2, word);
     return text;
+}
+
+// Saves the user words; a save the dictionary refuses leaves the file as it is, and the box says
+// so.
+void SaveUserWords(TDictionary& dictionary) {
+    try {
+        dictionary.SaveUserDictionary();
+    } catch (const TEUserDictionaryRefused& refusal) {
+        MessageDlg(refusal.Message(), mtError, {mbOK}, 0);
+    }
 }
 
 // An edit control's places: its selection and hide-selection setting.
@@ -105,7 +126,8 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                 // otherwise be copied anew for every word left.
                 buffer.SetModified(false);
             }
-            const std::string word = buffer.GetNextWord().substr(0, TPCharBuffer::MaxWordLength);
+            const std::string scanned = buffer.GetNextWord();
+            const std::string word = scanned.substr(0, TPCharBuffer::MaxWordLength);
             const TWordJudgement judgement = JudgeWord(
                 word, buffer.FAllDigits,
                 [this](const std::string& known) { return LookupWord(known); }, *FChangeFromList,
@@ -129,7 +151,7 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
                 if (judgement.Verdict == wvChangeAll) {
                     buffer.SelectWord();
                     buffer.ReplaceWord((*FChangeToList)[judgement.ChangeIndex]);
-                } else if (judgement.Verdict == wvAsk && !AskAbout(buffer, word, state)) {
+                } else if (judgement.Verdict == wvAsk && !AskAbout(buffer, word, scanned, state)) {
                     break;
                 }
                 FDialog->ClearSuggestions();
@@ -140,8 +162,8 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
 
         Screen->SetCursor(crDefault);
         buffer.SetModified(state.Changed || wasModified);
-        if (DictionaryManager)
-            DictionaryManager->SaveUserDictionary();
+        if (DictionaryManager && state.Added)
+            SaveUserWords(*DictionaryManager);
     } catch (...) {
         Screen->SetCursor(crDefault);
         buffer.SetModified(state.Changed || wasModified);
@@ -164,7 +186,8 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
     return result;
 }
 
-bool TSpellDlg::AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckState& state) {
+bool TSpellDlg::AskAbout(TAbsBuffer& buffer, const std::string& word, std::string_view scanned,
+                         TCheckState& state) {
     Screen->SetCursor(crDefault);
     if (auto* control = dynamic_cast<TControl*>(buffer.FParent))
         BringControlToFront(control);
@@ -217,12 +240,15 @@ bool TSpellDlg::AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckStat
         break;
     }
     case actAdd:
-        if (LookupWord(word))
+        if (const std::optional<std::string> refusal = AddedWordRefusal(scanned))
+            MessageDlg(WithWord(NotAddedTexts[FLabelLanguage], shown) + *refusal + ".", mtError,
+                       {mbOK}, 0);
+        else if (LookupWord(word))
             MessageDlg(WithWord(KnownWordTexts[FLabelLanguage], shown), mtInformation, {mbOK}, 0);
         else if ((!ConfirmAdd || MessageDlg(WithWord(AddPromptTexts[FLabelLanguage], shown),
                                             mtConfirmation, {mbYes, mbNo}, 0) == mrYes) &&
-                 DictionaryManager)
-            DictionaryManager->AddWord(word);
+                 DictionaryManager && DictionaryManager->AddWord(word))
+            state.Added = true;
         FDialog->FocusReplacement();
         break;
     case actSkipAll:

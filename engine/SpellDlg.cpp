@@ -89,6 +89,7 @@ void TSpellDlg::SetDialogType(TDialogTypes value) {
     FDialog->SetFont(FFont);
     FDialog->SetAccentIcons(FAccentIcons);
     FDialog->MaxSuggestions = FSuggestions;
+    FDialog->SuggestionRanking = FSuggestionRanking;
 }
 
 void TSpellDlg::SetAccentIcons(TAccentSet value) {
@@ -123,6 +124,12 @@ void TSpellDlg::SetSuggestions(std::uint8_t value) {
     FSuggestions = value;
     if (FDialog)
         FDialog->MaxSuggestions = value;
+}
+
+void TSpellDlg::SetSuggestionRanking(TSuggestionRankings value) {
+    FSuggestionRanking = value;
+    if (FDialog)
+        FDialog->SuggestionRanking = value;
 }
 
 void TSpellDlg::EndDialog() {

@@ -30,6 +30,7 @@
 #include "platform/classes/Graphics.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -122,6 +123,11 @@ public:
     // Disable every other window of the application while a check runs.
     bool ForceModal = false;
 
+private:
+    // Came after the properties above; written to a form only when it is not the default, so
+    // forms from before it read and behave as they did.
+    TSuggestionRankings FSuggestionRanking = srFixed;
+
 protected:
     // Lower-cased words to skip everywhere, and the replacement pairs (entry i of both lists);
     // null at design time.
@@ -156,11 +162,14 @@ public:
     std::uint8_t Suggestions() const { return FSuggestions; }
     // 0 is refused with a box and stored as 1.
     void SetSuggestions(std::uint8_t value);
+    // The order of the dialog's suggestions: the dictionary's fixed ranking by default.
+    TSuggestionRankings SuggestionRanking() const { return FSuggestionRanking; }
+    void SetSuggestionRanking(TSuggestionRankings value);
 
     TAbsSpellDialog* Dialog() const { return FDialog; }
 
     // The setter of DialogStyle: at run time it replaces the dialog with one of the look, giving
-    // it the component's font, accent groups and suggestion count.
+    // it the component's font, accent groups, suggestion count and ranking.
     virtual void SetDialogType(TDialogTypes value);
 
     // Overridable operations. Controls that are not edit controls are left alone by those that
@@ -180,8 +189,11 @@ public:
     // Counts the words of an edit control in the process's word-count form.
     virtual void WordCount(TControl* control, std::int32_t& words, std::int32_t& uniqueWords);
     // Check as you type: a word not found before the caret of `control`, starting at offset
-    // `pos`. Nothing here; for descendants.
+    // `pos`. Here it only tells OnWordNotFound; descendants may do more.
     virtual void WordNotFound(TControl* control, const std::string& word, int pos);
+    // Told by WordNotFound, so that a program can show the unknown words typed without a
+    // descendant of its own: the control, the word as it stands there (ANSI), its 0-based offset.
+    std::function<void(TControl* control, const std::string& word, int pos)> OnWordNotFound;
     // The run of word characters that ends nearest before the caret of an edit control, with
     // its 0-based offset in `pos`; empty when there is none (then `pos` is left alone).
     virtual std::string GetWordBeforeCaret(TControl* control, int& pos);
@@ -200,7 +212,8 @@ public:
     void CloseDictionaries();
 
     // Reading from and writing to a form resource: every published property, Font as its
-    // parts. The writer lists them all, defaults too (none is a stored default).
+    // parts. The writer lists them all, defaults too (none is a stored default), but for
+    // SuggestionRanking, which it writes only when it is not srFixed.
     bool SetProperty(TPropertyReader& reader, std::string_view name,
                      const FormValue& value) override;
     std::unique_ptr<FormObject> WriteObject() const;
@@ -242,8 +255,10 @@ protected:
 private:
     struct TCheckState;
     // Shows the word in question, waits for the user's choice and carries it out; false when
-    // the user cancelled.
-    bool AskAbout(TAbsBuffer& buffer, const std::string& word, TCheckState& state);
+    // the user cancelled. `word` is the word as the loop cut it, `scanned` as the buffer gave it,
+    // which Add refuses when it is no word the user dictionary can hold.
+    bool AskAbout(TAbsBuffer& buffer, const std::string& word, std::string_view scanned,
+                  TCheckState& state);
 
     // The auto-correct file whose pairs are in the lists.
     std::string FAutoCorrectLoaded;

@@ -1,6 +1,8 @@
 // TSpellDlg in a form resource: its published properties read through their setters, and
 // written back in their order, every one of them (none has a stored default), followed by its
-// place on the design surface.
+// place on the design surface. SuggestionRanking, which came later, is written only when it is
+// not its default, so a form saved with the default reads as before in a program that predates
+// it.
 #include "engine/SpellDlg.h"
 
 #include "platform/CharCase.h"
@@ -92,6 +94,8 @@ bool TSpellDlg::SetProperty(TPropertyReader& reader, std::string_view name,
         SupportHTML = value.AsBool();
     else if (is("UserDictionary"))
         UserDictionary = value.AsString();
+    else if (is("SuggestionRanking"))
+        SetSuggestionRanking(IdentValue(value, SuggestionRankingNames, name));
     else
         return TComponent::SetProperty(reader, name, value);
     return true;
@@ -130,6 +134,9 @@ std::unique_ptr<FormObject> TSpellDlg::WriteObject() const {
     add("ShowGlyphs", FormValue::MakeBool(ShowGlyphs));
     add("SupportHTML", FormValue::MakeBool(SupportHTML));
     add("UserDictionary", FormValue::MakeString(UserDictionary));
+    if (FSuggestionRanking != srFixed)
+        add("SuggestionRanking",
+            FormValue::MakeIdent(IdentOf(SuggestionRankingNames, FSuggestionRanking)));
     // The designer's place of the component comes last, as the form designer writes it.
     add("Left", FormValue::MakeInteger(DesignPosition().X));
     add("Top", FormValue::MakeInteger(DesignPosition().Y));

@@ -30,10 +30,12 @@ inline constexpr TLanguageTexts<255> NoErrorsTexts = {
 inline constexpr TLanguageTexts<255> CompleteTexts = {{"Spell checking complete."}};
 inline constexpr TLanguageTexts<30> AddPromptTexts = {{"Add \"%s\" to dictionary?"}};
 inline constexpr TLanguageTexts<30> KnownWordTexts = {{"\"%s\" already in dictionary."}};
+// Before the reason why a word cannot go into the user dictionary.
+inline constexpr TLanguageTexts<30> NotAddedTexts = {{"\"%s\" cannot be added: "}};
 
 static_assert(LanguageNames.Fits() && WordFoundTexts.Fits() && NotFoundTexts.Fits() &&
               NoErrorsTexts.Fits() && CompleteTexts.Fits() && AddPromptTexts.Fits() &&
-              KnownWordTexts.Fits());
+              KnownWordTexts.Fits() && NotAddedTexts.Fits());
 
 // The main dictionary's extension.
 inline constexpr std::string_view DictionaryExtension = ".DCT";

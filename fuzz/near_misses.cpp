@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (typed.size() > 2 && typed.ends_with("'s"))
             return 0;
         for (const std::string& suggestion : *suggestions) {
-            const std::string word = AnsiToOem(suggestion);
+            const std::string oem = AnsiToOem(suggestion);
             if (suggestion.find(' ') == std::string::npos &&
-                !(typed.size() >= 6 ? WithinEdits<3>(typed, word) : WithinEdits<2>(typed, word)))
+                !(typed.size() >= 6 ? WithinEdits<3>(typed, oem) : WithinEdits<2>(typed, oem)))
                 __builtin_trap();
         }
     } catch (const TEDictionaryCorrupt&) {

@@ -3,8 +3,10 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,6 +126,59 @@ TOpenedFile OpenChecked(std::string_view fileName, TSizeLimit limit) {
     fcntl(opened.File.Fd, F_SETFL, fcntl(opened.File.Fd, F_GETFL) & ~O_NONBLOCK);
     opened.Size = info.st_size;
     return opened;
+}
+
+// The start of the names of a save's temporary files beside `target`.
+std::string TemporaryPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + ".save-";
+}
+
+// Removes the temporary files that saves of `target` killed before their rename left behind. A
+// save holds a lock on its temporary file until it is renamed, so a file whose lock can be had
+// belongs to no save any more.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string folder = target.parent_path().string();
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* entries = opendir(folder.c_str());
+    if (!entries)
+        return;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
+            continue;
+        const std::string path = folder + "/" + std::string(name);
+        FileDescriptor stale{open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+        if (stale.Fd >= 0 && flock(stale.Fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+    }
+    closedir(entries);
+}
+
+// A new temporary file beside `target` under `temp` (filled in), locked for the life of the
+// save. Another save's clean-up may take a file in the moment between its creation and its
+// lock; the file then is gone from the folder, and another is made.
+int CreateTemporary(const std::filesystem::path& target, std::string& temp) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temp = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
+        const int fd = mkstemp(temp.data());
+        if (fd < 0)
+            return -1;
+        struct stat opened, named;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 &&
+            stat(temp.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+            opened.st_dev == named.st_dev)
+            return fd;
+        close(fd);
+    }
+    return -1;
+}
+
+// The new file takes the old one's owner and group where the process may give them (root, or a
+// group the user belongs to), then its permission bits, which a change of owner may clear.
+bool TakeOwnerAndMode(int fd, const std::optional<struct stat>& old) {
+    if (old && fchown(fd, old->st_uid, old->st_gid) != 0)
+        (void)fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    return fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode()) == 0;
 }
 
 } // namespace
@@ -251,6 +306,16 @@ void WriteIntoSpecialFile(std::string_view fileName, const std::string& path,
         throw EInOutError("Write error on file " + std::string(fileName), errno);
 }
 
+std::optional<std::string> FileASaveReplaces(std::string_view fileName) {
+    const auto target = FileBehindLinks(ResolveFileName(fileName));
+    if (!target)
+        return std::nullopt;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(*target, error).parent_path(), error);
+    return ((error ? target->parent_path() : folder) / target->filename()).string();
+}
+
 void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
     const auto target = FileBehindLinks(ResolveFileName(fileName));
     if (!target)
@@ -261,16 +326,18 @@ void SaveFileAtomically(std::string_view fileName, std::string_view bytes) {
             throw EFCreateError("Cannot create file " + std::string(fileName));
         return WriteIntoSpecialFile(fileName, path, bytes);
     }
-    std::string temp =
-        (target->parent_path() / ("." + target->filename().string() + ".XXXXXX")).string();
-    FileDescriptor file{mkstemp(temp.data())};
+    RemoveStaleTemporaries(*target);
+    std::string temp;
+    FileDescriptor file{CreateTemporary(*target, temp)};
     if (file.Fd < 0)
         throw EFCreateError("Cannot create file " + std::string(fileName));
 
-    auto old = StatOf(path);
-    mode_t mode = old ? (old->st_mode & 07777) : NewFileMode();
+    // The lock lives on in a second descriptor until the rename, so that no clean-up takes the
+    // file once it is closed; closing the first still reports a late write error.
+    const FileDescriptor lock{dup(file.Fd)};
     int savedErrno = 0;
-    if (fchmod(file.Fd, mode) != 0 || !WriteAll(file.Fd, bytes) || fsync(file.Fd) != 0)
+    if (lock.Fd < 0 || !TakeOwnerAndMode(file.Fd, StatOf(path)) || !WriteAll(file.Fd, bytes) ||
+        fsync(file.Fd) != 0)
         savedErrno = errno;
     int closeResult = close(file.Fd);
     file.Fd = -1;

@@ -15,7 +15,6 @@ std::vector<TMessageBoxRecord>& Log() {
     return log;
 }
 
-
 int Show(const TMessageBoxRequest& request) {
     int answer;
     if (Responder())

@@ -36,12 +36,11 @@ std::optional<std::string> OpenDictionaries(const TDictionaryNames& names) {
             return "cannot open the dictionary: no such file";
         return std::nullopt;
     });
-    // A user dictionary named on the command line must be there; CUSTOM.DIC is looked for
-    // where the add-in looks for it, and need not exist.
+    // CUSTOM.DIC is looked for where the add-in looks for it, and need not exist.
     const std::string& user = names.UserDictionary;
     if (!wrong && !user.empty())
         wrong = Opening(user, [&]() -> std::optional<std::string> {
-            if (!FileExists(user))
+            if (!names.UserDictionaryMayBeNew && !FileExists(user))
                 return "no such user dictionary";
             manager.OpenUserDictionary(std::filesystem::absolute(user).string());
             return std::nullopt;

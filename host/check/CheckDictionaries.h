@@ -11,9 +11,12 @@ struct TDictionaryNames {
     std::string Dictionary;
     std::string UserDictionary;
     std::string ExclusionList;
+    // Whether a named user dictionary may not exist yet: the language server saves added words
+    // to it, and the first save creates it; check only reads it, so a missing one is a mistake.
+    bool UserDictionaryMayBeNew = false;
 };
 
 // Makes the process's DictionaryManager and opens the dictionaries in it; none when all went
 // well, else what is wrong, after the name of the file it is about. A user dictionary that is
-// named must exist; CUSTOM.DIC need not.
+// named must exist unless UserDictionaryMayBeNew; CUSTOM.DIC need not.
 std::optional<std::string> OpenDictionaries(const TDictionaryNames& names);

@@ -21,6 +21,10 @@ THostWindow::THostWindow(TComponent* owner) : TForm(owner) {
     InitHighlight();
     FColours = std::make_unique<TSourceColours>(*edtFile);
     FFiles = std::make_unique<TOpenFiles>(*edtFile);
+    edtFile->OnChange = [this](TObject*) {
+        FColours->TextChanged();
+        ShowFiles();
+    };
     // The screen less a frame of one character cell (8 x 16 pixels) around, which is how the
     // terminal draws the frame.
     SetBounds(0, 0, Screen->Width(), Screen->Height());
@@ -29,7 +33,9 @@ THostWindow::THostWindow(TComponent* owner) : TForm(owner) {
     ShowState();
 }
 
-THostWindow::~THostWindow() = default;
+THostWindow::~THostWindow() {
+    edtFile->OnChange = nullptr;
+}
 
 void THostWindow::OpenProject(std::string_view fileName) {
     THostProject project;
@@ -52,7 +58,14 @@ void THostWindow::CloseProject() {
 }
 
 void THostWindow::SaveProject() {
-    FFiles->SaveModified();
+    try {
+        FFiles->SaveModified();
+    } catch (...) {
+        // The files written before the one that failed lose their marks.
+        ShowFiles();
+        throw;
+    }
+    ShowFiles();
 }
 
 void THostWindow::OpenFile(std::string_view fileName) {
@@ -84,22 +97,32 @@ bool THostWindow::QuerySaveChanges() {
     }
 }
 
-void THostWindow::ShowState() {
+void THostWindow::ShowFiles() {
     const std::vector<std::string>& files = FProject.Files();
+    const std::vector<std::string> modified = FFiles->Modified();
+    const auto isModified = [&](const std::string& file) {
+        return std::find(modified.begin(), modified.end(), file) != modified.end();
+    };
     std::vector<std::string> shown;
+    shown.reserve(files.size());
     for (const std::string& file : files)
-        shown.push_back(FProject.DisplayName(file));
+        shown.push_back(FProject.DisplayName(file) + (isModified(file) ? ModifiedMark : ""));
     if (lstFiles->Items().ToVector() != shown)
         lstFiles->Items().Assign(shown);
     auto current = std::find(files.begin(), files.end(), CurrentFile());
     if (current != files.end())
         lstFiles->SetItemIndex(static_cast<int>(current - files.begin()));
 
-    SetCaption(FProject.IsOpen() ? "Tyrsel - " + ExtractFileName(ProjectName()) : "Tyrsel");
-    if (!CurrentFile().empty())
-        lblStatus->SetCaption(CurrentFile());
-    else
+    if (CurrentFile().empty())
         lblStatus->SetCaption(FProject.IsOpen() ? "No file is shown." : "No project is open.");
+    else
+        // In front, where a long name cannot push it off the line.
+        lblStatus->SetCaption((isModified(CurrentFile()) ? "Modified: " : "") + CurrentFile());
+}
+
+void THostWindow::ShowState() {
+    ShowFiles();
+    SetCaption(FProject.IsOpen() ? "Tyrsel - " + ExtractFileName(ProjectName()) : "Tyrsel");
     FColours->Show(CurrentFile());
 
     btnOpen->SetEnabled(FProject.IsOpen());

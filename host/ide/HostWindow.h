@@ -8,7 +8,9 @@
 //
 // Its public operations are also what the add-in asks of the host through the tool services
 // (HostTable.h): they never ask the user anything. The commands ask before unsaved changes
-// would be given up.
+// would be given up. A file with unsaved changes is marked in the list (its name followed by
+// ModifiedMark) and, when it is shown, in the status line ("Modified: " before its name); the
+// marks follow every change of the text, an undo back to the saved text included, and saves.
 
 #include "host/ide/HostProject.h"
 #include "host/ide/OpenFiles.h"
@@ -50,6 +52,9 @@ public:
     const std::string& ProjectName() const { return FProject.FileName(); }
     const std::string& CurrentFile() const { return FFiles->Current(); }
 
+    // What follows the name of a modified file in the list.
+    static constexpr const char* ModifiedMark = " *";
+
     // What "Spell check..." does: the program loads the add-in and calls it.
     std::function<void()> OnSpellCheck;
 
@@ -82,6 +87,8 @@ private:
     // The list, the caption, the status line, the commands and the editor's colours follow the
     // project and the file.
     void ShowState();
+    // The list's names and the status line, with the marks of the modified files.
+    void ShowFiles();
 
     THostProject FProject;
     std::unique_ptr<TSourceColours> FColours;

@@ -41,10 +41,9 @@ TIdeOptions ParseIdeOptions(std::span<char* const> arguments) {
             continue;
         if (argument == "--demo")
             options.Demo = true;
-        else if (argument == "--headless")
-            options.Headless = true;
-        else if (TakeValue("--script", argument, arguments, i, options.ScriptFile))
-            options.Headless = true;
+        else if (argument == "--headless" ||
+                 TakeValue("--script", argument, arguments, i, options.ScriptFile))
+            options.Headless = true; // a script runs without a terminal
         else if (argument.starts_with('-') && argument != "-")
             throw EUsageError("unknown option " + std::string(argument));
         else if (projectGiven)

@@ -117,7 +117,7 @@ std::optional<std::pair<WORD, TShiftState>> ParseKey(std::string_view text) {
 using TAddTo = std::function<void(TScriptedUser&)>;
 
 // An item of a list: an unquoted number is an index, anything else the item's text.
-TAddTo SelectStep(const TLineReader& reader, std::string form, std::string control,
+TAddTo SelectStep(const TLineReader& reader, const std::string& form, const std::string& control,
                   const TToken& item, bool doubleClick) {
     if (!item.Quoted && !item.Text.empty() &&
         item.Text.find_first_not_of("0123456789") == std::string::npos) {
@@ -208,10 +208,12 @@ TScript ParseScript(std::string_view text, std::string_view fileName) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // Told before the words are read: a comment may hold a lone quote ("the add-in's").
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#')
+            continue;
         TLineReader reader(fileName, number);
         std::vector<TToken> words = reader.Tokens(line);
-        if (words.empty() || (!words[0].Quoted && words[0].Text.starts_with('#')))
-            continue;
 
         if (words[0] == "every") {
             if (words.size() < 3 || !(words[1] == "question") || !(words[2] == ":"))

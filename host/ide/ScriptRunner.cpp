@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/app/Screen.h"
 #include "platform/app/ScriptedUser.h"
+#include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialogs/MessageForm.h"
 
@@ -190,6 +191,7 @@ private:
         FQuestionLife = dialog.Life();
         FWord = ShownWord(dialog);
         FAddWord.clear();
+        FReplacedWord = false;
         ++FQuestions;
     }
     void NoteQuestionEnd() {
@@ -200,6 +202,9 @@ private:
 
     bool AnswerQuestion(TAbsSpellDialog& dialog);
     bool AnswerAddBox();
+    // The query "Replace Word" that a replacement by the rule may raise, when it would move a
+    // caption's accelerator to another letter: OK, which writes the replacement as it stands.
+    bool AnswerReplaceQuery();
     // Runs every step given to the rules' user now, naming the rule when one fails.
     void RunRule(const std::string& rule);
     void Note(std::string line) { FEvents.push_back({MessageBoxLog().size(), std::move(line)}); }
@@ -223,6 +228,8 @@ private:
     std::string FWord;
     // The word the add rule has just asked to add, whose add question it answers.
     std::string FAddWord;
+    // The replace rule has just answered the question, so its Replace Word query is the rule's.
+    bool FReplacedWord = false;
     int FQuestions = 0;
 
     std::vector<TEvent> FEvents;
@@ -242,7 +249,7 @@ void TScriptRunner::TDriver::Idle() {
     }
     if (dialog && AnswerQuestion(*dialog))
         return;
-    if (AnswerAddBox())
+    if (AnswerAddBox() || AnswerReplaceQuery())
         return;
     if (FUser.StepsLeft() == 0)
         throw TScriptEnd{};
@@ -273,9 +280,15 @@ bool TScriptRunner::TDriver::AnswerQuestion(TAbsSpellDialog& dialog) {
         Note(question + ": skip");
     } else if (answer == TQuestionAnswer::Replace) {
         const TStrings& suggestions = dialog.lstSuggest->Items();
-        FRules.Select(form, "lstSuggest", 0).Click(form, "btnReplace");
-        Note(question + ": replace" +
-             (suggestions.Count() ? " with " + Quoted(suggestions[0]) : std::string()));
+        if (suggestions.Count() == 0) {
+            // Nothing to replace it with: the run goes on past the word.
+            FRules.Click(form, "btnSkip");
+            Note(question + ": skip, no suggestion");
+        } else {
+            FRules.Select(form, "lstSuggest", 0).Click(form, "btnReplace");
+            FReplacedWord = true;
+            Note(question + ": replace with " + Quoted(suggestions[0]));
+        }
     } else {
         FRules.Click(form, "btnAdd");
         FAddWord = FWord;
@@ -292,6 +305,19 @@ bool TScriptRunner::TDriver::AnswerAddBox() {
     FAddWord.clear();
     FRules.Answer(HasButton(*box, "Yes") ? "Yes" : "OK");
     RunRule("every question: add");
+    return true;
+}
+
+bool TScriptRunner::TDriver::AnswerReplaceQuery() {
+    TCustomForm* query = Screen->ActiveForm();
+    if (!FReplacedWord || !query || query->Name() != "InputQuery" ||
+        query->Caption() != "Replace Word")
+        return false;
+    FReplacedWord = false;
+    const auto* edit = dynamic_cast<const TCustomEdit*>(query->FindComponent("Edit"));
+    Note("query \"Replace Word\" " + Quoted(edit ? edit->Text() : std::string()) + " -> OK");
+    FRules.Click(query->Name(), "btnOK");
+    RunRule("every question: replace");
     return true;
 }
 

@@ -9,17 +9,12 @@
 #include <utility>
 
 TSourceColours::TSourceColours(TOvcCustomEditor& editor) : FEditor(editor) {
-    // The whole text is lexed again after every change: the lexer does some five million lines
-    // a second, so even a long unit takes well under a keystroke's time, and a whole rebuild
-    // cannot get out of step with the text as mending the states line by line could.
-    FEditor.OnChange = [this](TObject*) { Rebuild(); };
     FEditor.OnDrawLine = [this](auto&&... arguments) {
         DrawSyntaxLine(FStates.get(), std::forward<decltype(arguments)>(arguments)...);
     };
 }
 
 TSourceColours::~TSourceColours() {
-    FEditor.OnChange = nullptr;
     FEditor.OnDrawLine = nullptr;
 }
 
@@ -32,6 +27,9 @@ void TSourceColours::Show(const std::string& fileName) {
 }
 
 void TSourceColours::Rebuild() {
-    // By paragraph, which the painter reads as display lines: the host's editor does not wrap.
+    // The whole text is lexed again after every change: the lexer does some five million lines
+    // a second, so even a long unit takes well under a keystroke's time, and a whole rebuild
+    // cannot get out of step with the text as mending the states line by line could. By
+    // paragraph, which the painter reads as display lines: the host's editor does not wrap.
     FStates = FPascalSource ? SyntaxStatesOf(FEditor) : nullptr;
 }

@@ -5,7 +5,8 @@
 // process-wide SyntaxList, which the add-in frees and builds again during a check.
 //
 // The states follow the text: every change the editor reports (a file shown is loaded as a new
-// text), and a change of the kind of file shown, builds them again for the whole text.
+// text), which its owner passes on to TextChanged, and a change of the kind of file shown, builds
+// them again for the whole text.
 
 #include <memory>
 #include <string>
@@ -15,8 +16,7 @@ class TSyntaxList;
 
 class TSourceColours {
 public:
-    // Takes over the editor's OnChange and OnDrawLine until it is destroyed; the editor must
-    // outlive it.
+    // Takes over the editor's OnDrawLine until it is destroyed; the editor must outlive it.
     explicit TSourceColours(TOvcCustomEditor& editor);
     ~TSourceColours();
     TSourceColours(const TSourceColours&) = delete;
@@ -25,6 +25,8 @@ public:
     // The editor shows `fileName` now (empty: no file). The text's own changes already reached
     // the states; only a change of the file's kind builds them again here.
     void Show(const std::string& fileName);
+    // For the editor's OnChange.
+    void TextChanged() { Rebuild(); }
 
 private:
     void Rebuild();

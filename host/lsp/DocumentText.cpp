@@ -3,6 +3,7 @@
 #include "platform/CodePages.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -84,13 +85,16 @@ TLineChange TDocumentText::ReplaceAll(std::string_view text) {
     const auto sameText = [](const EditorLine& a, const EditorLine& b) { return a.Text == b.Text; };
     const std::size_t shorter = std::min(lines.size(), FLines.size());
     const auto prefix = static_cast<std::size_t>(
-        std::mismatch(FLines.begin(), FLines.begin() + shorter, lines.begin(), sameText).first -
+        std::mismatch(FLines.begin(), FLines.begin() + static_cast<std::ptrdiff_t>(shorter),
+                      lines.begin(), sameText)
+            .first -
         FLines.begin());
-    const auto suffix = static_cast<std::size_t>(std::mismatch(FLines.rbegin(),
-                                                               FLines.rbegin() + (shorter - prefix),
-                                                               lines.rbegin(), sameText)
-                                                     .first -
-                                                 FLines.rbegin());
+    const auto suffix = static_cast<std::size_t>(
+        std::mismatch(FLines.rbegin(),
+                      FLines.rbegin() + static_cast<std::ptrdiff_t>(shorter - prefix),
+                      lines.rbegin(), sameText)
+            .first -
+        FLines.rbegin());
     TLineChange change{static_cast<int>(prefix), static_cast<int>(FLines.size() - prefix - suffix),
                        static_cast<int>(lines.size() - prefix - suffix)};
     // Lines only added or only taken away: the change takes in a line beside them, so that it

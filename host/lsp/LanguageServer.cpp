@@ -2,7 +2,9 @@
 
 #include "dictionary/CharSets.h"
 #include "dictionary/Dictionary.h"
+#include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMisses.h"
+#include "dictionary/UserDictionaryGuard.h"
 #include "host/check/CheckTargets.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
@@ -74,6 +76,11 @@ void TLanguageServer::Send(const json& message) {
 
 void TLanguageServer::Log(const std::string& text) {
     Send(NotificationMessage("window/logMessage", {{"type", mtError}, {"message", text}}));
+}
+
+void TLanguageServer::Warn(const std::string& text) {
+    Send(NotificationMessage("window/showMessage",
+                             {{"type", mtWarning}, {"message", "tyrsel: " + text}}));
 }
 
 void TLanguageServer::Handle(const TFrame& frame) {
@@ -170,9 +177,11 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
     if (FPhase != phRunning)
         return;
     try {
-        if (method == "initialized")
+        if (method == "initialized") {
+            if (FDictionary.UserFileRefusal)
+                Warn(*FDictionary.UserFileRefusal);
             AskForSettings();
-        else if (method == "textDocument/didOpen")
+        } else if (method == "textDocument/didOpen")
             DidOpen(params);
         else if (method == "textDocument/didChange")
             DidChange(params);
@@ -232,11 +241,7 @@ void TLanguageServer::DidOpen(const json& params) {
 void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
     document.Check.reset();
     document.Pending = true;
-    Send(NotificationMessage(
-        "window/showMessage",
-        {{"type", mtWarning},
-         {"message", "tyrsel: " + uri + " has more than " + std::to_string(MaxLines) +
-                         " lines and is not checked"}}));
+    Warn(uri + " has more than " + std::to_string(MaxLines) + " lines and is not checked");
 }
 
 std::map<std::string, TLanguageServer::TOpenDocument>::iterator
@@ -522,9 +527,11 @@ std::string TLanguageServer::CommandWord(const json& params) const {
         !(*arguments)[0].is_string())
         throw EProtocolError(ecInvalidParams, "params.arguments must hold the word, one string");
     const std::string word = (*arguments)[0];
-    const std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
-    // Only what a scan can hand out, so that no line end or blank reaches the user dictionary:
-    // the word characters the documents are scanned with, never a set a buffer has changed.
+    std::string oem = AnsiToOem(Utf8ToSourceAnsi(word));
+    if (const std::optional<std::string> refusal = AddedWordRefusal(oem))
+        throw EProtocolError(ecInvalidParams, "not a word: " + word + ": " + *refusal);
+    // Only what a scan can hand out: the word characters the documents are scanned with, never a
+    // set a buffer has changed.
     if (oem.empty() ||
         !std::all_of(oem.begin(), oem.end(), [](char c) { return DefaultWordChars.Contains(c); }))
         throw EProtocolError(ecInvalidParams, "not a word: " + word);
@@ -540,6 +547,8 @@ json TLanguageServer::ExecuteCommand(const json& params) {
         RecheckAll();
         try {
             FDictionary.SaveUserDictionary();
+        } catch (const TEUserDictionaryRefused& refusal) {
+            Warn(refusal.Message() + " The word is known until the server ends.");
         } catch (const std::exception& e) {
             throw EProtocolError(ecRequestFailed, "the word is known until the server ends, but "
                                                   "the user dictionary could not be saved: " +

@@ -16,7 +16,11 @@
 // everywhere in this session"; the last two carry the commands below, which check every open
 // document again when they are done:
 //   tyrsel.addToUserDictionary WORD: adds the word to the user dictionary (the add-in's
-//     CUSTOM.DIC, unless the command line names another) and saves it at once, atomically;
+//     CUSTOM.DIC, unless the command line names another) and saves it at once, atomically; a
+//     word the user dictionary cannot hold (a blank, a line break, a control byte, too long) is
+//     refused with an error. A user dictionary that no save may replace (see
+//     dictionary/UserDictionaryGuard.h) is told with window/showMessage once the client is
+//     initialized, and at every word added, which is then known until the server ends;
 //   tyrsel.ignoreEverywhere WORD: the word passes in every document until the server ends, as
 //     Skip All lets it pass in the interactive check.
 //
@@ -79,6 +83,8 @@ private:
         std::uint64_t Generation = 0;
         std::string Text;
     };
+    // clang-tidy counts the allocations in nlohmann::json's noexcept destructor against the move.
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     struct TOpenDocument {
         // None for a document too large to check.
         std::unique_ptr<TCheckedDocument> Check;
@@ -89,6 +95,8 @@ private:
 
     void Send(const json& message);
     void Log(const std::string& text);
+    // Shows the user a warning (window/showMessage).
+    void Warn(const std::string& text);
     void Request(const json& id, const std::string& method, const json& params);
     json Serve(const std::string& method, const json& params);
     void Notify(const std::string& method, const json& params);

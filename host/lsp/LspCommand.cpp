@@ -25,7 +25,7 @@ constexpr TToolInfo Tool{
     "words the add-in's check would ask about as diagnostics, with quick fixes.\n"
     "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
     "  --user-dictionary FILE the user's words, where added words go (default: CUSTOM.DIC,\n"
-    "                         found as the add-in finds it)\n"
+    "                         found as the add-in finds it; created by the first save)\n"
     "  --exclusion-list FILE  words that are always reported\n"
     "  --stdio                taken for the editors that pass it; standard input and output\n"
     "                         are all this server speaks over\n"
@@ -105,6 +105,7 @@ int Serve(TLanguageServer& server, const bool& outputLost) {
 
 int RunLspCommand(std::span<char* const> arguments) {
     TDictionaryNames names;
+    names.UserDictionaryMayBeNew = true;
     if (const std::optional<int> exitNow = ReadArguments(arguments, names))
         return *exitNow;
     if (const std::optional<std::string> wrong = OpenDictionaries(names)) {

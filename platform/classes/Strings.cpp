@@ -34,6 +34,7 @@ std::string TStrings::Text() const {
 
 std::vector<std::string> TStrings::ToVector() const {
     std::vector<std::string> values;
+    values.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i)
         values.push_back(Get(i));
     return values;

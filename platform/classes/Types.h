@@ -114,6 +114,7 @@ enum : WORD {
     VK_DELETE = 0x2E,
     VK_NUMPAD0 = 0x60,
     VK_F1 = 0x70,
+    VK_F7 = 0x76,
     VK_F10 = 0x79,
     VK_NUMLOCK = 0x90
 };

@@ -32,7 +32,9 @@ template <typename T> constexpr std::size_t StoredSize() {
     return std::is_same_v<T, long double> ? 10 : sizeof(T);
 }
 
+// The bits, not the values: 0 and -0 are equal values but not the same number to write back.
 template <typename T> bool SameBits(T a, T b) {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(&a, &b, StoredSize<T>()) == 0;
 }
 

@@ -172,7 +172,7 @@ private:
         FProperty.clear();
     }
 
-    void CreateChild(TComponent& parent, const FormObject& object, std::vector<int> path) {
+    void CreateChild(TComponent& parent, const FormObject& object, const std::vector<int>& path) {
         FPath = path;
         int line = FLines.Object(path);
         const TComponentFactory* factory = FindClass(object.ClassName);

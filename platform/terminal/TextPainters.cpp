@@ -157,7 +157,7 @@ void PaintSpinEdit(TPaintContext& context, TSpinEdit& edit, const TRect& cells) 
 
 void PaintEntryField(TPaintContext& context, TOvcBaseEntryField& field, const TRect& cells) {
     TFieldText text;
-    const std::string value = field.AsString();
+    const std::string& value = field.AsString();
     text.Line = [&value](int) { return value; };
     text.LineStart = [](int) { return 0; };
     text.Caret = field.CaretPosition();

@@ -118,6 +118,7 @@ void TIDESpeller::FormShow(TObject* sender) {
     SpellDlg1->AutoSuggest = Settings.AutoSuggest;
     SpellDlg1->ShowGlyphs = Settings.ShowGlyphs;
     SpellDlg1->SetSuggestions(static_cast<std::uint8_t>(Settings.Suggestions & 0xFF));
+    SpellDlg1->SetSuggestionRanking(Settings.NearMisses ? srNearMisses : srFixed);
     FormResize(sender);
 }
 

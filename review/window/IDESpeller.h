@@ -29,7 +29,8 @@ struct TReviewSettings {
     bool AutoSuggest = false;
     bool ShowGlyphs = false;
     std::int16_t Suggestions = 0;
-    bool SyntaxHi = false; // paint syntax colours
+    bool NearMisses = false; // suggestions in the near-miss ranking, else the fixed one
+    bool SyntaxHi = false;   // paint syntax colours
 };
 
 class TIDESpeller : public TForm {
@@ -70,7 +71,7 @@ public:
 
     // The editor's fixed font from the host's editor settings.
     void FormCreate(TObject* sender);
-    // Hands the settings AutoSuggest, ShowGlyphs and Suggestions to SpellDlg1.
+    // Hands the settings AutoSuggest, ShowGlyphs, Suggestions and NearMisses to SpellDlg1.
     void FormShow(TObject* sender);
     // Keeps the scroll bar at the right end of the status bar and the status field up to it.
     void FormResize(TObject* sender);

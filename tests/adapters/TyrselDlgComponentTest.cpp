@@ -65,6 +65,7 @@ end
 TEST_F(TyrselDlgComponentTest, SettingTheStyleAtRunTimeMakesAFreshDialogAndStoresNothing) {
     auto* speller = CreateComponent<TyrselDlg>(&Form);
     speller->SetSuggestions(4);
+    speller->SetSuggestionRanking(srNearMisses);
     TFont font;
     font.SetName("Courier New");
     font.SetSize(14);
@@ -86,6 +87,7 @@ TEST_F(TyrselDlgComponentTest, SettingTheStyleAtRunTimeMakesAFreshDialogAndStore
         EXPECT_EQ(dialog->lstSuggest->Items().Count(), 0);
         EXPECT_EQ(dialog->edtCurWord->Text(), "Checking...");
         EXPECT_EQ(dialog->MaxSuggestions, 4);
+        EXPECT_EQ(dialog->SuggestionRanking, srNearMisses);
         EXPECT_EQ(dialog->Font().Name(), "MS Sans Serif") << "the look keeps its own font";
         EXPECT_EQ(dialog->Font().Height(), -9);
         EXPECT_FALSE(dialog->Visible());

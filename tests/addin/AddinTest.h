@@ -29,6 +29,7 @@ protected:
         AutoSuggest = FSaved.AutoSuggest;
         ShowGlyphs = FSaved.ShowGlyphs;
         Suggestions = FSaved.Suggestions;
+        NearMisses = FSaved.NearMisses;
         OverWrite = FSaved.OverWrite;
         Backup = FSaved.Backup;
         SyntaxHi = FSaved.SyntaxHi;
@@ -42,6 +43,7 @@ private:
     struct {
         bool AutoSuggest = ::AutoSuggest, ShowGlyphs = ::ShowGlyphs;
         std::int16_t Suggestions = ::Suggestions;
+        bool NearMisses = ::NearMisses;
         bool OverWrite = ::OverWrite, Backup = ::Backup, SyntaxHi = ::SyntaxHi;
     } FSaved;
 };

@@ -10,6 +10,7 @@
 #include "platform/app/ScriptedUser.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
@@ -47,7 +48,8 @@ TEST_F(MainFormTest, TheResourceHasThePartsInTheirPlaces) {
     EXPECT_EQ(form.BorderIcons, 0u);
     EXPECT_EQ(form.Position, poScreenCenter);
     EXPECT_EQ(form.ClientWidth(), 408);
-    EXPECT_EQ(form.ClientHeight(), 188);
+    // The key line at the foot makes it one line higher; the rest keep their places.
+    EXPECT_EQ(form.ClientHeight(), 204);
     EXPECT_EQ(form.Font().Height(), -11);
     EXPECT_EQ(form.Font().Style(), unsigned(fsBold));
     ExpectPlaces({
@@ -60,6 +62,8 @@ TEST_F(MainFormTest, TheResourceHasThePartsInTheirPlaces) {
         {form.btnCheckStrings, form.pnlMain, Rect(168, 18, 393, 51), "Spell Check Strings"},
         {form.btnCheckComments, form.pnlMain, Rect(168, 63, 393, 96), "Spell Check Comments"},
         {form.cbProject, form.pnlMain, Rect(168, 114, 345, 125), "Check Entire Project"},
+        {form.lblKeys, &form, Rect(0, 188, 408, 204),
+         "Tab: move  Space: tick  Enter: start  Esc: close"},
     });
     EXPECT_EQ(form.btnCancel->Kind(), bkCancel);
     EXPECT_EQ(form.btnHtlp->Kind(), bkHelp);
@@ -98,6 +102,20 @@ TEST_F(MainFormTest, ShowingAlignsTheCheckBoxAndMakesTheOptionsAndTheUnitList) {
     EXPECT_EQ(form.frmOptions, nullptr);
 }
 
+TEST_F(MainFormTest, TheKeysOfTheKeyLineMoveTickAndClose) {
+    user.Do("the first check button has the focus",
+            [&] { EXPECT_EQ(form.FocusedControl(), form.btnCheckStrings); })
+        .Press(VK_TAB)
+        .Press(VK_TAB)
+        .Do("Tab moved to the check box", [&] { EXPECT_EQ(form.FocusedControl(), form.cbProject); })
+        .Press(VK_SPACE)
+        .Do("Space cleared it", [&] { EXPECT_FALSE(form.cbProject->Checked()); })
+        .Press(VK_ESCAPE);
+    TModalResult result = mrNone;
+    ASSERT_TRUE(user.Run([&] { result = form.ShowModal(); })) << user.Failure();
+    EXPECT_EQ(result, mrCancel) << "Esc closed the dialog";
+}
+
 TEST_F(MainFormTest, OptionsSavedOnOkOnly) {
     TFakeHost host;
     host.ProjectName = "C:\\P\\PROJECT1.DPR";
@@ -113,10 +131,11 @@ TEST_F(MainFormTest, OptionsSavedOnOkOnly) {
         .Click("frmOptions", "btnOk")
         .Click("MainForm", "btnCancel");
     ASSERT_TRUE(user.Run([&] { form.ShowModal(); })) << user.Failure();
-    EXPECT_EQ(TempFolder::Read(IniPath()),
-              "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=10\r\n\r\n"
-              "[Tyrsel]\r\nOverWrite=0\r\nBackup=0\r\nSyntaxHi=1\r\n\r\n"
-              "[Project]\r\nProjectFile=C:\\P\\PROJECT1.DPR\r\nCurrentFile=C:\\P\\UNIT1.PAS\r\n");
+    EXPECT_EQ(
+        TempFolder::Read(IniPath()),
+        "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=10\r\nNearMisses=1\r\n\r\n"
+        "[Tyrsel]\r\nOverWrite=0\r\nBackup=0\r\nSyntaxHi=1\r\n\r\n"
+        "[Project]\r\nProjectFile=C:\\P\\PROJECT1.DPR\r\nCurrentFile=C:\\P\\UNIT1.PAS\r\n");
     EXPECT_EQ(host.Slots(), (std::vector<int>{18, 13}));
 
     // The next showing has a new options dialog, read from the file.

@@ -41,11 +41,13 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
     EXPECT_EQ(dialog.BorderStyle(), bsDialog);
     EXPECT_EQ(dialog.BorderIcons, biSystemMenu);
     EXPECT_EQ(dialog.ClientWidth(), 427);
-    EXPECT_EQ(dialog.ClientHeight(), 285);
+    // The group of the later choices makes it higher by its own height; the rest keep their
+    // places.
+    EXPECT_EQ(dialog.ClientHeight(), 285 + 72);
     EXPECT_EQ(dialog.Font().Height(), -11);
     EXPECT_EQ(dialog.Font().Style(), unsigned(fsBold));
     ExpectPlaces({
-        {dialog.pnlMain, &dialog, Rect(0, 0, 427, 236), nullptr},
+        {dialog.pnlMain, &dialog, Rect(0, 0, 427, 308), nullptr},
         {dialog.gbTyrsel, dialog.pnlMain, Rect(16, 128, 409, 225), " Tyrsel Properties "},
         {dialog.imgTyrsel, dialog.gbTyrsel, Rect(352, 56, 384, 88), nullptr},
         {dialog.cbOverwrite, dialog.gbTyrsel, Rect(64, 24, 353, 41),
@@ -61,7 +63,12 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
         {dialog.cbAutoSuggest, dialog.gbMorvanel, Rect(32, 24, 222, 41), "Auto&Suggest Words"},
         {dialog.cbShowGlyphs, dialog.gbMorvanel, Rect(32, 56, 169, 73), "Show &Glyphs"},
         {dialog.seSuggestions, dialog.gbMorvanel, Rect(188, 40, 237, 66), nullptr},
-        {dialog.pnlButtons, &dialog, Rect(0, 236, 427, 285), nullptr},
+        {dialog.gbMore, dialog.pnlMain, Rect(16, 232, 409, 304), " More Properties "},
+        {dialog.cbNearMisses, dialog.gbMore, Rect(32, 24, 305, 41),
+         "Rank Suggestions By &Near Misses"},
+        {dialog.lblKeys, dialog.gbMore, Rect(8, 48, 385, 64),
+         "Tab: move  Space: tick  Enter: Ok  Esc: close"},
+        {dialog.pnlButtons, &dialog, Rect(0, 308, 427, 357), nullptr},
         {dialog.btnOk, dialog.pnlButtons, Rect(112, 8, 201, 41), "Ok"},
         {dialog.btnCancel, dialog.pnlButtons, Rect(216, 8, 305, 41), "Cancel"},
         {dialog.btnHtlp, dialog.pnlButtons, Rect(320, 8, 409, 41), "Help"},
@@ -122,6 +129,31 @@ TEST_F(OptionsDialogTest, OkCommitsWhatTheControlsShowAndCancelLeavesTheSettings
     EXPECT_FALSE(FileExists(IniPath()) &&
                  TempFolder::Read(IniPath()).find("Suggestions=0") != std::string::npos)
         << "the dialog itself writes nothing";
+}
+
+TEST_F(OptionsDialogTest, TheRankingTakenByKeysAsTheKeyLineSays) {
+    // Each value the box can start from, as read from the file, goes the other way by Space and
+    // is committed by Enter.
+    for (const bool nearMisses : {true, false}) {
+        SCOPED_TRACE(nearMisses ? "near misses" : "fixed ranking");
+        FWindows.Write("Tyrsel.INI", std::string("[Morvanel]\r\nNearMisses=") +
+                                         (nearMisses ? "1" : "0") + "\r\n");
+        TfrmOptions dialog(nullptr);
+        EXPECT_EQ(dialog.cbNearMisses->Checked(), nearMisses);
+        TScriptedUser user;
+        // From the first control of the dialog, over the five of the groups above.
+        for (int i = 0; i < 6; ++i)
+            user.Press(VK_TAB);
+        user.Do("Tab reached the box",
+                [&] { EXPECT_EQ(dialog.FocusedControl(), dialog.cbNearMisses); })
+            .Press(VK_SPACE)
+            .Press(VK_RETURN);
+        TModalResult result = mrNone;
+        ASSERT_TRUE(user.Run([&] { result = dialog.ShowModal(); })) << user.Failure();
+        EXPECT_EQ(result, mrOk);
+        EXPECT_EQ(NearMisses, !nearMisses);
+        EXPECT_EQ(dialog.cbNearMisses->Checked(), !nearMisses);
+    }
 }
 
 TEST_F(OptionsDialogTest, TheSpinEditKeepsToItsRange) {

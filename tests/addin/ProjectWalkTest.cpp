@@ -149,6 +149,7 @@ protected:
     }
     static std::vector<std::string> AskedOf(const std::vector<TAnswer>& answers) {
         std::vector<std::string> asked;
+        asked.reserve(answers.size());
         for (const TAnswer& answer : answers)
             asked.push_back(answer.Asked);
         return asked;
@@ -160,6 +161,14 @@ protected:
         return texts;
     }
     void ExpectFileError(const std::string& message);
+    // What the dictionary's folder holds besides the dictionary (where CUSTOM.DIC would go).
+    std::vector<std::string> BesideTheDictionary() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(FDictionary.Path()))
+            if (entry.path().filename() != "TEST.DCT")
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
     // Each file's backup holds the fixture's bytes with the fixture's date.
     void ExpectBackups(const std::vector<std::pair<std::string, std::string>>& backups) {
         for (const auto& [file, backup] : backups) {
@@ -263,6 +272,8 @@ TEST_F(ProjectWalkTest, StringsOfTheWholeProject) {
                    {"ABOUT.PAS", "ABOUT.~PA"}});
     EXPECT_FALSE(fs::exists(Path("MAIN.~TX"))) << "a form is backed up as its .DFM";
     EXPECT_FALSE(fs::exists(Path("VERSION.~IN")));
+    EXPECT_EQ(BesideTheDictionary(), std::vector<std::string>{})
+        << "no word was added, so no user dictionary is written";
 
     const std::string dpr = Path("PROJECT1.DPR"), unit = Path("MAIN.PAS");
     EXPECT_EQ(host.Calls, (std::vector<THostCall>{{18, ""},

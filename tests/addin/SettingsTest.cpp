@@ -11,13 +11,14 @@ using SettingsTest = addintest::TSettingsTest;
 struct TExpected {
     bool AutoSuggest, ShowGlyphs;
     int Suggestions;
-    bool OverWrite, Backup, SyntaxHi;
+    bool NearMisses, OverWrite, Backup, SyntaxHi;
 };
 
 void ExpectSettings(const TExpected& expected) {
     EXPECT_EQ(AutoSuggest, expected.AutoSuggest);
     EXPECT_EQ(ShowGlyphs, expected.ShowGlyphs);
     EXPECT_EQ(Suggestions, expected.Suggestions);
+    EXPECT_EQ(NearMisses, expected.NearMisses);
     EXPECT_EQ(OverWrite, expected.OverWrite);
     EXPECT_EQ(Backup, expected.Backup);
     EXPECT_EQ(SyntaxHi, expected.SyntaxHi);
@@ -27,17 +28,18 @@ void SetSettings(const TExpected& values) {
     AutoSuggest = values.AutoSuggest;
     ShowGlyphs = values.ShowGlyphs;
     Suggestions = static_cast<std::int16_t>(values.Suggestions);
+    NearMisses = values.NearMisses;
     OverWrite = values.OverWrite;
     Backup = values.Backup;
     SyntaxHi = values.SyntaxHi;
 }
 
-const TExpected Defaults{true, true, 10, false, true, true};
+const TExpected Defaults{true, true, 10, true, false, true, true};
 
 } // namespace
 
 TEST_F(SettingsTest, AMissingFileGivesTheDefaults) {
-    SetSettings({false, false, 3, true, false, false});
+    SetSettings({false, false, 3, false, true, false, false});
     LoadSettings();
     ExpectSettings(Defaults);
 }
@@ -47,15 +49,19 @@ TEST_F(SettingsTest, ValuesAreReadAsIntegers) {
                                  "[Tyrsel]\r\nOverWrite=-1\r\nBackup=yes\r\n");
     LoadSettings();
     // Any integer but 0 is true; a value that is no number, and a missing key, the default.
-    ExpectSettings({false, true, 25, true, true, true});
+    ExpectSettings({false, true, 25, true, true, true, true});
+
+    FWindows.Write("Tyrsel.INI", "[Morvanel]\r\nNearMisses=0\r\n");
+    LoadSettings();
+    EXPECT_FALSE(NearMisses) << "the fixed ranking chosen";
 }
 
 TEST_F(SettingsTest, SavingCreatesEveryKeyInOrder) {
-    SetSettings({false, true, 0, true, false, true});
+    SetSettings({false, true, 0, false, true, false, true});
     std::string project = "C:\\P\\PROJECT1.DPR", current = "C:\\P\\UNIT1.PAS";
     SaveSettings(project, current);
     EXPECT_EQ(TempFolder::Read(IniPath()),
-              "[Morvanel]\r\nAutoSuggest=0\r\nShowGlyphs=1\r\nSuggestions=0\r\n\r\n"
+              "[Morvanel]\r\nAutoSuggest=0\r\nShowGlyphs=1\r\nSuggestions=0\r\nNearMisses=0\r\n\r\n"
               "[Tyrsel]\r\nOverWrite=1\r\nBackup=0\r\nSyntaxHi=1\r\n\r\n"
               "[Project]\r\nProjectFile=C:\\P\\PROJECT1.DPR\r\nCurrentFile=C:\\P\\UNIT1.PAS\r\n");
     // Without a host the main dialog's names are written as they are.
@@ -64,20 +70,21 @@ TEST_F(SettingsTest, SavingCreatesEveryKeyInOrder) {
 
     SetSettings(Defaults);
     LoadSettings();
-    ExpectSettings({false, true, 0, true, false, true});
+    ExpectSettings({false, true, 0, false, true, false, true});
 }
 
 TEST_F(SettingsTest, SavingKeepsTheOtherLinesOfTheFile) {
     FWindows.Write("Tyrsel.INI", "; kept\r\n[Tyrsel]\r\nBackup=1\r\nColour=blue\r\n\r\n"
                                  "[Other]\r\nKey=value\r\n");
-    SetSettings({true, true, 12, false, false, false});
+    SetSettings({true, true, 12, true, false, false, false});
     std::string project, current;
     SaveSettings(project, current);
-    EXPECT_EQ(TempFolder::Read(IniPath()),
-              "; kept\r\n[Tyrsel]\r\nBackup=0\r\nColour=blue\r\nOverWrite=0\r\nSyntaxHi=0\r\n\r\n"
-              "[Other]\r\nKey=value\r\n\r\n"
-              "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=12\r\n\r\n"
-              "[Project]\r\nProjectFile=\r\nCurrentFile=\r\n");
+    EXPECT_EQ(
+        TempFolder::Read(IniPath()),
+        "; kept\r\n[Tyrsel]\r\nBackup=0\r\nColour=blue\r\nOverWrite=0\r\nSyntaxHi=0\r\n\r\n"
+        "[Other]\r\nKey=value\r\n\r\n"
+        "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=12\r\nNearMisses=1\r\n\r\n"
+        "[Project]\r\nProjectFile=\r\nCurrentFile=\r\n");
 }
 
 TEST_F(SettingsTest, SavingTakesTheNamesFromTheHostFirst) {

@@ -51,8 +51,9 @@ const std::vector<std::string> TreeReport = {
     "UNIT1.PAS:12:11: \"Exti\" in a string",
     "UNIT1.PAS:12:35: \"teh\" in a comment",
     "sub/FORM2.LFM:2:16: \"na\xC3\xAFve\" in a string (Form2.Caption)",
-    "sub/LONG.PAS:1:3: word too long; the rest of this file is not checked, as in the interactive "
-    "check",
+    // One line, in parentheses so that it does not read as a missing comma.
+    ("sub/LONG.PAS:1:3: word too long; the rest of this file is not checked, as in the interactive "
+     "check"),
     "sub/unit2.pp:2:3: \"anothr\" in a comment",
 };
 

@@ -133,7 +133,7 @@ protected:
 
     // A copy of the folder `from`, which the walk may write into (a form's text form).
     std::string Copy(const std::string& from, const std::string& name) const {
-        const std::string to = FFixture.Folder / name;
+        std::string to = FFixture.Folder / name;
         fs::copy(from, to, fs::copy_options::recursive);
         return to;
     }

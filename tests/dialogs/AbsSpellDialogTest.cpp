@@ -151,6 +151,28 @@ TEST_F(AbsSpellDialogTest, SuggestFillsTheListPutsTheBestIntoTheEditAndActivates
     }
 }
 
+TEST_F(AbsSpellDialogTest, SuggestListsInTheRankingChosen) {
+    const auto fixed = DictionaryManager->GetSuggestions("teh", 10);
+    const auto nearMisses = DictionaryManager->GetNearMisses("teh", 10);
+    const std::vector<std::string> inFixed(fixed->begin(), fixed->end());
+    const std::vector<std::string> inNearMisses(nearMisses->begin(), nearMisses->end());
+    ASSERT_FALSE(inNearMisses.empty());
+    EXPECT_EQ(inNearMisses[0], "the") << "a swap of two letters is the nearest miss";
+    ASSERT_NE(inFixed, inNearMisses) << "the word tells the rankings apart";
+    for (const std::string& look : Looks) {
+        SCOPED_TRACE(look);
+        auto dialog = ShownLook(look, "teh");
+        EXPECT_EQ(dialog->SuggestionRanking, srFixed) << "the default";
+        dialog->Suggest();
+        EXPECT_EQ(ItemsOf(*dialog->lstSuggest), inFixed);
+        dialog->SuggestionRanking = srNearMisses;
+        dialog->SetReplacement("teh");
+        dialog->Suggest();
+        EXPECT_EQ(ItemsOf(*dialog->lstSuggest), inNearMisses);
+        EXPECT_EQ(dialog->GetReplacement(), "the");
+    }
+}
+
 TEST_F(AbsSpellDialogTest, SuggestWithNothingToOfferLeavesTheTextAndAnEmptyList) {
     auto dialog = ShownLook("TWPSpellDlg", "zzxq");
     dialog->lstSuggest->Items().Assign(std::vector<std::string>{"old"});

@@ -19,7 +19,7 @@ inline std::string WriteDCT(const TempFolder& folder, const std::string& name,
     for (const std::string& word : words)
         list += word + "\n";
     TWordListCounts counts;
-    const std::string fileName = folder / name;
+    std::string fileName = folder / name;
     TempFolder::WriteFile(fileName, WriteWordGraph(NormaliseWordList(list, counts)));
     return fileName;
 }

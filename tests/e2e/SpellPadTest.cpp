@@ -29,7 +29,7 @@ std::set<std::string> FilesIn(const std::string& folder) {
 // The process whose parent is `parent`, or "" when there is none.
 std::string ChildOf(const std::string& parent) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
+        std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue; // not a process
         std::ifstream stat(entry.path() / "stat");

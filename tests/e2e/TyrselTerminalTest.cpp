@@ -1,6 +1,6 @@
 // tyrsel --demo in a real terminal, with a person's keys only: the add-in started from the
 // host's window, a strings check of the demo project in which the first misspelling is
-// replaced from the suggestion list and the rest are ignored, the completion message accepted,
+// replaced by its first suggestion and the rest are ignored, the completion message accepted,
 // and the corrected text shown in the host's editor once the project is reopened.
 
 #include "Tmux.h"
@@ -47,12 +47,8 @@ TEST(TyrselTerminalTest, APersonChecksTheDemosStringsInTheTerminal) {
     ASSERT_TRUE(OnScreen(tmux, "Tyrsel Checking Expert")) << tmux.Screen();
     tmux.Keys("Enter");
 
-    // The first misspelling: from the replacement edit to the suggestion list, down to its
-    // second entry, and Change.
+    // The first misspelling: the first suggestion is in the replacement edit, and Change.
     ASSERT_TRUE(OnScreen(tmux, "Not found: Adress")) << tmux.Screen();
-    tmux.Keys("Tab");
-    tmux.Keys("Down");
-    tmux.Keys("Down");
     ASSERT_TRUE(OnScreen(tmux, "Change To: Address")) << tmux.Screen();
     tmux.Keys("M-c");
 

@@ -5,6 +5,7 @@
 
 #include "dialogs/EnterEdit.h"
 #include "dictionary/DictionaryErrors.h"
+#include "engine/AbsBuffer.h"
 #include "platform/CharCase.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
@@ -13,6 +14,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Notebooks.h"
 
+#include <filesystem>
 #include <functional>
 
 using namespace spellchecktest;
@@ -182,8 +184,87 @@ TEST_F(CheckLoopTest, WholeChecksOfAMemo) {
         EXPECT_EQ(Asked, expectedAsked);
         delete Speller;
     }
-    // The word added answered Yes is in the user dictionary, which every check saves.
+    // The word added answered Yes is in the user dictionary, saved by the check that added it.
     EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "blorf\r\n");
+}
+
+namespace {
+
+// A buffer that hands out the words it was given, one after the other, as a buffer with wider
+// word characters than the scanner's (or a scanner of its own) may.
+class TGivenWordsBuffer : public TAbsBuffer {
+public:
+    explicit TGivenWordsBuffer(std::vector<std::string> words)
+        : TAbsBuffer(nullptr), FWords(std::move(words)) {}
+    bool GetModified() override { return false; }
+    void SetModified(bool) override {}
+    std::string GetNextWord() override { return FNext < FWords.size() ? FWords[FNext++] : ""; }
+    void BackToWordStart() override {}
+    void LoadText() override {}
+    void ReplaceWord(const std::string&) override {}
+
+private:
+    std::vector<std::string> FWords;
+    std::size_t FNext = 0;
+};
+
+} // namespace
+
+// Add takes only a word the user dictionary can hold; the word asked about is cut to 50
+// characters, and the refusal is for the word as the buffer gave it.
+TEST_F(CheckLoopTest, AddRefusesWhatTheUserDictionaryCannotHold) {
+    const std::string tooLong(51, 'q');
+    TGivenWordsBuffer buffer({"two words", std::string("nul\0byte", 8), tooLong, "blorf"});
+    TScriptedUser user;
+    for (int i = 0; i < 3; ++i)
+        user.Click(Speller->Dialog()->Name(), "btnAdd").Answer("OK");
+    user.Click(Speller->Dialog()->Name(), "btnAdd").Answer("Yes").Answer("OK");
+    ASSERT_TRUE(user.Run([&] { EXPECT_EQ(Speller->CheckBuffer(buffer), 0); })) << user.Failure();
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{
+                  "\"two words\" cannot be added: it holds a blank.",
+                  std::string("\"nul\0byte\" cannot be added: it holds the control byte 0x00.", 59),
+                  "\"" + tooLong.substr(0, 50) +
+                      "\" cannot be added: it is longer than 50 letters, the longest word a "
+                      "dictionary holds.",
+                  AddBlorf, NoErrors}));
+    EXPECT_EQ(MessageBoxLog()[0].Request.Type, mtError);
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "blorf\r\n");
+}
+
+// A check saves the user dictionary only when it added a word, so a check without one leaves
+// no file where there was none. A save the dictionary refuses is told in a box, once, and the
+// check ends as it would.
+TEST_F(CheckLoopTest, TheUserDictionaryIsSavedByAChecksAddsAndARefusalIsTold) {
+    Memo->SetText("blorf teh");
+    TScriptedUser skips;
+    skips.Click(Speller->Dialog()->Name(), "btnSkip").Click(Speller->Dialog()->Name(), "btnSkip");
+    skips.Answer("OK");
+    ASSERT_TRUE(skips.Run([&] { Speller->SpellCheck(Memo); })) << skips.Failure();
+    EXPECT_FALSE(std::filesystem::exists(Folder / "USER.DIC"));
+
+    const std::string dictionary = Folder / "TEST.DCT";
+    const std::string before = TempFolder::Read(dictionary);
+    Speller->UserDictionary = dictionary;
+    DictionaryManager.reset();
+    ClearMessageBoxLog();
+    TScriptedUser adds;
+    adds.Click(Speller->Dialog()->Name(), "btnAdd").Answer("Yes");
+    adds.Click(Speller->Dialog()->Name(), "btnSkip");
+    adds.Answer("OK").Answer("OK").Answer("OK");
+    ASSERT_TRUE(adds.Run([&] {
+        EXPECT_EQ(Speller->SpellCheck(Memo), 0);
+        Memo->SetText("blorf");
+        EXPECT_EQ(Speller->SpellCheck(Memo), 0) << "the word stays known";
+    })) << adds.Failure();
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{AddBlorf,
+                                        "Words added are not saved to the user dictionary " +
+                                            dictionary + ": it is the dictionary " + dictionary +
+                                            " itself; the file is left as it is.",
+                                        NoErrors, NoErrors}));
+    EXPECT_EQ(MessageBoxLog()[1].Request.Type, mtError);
+    EXPECT_EQ(TempFolder::Read(dictionary), before);
 }
 
 TEST_F(CheckLoopTest, AControlThatIsNoEditIsRefused) {
@@ -331,9 +412,9 @@ TEST_F(CheckLoopTest, ForceModalHoldsOtherWindowsDisabledAndAlwaysEnablesThemAga
             disabledWhenAsked = !other.Enabled();
             memoFormDisabled = !Form->Enabled();
         });
-        user.Click(Speller->Dialog()->Name(), "btnSkip");
-        if (userDictionaryWritable)
-            user.Answer("OK");
+        // An added word is saved when the check ends, which raises where it cannot be.
+        user.Click(Speller->Dialog()->Name(), userDictionaryWritable ? "btnSkip" : "btnAdd");
+        user.Answer(userDictionaryWritable ? "OK" : "Yes");
         ASSERT_TRUE(user.Run([&] {
             if (userDictionaryWritable)
                 Speller->SpellCheck(Memo);

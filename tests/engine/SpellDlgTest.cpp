@@ -40,6 +40,7 @@ public:
     using TSpellDlg::LookupWord;
     std::vector<std::pair<std::string, std::string>> Pairs() const {
         std::vector<std::pair<std::string, std::string>> pairs;
+        pairs.reserve(static_cast<std::size_t>(FChangeFromList->Count()));
         for (int i = 0; i < FChangeFromList->Count(); ++i)
             pairs.emplace_back((*FChangeFromList)[i], (*FChangeToList)[i]);
         return pairs;
@@ -215,6 +216,39 @@ TEST_F(SpellDlgTest, OnAFormResourceItIsConfiguredAndWritesEveryPropertyBack) {
     EXPECT_EQ(*reread->WriteObject(), *speller->WriteObject());
 }
 
+TEST_F(SpellDlgTest, TheRankingIsWrittenOnlyWhenItIsNotTheDefault) {
+    // A form from before the property: the fixed ranking, and the form written back as it was
+    // (the test above compares the whole text).
+    TForm old(nullptr);
+    LoadFormFromText(old, "old", FormWithComponent);
+    auto* speller = dynamic_cast<TSpellDlg*>(old.FindComponent("SpellDlg1"));
+    ASSERT_NE(speller, nullptr);
+    EXPECT_EQ(speller->SuggestionRanking(), srFixed);
+    EXPECT_EQ(speller->Dialog()->SuggestionRanking, srFixed);
+
+    // The other value, read from a form, reaches the dialog and is written after the others.
+    std::string text = FormWithComponent;
+    const std::string user = "    UserDictionary = 'MINE.DIC'\n";
+    text.insert(text.find(user) + user.size(), "    SuggestionRanking = srNearMisses\n");
+    TForm form(nullptr);
+    LoadFormFromText(form, "new", text);
+    speller = dynamic_cast<TSpellDlg*>(form.FindComponent("SpellDlg1"));
+    ASSERT_NE(speller, nullptr);
+    EXPECT_EQ(speller->SuggestionRanking(), srNearMisses);
+    EXPECT_EQ(speller->Dialog()->SuggestionRanking, srNearMisses);
+    const std::string written = WrittenBack(text, *speller);
+    EXPECT_NE(written.find(WithCrLf("    UserDictionary = 'MINE.DIC'\n"
+                                    "    SuggestionRanking = srNearMisses\n"
+                                    "    Left = 240\n")),
+              std::string::npos)
+        << written;
+
+    speller->SetSuggestionRanking(srFixed);
+    EXPECT_EQ(speller->Dialog()->SuggestionRanking, srFixed) << "the setter reaches the dialog";
+    EXPECT_EQ(WrittenBack(text, *speller), WrittenBack(FormWithComponent, *speller))
+        << "back at the default, the property is left out";
+}
+
 TEST_F(SpellDlgTest, ABadPropertyValueInAResourceNamesItsLine) {
     std::string text = FormWithComponent;
     text.replace(text.find("dtMSWord"), 8, "dtNoSuchLook");
@@ -240,12 +274,13 @@ TEST_F(SpellDlgTest, SuggestionsRefusesZeroAndReachesTheDialog) {
     EXPECT_EQ(MessageBoxLog().size(), 1u);
 }
 
-TEST_F(SpellDlgTest, ANewLookGetsFontAccentsAndCountButNotHelpOrLanguage) {
+TEST_F(SpellDlgTest, ANewLookGetsFontAccentsCountAndRankingButNotHelpOrLanguage) {
     TFont font;
     font.SetName("Courier New");
     Speller->SetFont(font);
     Speller->SetAccentIcons({acSpanish});
     Speller->SetSuggestions(5);
+    Speller->SetSuggestionRanking(srNearMisses);
     Speller->SetHelpContext(100);
     EXPECT_EQ(Speller->Dialog()->HelpContext, 100) << "the setter reaches the dialog there is";
     const TComponent::TLife old = Speller->Dialog()->Life();
@@ -259,6 +294,7 @@ TEST_F(SpellDlgTest, ANewLookGetsFontAccentsAndCountButNotHelpOrLanguage) {
     EXPECT_EQ(dialog->Font().Name(), "Courier New");
     EXPECT_EQ(dialog->lstSuggest->Top(), 80) << "laid out for the accent buttons";
     EXPECT_EQ(dialog->MaxSuggestions, 5);
+    EXPECT_EQ(dialog->SuggestionRanking, srNearMisses);
     EXPECT_EQ(dialog->HelpContext, 0) << "a new dialog keeps its own help topic";
     EXPECT_EQ(Speller->HelpContext(), 100);
     Speller->SetLabelLanguage(lgEnglish);

@@ -4,6 +4,7 @@
 #include "HostFixture.h"
 
 #include "platform/app/ScriptedUser.h"
+#include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 
 namespace fs = std::filesystem;
@@ -129,4 +130,41 @@ TEST_F(HostFixture, CommandsAskBeforeUnsavedChangesAreGivenUp) {
     EXPECT_EQ(user.StepsLeft(), 0u);
     ASSERT_EQ(user.BoxLog().size(), 2u);
     EXPECT_EQ(user.BoxLog()[0].Request.Text, "Save the changes to U1.PAS?");
+}
+
+TEST_F(HostFixture, TheListAndTheStatusLineMarkTheModifiedFiles) {
+    Window->OpenProject(Folder / "DEMO.DPR");
+    const std::string unit1 = Folder / "U1.PAS";
+    auto marks = [&](const std::vector<std::string>& list, const std::string& status) {
+        EXPECT_EQ(Window->lstFiles->Items().ToVector(), list);
+        EXPECT_EQ(Window->lblStatus->Caption(), status);
+    };
+    TScriptedUser user;
+    user.Select("HostWindow", "lstFiles", "U1.PAS")
+        .Press(VK_RETURN)
+        .Type("X")
+        .Do("the typed file is marked in both",
+            [&] {
+                marks({"DEMO.DPR", "U1.PAS *", "U2.PAS"}, "Modified: " + unit1);
+            })
+        .Press('Z', ssCtrl)
+        .Do("undone back to the file as read, the marks go",
+            [&] {
+                marks({"DEMO.DPR", "U1.PAS", "U2.PAS"}, unit1);
+            })
+        .Type("Y")
+        .Select("HostWindow", "lstFiles", "U2.PAS")
+        .Press(VK_RETURN)
+        .Do("a file kept with its changes stays marked in the list",
+            [&] {
+                marks({"DEMO.DPR", "U1.PAS *", "U2.PAS"}, Folder / "U2.PAS");
+            })
+        .Click("HostWindow", "btnSave")
+        .Do("saved, nothing is marked",
+            [&] {
+                marks({"DEMO.DPR", "U1.PAS", "U2.PAS"}, Folder / "U2.PAS");
+            })
+        .Click("HostWindow", "btnExit");
+    ASSERT_TRUE(user.Run([&] { Window->ShowModal(); })) << user.Failure();
+    EXPECT_EQ(TempFolder::Read(Folder / "U1.PAS"), "Y" + std::string(Unit1));
 }

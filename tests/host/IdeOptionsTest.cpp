@@ -9,6 +9,7 @@ namespace {
 
 TIdeOptions Parse(std::vector<std::string> words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size());
     for (std::string& word : words)
         arguments.push_back(word.data());
     return ParseIdeOptions(arguments);

@@ -7,7 +7,7 @@
 
 TEST(ScriptFileTest, StepsKeepTheirLinesAndConditionsAndRulesAreRead) {
     TScript script = ParseScript("# a check of the strings\r\n"
-                                 "\n"
+                                 "  # the add-in's main dialog first\n"
                                  "click 'Spell check...'\n"
                                  "  click MainForm btnCheckStrings\n"
                                  "every question: replace\n"

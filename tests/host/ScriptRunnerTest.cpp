@@ -13,6 +13,7 @@
 #include "platform/app/Application.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Memo.h"
+#include "platform/dialogs/InputQuery.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +114,42 @@ TEST(ScriptRunnerTest, ReplaceTakesTheFirstSuggestionAndAddSaysYesToTheAddQuesti
     EXPECT_EQ(added.Log, "question 1 \"teh\": add\n"
                          "box Confirmation \"Add \\\"teh\\\" to dictionary?\" [Yes, No] -> Yes\n");
 
-    // With no suggestion to take, the rule cannot be followed.
-    TRun failed =
-        RunScript("every question: replace\n", [&] { answers = AskAbout({ThreeQuestions[2]}); });
-    EXPECT_FALSE(failed.Outcome.Succeeded);
-    EXPECT_NE(failed.Outcome.Failure.find("rule every question (question 1 \"xyzzy\")"),
-              std::string::npos)
-        << failed.Outcome.Failure;
-    EXPECT_NE(failed.Outcome.Failure.find("has no item 0"), std::string::npos)
-        << failed.Outcome.Failure;
+    // With no suggestion to take, the word is skipped and the run goes on.
+    TRun skipped = RunScript("every question: replace\n", [&] {
+        answers = AskAbout({ThreeQuestions[2], ThreeQuestions[0]});
+    });
+    ASSERT_TRUE(skipped.Outcome.Succeeded) << skipped.Outcome.Failure;
+    EXPECT_EQ(answers, (std::vector<TAnswer>{{actSkip, "xyzzy"}, {actReplace, "the"}}));
+    EXPECT_EQ(skipped.Log, "question 1 \"xyzzy\": skip, no suggestion\n"
+                           "question 2 \"teh\": replace with \"the\"\n");
+}
+
+TEST(ScriptRunnerTest, ReplaceSaysOkToTheReplaceWordQuery) {
+    // As the add-in's buffer asks when a replacement would move a caption's accelerator.
+    std::string written;
+    bool confirmed = false;
+    TRun run = RunScript("every question: replace\n", [&] {
+        AskAbout({{"Shure", {"Share"}}});
+        written = "Sh&are";
+        confirmed = InputQuery("Replace Word", "Replace With:", written);
+    });
+    ASSERT_TRUE(run.Outcome.Succeeded) << run.Outcome.Failure;
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(written, "Sh&are");
+    EXPECT_EQ(run.Log, "question 1 \"Shure\": replace with \"Share\"\n"
+                       "query \"Replace Word\" \"Sh&are\" -> OK\n");
+
+    // Another rule leaves the query to the script's own steps: here there are none, so the
+    // script ends where the query waits.
+    bool answered = false;
+    TRun skipped = RunScript("every question: skip\n", [&] {
+        AskAbout({{"Shure", {"Share"}}});
+        InputQuery("Replace Word", "Replace With:", written);
+        answered = true;
+    });
+    ASSERT_TRUE(skipped.Outcome.Succeeded) << skipped.Outcome.Failure;
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(skipped.Log, "question 1 \"Shure\": skip\n");
 }
 
 TEST(ScriptRunnerTest, AStepThatWaitsForItsQuestionGoesBeforeTheRules) {

@@ -181,26 +181,72 @@ TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     EXPECT_EQ(client.ExitStatus(), 0);
 }
 
+// A user dictionary that the library refuses to replace is shown to the user; one that cannot
+// be written is the command's error. Either way the word passes until the server ends.
 TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) {
-    TLspClient client = Start();
+    const std::string unwritable = FFolder / "no such folder/USER.DIC";
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string told; // in a shown message, else in the command's error
+    } cases[] = {
+        {"a folder now stands where the user dictionary was",
+         {},
+         "tyrsel: Words added are not saved to the user dictionary " + FUserDictionary +
+             ": it is a folder; the file is left as it is. The word is known until the server "
+             "ends."},
+        {"a user dictionary in no folder",
+         {"--user-dictionary", unwritable},
+         "the word is known until the server ends, but the user dictionary could not be saved: "
+         "Cannot create file " +
+             unwritable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments{Program, "lsp"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        TLspClient client(arguments, {{"TYRSEL_WINDIR", FFolder / "windows"}});
+        Initialize(client);
+        Open(client, UnitA, "const S = 'zorblax';\n");
+        client.Diagnostics(UnitA, 1);
+        if (c.arguments.empty()) {
+            std::filesystem::remove(FUserDictionary);
+            std::filesystem::create_directories(FUserDictionary + "/in-the-way");
+        }
+        client.Request(2, "workspace/executeCommand",
+                       {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
+        if (c.arguments.empty()) {
+            const json shown = client.WaitFor(
+                [](const json& m) { return m.value("method", "") == "window/showMessage"; },
+                "a message to the user");
+            EXPECT_EQ(shown["params"]["message"], c.told);
+            EXPECT_EQ(client.Result(2), nullptr);
+        } else {
+            const json answer = client.Response(2);
+            EXPECT_EQ(answer["error"]["code"], -32803);
+            EXPECT_EQ(answer["error"]["message"], c.told) << answer.dump();
+        }
+        EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(FUserDictionary + "/in-the-way"));
+}
+
+// A user dictionary named on the command line that does not exist yet is where added words go:
+// the first of them creates it.
+TEST_F(ServerSessionTest, ANewUserDictionaryIsCreatedByTheFirstWordAdded) {
+    const std::string named = FFolder / "NEW.DIC";
+    TLspClient client({Program, "lsp", "--user-dictionary", named},
+                      {{"TYRSEL_WINDIR", FFolder / "windows"}});
     Initialize(client);
     Open(client, UnitA, "const S = 'zorblax';\n");
-    client.Diagnostics(UnitA, 1);
-    // What stands where the user dictionary was can be neither read nor replaced.
-    std::filesystem::remove(FUserDictionary);
-    std::filesystem::create_directories(FUserDictionary + "/in-the-way");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{"0:11-18 \"zorblax\" in a string"});
+    EXPECT_FALSE(std::filesystem::exists(named));
     client.Request(2, "workspace/executeCommand",
-                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
-    const json answer = client.Response(2);
-    EXPECT_EQ(answer["error"]["code"], -32803);
-    EXPECT_EQ(answer["error"]["message"].get<std::string>().rfind(
-                  "the word is known until the server ends, but the user dictionary could not "
-                  "be saved: ",
-                  0),
-              0u)
-        << answer.dump();
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"Zorblax"}}});
+    EXPECT_EQ(client.Result(2), nullptr);
+    EXPECT_EQ(TempFolder::Read(named), "zorblax\r\n");
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
-    EXPECT_TRUE(std::filesystem::is_directory(FUserDictionary + "/in-the-way"));
+    EXPECT_EQ(TempFolder::Read(FUserDictionary), "") << "the shared one is left alone";
 }
 
 TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
@@ -327,7 +373,28 @@ TEST_F(ServerSessionTest, FaultsOfTheProtocolAreAnsweredWithItsErrors) {
         {"workspace/executeCommand",
          {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"two\r\nlines"}}},
          -32602,
-         "not a word: two\r\nlines"},
+         "not a word: two\r\nlines: it holds a line break"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"two words"}}},
+         -32602,
+         "not a word: two words: it holds a blank"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.addToUserDictionary"},
+          {"arguments",
+           {"nul\x1F"
+            "byte"}}},
+         -32602,
+         "not a word: nul\x1F"
+         "byte: it holds the control byte 0x1F"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {std::string(51, 'q')}}},
+         -32602,
+         "not a word: " + std::string(51, 'q') +
+             ": it is longer than 50 letters, the longest word a dictionary holds"},
+        {"workspace/executeCommand",
+         {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"dotted.word"}}},
+         -32602,
+         "not a word: dotted.word"},
         {"initialize", json::object(), -32600, "the server is initialized already"},
     };
     int id = 10;

@@ -14,7 +14,7 @@ namespace {
 // Records its own destruction, so the tests can see who destroyed whom and in what order.
 class TTracked : public TComponent {
 public:
-    TTracked(TComponent* owner, std::vector<std::string>& log, std::string name)
+    TTracked(TComponent* owner, std::vector<std::string>& log, const std::string& name)
         : TComponent(owner), FLog(log) {
         SetName(name);
     }

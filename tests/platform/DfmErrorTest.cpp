@@ -153,7 +153,8 @@ TEST(DfmErrorTest, FormsThatTextCannotHoldAreRefused) {
     };
     for (const auto& [bytes, message] : cases) {
         SCOPED_TRACE(message);
-        const std::string got = ParserMessage([&] { FormResourceToText(bytes); });
+        // A lambda captures no structured binding before clang 16.
+        const std::string got = ParserMessage([&form = bytes] { FormResourceToText(form); });
         EXPECT_NE(got.find(message), std::string::npos) << got;
     }
 }
@@ -254,7 +255,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (folder_ / name).string();
+        std::string path = (folder_ / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -425,8 +425,8 @@ TEST(DfmFormatTest, TheReaderGivesNodesTheirLinesAndEachLineItsComponentPath) {
     const auto root = ReadTextForm(form);
     EXPECT_EQ(ComponentPathsByLine(*root), expected);
 
-    const auto lines = [](const FormTextLines& lines) {
-        return std::pair(lines.First, lines.Last);
+    const auto lines = [](const FormTextLines& range) {
+        return std::pair(range.First, range.Last);
     };
     EXPECT_EQ(lines(root->Lines), std::pair(1, 28));
     EXPECT_EQ(lines(root->FindProperty("Hint")->Lines), std::pair(3, 5));

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<std::string> Paragraphs(const EditorText& text) {
     std::vector<std::string> result;
+    result.reserve(static_cast<std::size_t>(text.Count()));
     for (int p = 0; p < text.Count(); ++p)
         result.push_back(text.Text(p));
     return result;

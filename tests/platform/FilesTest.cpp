@@ -10,10 +10,13 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -193,6 +196,84 @@ TEST(Files, AtomicSaveReplacesAndKeepsPermissions) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
         << "no temporary file left behind";
+}
+
+// A save replaces the file with a new one, which takes the old one's owner and group where the
+// process may give them (root may; others keep their own).
+TEST(Files, AtomicSaveKeepsTheOwnerWhereItMay) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another owner";
+    TempFolder folder;
+    const std::string path = folder.Write("data.txt", "old");
+    ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    chmod(path.c_str(), 02640);
+    SaveFileAtomically(path, "new");
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 8765u);
+    EXPECT_EQ(info.st_mode & 07777, 02640u) << "set after the owner, which clears such bits";
+}
+
+// The next save removes what killed saves left, but not the new file of a save still at work (it
+// holds a lock on it), nor files of other names.
+TEST(Files, AtomicSaveRemovesTheNewFilesOfKilledSaves) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string path = folder.Write("data.txt", "old");
+    const std::string killed = folder.Write(".data.txt.save-Ab12Cd", "half");
+    const std::string working = folder.Write(".data.txt.save-Xy34Zw", "busy");
+    const std::string others[] = {folder.Write(".other.txt.save-Ab12Cd", ""),
+                                  folder.Write(".data.txt.save-long-name", "")};
+    const int lock = open(working.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    SaveFileAtomically(path, "new");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(working));
+    for (const std::string& other : others)
+        EXPECT_TRUE(fs::exists(other)) << other;
+    close(lock);
+    SaveFileAtomically(path, "newer");
+    EXPECT_FALSE(fs::exists(working));
+    EXPECT_EQ(TempFolder::Read(path), "newer");
+}
+
+// A save killed while it writes leaves the old file whole and its new file behind, which the next
+// save removes.
+TEST(Files, AKilledSaveLeavesTheOldFileWholeAndTheNextSaveClearsUp) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string path = folder.Write("data.txt", "old");
+    const auto leftovers = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            count += entry.path().filename().string().starts_with(".data.txt.save-");
+        return count;
+    };
+    bool killedWhileWriting = false;
+    for (int attempt = 0; attempt < 20 && !killedWhileWriting; ++attempt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                const std::string large(32 << 20, 'n');
+                for (;;)
+                    SaveFileAtomically(path, large);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        for (int wait = 0; wait < 2000 && leftovers() == 0; ++wait)
+            usleep(1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        killedWhileWriting = leftovers() > 0;
+        const std::string bytes = TempFolder::Read(path);
+        EXPECT_TRUE(bytes == "old" || bytes == std::string(32 << 20, 'n')) << bytes.size();
+    }
+    ASSERT_TRUE(killedWhileWriting) << "no save was caught while writing";
+    SaveFileAtomically(path, "new");
+    EXPECT_EQ(TempFolder::Read(path), "new");
+    EXPECT_EQ(leftovers(), 0);
 }
 
 // Every save of the system goes through here: editor files, user dictionaries, INI files and

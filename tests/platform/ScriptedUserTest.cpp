@@ -294,7 +294,7 @@ TEST_F(ScriptedUserTest, AFormWithoutACloseBoxCannotBeClosedByTheScript) {
         TForm dialog(nullptr);
         dialog.SetName("MainForm");
         dialog.SetBorderStyle(border);
-        dialog.BorderIcons = border == bsNone ? biSystemMenu : 0;
+        dialog.BorderIcons = border == bsNone ? TBorderIcons{biSystemMenu} : 0;
         TScriptedUser fresh;
         fresh.Close("MainForm");
         EXPECT_FALSE(fresh.Run([&] { dialog.ShowModal(); }));

@@ -318,7 +318,7 @@ TEST_F(TerminalDriverTest, TheWindowMenuMovesSizesAndClosesAFormFromTheKeyboard)
     bool closed = false;
     form.OnClose = [&](TObject*, TCloseAction&) { closed = true; };
     form.Show();
-    auto keys = [&](std::vector<TTerminalInput> inputs) {
+    auto keys = [&](const std::vector<TTerminalInput>& inputs) {
         for (const TTerminalInput& input : inputs) {
             Terminal->Inputs.push_back(input);
             Driver->Idle();

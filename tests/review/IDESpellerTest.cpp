@@ -45,6 +45,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 std::vector<std::string> UnitLines(int count) {
     const std::vector<std::string> pattern{"begin", "  s := 'text'; { note }", "end;"};
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(pattern[static_cast<std::size_t>(i % 3)]);
     return lines;

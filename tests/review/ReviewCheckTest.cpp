@@ -96,15 +96,17 @@ TEST_F(ReviewCheckTest, ShowingTheWindowHandsTheSettingsToItsComponent) {
         std::int16_t Suggestions;
         std::uint8_t Expected;
         bool Box; // "Invlid number of suggestions."
+        bool NearMisses;
     } cases[] = {
-        {true, true, 10, 10, false},
-        {false, false, 300, 44, false}, // the low 8 bits
-        {true, false, 0, 1, true},
+        {true, true, 10, 10, false, true},
+        {false, false, 300, 44, false, false}, // the low 8 bits
+        {true, false, 0, 1, true, true},
     };
     for (const Case& c : cases) {
         Window->Settings.AutoSuggest = c.AutoSuggest;
         Window->Settings.ShowGlyphs = c.ShowGlyphs;
         Window->Settings.Suggestions = c.Suggestions;
+        Window->Settings.NearMisses = c.NearMisses;
         ClearMessageBoxLog();
         TScriptedUser user;
         if (c.Box)
@@ -113,9 +115,12 @@ TEST_F(ReviewCheckTest, ShowingTheWindowHandsTheSettingsToItsComponent) {
         EXPECT_EQ(Window->SpellDlg1->AutoSuggest, c.AutoSuggest);
         EXPECT_EQ(Window->SpellDlg1->ShowGlyphs, c.ShowGlyphs);
         EXPECT_EQ(Window->SpellDlg1->Suggestions(), c.Expected);
+        EXPECT_EQ(Window->SpellDlg1->Dialog()->SuggestionRanking,
+                  c.NearMisses ? srNearMisses : srFixed);
         ASSERT_EQ(MessageBoxLog().size(), c.Box ? 1u : 0u);
-        if (c.Box)
+        if (c.Box) {
             EXPECT_EQ(MessageBoxLog()[0].Request.Text, "Invlid number of suggestions.");
+        }
         Window->Hide();
     }
 }

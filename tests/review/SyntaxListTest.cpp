@@ -84,7 +84,8 @@ TEST(SyntaxListTest, AReplacedWordMovesTheKindsBehindIt) {
         list.Append(Node(""));
         ResizeWordKinds(list, c.Line, c.Column, c.OldLength, c.NewLength);
         EXPECT_EQ(GetLineKinds(c.Line, list), c.Kinds) << c.Name;
-        if (c.Kinds.empty())
+        if (c.Kinds.empty()) {
             EXPECT_EQ(list.Line(c.Line)->Kinds, nullptr) << c.Name;
+        }
     }
 }

@@ -241,62 +241,62 @@ TEST_F(MorvanelToolTest, ADamagedDictionaryIsRefusedBeforeAnyAnswer) {
     EXPECT_EQ(run.Out, longest + "\nzzz\n");
 }
 
-// A save rewrites the whole user dictionary; a file that is not one is refused, and stays.
-TEST_F(MorvanelToolTest, AFileThatIsNoWordListIsRefusedAsUserDictionary) {
-    std::filesystem::create_directory(Folder / "folder");
-    std::filesystem::copy_file(Dictionary, Folder / "OTHER.DCT");
-    std::filesystem::create_symlink(Dictionary, Folder / "link.dic");
+// A user dictionary that no save may replace is reported at the start, the check goes on, and
+// "#" is refused: the exit status tells it, and the file stays as it was. A read-only file is
+// fine for checking and is told only when a save comes. (Which files the library refuses, and
+// why, is the dictionary's own test; every program's refusals are tried in tests/e2e.)
+TEST_F(MorvanelToolTest, AUserDictionaryNoSaveMayReplaceServesForCheckingOnly) {
+    TempFolder::WriteFile(Folder / "read-only.dic", "zork\r\n");
+    std::filesystem::permissions(Folder / "read-only.dic", std::filesystem::perms::owner_read);
     const struct {
         const char* file;
-        std::string bytes; // written unless empty
         const char* reason;
+        bool toldAtStart;
     } cases[] = {
-        {"TOOL.DCT", "", "it is the dictionary itself (-d)"},
-        {"link.dic", "", "it is the dictionary itself (-d)"},
-        {"OTHER.DCT", "", "it is a .DCT dictionary, not a word list"},
-        {"binary.dic",
-         std::string("\x7F"
-                     "ELF\2\1\1\0\0\0word\r\n",
-                     16),
-         "it holds NUL bytes"},
-        {"prose.dic", "It was a dark and stormy night;\nthe rain fell in torrents.\nzork\n",
-         "it is no word list: 2 of its 3 lines are no words"},
-        {"ended.dic",
-         "zork\r\n\x1A"
-         "more\r\n",
-         "it holds data after an end-of-file mark (Ctrl+Z)"},
-        {"folder", "", "it is a folder"},
+        {"TOOL.DCT", "it is the dictionary", true},
+        {"read-only.dic", "it is read-only", false},
     };
     for (const auto& c : cases) {
         const std::string name = Folder / c.file;
-        if (!c.bytes.empty())
-            TempFolder::WriteFile(name, c.bytes);
-        const bool isFile = std::filesystem::is_regular_file(name);
-        const std::string before = isFile ? TempFolder::Read(name) : "";
-        const TProgramRun run =
-            Run("-a -p " + std::string(c.file) + " " + WithDictionary, "*zork\n#\n");
-        EXPECT_EQ(run.ExitCode, 2) << c.file;
-        EXPECT_EQ(run.Out, "") << c.file;
-        EXPECT_NE(run.Err.find("morvanel: user dictionary " + name + ": " + c.reason),
-                  std::string::npos)
-            << c.file << ": " << run.Err;
-        EXPECT_NE(run.Err.find("it is left as it is"), std::string::npos) << run.Err;
-        if (isFile) {
-            EXPECT_EQ(TempFolder::Read(name), before) << c.file;
-        }
+        const std::string before = TempFolder::Read(name);
+        const TProgramRun run = Run("-a -p " + std::string(c.file) + " " + WithDictionary,
+                                    "*blah\nblah hello\n#\nblah\n");
+        const std::string told =
+            "morvanel: Words added are not saved to the user dictionary " + name + ": " + c.reason;
+        EXPECT_EQ(run.ExitCode, 1) << c.file;
+        EXPECT_EQ(run.Out, Banner + "*\n*\n\n*\n\n") << c.file;
+        std::size_t times = 0;
+        for (std::size_t at = run.Err.find(told); at != std::string::npos;
+             at = run.Err.find(told, at + 1))
+            ++times;
+        EXPECT_EQ(times, c.toldAtStart ? 2u : 1u) << "at the start and at the save: " << run.Err;
+        EXPECT_EQ(TempFolder::Read(name), before) << c.file;
     }
-    EXPECT_TRUE(std::filesystem::is_symlink(Folder / "link.dic"));
 }
 
-TEST_F(MorvanelToolTest, AReadOnlyUserDictionaryIsRefusedEvenForRoot) {
-    const std::string name = Folder / "user.dic";
-    TempFolder::WriteFile(name, "zork\r\n");
-    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
-    const TProgramRun run = Run("-a -p user.dic " + WithDictionary, "*mork\n#\n");
-    EXPECT_EQ(run.ExitCode, 2);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_NE(run.Err.find(name + ": it is read-only"), std::string::npos) << run.Err;
-    EXPECT_EQ(TempFolder::Read(name), "zork\r\n");
+// Nothing but a word reaches the user dictionary: a command's word with a blank, a control byte,
+// a line break or a character code page 1252 lacks, or one too long to hold, is refused on
+// standard error (commands have no answer), and the words around it go in.
+TEST_F(MorvanelToolTest, CommandsRefuseWhatIsNoWord) {
+    const std::string tooLong(51, 'q');
+    const TProgramRun run =
+        Run("-a -p user.dic " + WithDictionary,
+            std::string("*ab\0cd\n*two words\n&tab\there\n*", 29) + tooLong + "\n@\xC5\x82od\n*" +
+                std::string(50, 'q') + "\n*  zork  \n*\x01\n#\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, Banner);
+    EXPECT_EQ(run.Err, "morvanel: *ab?cd: not added: it holds the control byte 0x00\n"
+                       "morvanel: *two words: not added: it holds a blank\n"
+                       "morvanel: &tab?here: not added: it holds a blank\n"
+                       "morvanel: *" +
+                           tooLong +
+                           ": not added: it is longer than 50 letters, the longest word a "
+                           "dictionary holds\n"
+                           "morvanel: @\xC5\x82od: not accepted: it holds a character that code "
+                           "page 1252 lacks\n"
+                           "morvanel: *?: not added: it holds the control byte 0x01\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "user.dic"), std::string(50, 'q') + "\r\nzork\r\n")
+        << "the longest word, and one with blanks around it";
 }
 
 // Lines that are no words (long, with blanks, mixed case) are another program's business: a save
@@ -338,8 +338,7 @@ TEST_F(MorvanelToolTest, ASaveThatFailsIsReportedAndTheCheckGoesOn) {
         std::string arguments;
         const char* error;
     } cases[] = {
-        {"", "CUSTOM.DIC: it is read-only; make it writable or name another file with -p; "
-             "not saved"},
+        {"", "CUSTOM.DIC: it is read-only; the file is left as it is."},
         {"-p no-such-folder/user.dic ", "Cannot create file"},
     };
     for (const auto& c : cases) {

@@ -5,8 +5,10 @@
 
 #include "adapters/OvcSpellDlg.h"
 #include "dialogs/MSSpellDlg.h"
+#include "dialogs/NewListBox.h"
 #include "platform/Exceptions.h"
 #include "platform/controls/Buttons.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Memo.h"
@@ -15,9 +17,11 @@
 #include "platform/editor/OvcEditor.h"
 #include "platform/editor/OvcEntryField.h"
 #include "platform/editor/OvcNotebook.h"
+#include "tests/support/UserDictionaryCases.h"
 #include "tools/spellpad/SpellPadForm.h"
 
 using namespace spellchecktest;
+using namespace userdictionarytest;
 
 TEST(SpellPadTextFileTest, FilesAreSavedBackAsTheyWereWritten) {
     TempFolder folder;
@@ -136,4 +140,111 @@ TEST_F(SpellPadTest, ClosingWithChangesAsksWhetherToSaveThem) {
     ASSERT_TRUE(Run(user)) << user.Failure();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "Save the changes to " + FileName + "?"));
     EXPECT_EQ(TempFolder::Read(FileName), "teh cat\n") << "No leaves the file as it was";
+}
+
+TEST_F(SpellPadTest, AnUnknownTypedWordIsMarkedAndF7AsksAboutItWithItsSuggestions) {
+    Pad.SpellDlg1->AutoSuggest = true;
+    const std::string mark = "Not in the dictionary: \"wrold\" (F7: suggestions)";
+    std::vector<std::string> suggestions;
+    TScriptedUser user;
+    user.Click("SpellPadForm", "memText")
+        .Press(VK_END, ssCtrl)
+        .Type("wrold ")
+        .Do("the word is marked", [&] { EXPECT_EQ(Pad.lblStatus->Caption(), mark); })
+        // A slip the auto-correct list knows is put right and leaves the mark; so does a word
+        // the dictionary knows.
+        .Type("adn cat ")
+        .Do("still marked", [&] { EXPECT_EQ(Pad.lblStatus->Caption(), mark); })
+        .Press(VK_F7)
+        .Do("the dialog asks about the word",
+            [&] {
+                TAbsSpellDialog* dialog = Pad.SpellDlg1->Dialog();
+                EXPECT_TRUE(dialog->Visible());
+                suggestions = dialog->lstSuggest->Items().ToVector();
+            })
+        .Click("WPSpellDlg", "btnReplace")
+        .Do("replaced, and the caret is back at the end",
+            [&] {
+                EXPECT_FALSE(Pad.SpellDlg1->Dialog()->Visible());
+                EXPECT_EQ(Pad.memText->Text(), "teh cat\r\nworld and cat ");
+                EXPECT_EQ(Pad.memText->SelStart(), static_cast<int>(Pad.memText->Text().size()));
+                EXPECT_EQ(Pad.lblStatus->Caption(), "The check made replacements.");
+            })
+        .Press(VK_F7)
+        .Do("nothing is marked any more",
+            [&] {
+                EXPECT_EQ(Pad.lblStatus->Caption(),
+                          "F7 asks about the unknown word last typed; there is none.");
+            })
+        .Type("wrold ")
+        .Press(VK_HOME, ssCtrl)
+        .Type("x")
+        .Press(VK_F7)
+        .Do("a word that moved is not asked about",
+            [&] {
+                EXPECT_EQ(Pad.lblStatus->Caption(), "\"wrold\" is no longer where it was typed.");
+                EXPECT_FALSE(Pad.SpellDlg1->Dialog()->Visible());
+            })
+        .Click("SpellPadForm", "btnClose")
+        .Answer("No");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions[0], "world") << "in the near-miss ranking the form gives the component";
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Save the changes to " + FileName + "?"})
+        << "the check of one word ends without the end message";
+}
+
+TEST_F(SpellPadTest, TheBoxChoosesTheRankingOfTheSuggestions) {
+    TScriptedUser user;
+    user.Do("the form's ranking is shown",
+            [&] {
+                EXPECT_EQ(Pad.SpellDlg1->SuggestionRanking(), srNearMisses);
+                EXPECT_TRUE(Pad.cbNearMisses->Checked());
+            })
+        .Click("SpellPadForm", "cbNearMisses")
+        .Do("the fixed ranking",
+            [&] { EXPECT_EQ(Pad.SpellDlg1->Dialog()->SuggestionRanking, srFixed); })
+        .Click("SpellPadForm", "cbNearMisses")
+        .Do("near misses again",
+            [&] { EXPECT_EQ(Pad.SpellDlg1->Dialog()->SuggestionRanking, srNearMisses); })
+        .Click("SpellPadForm", "btnClose");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+}
+
+// Add in the pad's check: a user dictionary that a save would destroy is refused in a box and
+// left as it was; one it may write gets the word. (The same files as for every other program,
+// tests/e2e/UserDictionarySaveTest.cpp.)
+TEST_F(SpellPadTest, AddRefusesToDestroyTheUserDictionaryAndSavesAWordList) {
+    namespace fs = std::filesystem;
+    const std::string place = Folder / "user";
+    for (const TUserDictionaryCase& file :
+         UserDictionaryCases(fs::canonical(Folder / "TEST.DCT").string())) {
+        SCOPED_TRACE(file.Name);
+        // The last case's manager goes first: it would save its words at its end.
+        DictionaryManager.reset();
+        fs::remove_all(place);
+        fs::create_directories(place + "/elsewhere");
+        const std::string userDictionary = place + "/USER.DIC";
+        file.Make(userDictionary, place + "/elsewhere");
+        const std::string before = Standing(userDictionary);
+        Pad.SpellDlg1->UserDictionary = userDictionary;
+        Pad.memText->SetText(AddedWord);
+        ClearMessageBoxLog();
+        TScriptedUser user;
+        user.Click("SpellPadForm", "btnCheckMemo");
+        user.Click(Pad.SpellDlg1->Dialog()->Name(), "btnAdd").Answer("Yes");
+        if (!file.Reason.empty())
+            user.Answer("OK");
+        user.Answer("OK").Click("SpellPadForm", "btnClose").Answer("No");
+        ASSERT_TRUE(Run(user)) << user.Failure();
+        const std::vector<std::string> boxes = BoxTexts();
+        ASSERT_GE(boxes.size(), 2u);
+        if (file.Reason.empty()) {
+            EXPECT_EQ(boxes[1], NoErrors);
+            EXPECT_EQ(TempFolder::Read(userDictionary), file.Saved);
+        } else {
+            EXPECT_TRUE(boxes[1].starts_with(Refusal(userDictionary, file.Reason))) << boxes[1];
+            EXPECT_EQ(Standing(userDictionary), before);
+        }
+    }
 }

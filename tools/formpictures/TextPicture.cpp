@@ -136,9 +136,11 @@ std::string BitmapFile(const TPixels& picture) {
     }
     for (int y = picture.Height - 1; y >= 0; --y) {
         std::string row(rowBytes, '\0');
-        for (int x = 0; x < picture.Width; ++x)
-            row[static_cast<size_t>(x / 2)] |=
-                static_cast<char>(x % 2 == 0 ? picture.At(x, y) << 4 : picture.At(x, y));
+        for (int x = 0; x < picture.Width; ++x) {
+            const int nibble = x % 2 == 0 ? picture.At(x, y) << 4 : picture.At(x, y);
+            char& twoPixels = row[static_cast<size_t>(x / 2)];
+            twoPixels = static_cast<char>(twoPixels | nibble);
+        }
         bytes += row;
     }
     return bytes;

@@ -35,7 +35,7 @@ int LettersBelow(const std::vector<TDCTNode>& nodes, std::vector<std::int8_t>& h
     for (std::size_t index = start;; ++index) {
         const TDCTNode node = nodes[index - 1];
         const auto child = static_cast<std::size_t>(TDCTFile::ChildIndex(node));
-        int below = heights[child];
+        int below = heights[child]; // NOLINT(bugprone-signed-char-misuse): a count, not a letter
         if (below == Unknown) {
             // The walk raises when it descends from a node of MaxWordLength letters.
             if (depth + 1 >= static_cast<int>(MaxWordLength))

@@ -1,11 +1,11 @@
 #include "tools/morvanel/PipeChecker.h"
 
+#include "dictionary/UserDictionaryGuard.h"
 #include "platform/CharCase.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "tools/morvanel/LinePieces.h"
 #include "tools/morvanel/LineWords.h"
-#include "tools/morvanel/UserDictionaryFile.h"
 
 #include <algorithm>
 #include <array>
@@ -28,12 +28,21 @@ std::string SessionForm(std::string_view word) {
     return w;
 }
 
-std::string_view FirstWord(std::string_view text) {
+// A command's word: the rest of its line, without the blanks around it.
+std::string_view CommandWord(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     if (start == std::string_view::npos)
         return {};
-    text.remove_prefix(start);
-    return text.substr(0, text.find_first_of(" \t"));
+    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+// The text as received, with its control bytes shown as "?", for a message.
+std::string Printable(std::string_view text) {
+    std::string shown(text);
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, '?');
+    return shown;
 }
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
@@ -132,11 +141,16 @@ bool TPipeChecker::RunCommand(std::string_view line) {
     case '*':
     case '&':
     case '@': {
-        FCoding.Decode(FirstWord(line.substr(1)), FLine);
+        FCoding.Decode(CommandWord(line.substr(1)), FLine);
         std::string oem;
         LookupForm(FLine.Ansi, oem);
         if (oem.empty())
             return true;
+        if (const std::optional<std::string> refusal = WordRefusal(oem)) {
+            std::cerr << "morvanel: " << Printable(line) << ": not "
+                      << (command == '@' ? "accepted" : "added") << ": " << *refusal << "\n";
+            return true;
+        }
         if (command == '@')
             FSessionWords.insert(SessionForm(oem));
         else
@@ -162,13 +176,16 @@ bool TPipeChecker::RunCommand(std::string_view line) {
     }
 }
 
+std::optional<std::string> TPipeChecker::WordRefusal(std::string_view oemWord) const {
+    // A character of a UTF-8 line that code page 1252 lacks is held as a control byte.
+    if (!FLine.Plain &&
+        FLine.Ansi.find_first_of(std::string{TLineCoding::Unmapped, TLineCoding::UnmappedLetter}) !=
+            std::string_view::npos)
+        return "it holds a character that code page 1252 lacks";
+    return AddedWordRefusal(oemWord);
+}
+
 void TPipeChecker::SaveUserDictionary() {
-    const std::string& fileName = FDictionary.UserFileName;
-    if (const std::optional<std::string> refusal = SaveRefusal(fileName)) {
-        std::cerr << "morvanel: " << fileName << ": " << *refusal << "; not saved\n";
-        FSaveFailed = true;
-        return;
-    }
     try {
         FDictionary.SaveUserDictionary();
     } catch (const Exception& e) {

@@ -13,9 +13,11 @@
 //   @word  accept for this session             #      save the user dictionary
 //   !      terse: no "*" answers               %      answer "*" again
 //   ~ + -  formatter commands, ignored         ^text  check text, whatever its first character
-// Words added with "*" and not saved with "#" are not written at the end. A "#" that cannot
-// save (the file is read-only, or cannot be created) is reported on standard error, the check
-// goes on, and SaveFailed tells it at the end.
+// A command's word is the rest of its line. One that is no word a user dictionary can hold (a
+// blank, a line break or control byte, a character code page 1252 lacks, too long) is refused on
+// standard error, as commands have no answer. Words added with "*" and not saved with "#" are not
+// written at the end. A "#" that cannot save (the dictionary refuses the file, or it cannot be
+// written) is reported on standard error, the check goes on, and SaveFailed tells it at the end.
 //
 // List mode (-l) prints each unknown word, one a line, buffered for speed.
 //
@@ -33,6 +35,7 @@
 #include "tools/morvanel/LineCoding.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -58,6 +61,8 @@ private:
     bool IsAccepted(std::string_view ansiWord);
     // A command line of answer mode; false when the line is text to check.
     bool RunCommand(std::string_view line);
+    // Why the word of a command (FLine, decoded, and `oemWord`, its lookup form) cannot be added.
+    std::optional<std::string> WordRefusal(std::string_view oemWord) const;
     void SaveUserDictionary();
     // Appends to `answer` the answers to the words of `text`, a piece of a line whose first
     // character is character `offset` of the line received, writing what `answer` gathers to

@@ -2,10 +2,10 @@
 // of ispell-compatible spell checkers (-a) or as a list of the unknown words (-l). See
 // PipeChecker.h for the protocol and Options.h for the command line.
 //
-// Before it answers anything it checks what it was given: the dictionary's whole word graph,
-// and the user dictionary, which it refuses (touching nothing) when a save would destroy it.
-// Exit code 0 when all went well, 1 when a save or the answers could not be written, 2 for a
-// wrong command line or a file it cannot use.
+// Before it answers anything it checks the dictionary's whole word graph. A user dictionary that
+// no save may replace (see dictionary/UserDictionaryGuard.h) is reported then, and the check goes
+// on without saving. Exit code 0 when all went well, 1 when a save or the answers could not be
+// written, 2 for a wrong command line or a file it cannot use.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
@@ -16,7 +16,6 @@
 #include "tools/morvanel/DictionaryCheck.h"
 #include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"
-#include "tools/morvanel/UserDictionaryFile.h"
 
 #include <filesystem>
 #include <iostream>
@@ -57,28 +56,21 @@ std::optional<std::string> OpenDictionary(TDictionary& dictionary, const std::st
 }
 
 // Opens the user dictionary (-p FILE, else CUSTOM.DIC where the library finds it); none when
-// that went well, else why the file is refused.
+// that went well, else why it cannot be read. One that no save may replace is reported here.
 std::optional<std::string> OpenUserDictionary(TDictionary& dictionary,
-                                              const TMorvanelOptions& options,
-                                              const std::string& dictionaryFile) {
+                                              const TMorvanelOptions& options) {
     // Relative to the current folder, not to the dictionary's as a bare library name is.
     const std::string name = options.UserDictionary.empty()
                                  ? std::string("CUSTOM.DIC")
                                  : std::filesystem::absolute(options.UserDictionary).string();
-    std::optional<std::string> refusal;
     try {
         dictionary.OpenUserDictionary(name);
-        refusal = UserDictionaryRefusal(dictionary.UserFileName, dictionaryFile);
-        // A file named on the command line must be one a save may replace; the shared one is
-        // checked when a save comes, so that a read-only one still serves for checking.
-        if (!refusal && !options.UserDictionary.empty())
-            refusal = SaveRefusal(dictionary.UserFileName);
     } catch (const Exception& e) {
-        refusal = e.Message();
+        return e.Message();
     }
-    if (!refusal)
-        return std::nullopt;
-    return "user dictionary " + dictionary.UserFileName + ": " + *refusal + "; it is left as it is";
+    if (dictionary.UserFileRefusal)
+        ReportError(Tool, *dictionary.UserFileRefusal);
+    return std::nullopt;
 }
 
 } // namespace
@@ -107,11 +99,11 @@ int CheckWords(int argc, char** argv) {
     }
     std::ios::sync_with_stdio(false);
     TDictionary dictionary;
-    std::optional<std::string> refusal = OpenDictionary(dictionary, dictionaryFile);
-    if (!refusal)
-        refusal = OpenUserDictionary(dictionary, options, dictionaryFile);
-    if (refusal) {
-        ReportError(Tool, *refusal);
+    std::optional<std::string> unusable = OpenDictionary(dictionary, dictionaryFile);
+    if (!unusable)
+        unusable = OpenUserDictionary(dictionary, options);
+    if (unusable) {
+        ReportError(Tool, *unusable);
         dictionary.Modified = false;
         return ecWrongUsage;
     }

@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
+#include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -21,6 +22,7 @@
 #include "platform/editor/OvcNotebook.h"
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Published.h"
+#include "tools/spellpad/OneWordBuffer.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +39,10 @@ std::string Shown(const std::string& fileName) {
 TSpellPadForm::TSpellPadForm(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "SpellPadForm");
     btnSave->SetEnabled(false);
+    SpellDlg1->OnWordNotFound = [this](TControl* control, const std::string& word, int pos) {
+        if (control == memText)
+            MarkUnknownWord(word, pos);
+    };
 }
 
 void TSpellPadForm::OpenFile(const std::string& fileName) {
@@ -61,7 +67,57 @@ bool TSpellPadForm::SaveFile() {
 }
 
 void TSpellPadForm::ShowStatus(const std::string& text) {
+    FMark.reset();
     lblStatus->SetCaption(text);
+}
+
+void TSpellPadForm::MarkUnknownWord(const std::string& word, int pos) {
+    ShowStatus("Not in the dictionary: \"" + word + "\" (F7: suggestions)");
+    FMark = TMark{word, pos};
+}
+
+void TSpellPadForm::CheckMarkedWord() {
+    if (!FMark) {
+        ShowStatus("F7 asks about the unknown word last typed; there is none.");
+        return;
+    }
+    const TMark mark = *FMark;
+    const std::string text = memText->Text();
+    if (static_cast<size_t>(mark.Pos) > text.size() ||
+        text.compare(static_cast<size_t>(mark.Pos), mark.Word.size(), mark.Word) != 0) {
+        ShowStatus("\"" + mark.Word + "\" is no longer where it was typed.");
+        return;
+    }
+    RunCheck([this, mark] { return CheckWordAt(mark.Word, mark.Pos); });
+}
+
+int TSpellPadForm::CheckWordAt(const std::string& word, int pos) {
+    // Put back however the check ends.
+    struct TRestore {
+        TSpellPadForm& Form;
+        int SelStart, SelLength, WordEnd;
+        std::size_t TextLength;
+        bool HideSelection;
+        ~TRestore() {
+            Form.SpellDlg1->FShowEndMessage = true;
+            if (TAbsSpellDialog* dialog = Form.SpellDlg1->Dialog())
+                dialog->Close();
+            TMemo& memo = *Form.memText;
+            const int added = static_cast<int>(memo.Text().size()) - static_cast<int>(TextLength);
+            memo.SetSelStart(SelStart >= WordEnd ? SelStart + added : SelStart);
+            memo.SetSelLength(SelLength);
+            memo.HideSelection = HideSelection;
+        }
+    } restore{*this,
+              memText->SelStart(),
+              memText->SelLength(),
+              pos + static_cast<int>(word.size()),
+              memText->Text().size(),
+              memText->HideSelection};
+    // The word shows selected while the dialog asks about it.
+    memText->HideSelection = false;
+    SpellDlg1->FShowEndMessage = false;
+    return SpellDlg1->CheckBuffer(*TOneWordBuffer::Create(*memText, pos));
 }
 
 void TSpellPadForm::PlaceDialog() {
@@ -158,8 +214,20 @@ void TSpellPadForm::memTextKeyPress(TObject*, char& key) {
     SpellDlg1->CheckTypedWord(memText, true, key);
 }
 
+void TSpellPadForm::memTextKeyDown(TObject*, WORD& key, TShiftState shift) {
+    if (key != VK_F7 || shift != 0 || FChecking)
+        return;
+    key = 0;
+    CheckMarkedWord();
+}
+
+void TSpellPadForm::cbNearMissesClick(TObject*) {
+    SpellDlg1->SetSuggestionRanking(cbNearMisses->Checked() ? srNearMisses : srFixed);
+}
+
 void TSpellPadForm::FormShow(TObject*) {
     lstLook->SetItemIndex(SpellDlg1->DialogStyle());
+    cbNearMisses->SetChecked(SpellDlg1->SuggestionRanking() == srNearMisses);
     PlaceDialog();
 }
 
@@ -202,6 +270,7 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Field("lblLook", lblLook);
     published.Field("lstLook", lstLook);
     published.Field("lblStatus", lblStatus);
+    published.Field("cbNearMisses", cbNearMisses);
     published.Field("lblDraft", lblDraft);
     published.Field("ovcDraft", ovcDraft);
     published.Field("tabMore", tabMore);
@@ -218,6 +287,8 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Handler("lstLookClick", this, &TSpellPadForm::lstLookClick);
     published.Handler("tabMoreChange", this, &TSpellPadForm::tabMoreChange);
     published.Handler("memTextKeyPress", this, &TSpellPadForm::memTextKeyPress);
+    published.Handler("memTextKeyDown", this, &TSpellPadForm::memTextKeyDown);
+    published.Handler("cbNearMissesClick", this, &TSpellPadForm::cbNearMissesClick);
     published.Handler("FormShow", this, &TSpellPadForm::FormShow);
     published.Handler("FormCloseQuery", this, &TSpellPadForm::FormCloseQuery);
 }

@@ -3,9 +3,11 @@
 // editor and entry field, two of them on notebook pages that start hidden: one of a tabbed
 // notebook, one of an editor-pack notebook turned by a tab set), a spell-check component that
 // knows the editor pack's controls, and buttons that check the memo or every field, count the
-// memo's words and save the file. The memo checks words as they are
-// typed and puts right the ones the auto-correct list knows. The look of the spelling dialog is
-// chosen in a list.
+// memo's words and save the file. The memo checks words as they are typed and puts right the
+// ones the auto-correct list knows; any other unknown word it marks in the status line, and F7
+// then asks about it in the spelling dialog, with its suggestions. The look of the spelling
+// dialog is chosen in a list, the ranking of its suggestions with a box (near misses, as the
+// form resource sets the component, or the dictionary's fixed ranking).
 //
 // The form only wires the component to its controls; adding a control to check means adding it
 // to the resource, since "Check all fields" checks whatever the form owns.
@@ -13,9 +15,11 @@
 #include "platform/classes/Form.h"
 #include "tools/spellpad/TextFile.h"
 
+#include <optional>
 #include <string>
 
 class TButton;
+class TCheckBox;
 class TEdit;
 class TLabel;
 class TListBox;
@@ -51,6 +55,9 @@ public:
     // The tab set turns the editor-pack notebook's pages.
     void tabMoreChange(TObject* sender, int newTab, bool& allowChange);
     void memTextKeyPress(TObject* sender, char& key);
+    // F7 asks about the unknown word the status line marks.
+    void memTextKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void cbNearMissesClick(TObject* sender);
     void FormShow(TObject* sender);
     // Closing during a check stops the check; closing with unsaved changes asks about them.
     void FormCloseQuery(TObject* sender, bool& canClose);
@@ -75,6 +82,7 @@ public:
     TLabel* lblLook = nullptr;
     TListBox* lstLook = nullptr;
     TLabel* lblStatus = nullptr;
+    TCheckBox* cbNearMisses = nullptr;
     TLabel* lblDraft = nullptr;
     TOvcCustomEditor* ovcDraft = nullptr;
     TTabSet* tabMore = nullptr;
@@ -90,13 +98,28 @@ private:
     void RunCheck(const std::function<int()>& check);
     // Puts the spelling dialog at the foot of the screen, centred, clear of the memo.
     void PlaceDialog();
+    // Any text in the status line but the mark of an unknown word takes the mark away.
     void ShowStatus(const std::string& text);
+    // An unknown word typed into the memo at offset `pos`.
+    void MarkUnknownWord(const std::string& word, int pos);
+    // Asks about the marked word alone, when it still stands where it was typed.
+    void CheckMarkedWord();
+    // The check of that word: the dialog closes after it without an end message, and the
+    // caret and selection are put back (behind the word, moved with its replacement).
+    int CheckWordAt(const std::string& word, int pos);
     // Tells a running check to stop, as its dialog's Close button would.
     void StopCheck();
 
     std::string FFileName;
     TTextFile FFile;
     bool FChecking = false;
+
+    struct TMark {
+        std::string Word;
+        int Pos;
+    };
+    // The unknown word the status line shows, while it shows it.
+    std::optional<TMark> FMark;
 };
 
 // The pad's form, the spelling dialogs' and the word count's are read from form resources: this
