@@ -491,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                             std::string(2000, ' ') + "}\r\nend.");
                         },
                         false, " is larger than the limit of 1 KiB... Ignore file?"}),
-    [](const testing::TestParamInfo<TUnreadableUnit>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<TUnreadableUnit>& unit) { return unit.param.Name; });
 
 TEST_F(ProjectWalkTest, NoCurrentFileGoesToTheFileDialog) {
     host.CurrentFile = "";

@@ -143,8 +143,9 @@ TEST(Files, ReadersTakeRegularFilesWithinTheLimitOnly) {
             ReadFileBytes(name);
             ADD_FAILURE() << "read";
         } catch (const EFOpenError& e) {
-            if (c.Type != ftMissing)
+            if (c.Type != ftMissing) {
                 EXPECT_EQ(e.Message(), "Cannot read " + name + ": " + c.Refusal);
+            }
         }
     }
     // A dictionary is mapped, not read whole: it keeps no limit.
