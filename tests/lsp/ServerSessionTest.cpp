@@ -232,9 +232,11 @@ TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) 
 }
 
 // A user dictionary named on the command line that does not exist yet is where added words go:
-// the first of them creates it.
+// the first of them creates it, exactly as named, beside one in another letter case, which is
+// neither read nor written.
 TEST_F(ServerSessionTest, ANewUserDictionaryIsCreatedByTheFirstWordAdded) {
     const std::string named = FFolder / "NEW.DIC";
+    const std::string other = FFolder.Write("new.dic", "zorblax\r\nblorpt\r\n");
     TLspClient client({Program, "lsp", "--user-dictionary", named},
                       {{"TYRSEL_WINDIR", FFolder / "windows"}});
     Initialize(client);
@@ -247,6 +249,7 @@ TEST_F(ServerSessionTest, ANewUserDictionaryIsCreatedByTheFirstWordAdded) {
     EXPECT_EQ(TempFolder::Read(named), "zorblax\r\n");
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
     EXPECT_EQ(TempFolder::Read(FUserDictionary), "") << "the shared one is left alone";
+    EXPECT_EQ(TempFolder::Read(other), "zorblax\r\nblorpt\r\n");
 }
 
 TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
