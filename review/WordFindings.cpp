@@ -16,9 +16,12 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
 std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view text) {
     if (text.size() <= LexedLineLength)
         return std::nullopt;
-    return TWordFinding{line, static_cast<std::int32_t>(LexedLineLength + 1),
-                        static_cast<std::int32_t>(text.size() - LexedLineLength),
-                        TFindingKind::CutLine, {}, 0};
+    TWordFinding cut;
+    cut.Line = line;
+    cut.Column = static_cast<std::int32_t>(LexedLineLength + 1);
+    cut.Length = static_cast<std::int32_t>(text.size() - LexedLineLength);
+    cut.Kind = TFindingKind::CutLine;
+    return cut;
 }
 
 bool ComesBefore(const TWordFinding& a, const TWordFinding& b) {

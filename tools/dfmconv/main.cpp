@@ -3,10 +3,10 @@
 // conversion to OUT. A text form converted over an existing binary form keeps that form's
 // encodings wherever the text is unchanged, so a form converted to text and back is the same
 // file. FILE and OUT are taken as written; a target named after its FILE is the file of that
-// name in any letter case, as the walker's text forms are. A target newer than its source is left alone unless -f is given (it may hold edits the
-// source lacks). A file that does not convert leaves its target as it was; the reader's message
-// says where the file is damaged. Exit code 0 when every file converted, 1 when one did not, 2 for
-// a wrong command line.
+// name in any letter case, as the walker's text forms are. A target newer than its source is left
+// alone unless -f is given (it may hold edits the source lacks). A file that does not convert
+// leaves its target as it was; the reader's message says where the file is damaged. Exit code 0
+// when every file converted, 1 when one did not, 2 for a wrong command line.
 
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
