@@ -92,11 +92,16 @@ std::optional<std::string> TypeRefusal(TFileType type) {
     return std::nullopt;
 }
 
+std::string TooLarge() {
+    return "it is larger than the limit of " + FileSizeText(MaxFileSize());
+}
+
+// Why a reader refuses the file `info` tells of; none when it may read it.
 std::optional<std::string> RefusalOf(const struct stat& info, TSizeLimit limit) {
     if (std::optional<std::string> refusal = TypeRefusal(TypeOfMode(info.st_mode)))
         return refusal;
     if (limit == slMaxFileSize && info.st_size > MaxFileSize())
-        return "it is larger than the limit of " + FileSizeText(MaxFileSize());
+        return TooLarge();
     return std::nullopt;
 }
 
@@ -274,7 +279,6 @@ std::optional<std::int64_t> FileSizeOf(std::string_view fileName) {
 
 std::string ReadFileBytes(std::string_view fileName) {
     const TOpenedFile opened = OpenChecked(fileName, slMaxFileSize);
-    const std::int64_t limit = MaxFileSize();
     std::string bytes;
     // Room for the whole file at once: grown step by step, a large file would be held twice.
     bytes.reserve(static_cast<std::size_t>(opened.Size));
@@ -288,8 +292,8 @@ std::string ReadFileBytes(std::string_view fileName) {
         if (got == 0)
             break;
         // A file that grows while it is read is held to the limit too.
-        if (static_cast<std::int64_t>(bytes.size()) + got > limit)
-            RaiseRefusal(fileName, "it is larger than the limit of " + FileSizeText(limit));
+        if (static_cast<std::int64_t>(bytes.size()) + got > MaxFileSize())
+            RaiseRefusal(fileName, TooLarge());
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return bytes;

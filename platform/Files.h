@@ -34,9 +34,9 @@ std::optional<std::int64_t> ParseFileSize(std::string_view text);
 // "64 MiB", "12 KiB", "1000 bytes": in the largest unit that holds it whole.
 std::string FileSizeText(std::int64_t bytes);
 
-// Why a reader refuses the file, after the file's name: "no such file", "it is a
-// folder", "it is a named pipe (FIFO), not a file", "it is a device, not a file", "it is a
-// socket, not a file", "it is larger than the limit of 64 MiB"; none when it may be read.
+// Why a reader refuses the file, as said after the file's name: "no such file", "it is a folder",
+// "it is a named pipe (FIFO), not a file", "it is a device, not a file", "it is a socket, not a
+// file", "it is larger than the limit of 64 MiB"; none when it may be read.
 std::optional<std::string> ReadRefusal(std::string_view fileName);
 
 // Whether readers apply MaxFileSize: a dictionary is mapped, not read whole, and keeps none.

@@ -47,7 +47,7 @@ private:
 };
 
 void Describe(TLine& line, const TFinding& finding) {
-    if (finding.Kind == TFindingKind::TooLong || finding.Kind == TFindingKind::CutLine) {
+    if (!IsWordKind(finding.Kind)) {
         line.Color("1;31") << (finding.Kind == TFindingKind::TooLong ? TooLongText : CutLineText);
         line.Plain();
         return;
