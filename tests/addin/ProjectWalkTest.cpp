@@ -550,6 +550,7 @@ TEST_F(ProjectWalkTest, AWordOfALongStringIsAskedWholeAndItsSuggestionWrittenWho
     Run();
 
     std::vector<std::string> expected;
+    expected.reserve(answers.size());
     for (const auto& answer : answers)
         expected.push_back(answer.first);
     EXPECT_EQ(Asked, expected);
