@@ -136,7 +136,7 @@ int TMainForm::CheckFile(std::string FileName) {
         return CheckCancelled;
     if (!IDESpeller->Editor1->Modified())
         return 1;
-    IDESpeller->Editor1->SaveToFile(EditFile);
+    IDESpeller->SaveReviewFile(EditFile);
     if (!isForm)
         return 1;
     if (OverWrite || MessageDlg(FileName + " already exists. Overwrite?", mtConfirmation,

@@ -1,7 +1,7 @@
 // The check loop of TSpellDlg: CheckBuffer walks the words of a buffer, passes the known ones
-// (showing each in the dialog as progress), applies the replacements and skips collected
-// earlier, and asks the user about every other word; SpellCheck and CheckAllFields check the
-// controls ControlCheck takes through it.
+// (showing each in the dialog as progress, cleared when the text is done), applies the
+// replacements and skips collected earlier, and asks the user about every other word;
+// SpellCheck and CheckAllFields check the controls ControlCheck takes through it.
 //
 // The dialog is modeless. While it waits for a choice the loop processes messages and then
 // waits at the application's idle point, so every handler runs nested inside the loop: the user
@@ -173,6 +173,13 @@ std::int16_t TSpellDlg::CheckBuffer(TAbsBuffer& buffer) {
 
     std::int16_t result = 2;
     std::string_view message;
+    if (state.Action != actCancel && FDialog->Visible()) {
+        // The text is done: the last word passed would read as a word in question under the
+        // end message, or under the caller's next question while the dialog stays open.
+        FDialog->SetFoundLabel("");
+        FDialog->SetBadWord("");
+        FDialog->SetReplacement("");
+    }
     if (state.Action != actCancel) {
         result = state.NoReplacements ? 0 : 1;
         message =

@@ -4,8 +4,19 @@
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+
+const std::string_view MorvanelVersion = MORVANEL_VERSION;
+
+void PrintVersion(std::string_view programName) {
+    std::cout << programName << " (Morvanel) " << MorvanelVersion << "\n";
+}
+
+bool TFileArguments::Has(std::string_view flag) const {
+    return std::find(Flags.begin(), Flags.end(), flag) != Flags.end();
+}
 
 int UsageError(const TToolInfo& tool, std::string_view reason) {
     std::cerr << tool.Name << ": " << reason << "\n" << tool.Usage;
@@ -30,7 +41,8 @@ bool IsSameFile(std::string_view a, std::string_view b) {
 }
 
 TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
-                                 std::size_t fileCount) {
+                                 std::size_t fileCount,
+                                 std::initializer_list<std::string_view> flags) {
     TFileArguments arguments;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -44,9 +56,11 @@ TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
             arguments.ExitNow = ecSuccess;
             return arguments;
         } else if (argument == "--version") {
-            std::cout << tool.Name << " (Morvanel) " << MorvanelVersion << "\n";
+            PrintVersion(tool.Name);
             arguments.ExitNow = ecSuccess;
             return arguments;
+        } else if (std::find(flags.begin(), flags.end(), argument) != flags.end()) {
+            arguments.Flags.emplace_back(argument);
         } else {
             arguments.ExitNow = UsageError(tool, "unknown option " + std::string(argument));
             return arguments;

@@ -113,7 +113,13 @@ void TMyBuffer::MoveToNextParagraph() {
 
 void TMyBuffer::EnterParagraph() {
     FWordStart = FWordEnd = 1;
-    if (Mode == bmComments && InRegion && KindAtCursor() != skComment)
+    if (!InRegion)
+        return;
+    if (Mode == bmComments && KindAtCursor() != skComment)
+        InRegion = false;
+    // A line begins inside a string where its first character is string text and no quote: a
+    // quote there may as well open one.
+    if (Mode == bmStrings && (FText[0] == '\'' || KindAtCursor() != skString))
         InRegion = false;
 }
 

@@ -5,12 +5,17 @@
 //
 // Where a region starts and ends is decided at the delimiters, with the syntax states of the
 // file (SyntaxList) telling a real quote or comment opener from one inside another construct:
-//   strings:  a quote toggles the region where its kind is skString;
+//   strings:  a quote toggles the region where its kind is skString, and a paragraph that
+//             does not begin inside a string clears it;
 //   comments: "{", "(*" and "//" open it where the character after the cursor is skComment,
 //             "}" closes it where the character after it is not, "*)" always closes it, and a
 //             paragraph that does not begin inside a comment clears it.
+// A string therefore ends at the end of its line, as the lexer ends it: a quote the lexer took
+// for an opening one (`// can't`, which is no comment to it) turns no line after it into string
+// words. Only syntax states that carry a string over a line end (a lexer of multi-line strings)
+// keep it open: there the new line begins with string text that is no quote.
 // Without a syntax list every line has no state: every quote toggles, every opener opens, and
-// the region of a comment ends with its line. SyntaxList is looked up afresh at every
+// the region of a string or comment ends with its line. SyntaxList is looked up afresh at every
 // delimiter, since closing the review window during a message pass of the scan frees it.
 //
 // An ampersand inside a word is taken as the accelerator marker of a caption, in both modes:
@@ -88,7 +93,8 @@ public:
     char KindAfterCursor();
 
     TBufferMode Mode = bmStrings;
-    // The cursor is inside a region of the mode's kind; carried from paragraph to paragraph.
+    // The cursor is inside a region of the mode's kind; carried from paragraph to paragraph only
+    // where the syntax states say the region goes on there.
     bool InRegion = false;
     // Position (from 1) of the single ampersand inside the last raw word, 0 for none, and the
     // character that followed it (none when the ampersand ended the word).

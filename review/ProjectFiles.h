@@ -45,8 +45,10 @@ void MakeBackup(std::string_view fileName);
 
 // Turns a form into its text form when `Source` ends in "dfm" (any case), else the text form
 // back into its form: `Source` and `Target` come back as the names used, the form's (.DFM) and
-// the text's (.TXT). A form file holding a text form is copied as it is and written back as
-// text; a binary form written back over its original keeps the original's bytes wherever the
-// text did not change. Raises the converter's error when the source cannot be read or
-// converted or the target cannot be written; the target is then left as it was.
+// the text's (.TXT). A binary form's long strings are broken between words in its text, so that
+// the check asks every word whole and a replacement lands whole. A form file holding a text form
+// is copied as it is and written back as text; a binary form written back over its original keeps
+// the original's bytes wherever the text did not change. Raises the converter's error when the
+// source cannot be read or converted or the target cannot be written; the target is then left as it
+// was.
 void ConvertForm(std::string& Source, std::string& Target);

@@ -9,8 +9,14 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
     const TFindingKind kind = found.TooLong        ? TFindingKind::TooLong
                               : mode == bmComments ? TFindingKind::Comment
                                                    : TFindingKind::String;
-    return {found.Paragraph, found.Position, found.Length, kind, AnsiToUtf8(OemToAnsi(found.Word)),
-            found.AmpPos};
+    return {found.Paragraph,
+            found.Position,
+            found.Length,
+            kind,
+            AnsiToUtf8(OemToAnsi(found.Word)),
+            found.AmpPos,
+            found.Paragraph,
+            found.Position + found.Length};
 }
 
 std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view text) {
@@ -21,6 +27,8 @@ std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view t
     cut.Column = static_cast<std::int32_t>(LexedLineLength + 1);
     cut.Length = static_cast<std::int32_t>(text.size() - LexedLineLength);
     cut.Kind = TFindingKind::CutLine;
+    cut.EndLine = line;
+    cut.EndColumn = static_cast<std::int32_t>(text.size() + 1);
     return cut;
 }
 

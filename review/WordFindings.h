@@ -40,6 +40,11 @@ struct TWordFinding {
     std::string Word;
     // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
     std::int16_t Accelerator = 0;
+    // Line and column, from 1, of the character after the raw word's last one. Another line than
+    // `Line` only for a word of a form's string that the form's text breaks into chunks on two
+    // lines (FormStrings.h); `Length` then counts the raw word's own characters.
+    std::int32_t EndLine = 0;
+    std::int32_t EndColumn = 0;
 };
 
 // What a scan in `mode` found, as a finding.

@@ -121,7 +121,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csClean;
     }
     if (options.Version) {
-        std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
+        PrintVersion("tyrsel");
         return csClean;
     }
     SetMaxFileSize(options.MaxFileSize);

@@ -310,8 +310,8 @@ private:
         if (!binary)
             physical["region"] = {{"startLine", finding.Line},
                                   {"startColumn", finding.Column},
-                                  {"endLine", finding.Line},
-                                  {"endColumn", finding.Column + finding.Length}};
+                                  {"endLine", finding.EndLine},
+                                  {"endColumn", finding.EndColumn}};
         json where = {{"physicalLocation", physical}};
         if (!finding.Component.empty())
             where["logicalLocations"] =

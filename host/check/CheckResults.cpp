@@ -93,6 +93,8 @@ void TResultPacker::Add(const TFinding& finding) {
     pack.Text(finding.Fix);
     pack.Text(finding.Component);
     pack.Number(static_cast<std::uint16_t>(finding.Accelerator));
+    pack.Number(static_cast<std::uint32_t>(finding.EndLine));
+    pack.Number(static_cast<std::uint32_t>(finding.EndColumn));
     ++FCount;
 }
 
@@ -131,6 +133,8 @@ bool TResultReader::Next(TFinding& finding) {
     finding.Fix = unpack.Text();
     finding.Component = unpack.Text();
     finding.Accelerator = static_cast<std::int16_t>(unpack.Number());
+    finding.EndLine = static_cast<std::int32_t>(unpack.Number());
+    finding.EndColumn = static_cast<std::int32_t>(unpack.Number());
     FBytes = unpack.Rest();
     --FLeft;
     return true;

@@ -7,9 +7,11 @@
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
 #include "platform/dfm/TextForm.h"
+#include "review/FormStrings.h"
 #include "review/UnknownWords.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,7 +29,9 @@ TLoadedText LoadText(const TCheckTarget& target) {
     switch (FormFileKindOf(bytes)) {
     case TFormFileKind::fkResource:
     case TFormFileKind::fkStream:
-        return {TFileForm::BinaryForm, {seAnsi, FormResourceToText(bytes)}};
+        // The text the walker checks, its long strings broken between words.
+        return {TFileForm::BinaryForm,
+                {seAnsi, FormResourceToText(bytes, TChunkBreak::BetweenWords)}};
     case TFormFileKind::fkText:
         return {TFileForm::TextForm, DecodeSourceText(std::move(bytes))};
     case TFormFileKind::fkNone:
@@ -53,6 +57,13 @@ struct TModeScan {
     // The line of the run too long for a word that ended the scan; 0 while it goes on.
     std::int32_t StoppedAt = 0;
 };
+
+// A finding made in a stretch's paragraph, moved to its line of the text.
+TWordFinding OnLine(TWordFinding finding, std::int32_t line) {
+    finding.EndLine += line - finding.Line;
+    finding.Line = line;
+    return finding;
+}
 
 // Whether a scan still read line `line`: a line cut after every scan stopped is no loss.
 bool ReadByAScan(const std::vector<TModeScan>& scans, std::int32_t line) {
@@ -82,10 +93,19 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
             scans.push_back({bmStrings});
         if (FSettings.Comments && !target.Form)
             scans.push_back({bmComments});
+        // A form's words are found in its strings joined, and reported where they stand.
+        std::optional<TJoinedFormText> joined;
+        if (target.Form)
+            joined = TJoinedFormText::OfText(loaded.Text.Ansi);
+        const std::string joinedText = joined ? joined->Text() : std::string();
+        const auto stored = [&](const TWordFinding& inText) -> TFinding {
+            return {joined ? joined->Stored(inText) : inText, {}, {}, {}};
+        };
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);
         };
-        TTextStretches stretches(loaded.Text.Ansi);
+        TTextStretches stretches(joined ? std::string_view(joinedText)
+                                        : std::string_view(loaded.Text.Ansi));
         std::vector<TFinding> findings;
         while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
             TOvcCustomEditor& editor = stretches.Editor();
@@ -93,17 +113,17 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
             for (TModeScan& scan : scans) {
                 if (scan.StoppedAt > 0)
                     continue;
-                scan.InRegion =
-                    TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
-                        .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
-                              [&](const TUnknownWord& word) {
-                                  TFinding finding{FindingOf(word, scan.Mode), {}, {}, {}};
-                                  finding.Line = stretches.LineOf(word.Paragraph);
-                                  if (word.TooLong)
-                                      scan.StoppedAt = finding.Line;
-                                  findings.push_back(std::move(finding));
-                              })
-                        .InRegion;
+                scan.InRegion = TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
+                                    .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
+                                          [&](const TUnknownWord& word) {
+                                              const TWordFinding inText =
+                                                  OnLine(FindingOf(word, scan.Mode),
+                                                         stretches.LineOf(word.Paragraph));
+                                              if (word.TooLong)
+                                                  scan.StoppedAt = inText.Line;
+                                              findings.push_back(stored(inText));
+                                          })
+                                    .InRegion;
             }
             // Ahead of the words, as a word at the first character cut off comes after the cut.
             std::vector<TFinding> cuts;
@@ -113,7 +133,7 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
                 if (const std::optional<TWordFinding> cut =
                         CutLineFinding(line, editor.Paragraph(paragraph));
                     cut && ReadByAScan(scans, line))
-                    cuts.push_back({*cut, {}, {}, {}});
+                    cuts.push_back(stored(*cut));
             }
             findings.insert(findings.begin(), cuts.begin(), cuts.end());
             std::stable_sort(findings.begin(), findings.end(), ComesBefore);

@@ -27,4 +27,3 @@ TIdeOptions ParseIdeOptions(std::span<char* const> arguments);
 
 // The usage text, ending with a line end.
 const char* IdeUsage();
-inline constexpr const char* TyrselVersion = "tyrsel 1.0";

@@ -11,6 +11,7 @@
 #include "host/ide/HostWindow.h"
 #include "host/ide/IdeOptions.h"
 #include "host/ide/ScriptRunner.h"
+#include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
@@ -89,7 +90,7 @@ int RunIde(std::span<char* const> arguments) {
         return 0;
     }
     if (options.Action == TIdeOptions::ShowVersion) {
-        std::cout << TyrselVersion << "\n";
+        PrintVersion("tyrsel");
         return 0;
     }
     try {

@@ -5,7 +5,9 @@
 #include "review/SyntaxList.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,22 +30,21 @@ template <typename TState> void SpliceStates(std::vector<TState>& states, TLineC
                   TState{});
 }
 
-// Lines `first` to `first` + `count` - 1 as the editor takes them.
-std::string DecodedLines(const TDocumentText& text, int first, int count) {
-    std::string lines;
-    for (int line = first; line < first + count; ++line) {
-        if (line > first)
-            lines += '\n';
-        lines += Utf8ToSourceAnsi(text.Line(line));
-    }
+// The lines of the text decoded as check decodes them.
+std::vector<std::string> DecodedLines(const TDocumentText& text) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(text.LineCount()));
+    for (int line = 0; line < text.LineCount(); ++line)
+        lines.push_back(Utf8ToSourceAnsi(text.Line(line)));
     return lines;
 }
 
 } // namespace
 
 TCheckedDocument::TCheckedDocument(std::string_view text, TCheckSettings settings,
-                                   TUnknownWordScan::TLookup lookup, TCheckLists lists)
-    : FText(text), FSettings(settings), FLookup(std::move(lookup)), FLists(lists) {
+                                   TUnknownWordScan::TLookup lookup, TCheckLists lists,
+                                   TDocumentKind kind)
+    : FText(text), FSettings(settings), FKind(kind), FLookup(std::move(lookup)), FLists(lists) {
     Load();
 }
 
@@ -53,12 +54,52 @@ void TCheckedDocument::Load() {
     TStepGuard guard(FInStep);
     // Inserted rather than set, since a loaded text would lose a last line left empty, and the
     // paragraphs must be the lines one for one.
+    if (FKind == TDocumentKind::Form)
+        FJoined.emplace(DecodedLines(FText));
     FEditor.SelectAll();
-    FEditor.InsertString(DecodedLines(FText, 0, FText.LineCount()));
+    FEditor.InsertString(ScannedLines(0, FText.LineCount()));
     FEditor.ClearUndo();
     LexFromScratch();
     ScanAll();
     guard.Done();
+}
+
+std::string TCheckedDocument::ScannedLines(int first, int count) const {
+    std::string lines;
+    for (int line = first; line < first + count; ++line) {
+        if (line > first)
+            lines += '\n';
+        lines += FJoined ? FJoined->Lines()[static_cast<std::size_t>(line)]
+                         : Utf8ToSourceAnsi(FText.Line(line));
+    }
+    return lines;
+}
+
+TLineChange TCheckedDocument::ScannedChange(TLineChange change) {
+    if (!FJoined)
+        return change;
+    TJoinedFormText joined(DecodedLines(FText));
+    const int oldCount = static_cast<int>(FJoined->Lines().size());
+    const int newCount = static_cast<int>(joined.Lines().size());
+    const int shorter = std::min(oldCount, newCount);
+    int prefix = 0;
+    while (prefix < shorter && joined.SameLine(prefix + 1, *FJoined, prefix + 1))
+        ++prefix;
+    int suffix = 0;
+    while (prefix + suffix < shorter &&
+           joined.SameLine(newCount - suffix, *FJoined, oldCount - suffix))
+        ++suffix;
+    FJoined = std::move(joined);
+    TLineChange scanned{prefix, oldCount - prefix - suffix, newCount - prefix - suffix};
+    // A change of lines is at least one line on either side: a line only added or taken away
+    // takes the line before it along (or the one after it, at the start).
+    if ((scanned.OldCount == 0) != (scanned.NewCount == 0)) {
+        if (scanned.First > 0)
+            --scanned.First;
+        ++scanned.OldCount;
+        ++scanned.NewCount;
+    }
+    return scanned;
 }
 
 void TCheckedDocument::LexFromScratch() {
@@ -99,17 +140,20 @@ void TCheckedDocument::ReplaceAll(std::string_view text) {
     Follow(FText.ReplaceAll(text));
 }
 
-void TCheckedDocument::Follow(TLineChange change) {
+void TCheckedDocument::Follow(TLineChange stored) {
     if (!FInStep) {
         Load();
         return;
     }
+    if (stored.OldCount == 0)
+        return;
+    const TLineChange change = ScannedChange(stored);
     if (change.OldCount == 0)
         return;
     TStepGuard guard(FInStep);
     const int last = change.First + change.OldCount;
     FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
-    FEditor.InsertString(DecodedLines(FText, change.First, change.NewCount));
+    FEditor.InsertString(ScannedLines(change.First, change.NewCount));
     FEditor.ClearUndo();
 
     SpliceSyntaxNodes(change);
@@ -133,8 +177,10 @@ void TCheckedDocument::Follow(TLineChange change) {
         if (change.OldCount != change.NewCount)
             for (auto line = scan.Words.begin() + change.First + change.NewCount;
                  line != scan.Words.end(); ++line)
-                for (TDocumentWord& word : *line)
+                for (TDocumentWord& word : *line) {
                     word.Line += change.NewCount - change.OldCount;
+                    word.EndLine += change.NewCount - change.OldCount;
+                }
         Rescan(scan, change.First, lexEnd);
     }
     guard.Done();
@@ -196,26 +242,31 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         if (state.Stopped)
             continue;
         state = words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
-            found.push_back(WordOf(line, word, scan.Mode));
+            found.push_back(WordOf(word, scan.Mode));
         });
     }
     scan.Before[static_cast<std::size_t>(count)] = state;
 }
 
-TDocumentWord TCheckedDocument::WordOf(int line, const TUnknownWord& found,
-                                       TBufferMode mode) const {
-    const std::string& text = FText.Line(line);
-    return {FindingOf(found, mode), Utf16Offset(text, found.Position - 1),
-            Utf16Offset(text, found.Position - 1 + found.Length)};
+TDocumentWord TCheckedDocument::WordOf(const TUnknownWord& found, TBufferMode mode) const {
+    return DocumentWordOf(FindingOf(found, mode));
+}
+
+TDocumentWord TCheckedDocument::DocumentWordOf(const TWordFinding& found) const {
+    const TWordFinding finding = FJoined ? FJoined->Stored(found) : found;
+    return {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
+            Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)};
+}
+
+int TCheckedDocument::LineFoundIn(int line) const {
+    return FJoined ? FJoined->JoinedLineOf(line + 1) - 1 : line;
 }
 
 std::optional<TDocumentWord> TCheckedDocument::CutLineWord(int line) const {
     const std::optional<TWordFinding> cut = CutLineFinding(line + 1, FEditor.Paragraph(line + 1));
     if (!cut)
         return std::nullopt;
-    const std::string& text = FText.Line(line);
-    return TDocumentWord{*cut, Utf16Offset(text, cut->Column - 1),
-                         Utf16Offset(text, cut->Column - 1 + cut->Length)};
+    return DocumentWordOf(*cut);
 }
 
 void TCheckedDocument::ForEachWord(

@@ -14,10 +14,15 @@
 //
 // The words are exactly those of one scan over the whole text: scanning a stretch of paragraphs
 // from the state the paragraphs before it left is what the scan itself guarantees.
+//
+// A form's words are found as check finds them, in its strings joined (FormStrings.h): the editor
+// holds the joined text, whose lines an edit changes where the stored ones changed and where a
+// value that reaches into them starts; each word knows its place in the stored text.
 
 #include "host/check/FileCheck.h"
 #include "host/lsp/DocumentText.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/FormStrings.h"
 #include "review/UnknownWords.h"
 #include "review/WordFindings.h"
 
@@ -31,12 +36,18 @@
 
 class TSyntaxList;
 
-// A finding whose Line follows the edits that add or take away lines above it.
+// A finding whose Line and EndLine follow the edits that add or take away lines above it.
 struct TDocumentWord : TWordFinding {
-    // Where the raw word (an accelerator's ampersand included) starts and ends in its line, in
-    // UTF-16 code units.
+    // Where the raw word (an accelerator's ampersand included) starts in line Line and ends in
+    // line EndLine, in UTF-16 code units.
     int Start = 0;
     int End = 0;
+};
+
+enum class TDocumentKind : std::uint8_t {
+    Source,
+    // A text form, whose string values are checked joined.
+    Form
 };
 
 class TCheckedDocument {
@@ -44,7 +55,8 @@ public:
     // `lookup` and `lists` are those of TUnknownWordScan; the lists must outlive the document.
     // The dictionaries may raise (a damaged file): see InStep.
     TCheckedDocument(std::string_view text, TCheckSettings settings,
-                     TUnknownWordScan::TLookup lookup, TCheckLists lists);
+                     TUnknownWordScan::TLookup lookup, TCheckLists lists,
+                     TDocumentKind kind = TDocumentKind::Source);
     ~TCheckedDocument();
     TCheckedDocument(const TCheckedDocument&) = delete;
     TCheckedDocument& operator=(const TCheckedDocument&) = delete;
@@ -62,10 +74,15 @@ public:
     // document has no words then, and the next change or Recheck checks it whole again.
     bool InStep() const { return FInStep; }
 
-    // The words of lines `first` to `last`, in the order of their places, with the CutLine
-    // finding of each line the lexer cuts in its place among them.
+    // The words found in lines `first` to `last`, in the order of their places, with the line
+    // they were found in, and the CutLine finding of each line the lexer cuts in its place among
+    // them. A form's words are found in the line where their string value starts; each word's
+    // own Line and EndLine say where it stands.
     void ForEachWord(int first, int last,
                      const std::function<void(int line, const TDocumentWord&)>& visit) const;
+    // The line in which the words that stand on line `line` are found: the line itself, or in a
+    // form the line where the string value it continues starts.
+    int LineFoundIn(int line) const;
     // A number that changes whenever the words of the line, or the line's number, may have
     // changed, so that what was made of them can be kept until then.
     std::uint64_t LineGeneration(int line) const {
@@ -85,6 +102,11 @@ private:
 
     void Load();
     void Follow(TLineChange change);
+    // The lines of the text the scan reads that `change` of the stored text changed: the same
+    // lines for a source, the joined lines that differ for a form.
+    TLineChange ScannedChange(TLineChange change);
+    // Lines `first` to `first` + `count` - 1 as the editor takes them.
+    std::string ScannedLines(int first, int count) const;
     void LexFromScratch();
     // Lexes lines from `change.First` on; answers the line after the last one lexed.
     int Relex(TLineChange change);
@@ -92,12 +114,17 @@ private:
     void Rescan(TKindScan& scan, int first, int mustEnd);
     void ScanAll();
     void SpliceSyntaxNodes(TLineChange change);
-    TDocumentWord WordOf(int line, const TUnknownWord& found, TBufferMode mode) const;
+    TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
     // The CutLine finding of line `line` (from 0); none when the lexer reads it whole.
     std::optional<TDocumentWord> CutLineWord(int line) const;
+    // A finding of the text as scanned, where it stands in the document.
+    TDocumentWord DocumentWordOf(const TWordFinding& finding) const;
 
     TDocumentText FText;
     TCheckSettings FSettings;
+    TDocumentKind FKind;
+    // A form's text with its strings joined, as the editor holds it.
+    std::optional<TJoinedFormText> FJoined;
     TUnknownWordScan::TLookup FLookup;
     TCheckLists FLists;
     // The text in code page 1252, one paragraph for each line, and its syntax states.

@@ -48,11 +48,11 @@ const std::string& TDiagnosticWriter::Rest(const TDocumentWord& word) {
     return found->second;
 }
 
-void TDiagnosticWriter::Append(std::string& text, int line, const TDocumentWord& word) {
+void TDiagnosticWriter::Append(std::string& text, const TDocumentWord& word) {
     text += "{\"range\":{\"start\":";
-    AppendPosition(text, line, word.Start);
+    AppendPosition(text, word.Line - 1, word.Start);
     text += ",\"end\":";
-    AppendPosition(text, line, word.End);
+    AppendPosition(text, word.EndLine - 1, word.End);
     text += "},";
     text += Rest(word);
 }

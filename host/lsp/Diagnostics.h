@@ -16,8 +16,8 @@
 
 class TDiagnosticWriter {
 public:
-    // Appends the diagnostic of `word` on `line` to `text`.
-    void Append(std::string& text, int line, const TDocumentWord& word);
+    // Appends the diagnostic of `word`, at its own lines, to `text`.
+    void Append(std::string& text, const TDocumentWord& word);
 
 private:
     const std::string& Rest(const TDocumentWord& word);

@@ -235,7 +235,8 @@ void TLanguageServer::DidOpen(const json& params) {
     document.Check = std::make_unique<TCheckedDocument>(
         text, SettingsFor(uri),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
-        TCheckLists{nullptr, &FIgnored});
+        TCheckLists{nullptr, &FIgnored},
+        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source);
 }
 
 void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
@@ -407,9 +408,9 @@ void TLanguageServer::PublishPending() {
             Publish(uri, document);
 }
 
-json TLanguageServer::DiagnosticOf(int line, const TDocumentWord& word) {
+json TLanguageServer::DiagnosticOf(const TDocumentWord& word) {
     std::string text;
-    FDiagnostics.Append(text, line, word);
+    FDiagnostics.Append(text, word);
     return json::parse(text);
 }
 
@@ -436,7 +437,7 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
             check->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
                 if (!written.Text.empty())
                     written.Text += ',';
-                FDiagnostics.Append(written.Text, number, word);
+                FDiagnostics.Append(written.Text, word);
             });
         }
         if (written.Text.empty())
@@ -461,23 +462,24 @@ json TLanguageServer::CodeActions(const json& params) {
         return actions;
     const TTextPosition from = std::min(range.Start, range.End);
     const TTextPosition to = std::max(range.Start, range.End);
-    document.Check->ForEachWord(from.Line, to.Line, [&](int line, const TDocumentWord& word) {
-        if (TTextPosition{line, word.End} < from || to < TTextPosition{line, word.Start})
+    const int first = document.Check->LineFoundIn(from.Line);
+    document.Check->ForEachWord(first, to.Line, [&](int, const TDocumentWord& word) {
+        if (TTextPosition{word.EndLine - 1, word.End} < from ||
+            to < TTextPosition{word.Line - 1, word.Start})
             return;
-        for (json& action : ActionsFor(uri, line, word))
+        for (json& action : ActionsFor(uri, word))
             actions.push_back(std::move(action));
     });
     return actions;
 }
 
-std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, int line,
-                                              const TDocumentWord& word) {
+std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentWord& word) {
     std::vector<json> actions;
     if (!IsWordKind(word.Kind))
         return actions;
-    const json diagnostics = json::array({DiagnosticOf(line, word)});
-    const json range = {{"start", PositionJson(line, word.Start)},
-                        {"end", PositionJson(line, word.End)}};
+    const json diagnostics = json::array({DiagnosticOf(word)});
+    const json range = {{"start", PositionJson(word.Line - 1, word.Start)},
+                        {"end", PositionJson(word.EndLine - 1, word.End)}};
     for (const std::string& suggestion : SuggestionsFor(word.Word)) {
         // Written over the raw word as the check writes a replacement: with the accelerator's
         // ampersand put back.

@@ -124,8 +124,8 @@ private:
     // changed).
     void RecheckAll();
     void Publish(const std::string& uri, TOpenDocument& document);
-    json DiagnosticOf(int line, const TDocumentWord& word);
-    std::vector<json> ActionsFor(const std::string& uri, int line, const TDocumentWord& word);
+    json DiagnosticOf(const TDocumentWord& word);
+    std::vector<json> ActionsFor(const std::string& uri, const TDocumentWord& word);
     // The word's replacements in code page 1252, as many as the settings ask for.
     const std::vector<std::string>& SuggestionsFor(const std::string& word);
     // A command's word, in the OEM set the dictionary takes; raises when it is no word.

@@ -41,7 +41,7 @@ std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNa
             return ecSuccess;
         }
         if (argument == "--version") {
-            std::cout << "tyrsel (Morvanel) " << MorvanelVersion << "\n";
+            PrintVersion("tyrsel");
             return ecSuccess;
         }
         if (argument == "--stdio")
@@ -53,7 +53,9 @@ std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNa
                               : name == "--exclusion-list"  ? &names.ExclusionList
                                                             : nullptr;
         if (!target)
-            return UsageError(Tool, "unknown argument " + argument);
+            return UsageError(
+                Tool,
+                (argument.starts_with("-") ? "unknown option " : "unknown argument ") + argument);
         if (equals != std::string::npos)
             *target = NameAsWritten(argument.substr(equals + 1));
         else if (i + 1 < arguments.size())

@@ -25,35 +25,48 @@ std::string LocateHelpFile(const std::string& name) {
     return "";
 }
 
-} // namespace
-
-bool TApplication::HelpContext(int topic) {
-    if (HelpFile.empty()) {
+// Shows the topic `find` picks from the help file `helpFile`, or an error box that says what is
+// missing.
+bool ShowHelp(const std::string& helpFile,
+              const std::function<std::optional<THelpTopic>(std::string_view text)>& find,
+              const std::string& missing) {
+    if (helpFile.empty()) {
         MessageDlg("No help file is set for this application.", mtError, {mbOK}, 0);
         return false;
     }
-    std::string fileName = LocateHelpFile(HelpFile);
+    std::string fileName = LocateHelpFile(helpFile);
     if (fileName.empty()) {
-        MessageDlg("Cannot find the help file " + HelpFile + ".", mtError, {mbOK}, 0);
+        MessageDlg("Cannot find the help file " + helpFile + ".", mtError, {mbOK}, 0);
         return false;
     }
     std::optional<THelpTopic> found;
     try {
-        found = FindHelpTopic(ReadFileBytes(fileName), topic);
+        found = find(ReadFileBytes(fileName));
     } catch (const Exception& error) {
-        MessageDlg("Cannot read the help file " + HelpFile + ": " + error.Message(), mtError,
+        MessageDlg("Cannot read the help file " + helpFile + ": " + error.Message(), mtError,
                    {mbOK}, 0);
         return false;
     }
     if (!found) {
-        MessageDlg("The help file " + HelpFile + " has no topic " + std::to_string(topic) + ".",
-                   mtError, {mbOK}, 0);
+        MessageDlg("The help file " + helpFile + " has " + missing + ".", mtError, {mbOK}, 0);
         return false;
     }
-    found->FileName = HelpFile;
+    found->FileName = helpFile;
     if (DisplayDriver())
         DisplayDriver()->ShowHelp(*found);
     return true;
+}
+
+} // namespace
+
+bool TApplication::HelpContext(int topic) {
+    return ShowHelp(
+        HelpFile, [topic](std::string_view text) { return FindHelpTopic(text, topic); },
+        "no topic " + std::to_string(topic));
+}
+
+bool TApplication::HelpContents() {
+    return ShowHelp(HelpFile, FindContentsTopic, "no topics");
 }
 
 void TApplication::Run(const std::function<void()>& action) {

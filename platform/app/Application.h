@@ -32,6 +32,8 @@ public:
     // Opens topic `topic` of HelpFile (see app/Help.h); a missing file or topic shows an error
     // box instead. Answers whether the topic was shown.
     bool HelpContext(int topic);
+    // Opens the help file's contents, as HelpContext opens a topic.
+    bool HelpContents();
 
     void ProcessMessages();
     void WaitMessage();

@@ -1,6 +1,7 @@
 #include "platform/app/Help.h"
 
 #include <charconv>
+#include <functional>
 
 namespace {
 
@@ -19,9 +20,9 @@ bool ParseHeading(std::string_view line, int& number, std::string& title) {
     return true;
 }
 
-} // namespace
-
-std::optional<THelpTopic> FindHelpTopic(std::string_view text, int number) {
+// The first topic whose number `wanted` accepts.
+std::optional<THelpTopic> FindTopic(std::string_view text,
+                                    const std::function<bool(int number)>& wanted) {
     std::optional<THelpTopic> topic;
     size_t start = 0;
     while (start <= text.size()) {
@@ -35,9 +36,9 @@ std::optional<THelpTopic> FindHelpTopic(std::string_view text, int number) {
         if (ParseHeading(line, heading, title)) {
             if (topic)
                 break;
-            if (heading == number) {
+            if (wanted(heading)) {
                 topic.emplace();
-                topic->Number = number;
+                topic->Number = heading;
                 topic->Title = title;
             }
         } else if (topic && !(line.size() > 0 && line[0] == ';')) {
@@ -51,4 +52,14 @@ std::optional<THelpTopic> FindHelpTopic(std::string_view text, int number) {
         while (!topic->Lines.empty() && topic->Lines.back().empty())
             topic->Lines.pop_back();
     return topic;
+}
+
+} // namespace
+
+std::optional<THelpTopic> FindHelpTopic(std::string_view text, int number) {
+    return FindTopic(text, [number](int heading) { return heading == number; });
+}
+
+std::optional<THelpTopic> FindContentsTopic(std::string_view text) {
+    return FindTopic(text, [](int) { return true; });
 }

@@ -9,7 +9,8 @@
 //   #200 Tyrsel Options
 //   ...
 //
-// A heading whose number does not parse is an ordinary text line.
+// A heading whose number does not parse is an ordinary text line. The file's contents are its
+// first topic, as a help file without a contents topic of its own opened at its first.
 
 #include "platform/app/DisplayDriver.h"
 
@@ -19,3 +20,5 @@
 
 // The topic `number` of the help text, or none.
 std::optional<THelpTopic> FindHelpTopic(std::string_view text, int number);
+// The help text's contents, or none for a text without topics.
+std::optional<THelpTopic> FindContentsTopic(std::string_view text);

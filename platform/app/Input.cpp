@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
+#include "platform/controls/Buttons.h"
 
 namespace {
 
@@ -61,6 +62,34 @@ void KeyUp(TCustomForm* form, TWinControl* target, WORD key, TShiftState shift) 
         target->DefaultKeyUp(key, shift);
 }
 
+// A visible, enabled Help-kind button of `container`, or null.
+TBitBtn* HelpButtonOf(const TWinControl& container) {
+    for (int i = 0; i < container.ControlCount(); ++i) {
+        TControl* control = container.Controls(i);
+        if (!control->Visible())
+            continue;
+        if (auto* button = dynamic_cast<TBitBtn*>(control);
+            button && button->Kind() == bkHelp && button->IsEnabled())
+            return button;
+        if (auto* inner = dynamic_cast<TWinControl*>(control))
+            if (TBitBtn* button = HelpButtonOf(*inner))
+                return button;
+    }
+    return nullptr;
+}
+
+// F1: the topic of the first help context from the focused control up to its form; without
+// one, what the form's Help button does.
+void ShowHelpOf(TCustomForm& form, TWinControl& focused) {
+    for (TControl* control = &focused; control; control = control->Parent())
+        if (control->HelpContext != 0) {
+            Application->HelpContext(control->HelpContext);
+            return;
+        }
+    if (TBitBtn* button = HelpButtonOf(form))
+        button->Click();
+}
+
 // Key down; answers whether the character of the key may follow.
 bool KeyDown(TCustomForm* form, TWinControl* target, WORD key, TShiftState shift, char character) {
     auto targetLife = target->Life();
@@ -73,6 +102,10 @@ bool KeyDown(TCustomForm* form, TWinControl* target, WORD key, TShiftState shift
     target->KeyDown(key, shift);
     if (key == 0 || !targetLife.Alive() || !formLife.Alive())
         return false;
+    if (key == VK_F1 && !(shift & (ssShift | ssAlt | ssCtrl))) {
+        ShowHelpOf(*form, *target);
+        return false;
+    }
     if (IsDialogKey(key) && !target->WantsKey(key, shift) && form->DialogKey(key, shift))
         return false;
     if ((shift & ssAlt) && !(shift & ssCtrl)) {

@@ -11,6 +11,9 @@
 //   Cancel button.
 // - Alt+letter presses the control whose caption has that accelerator; so does a plain letter
 //   when the focused control takes no characters.
+// - F1 opens the help of the active form: the topic of the first help context from the focused
+//   control up to the form, else whatever the form's Help button does (its handler, or the help
+//   file's contents); a form with neither has no help.
 // - A click goes to the topmost control under the point (bevels let it through to what they
 //   frame); one that can take the focus takes it first. A double click is a click
 //   followed by the double-click event.

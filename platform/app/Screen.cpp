@@ -38,7 +38,12 @@ void TScreen::RemoveForm(TCustomForm* form) {
 
 void TScreen::BringToFront(TCustomForm* form) {
     FZOrder.erase(std::remove(FZOrder.begin(), FZOrder.end(), form), FZOrder.end());
-    FZOrder.push_back(form);
+    auto below = FZOrder.end();
+    if (form->FormStyle != fsStayOnTop)
+        below = std::find_if(FZOrder.begin(), FZOrder.end(), [](const TCustomForm* other) {
+            return other->FormStyle == fsStayOnTop;
+        });
+    FZOrder.insert(below, form);
 }
 
 void TScreen::FormShown(TCustomForm* form) {

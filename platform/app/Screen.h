@@ -2,7 +2,8 @@
 // The screen: its size, the cursor, every form that exists, the visible ones in front-to-back
 // order and the active form, which receives the keyboard. Forms register themselves; showing a
 // form brings it to the front and activates it, hiding the active form activates the frontmost
-// visible and enabled form behind it.
+// visible and enabled form behind it. Forms of the style fsStayOnTop stay in front of the
+// others: one brought to the front goes behind them.
 
 #include "platform/classes/Form.h"
 

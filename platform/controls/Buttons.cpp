@@ -178,6 +178,10 @@ void TBitBtn::Click() {
                 Application->HelpContext(control->HelpContext);
                 return;
             }
+        // Without a topic the button's handler decides; a button without one opens the help
+        // file at its contents.
+        if (!OnClick)
+            Application->HelpContents();
     }
     TButton::Click();
 }

@@ -7,7 +7,8 @@
 // TBitBtn kinds give a standard caption, modal result, Default/Cancel flag and picture; what the
 // resource sets explicitly wins, whatever the order of its properties. A Close-kind button
 // closes its form instead of firing OnClick; a Help-kind button opens the help topic of itself or
-// the nearest parent that has one, and fires OnClick only when none has.
+// the nearest parent that has one, and fires OnClick only when none has; with neither a topic
+// nor a handler it opens the help file's contents.
 //
 // TSpeedButton has no window: it never takes the focus.
 

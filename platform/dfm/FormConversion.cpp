@@ -50,27 +50,35 @@ std::unique_ptr<FormObject> ReadText(std::string_view text) {
     return ReadTextForm(text);
 }
 
-std::string FormToText(std::string_view form) {
-    if (FormFileKindOf(form) != TFormFileKind::fkText)
-        return FormResourceToText(form);
-    ReadTextForm(form);
-    return std::string(form);
-}
-
-} // namespace
-
-std::string FormResourceToText(std::string_view binary) {
+std::unique_ptr<FormObject> ReadBinary(std::string_view binary) {
     switch (FormFileKindOf(binary)) {
     case TFormFileKind::fkResource:
-        return WriteTextForm(*ReadFormResource(binary));
+        return ReadFormResource(binary);
     case TFormFileKind::fkStream:
-        return WriteTextForm(*ReadFormStream(binary));
+        return ReadFormStream(binary);
     case TFormFileKind::fkText:
         throw EParserError("byte offset 0: binary form expected, but this is a text form");
     case TFormFileKind::fkNone:
         break;
     }
     throw EParserError("byte offset 0: binary form expected (resource header $FF or \"TPF0\")");
+}
+
+std::string FormToText(std::string_view form) {
+    if (FormFileKindOf(form) != TFormFileKind::fkText)
+        return FormResourceToText(form, TChunkBreak::BetweenWords);
+    ReadTextForm(form);
+    return std::string(form);
+}
+
+} // namespace
+
+std::string FormResourceToText(std::string_view binary, TChunkBreak breaks) {
+    return WriteTextForm(*ReadBinary(binary), breaks);
+}
+
+std::string FormResourceToTextOver(std::string_view binary, std::string_view originalText) {
+    return WriteTextFormOver(*ReadBinary(binary), originalText);
 }
 
 std::string FormTextToResource(std::string_view text) {
@@ -105,7 +113,8 @@ std::string FormTextOver(std::string_view text, std::string_view original) {
 }
 
 void ObjectResourceToText(std::istream& source, std::ostream& target) {
-    ConvertStream(source, target, FormResourceToText);
+    ConvertStream(source, target,
+                  [](std::string_view binary) { return FormResourceToText(binary); });
 }
 
 void ObjectTextToResource(std::istream& source, std::ostream& target) {
@@ -113,7 +122,8 @@ void ObjectTextToResource(std::istream& source, std::ostream& target) {
 }
 
 void ObjectResourceToText(std::string_view sourceFile, std::string_view targetFile) {
-    ConvertFile(sourceFile, targetFile, FormResourceToText);
+    ConvertFile(sourceFile, targetFile,
+                [](std::string_view binary) { return FormResourceToText(binary); });
 }
 
 void ObjectTextToResource(std::string_view sourceFile, std::string_view targetFile) {

@@ -8,12 +8,18 @@
 // for files prefixed with the source file's name), EFOpenError when the source cannot be opened,
 // EFCreateError or EInOutError when the target cannot be written.
 
+#include "platform/dfm/TextForm.h"
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 // A binary form file (with its resource header) or a bare binary stream, as text.
-std::string FormResourceToText(std::string_view binary);
+std::string FormResourceToText(std::string_view binary, TChunkBreak breaks = TChunkBreak::AtLength);
+// A binary form as text written over `originalText`, the text form it was made from: every value
+// that did not change keeps that text's layout (see WriteTextFormOver in FormWriteBack.h), so a
+// text form converted to binary and back is the same file.
+std::string FormResourceToTextOver(std::string_view binary, std::string_view originalText);
 // A text form as a binary form file, with the resource header the old IDEs write.
 std::string FormTextToResource(std::string_view text);
 
@@ -34,8 +40,9 @@ void ObjectResourceToText(std::string_view sourceFile, std::string_view targetFi
 void ObjectTextToResource(std::string_view sourceFile, std::string_view targetFile);
 
 // The pair for a program that edits forms as text and writes them back in place. The text form
-// of a form file of any kind: a binary form converted, a text form copied as it is (once it has
-// been read as a form).
+// of a form file of any kind: a binary form converted with its long strings broken between words
+// (so that every word stands whole on one line), a text form copied as it is (once it has been
+// read as a form).
 void ObjectFormToText(std::string_view formFile, std::string_view textFile);
 // The text file written back into `formFile` as FormTextOver does over its present contents; a
 // missing `formFile` becomes a binary form file.

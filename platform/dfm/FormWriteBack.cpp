@@ -280,6 +280,68 @@ private:
     TValueType newest_;
 };
 
+// Finds the properties of a tree read from text whose values `original` has unchanged, each
+// with the lines it takes there.
+class LayoutKeeper {
+public:
+    LayoutKeeper(std::string_view originalText, TKeptText& kept) : kept_(kept) {
+        for (std::size_t start = 0; start <= originalText.size();) {
+            std::size_t end = originalText.find('\n', start);
+            if (end == std::string_view::npos)
+                end = originalText.size();
+            std::string_view line = originalText.substr(start, end - start);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            lines_.push_back(line);
+            start = end + 1;
+        }
+    }
+
+    void Object(const FormObject& edited, const FormObject& original) {
+        const auto& properties = original.Properties;
+        const auto pairs = Align(edited.Properties, properties,
+                                 [](const auto& a, const auto& b) { return a.Name == b.Name; });
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (!pairs[i])
+                continue;
+            const std::size_t at = *pairs[i];
+            const FormProperty& old = properties[at];
+            if (old.Name != edited.Properties[i].Name || !(old.Value == edited.Properties[i].Value))
+                continue;
+            // The lines between the parts before and after it in the original are its own.
+            const int before = at > 0 ? properties[at - 1].Lines.Last : original.Lines.First;
+            const int after = at + 1 < properties.size()   ? properties[at + 1].Lines.First
+                              : !original.Children.empty() ? original.Children[0]->Lines.First
+                                                           : original.Lines.Last;
+            if (old.Lines.First > before && old.Lines.Last < after)
+                Keep(edited.Properties[i], old.Lines);
+        }
+        const auto children =
+            Align(edited.Children, original.Children, [](const auto& a, const auto& b) {
+                return a->ClassName == b->ClassName && a->Name == b->Name;
+            });
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i])
+                Object(*edited.Children[i], *original.Children[*children[i]]);
+    }
+
+private:
+    void Keep(const FormProperty& property, FormTextLines lines) {
+        if (lines.First < 1 || static_cast<std::size_t>(lines.Last) > lines_.size())
+            return;
+        std::string text;
+        for (int line = lines.First; line <= lines.Last; ++line) {
+            if (line > lines.First)
+                text += "\r\n";
+            text += lines_[static_cast<std::size_t>(line - 1)];
+        }
+        kept_[&property] = std::move(text);
+    }
+
+    std::vector<std::string_view> lines_;
+    TKeptText& kept_;
+};
+
 } // namespace
 
 TValueType NewestReadableType(const FormObject& root) {
@@ -297,4 +359,23 @@ void KeepEncodings(FormObject& edited, const FormObject& original) {
     }
     EncodingKeeper(NewestReadableType(original))
         .Object(edited, normal.get(), normal ? &original : nullptr, nullptr);
+}
+
+std::string WriteTextFormOver(const FormObject& edited, std::string_view originalText) {
+    std::unique_ptr<FormObject> original;
+    try {
+        original = ReadTextForm(originalText);
+    } catch (const EParserError&) {
+        return WriteTextForm(edited);
+    }
+    // Compared as text reads them, whatever encodings the binary form chose.
+    const std::unique_ptr<FormObject> normal = ReadTextForm(WriteTextForm(edited));
+    TKeptText kept;
+    LayoutKeeper(originalText, kept).Object(*normal, *original);
+    std::string text = WriteTextForm(*normal, TChunkBreak::AtLength, &kept);
+    // Raw line ends occur nowhere else in a text form: strings write them as codes.
+    const std::size_t firstEnd = originalText.find('\n');
+    if (firstEnd != std::string_view::npos && (firstEnd == 0 || originalText[firstEnd - 1] != '\r'))
+        std::erase(text, '\r');
+    return text;
 }

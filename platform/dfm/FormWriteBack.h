@@ -1,5 +1,6 @@
 #pragma once
-// Writing an edited text form back over the binary form it came from.
+// Writing a form back over the form it came from: an edited text form over its binary form, and
+// a binary form over the text form it was made from.
 //
 // The text form does not say everything about how its binary form stored a value: an integer's
 // width, whether a short string was a long string, whether a wide string was UTF-16 or UTF-8 (or
@@ -12,6 +13,9 @@
 // 16-bit IDE, which cannot read a long or a wide string).
 
 #include "platform/dfm/FormTree.h"
+
+#include <string>
+#include <string_view>
 
 // The newest value type that the IDE which wrote `root` can read: vaSet for a form that only holds
 // the 16-bit IDE's types, vaCollection when it also holds long strings, nil, collections or a
@@ -26,3 +30,12 @@ TValueType NewestReadableType(const FormObject& root);
 // all (a string of more than 255 bytes for the 16-bit IDE, a character outside code page 1252
 // before wide strings existed) raises EParserError naming the object and property.
 void KeepEncodings(FormObject& edited, const FormObject& original);
+
+// The text form of `edited` written over `originalText`, the text form it was made from. The text
+// form does not keep every layout a text may have (a float written with more digits than it
+// needs, a string cut into other chunks), so every property whose value is unchanged keeps the
+// lines it has there, and the text keeps the original's line ends (CR LF, or LF alone): a text
+// form converted to binary and back comes back byte for byte. Properties are matched as
+// KeepEncodings matches them; one that shares a line with another part of the original is
+// written by the rules, as is everything when `originalText` does not read as a form.
+std::string WriteTextFormOver(const FormObject& edited, std::string_view originalText);

@@ -4,7 +4,8 @@
 // line that opens them, closing brackets right after the last item.
 //
 // A long string keeps that rule also as a list item: the item's own line then holds only its
-// indentation, and the chunks follow one level deeper.
+// indentation, and the chunks follow one level deeper. For a program that reads the text word by
+// word, the chunks may end between words instead (TChunkBreak).
 
 #include "platform/dfm/TextForm.h"
 
@@ -59,9 +60,20 @@ void CheckName(std::string_view name, const char* what, NameUse use = NameUse::N
                            Excerpt(name) + "' is not an identifier");
 }
 
+// The character code at `i` of a narrow (code page 1252) or wide (UTF-16) string.
+template <typename String> std::uint32_t CodeAt(const String& text, std::size_t i) {
+    return static_cast<std::make_unsigned_t<std::remove_cvref_t<decltype(text[i])>>>(text[i]);
+}
+
+// A character a word does not go on over.
+bool IsWordBreak(std::uint32_t code) {
+    return code <= ' ';
+}
+
 class TextFormWriter {
 public:
-    explicit TextFormWriter(std::string& out) : out_(out) {}
+    TextFormWriter(std::string& out, TChunkBreak breaks, const TKeptText* kept)
+        : out_(out), breaks_(breaks), kept_(kept) {}
 
     void WriteObject(const FormObject& object, int level) {
         // The text has one keyword for both flags; dropping one would change the form.
@@ -96,6 +108,13 @@ private:
 
     void WriteProperties(const std::vector<FormProperty>& properties, int level) {
         for (const auto& property : properties) {
+            if (kept_) {
+                if (const auto found = kept_->find(&property); found != kept_->end()) {
+                    out_ += found->second;
+                    out_ += "\r\n";
+                    continue;
+                }
+            }
             CheckName(property.Name, "property name", NameUse::Property);
             Indent(level);
             out_ += property.Name;
@@ -210,17 +229,15 @@ private:
         constexpr bool wide = sizeof(text[0]) > 1;
         if (text.size() > ChunkLength)
             NewLine(level + 1);
-        for (std::size_t start = 0; start < text.size(); start += ChunkLength) {
+        for (std::size_t start = 0, end = 0; start < text.size(); start = end) {
             if (start > 0) {
                 out_ += " +";
                 NewLine(level + 1);
             }
             bool quoted = false;
-            const std::size_t end = std::min(text.size(), start + ChunkLength);
+            end = ChunkEnd(text, start);
             for (std::size_t i = start; i < end; ++i) {
-                const std::uint32_t code =
-                    static_cast<std::make_unsigned_t<std::remove_cvref_t<decltype(text[i])>>>(
-                        text[i]);
+                const std::uint32_t code = CodeAt(text, i);
                 const bool asCode = code < 32 || code == '\'' || (wide && code > 127);
                 if (asCode == quoted) {
                     out_ += '\'';
@@ -234,6 +251,17 @@ private:
             if (quoted)
                 out_ += '\'';
         }
+    }
+
+    // Where the chunk that starts at `start` ends (see TChunkBreak).
+    template <typename String> std::size_t ChunkEnd(const String& text, std::size_t start) const {
+        const std::size_t end = std::min(text.size(), start + ChunkLength);
+        if (breaks_ == TChunkBreak::AtLength || end == text.size())
+            return end;
+        for (std::size_t i = end; i > start; --i)
+            if (IsWordBreak(CodeAt(text, i - 1)) || IsWordBreak(CodeAt(text, i)))
+                return i;
+        return end;
     }
 
     void WriteBinary(const std::string& bytes, int level) {
@@ -251,12 +279,14 @@ private:
     }
 
     std::string& out_;
+    TChunkBreak breaks_;
+    const TKeptText* kept_;
 };
 
 } // namespace
 
-std::string WriteTextForm(const FormObject& root) {
+std::string WriteTextForm(const FormObject& root, TChunkBreak breaks, const TKeptText* kept) {
     std::string out;
-    TextFormWriter(out).WriteObject(root, 0);
+    TextFormWriter(out, breaks, kept).WriteObject(root, 0);
     return out;
 }

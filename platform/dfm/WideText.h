@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the encodings of form strings: UTF-16 (wide strings), UTF-8 and code page
-// 1252 (narrow strings). Used by the form readers and writers only.
+// 1252 (narrow strings). Used by the form readers and writers, and by the checks that read a
+// form's strings.
 
 #include <optional>
 #include <string>

@@ -115,8 +115,8 @@ std::string TMessageForm::ButtonName(TMsgDlgBtn button) {
     return "";
 }
 
-TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
-    : TForm(owner), FHelpContext(request.HelpContext) {
+TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request) : TForm(owner) {
+    HelpContext = request.HelpContext;
     SetBorderStyle(bsDialog);
     BorderIcons = biSystemMenu;
     Position = poScreenCenter;
@@ -135,34 +135,40 @@ TMessageForm::TMessageForm(TComponent* owner, const TMessageBoxRequest& request)
                          static_cast<int>(lines[i].size()) * CharWidthPixels, LineHeight);
         textWidth = std::max(textWidth, label->Width());
     }
-    int count = static_cast<int>(buttons.size());
-    int rowWidth = count * ButtonWidth + (count - 1) * ButtonGap;
-    int clientWidth = std::max(textWidth, rowWidth) + 2 * Margin;
-    int buttonTop = Margin + static_cast<int>(lines.size()) * LineHeight + Margin;
+    // As many buttons a row as the screen has room for, the rows centred under the text.
+    const int count = static_cast<int>(buttons.size());
+    const int perRow = std::clamp(
+        (MaxTextColumns() * CharWidthPixels + ButtonGap) / (ButtonWidth + ButtonGap), 1, count);
+    const int rows = (count + perRow - 1) / perRow;
+    auto rowWidth = [](int buttonsInRow) {
+        return buttonsInRow * ButtonWidth + (buttonsInRow - 1) * ButtonGap;
+    };
+    const int clientWidth = std::max(textWidth, rowWidth(perRow)) + 2 * Margin;
+    const int buttonTop = Margin + static_cast<int>(lines.size()) * LineHeight + Margin;
     SetClientWidth(clientWidth);
-    SetClientHeight(buttonTop + ButtonHeight + Margin);
+    SetClientHeight(buttonTop + rows * (ButtonHeight + ButtonGap) - ButtonGap + Margin);
 
     TMsgDlgBtn cancel = Has(buttons, mbCancel) ? mbCancel : Has(buttons, mbNo) ? mbNo : mbOK;
     if (Has(buttons, cancel))
         FCloseResult = ModalResultOf(cancel);
-    int left = (clientWidth - rowWidth) / 2;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = new TButton(this);
-        button->SetName(ButtonName(buttons[i]));
+    for (int i = 0; i < count; ++i) {
+        const int row = i / perRow, column = i % perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const TMsgDlgBtn kind = buttons[static_cast<size_t>(i)];
+        // The Help button is the toolkit's: it opens the box's topic (the form's help context),
+        // or the help file's contents when the box has none, and leaves the box up.
+        TButton* button = kind == mbHelp ? new TBitBtn(this) : new TButton(this);
+        if (kind == mbHelp)
+            static_cast<TBitBtn*>(button)->SetKind(bkHelp);
+        button->SetName(ButtonName(kind));
         button->SetParent(this);
-        button->SetCaption(ButtonCaption(buttons[i]));
-        button->SetBounds(left, buttonTop, ButtonWidth, ButtonHeight);
-        button->SetModalResult(ModalResultOf(buttons[i]));
+        button->SetCaption(ButtonCaption(kind));
+        button->SetBounds((clientWidth - rowWidth(inRow)) / 2 + column * (ButtonWidth + ButtonGap),
+                          buttonTop + row * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
+        button->SetModalResult(ModalResultOf(kind));
         button->SetDefault(i == 0);
-        button->SetCancel(buttons[i] == cancel);
-        if (buttons[i] == mbHelp)
-            button->OnClick = [this](TObject* sender) { HelpClick(sender); };
-        left += ButtonWidth + ButtonGap;
+        button->SetCancel(kind == cancel);
     }
-}
-
-void TMessageForm::HelpClick(TObject*) {
-    Application->HelpContext(FHelpContext);
 }
 
 void TMessageForm::WndProc(TMessage& message) {

@@ -1,10 +1,11 @@
 #pragma once
-// Message boxes as ordinary modal forms: one label per line of the text, and a row of buttons
-// under it. Lines wider than the screen allows are wrapped at blanks (a word longer than a line,
-// such as a path, is broken where it must be), so the whole text can be read. The first button is
-// the Default one; Esc and the window's close box answer with Cancel, else No, else OK, whichever
-// the box has (a box with none of them cannot be closed that way). The Help button opens the box's
-// help topic and leaves the box up.
+// Message boxes as ordinary modal forms: one label per line of the text, and the buttons under
+// it, in as many rows as the screen's width needs. Lines wider than the screen allows are
+// wrapped at blanks (a word longer than a line, such as a path, is broken where it must be), so
+// the whole text can be read. The first button is the Default one; Esc and the window's close
+// box answer with Cancel, else No, else OK, whichever the box has (a box with none of them cannot
+// be closed that way). The Help button opens the box's help topic (the help file's contents for
+// a box without one) and leaves the box up.
 
 #include "platform/MessageBoxes.h"
 #include "platform/classes/Form.h"
@@ -22,9 +23,7 @@ public:
     static std::string ButtonName(TMsgDlgBtn button);
 
 private:
-    void HelpClick(TObject* sender);
     TModalResult FCloseResult = mrNone;
-    int FHelpContext = 0;
 };
 
 // Shows the box modally and answers the modal result of the button pressed.

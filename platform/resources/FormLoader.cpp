@@ -88,6 +88,7 @@ private:
 };
 
 struct TFixup {
+    const TComponent* Component;
     std::vector<int> Path;
     std::string Property;
     std::string Name;
@@ -96,8 +97,9 @@ struct TFixup {
 
 class TLoader : public TPropertyReader {
 public:
-    TLoader(TCustomForm& form, std::string_view fileName, std::string_view text)
-        : FForm(form), FFileName(fileName), FLines(text) {}
+    TLoader(TCustomForm& form, std::string_view fileName, std::string_view text,
+            const TLenientLoad* lenient)
+        : FForm(form), FFileName(fileName), FLines(text), FLenient(lenient) {}
 
     const std::any& Handler(const std::string& name) override {
         if (const std::any* handler = FPublished.FindHandler(name))
@@ -106,7 +108,7 @@ public:
     }
 
     void Reference(const std::string& name, std::function<void(TComponent*)> apply) override {
-        FFixups.push_back({FPath, FProperty, name, std::move(apply)});
+        FFixups.push_back({FComponent, FPath, FProperty, name, std::move(apply)});
     }
 
     void Load(const FormObject& root) {
@@ -136,6 +138,14 @@ private:
         throw EResourceError(FFileName + ":" + std::to_string(line) + ": " + what);
     }
 
+    // Fails the load, or passes over `property` of `component` in a lenient one.
+    void FailOrPassOver(int line, const std::string& what, const TComponent& component,
+                        const std::string& property) const {
+        if (!FLenient)
+            Fail(line, what);
+        FLenient->PassedOver(component, property);
+    }
+
     void SetUniqueRootName(const std::string& name) {
         std::string unique = name;
         TComponent* owner = FForm.Owner();
@@ -155,6 +165,7 @@ private:
     }
 
     void SetProperties(TComponent& component, const FormObject& object) {
+        FComponent = &component;
         for (const FormProperty& property : object.Properties) {
             FProperty = property.Name;
             int line = FLines.Property(FPath, property.Name);
@@ -164,10 +175,15 @@ private:
             } catch (const EResourceError&) {
                 throw;
             } catch (const std::exception& error) {
-                Fail(line, property.Name + " of " + Describe(component) + ": " + error.what());
+                FailOrPassOver(line,
+                               property.Name + " of " + Describe(component) + ": " + error.what(),
+                               component, property.Name);
+                continue;
             }
             if (!known)
-                Fail(line, "unknown property " + property.Name + " of " + Describe(component));
+                FailOrPassOver(line,
+                               "unknown property " + property.Name + " of " + Describe(component),
+                               component, property.Name);
         }
         FProperty.clear();
     }
@@ -176,19 +192,24 @@ private:
         FPath = path;
         int line = FLines.Object(path);
         const TComponentFactory* factory = FindClass(object.ClassName);
-        if (!factory)
+        if (!factory && !FLenient)
             Fail(line, "unknown class " + object.ClassName);
         TComponent* owner = parent.GetChildOwner();
-        TComponent* component = (*factory)(owner ? owner : &FForm);
+        owner = owner ? owner : &FForm;
+        TComponent* component = factory ? (*factory)(owner) : FLenient->StandIn(owner, object);
         component->SetLoading(true);
         FLoaded.push_back(component);
         FPaths[component] = path;
         try {
             if (!object.Name.empty())
                 component->SetName(object.Name);
+        } catch (const std::exception& error) {
+            FailOrPassOver(line, error.what(), *component, "Name");
+        }
+        try {
             component->SetParentComponent(&parent);
         } catch (const std::exception& error) {
-            Fail(line, error.what());
+            FailOrPassOver(line, error.what(), *component, "Parent");
         }
         SetProperties(*component, object);
         for (size_t i = 0; i < object.Children.size(); ++i) {
@@ -211,12 +232,17 @@ private:
     void Resolve(TFixup& fixup) {
         int line = FLines.Property(fixup.Path, fixup.Property);
         TComponent* target = FindInForm(fixup.Name);
-        if (!target)
-            Fail(line, fixup.Property + " names " + fixup.Name + ", which is not in the form");
+        if (!target) {
+            FailOrPassOver(line,
+                           fixup.Property + " names " + fixup.Name + ", which is not in the form",
+                           *fixup.Component, fixup.Property);
+            return;
+        }
         try {
             fixup.Apply(target);
         } catch (const std::exception& error) {
-            Fail(line, fixup.Property + ": " + error.what());
+            FailOrPassOver(line, fixup.Property + ": " + error.what(), *fixup.Component,
+                           fixup.Property);
         }
     }
 
@@ -238,11 +264,13 @@ private:
     TCustomForm& FForm;
     std::string FFileName;
     TLineMap FLines;
+    const TLenientLoad* FLenient;
     TPublished FPublished;
     std::vector<TFixup> FFixups;
     std::vector<TComponent*> FLoaded;
     std::map<const TComponent*, std::vector<int>> FPaths;
     std::vector<int> FPath;
+    const TComponent* FComponent = nullptr;
     std::string FProperty;
 };
 
@@ -260,7 +288,8 @@ private:
 
 } // namespace
 
-void LoadFormFromText(TCustomForm& form, std::string_view fileName, std::string_view text) {
+void LoadFormFromText(TCustomForm& form, std::string_view fileName, std::string_view text,
+                      const TLenientLoad* lenient) {
     RegisterStandardClasses();
     std::unique_ptr<FormObject> root;
     try {
@@ -268,7 +297,7 @@ void LoadFormFromText(TCustomForm& form, std::string_view fileName, std::string_
     } catch (const EParserError& error) {
         Rethrow(fileName, error);
     }
-    TLoader loader(form, fileName, text);
+    TLoader loader(form, fileName, text, lenient);
     loader.Load(*root);
     form.DoCreate();
     if (form.ShowWhenLoaded())

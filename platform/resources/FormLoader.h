@@ -16,18 +16,34 @@
 // Anything the resource names that does not exist (a class, a property, a handler, a referenced
 // component, a component for a published field) or a value of the wrong kind raises
 // EResourceError "FILE:LINE: what", at once, while the form is created: nothing is ignored.
+// Only a viewer of other programs' forms loads them leniently (TLenientLoad).
 
 #include "platform/Exceptions.h"
 #include "platform/classes/Form.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+
+struct FormObject;
 
 class EResourceError : public EParserError {
 public:
     using EParserError::EParserError;
 };
 
+// How a viewer has a form of another program loaded: a class the registry lacks is made by
+// `StandIn`, and whatever would fail the load of a program's own resource (a property the
+// component does not know or a value that does not fit it, a handler the form does not publish,
+// a reference to a component the form lacks, a child its parent cannot hold) is passed over and
+// told to `PassedOver` with what the component is, and the property.
+struct TLenientLoad {
+    std::function<TComponent*(TComponent* owner, const FormObject& object)> StandIn;
+    std::function<void(const TComponent& component, const std::string& property)> PassedOver;
+};
+
 // The embedded resource of that name (Resources.h); raises EResourceError when there is none.
 void LoadFormResource(TCustomForm& form, std::string_view resourceName);
 // A resource given as text; `fileName` names it in messages.
-void LoadFormFromText(TCustomForm& form, std::string_view fileName, std::string_view text);
+void LoadFormFromText(TCustomForm& form, std::string_view fileName, std::string_view text,
+                      const TLenientLoad* lenient = nullptr);

@@ -43,3 +43,14 @@ const TResource* FindResourceOfClass(std::string_view className) {
             return &resource;
     return nullptr;
 }
+
+std::string_view ResourceClassName(const TResource& resource) {
+    return RootClassOf(resource.Text);
+}
+
+std::vector<const TResource*> RegisteredResources() {
+    std::vector<const TResource*> resources;
+    for (const auto& [key, resource] : Registry())
+        resources.push_back(&resource);
+    return resources;
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TResource {
     std::string Name;     // the name it is found by ("WordForm")
@@ -21,3 +22,7 @@ const TResource* FindResource(std::string_view name);
 // The resource whose root object is of that class (`object Name: TClass` on its first line, any
 // case), or null.
 const TResource* FindResourceOfClass(std::string_view className);
+// The class of a resource's root object ("TWordForm"), empty when its first line names none.
+std::string_view ResourceClassName(const TResource& resource);
+// Every resource registered so far, by name.
+std::vector<const TResource*> RegisteredResources();

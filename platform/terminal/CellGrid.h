@@ -118,6 +118,11 @@ inline bool IsEmpty(const TRect& rect) {
 inline bool Overlap(const TRect& a, const TRect& b) {
     return !IsEmpty(Intersect(a, b));
 }
+// Whether `inner` lies wholly within `outer`.
+inline bool Holds(const TRect& outer, const TRect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
 // `rect` moved by `by` cells.
 inline TRect Moved(const TRect& rect, TPoint by) {
     return {rect.Left + by.X, rect.Top + by.Y, rect.Right + by.X, rect.Bottom + by.Y};

@@ -14,14 +14,15 @@
 
 #include "platform/terminal/PaintContext.h"
 
+#include <functional>
+
 void PaintControl(TPaintContext& context, TControl& control, const TRect& cells);
 
-// The cells `control` is painted into, within `room` (its parent's area): its own cells, except
-// that a one-line caption of a label or check box that needs more cells than the control has
-// runs on along its row over the cells that no other control of its parent covers, inside its
-// parent's frame, and is cut a blank short of the next control. The control keeps its pixel
-// bounds; only its picture grows.
-TRect PaintedCells(const TPaintContext& context, const TControl& control, const TRect& room);
+// A painter that a program adds for control classes of its own (a viewer's controls for the forms
+// of other class libraries): it paints `control` and answers true, or answers false for a control
+// that is not of its kinds. Added painters are tried before the platform's, the latest first.
+using TControlPainter = std::function<bool(TPaintContext&, TControl&, const TRect&)>;
+void AddControlPainter(TControlPainter painter);
 
 // The painters by kind, for the dispatch.
 class TLabel;

@@ -92,6 +92,9 @@ THelpViewer::THelpViewer(TComponent* owner, const THelpTopic& topic) : TForm(own
               std::max(20 * CellWidthPixels, Screen->Width() - 2 * Margin),
               std::max(8 * CellHeightPixels, Screen->Height() - 2 * CellHeightPixels));
     OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    // Help is a window of its own, in front of the program's: a spelling dialog that keeps
+    // itself in front while it waits does not cover it.
+    FormStyle = fsStayOnTop;
 
     auto* hint = new TLabel(this);
     hint->SetParent(this);

@@ -1,8 +1,9 @@
 #pragma once
 // The terminal's help viewer: a window that shows one help topic, scrolled with the arrows, the
 // page keys, Home and End, and closed (and freed) by Esc or its close box. It is an ordinary
-// form of the platform, so it stands in front of the window that asked for help, also a modal
-// one, and that window takes the keys again once the viewer is gone.
+// form of the platform that stays on top, so it stands in front of the window that asked for
+// help, also a modal one or a spelling dialog that keeps itself in front, and that window takes
+// the keys again once the viewer is gone.
 
 #include "platform/app/DisplayDriver.h"
 #include "platform/classes/Form.h"

@@ -1,6 +1,7 @@
 // Lists and strips: list boxes, tab sets, the tabs of a tabbed notebook and scroll bars. A list
 // shows one item a row whatever its item height, with a scroll bar in its last column when it
-// holds more items than rows.
+// holds more items than rows; its selected item in the highlight colours, and while it has the
+// focus with nothing selected, its first item underlined.
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Notebooks.h"
 #include "platform/controls/ScrollBar.h"
@@ -82,11 +83,16 @@ void PaintListBox(TPaintContext& context, TListBox& list, const TRect& cells) {
     const int top = list.TopIndex();
     const bool scrolls = count > rows && cells.Width() > 1;
     const int textRight = scrolls ? cells.Right - 1 : cells.Right;
+    const bool focused = context.HasFocus(list);
+    // A focused list with nothing selected marks the item that the first arrow key selects, so
+    // that the key is seen to select it rather than the one after it.
+    const int marked = focused && selected < 0 && count > 0 ? 0 : -1;
     for (int row = 0; row < rows && top + row < count; ++row) {
         const int index = top + row;
         const int y = cells.Top + row;
-        const TCellStyle itemStyle =
-            index == selected && list.IsEnabled() ? HighlightStyle() : style;
+        TCellStyle itemStyle = index == selected && list.IsEnabled() ? HighlightStyle() : style;
+        if (index == marked)
+            itemStyle.Attributes |= caUnderline;
         grid.Fill({cells.Left, y, textRight, y + 1}, itemStyle);
         const std::string item = list.Items().Get(index);
         for (int i = 0; i < static_cast<int>(item.size()) && cells.Left + i < textRight; ++i)
@@ -95,8 +101,9 @@ void PaintListBox(TPaintContext& context, TListBox& list, const TRect& cells) {
     if (scrolls)
         DrawVerticalBar(grid, cells.Right - 1, cells.Top, cells.Bottom, top,
                         std::max(1, count - rows));
-    if (context.HasFocus(list)) {
-        int row = selected >= top && selected < top + rows ? selected - top : 0;
+    if (focused) {
+        const int current = selected >= 0 ? selected : marked;
+        const int row = current >= top && current < top + rows ? current - top : 0;
         grid.SetCaret({cells.Left, cells.Top + row});
     }
     // A click on a row reaches the item shown there.

@@ -44,7 +44,7 @@ TCaptionText ParseCaption(std::string_view caption, bool showAccelerator) {
     return result;
 }
 
-TRect CellsOfPixels(const TRect& pixels) {
+TRect CellsOfPixels(const TRect& pixels, int rows) {
     TRect cells{RoundDiv(pixels.Left, CellWidthPixels), 0, RoundDiv(pixels.Right, CellWidthPixels),
                 0};
     if (pixels.Width() > 0 && cells.Right <= cells.Left)
@@ -54,7 +54,8 @@ TRect CellsOfPixels(const TRect& pixels) {
         cells.Top = cells.Bottom = RoundDiv(pixels.Top, CellHeightPixels);
         return cells;
     }
-    const int rows = std::max(1, height / CellHeightPixels);
+    if (rows <= 0)
+        rows = std::max(1, height / CellHeightPixels);
     // The first row is (centre - rows / 2) rounded, in half pixels to stay exact; for one row
     // that is the row holding the centre.
     cells.Top = RoundDiv(2 * pixels.Top + height - rows * CellHeightPixels, 2 * CellHeightPixels);
@@ -64,6 +65,10 @@ TRect CellsOfPixels(const TRect& pixels) {
 
 TRect TPaintContext::CellsOf(const TControl& control) const {
     return Moved(Layout->CellsOf(control), ClientCell);
+}
+
+TRect TPaintContext::PaintedCellsOf(const TControl& control) const {
+    return Moved(Layout->PaintedCellsOf(control), ClientCell);
 }
 
 TPaintContext::TPaintContext(TCellGrid& grid, THitMap& hits, TCustomForm& form, TPoint clientCell,

@@ -4,8 +4,9 @@
 // with.
 //
 // Geometry: a cell is 8 x 16 pixels, and one mapping (`CellsOfPixels`, then the frame rule
-// below, in FormLayout) turns a control's pixel bounds within its form's client area into
-// cells, for painting and for clicks alike:
+// below, in FormLayout, then room for the captions, in CaptionRoom) turns a control's pixel
+// bounds within its form's client area into cells, for painting and for clicks alike. The
+// controls keep their pixels; only their cells follow these rules.
 // - Columns: each edge is rounded to the nearest cell border, so controls that touch in pixels
 //   touch on the grid and never overlap.
 // - Rows: a control gets as many whole rows as its height holds, and they are centred on its
@@ -15,22 +16,31 @@
 //   of equal controls at equal distances comes out evenly spaced whatever its first top. A
 //   label of one line counts by its line of text (at its top unless its layout says otherwise),
 //   so a tall label beside an edit still shares the edit's row.
-//   Controls that touch never overlap, except ones less than a row high.
+//   Controls that touch never overlap, except ones less than a row high. Whole rows are fewer
+//   than the pixels, so a control that spans its container's height takes all the container's
+//   rows, and a panel (a strip of its window) takes the row its pixels reach into where that
+//   row is free.
 // - Frames: a row of 16 pixels is coarse, so a control near its container's edge can map onto
-//   the row or column where the container draws its frame (DrawsFrame: group boxes, and
+//   the row or column where the container draws its frame (FrameKindOf: group boxes, and
 //   panels with a bevel or border, box bevels and shapes with a pen once three cells each
-//   way). Such a frame holds its children and the controls painted above it that lie within
-//   its pixels; a control is held by the smallest frame that holds it. What a frame holds moves
-//   with the frame and is then brought inside it, rows first, then columns the same way:
+//   way; a box bevel thinner than three rows draws only its ends, a frame of columns). Such a
+//   frame holds its children and the controls painted above it that lie within its pixels (a
+//   caption's control: whose text starts within them); a control is held by the smallest frame
+//   that holds it, and a frame it holds that has nearly its pixels takes its cells, so that
+//   the two show as one. A frame too narrow for a row of the buttons it holds, with their
+//   captions between brackets, first widens into the free columns beside it and the spare ones
+//   of the buttons there. What a frame holds moves with the frame and is then brought inside
+//   it, rows first, then columns the same way:
 //   - together, when all of it fits inside: everything moves by the same fewest rows, so a
 //     column of equally spaced controls stays evenly spaced;
 //   - else one by one in painting order: a control on the frame moves inside by as little as
 //     it can, and one taller than the inside is cut to it (a button keeps its caption's row),
 //     but only where it then covers no other held control it did not cover already.
 //   Where the container is too small for that, the frame yields: the control keeps its cells
-//   and is painted over the frame; nothing grows, and a frame too tall for its own holder is
-//   not cut, so that it keeps its frame. A control that lies wholly off its frame is left as
-//   it is (it is clipped).
+//   and is painted over the frame; a frame too tall for its own holder is not cut, so that it
+//   keeps its frame. A control that lies wholly off its frame is left as it is (it is clipped).
+// - Captions: buttons widen, fields give way and captions run on or wrap as CaptionRoom.h says,
+//   each within the frame that holds it.
 // A control of any size but zero keeps at least one cell each way.
 //
 // The hit map records, for every control drawn, the cells it covers and how a click on one of
@@ -54,8 +64,8 @@ inline constexpr int CellHeightPixels = 16;
 int RoundDiv(int value, int unit);
 
 // The cells of a rectangle of pixels (relative to a client area; the cells are relative to its
-// first cell).
-TRect CellsOfPixels(const TRect& pixels);
+// first cell), in `rows` rows centred on its centre (0: as many as its height holds).
+TRect CellsOfPixels(const TRect& pixels, int rows = 0);
 
 // Turns a cell of the grid into a screen point (pixels) for a click.
 using TCellToScreen = std::function<TPoint(TPoint cell)>;
@@ -123,6 +133,9 @@ public:
 
     // The cells of a control of the form.
     TRect CellsOf(const TControl& control) const;
+    // The cells it is painted into: more than its own for a caption that needs them
+    // (CaptionRoom.h).
+    TRect PaintedCellsOf(const TControl& control) const;
     // The screen pixel at the middle of `cell`, clamped into the control's bounds so that a
     // click there reaches it.
     TPoint ScreenPointIn(const TControl& control, TPoint cell) const;

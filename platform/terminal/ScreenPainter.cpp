@@ -16,7 +16,7 @@ bool Framed(const TCustomForm& form) {
 void PaintChildren(TPaintContext& context, TWinControl& container) {
     TCellGrid& grid = context.Grid;
     for (TControl* control : PaintingOrder(container)) {
-        TRect cells = PaintedCells(context, *control, grid.Clip());
+        TRect cells = context.PaintedCellsOf(*control);
         TRect saved = grid.NarrowClip(cells);
         if (!IsEmpty(grid.Clip())) {
             PaintControl(context, *control, cells);

@@ -100,14 +100,16 @@ void PaintCustomEdit(TPaintContext& context, TCustomEdit& edit, const TRect& are
 void PaintLabel(TPaintContext& context, TLabel& label, const TRect& cells) {
     TCellGrid& grid = context.Grid;
     const TCellStyle style = TextStyle(label);
-    // `cells` may reach beyond the label's own cells along the row of a caption that runs on
-    // (PaintedCells); only that row is drawn there.
+    // `cells` may reach beyond the label's own cells along the row of a caption that runs on,
+    // and below it for one that wraps there (CaptionRoom.h); only those rows are drawn there.
     const TRect own = context.CellsOf(label);
     const TCaptionText caption = ParseCaption(label.Caption(), label.ShowAccelChar);
     const int width = std::max(1, cells.Width());
+    const bool wraps =
+        label.WordWrap || (static_cast<int>(caption.Text.size()) > width && cells.Height() > 1);
     std::vector<std::string_view> lines =
-        label.WordWrap ? WrapLine(caption.Text, width)
-                       : std::vector<std::string_view>{std::string_view(caption.Text)};
+        wraps ? WrapLine(caption.Text, width)
+              : std::vector<std::string_view>{std::string_view(caption.Text)};
     const int rows = own.Height();
     const int count = static_cast<int>(lines.size());
     int top = own.Top;
@@ -117,7 +119,7 @@ void PaintLabel(TPaintContext& context, TLabel& label, const TRect& cells) {
         top += std::max(0, rows - count);
     if (!label.Transparent) {
         grid.Fill(own, style);
-        grid.Fill({cells.Left, top, cells.Right, top + 1}, style);
+        grid.Fill({cells.Left, top, cells.Right, std::min(cells.Bottom, top + count)}, style);
     }
     for (int i = 0; i < count; ++i) {
         const std::string_view line = lines[static_cast<size_t>(i)];

@@ -34,6 +34,8 @@ constexpr std::size_t MaxLexedLine = 255;
 
 TIDESpeller::TIDESpeller(TComponent* owner) : TForm(owner) {
     LoadFormResource(*this, "IDESpeller");
+    Editor1->OnChange = [this](TObject*) { ShowModified(); };
+    ShowModified();
 }
 
 TIDESpeller::~TIDESpeller() {
@@ -45,6 +47,12 @@ void TIDESpeller::LoadReviewFile(const std::string& FileName) {
     SyntaxList.reset();
     Editor1->Clear();
     Editor1->LoadFromFile(FileName);
+    ShowModified();
+}
+
+void TIDESpeller::SaveReviewFile(const std::string& FileName) {
+    Editor1->SaveToFile(FileName);
+    ShowModified();
 }
 
 void TIDESpeller::PrepareView(const std::string& FileName) {
@@ -55,6 +63,7 @@ void TIDESpeller::PrepareView(const std::string& FileName) {
 
     const TFileKind& kind = FileKindOf(FileName);
     lblStatus->SetCaption(std::string(kind.Status));
+    FitStatusBar();
     if (kind.Painted && Settings.SyntaxHi)
         Editor1->OnDrawLine = DrawHighlightedLine;
     else
@@ -103,10 +112,12 @@ void ConvertParagraphs(TOvcTextFileEditor& editor, std::string (*convert)(std::s
 
 void TIDESpeller::LinesAnsiToOem() {
     ConvertParagraphs(*Editor1, AnsiToOem);
+    ShowModified();
 }
 
 void TIDESpeller::LinesOemToAnsi() {
     ConvertParagraphs(*Editor1, OemToAnsi);
+    ShowModified();
 }
 
 void TIDESpeller::FormCreate(TObject*) {
@@ -124,7 +135,18 @@ void TIDESpeller::FormShow(TObject* sender) {
 
 void TIDESpeller::FormResize(TObject*) {
     ScrollBar1->SetLeft(Width() - ScrollBar1->Width() - 24);
-    Bevel3->SetWidth(ScrollBar1->Left() - Bevel3->Left() - 7);
+    FitStatusBar();
+}
+
+void TIDESpeller::FitStatusBar() {
+    const bool room = lblStatus->Left() + lblStatus->Width() <= ScrollBar1->Left();
+    ScrollBar1->SetVisible(room);
+    const int fieldEnd = room ? ScrollBar1->Left() : ScrollBar1->Left() + ScrollBar1->Width();
+    Bevel3->SetWidth(fieldEnd - Bevel3->Left() - 7);
+}
+
+void TIDESpeller::ShowModified() {
+    lblModified->SetVisible(Editor1->Modified());
 }
 
 void TIDESpeller::Editor1TopLineChanged(TObject*, int) {

@@ -64,6 +64,8 @@ public:
     // syntax states of the editor's lines, also with the painter off: the buffer and the
     // walker read them. The editor is repainted as soon as the lines it shows are built.
     void PrepareView(const std::string& FileName);
+    // Writes the editor's text to `FileName` (the editor's save), which clears "Modified".
+    void SaveReviewFile(const std::string& FileName);
     // Converts every paragraph of the editor between the ANSI and the OEM character sets. The
     // editor's modified flag stays as it was: a conversion is no change by the user.
     void LinesAnsiToOem();
@@ -82,6 +84,14 @@ public:
     void FormClose(TObject* sender, TCloseAction& action);
 
     void DefinePublished(TPublished& published) override;
+
+private:
+    // The status text matters more than the caret's column: where the scroll bar would cover
+    // the text (in a narrow window, or with a long status), the bar goes and the status field
+    // takes its place.
+    void FitStatusBar();
+    // "Modified" shows while the editor's text differs from the file's.
+    void ShowModified();
 };
 
 // The review window while the main dialog is shown; null otherwise.

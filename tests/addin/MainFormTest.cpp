@@ -92,12 +92,14 @@ TEST_F(MainFormTest, ShowingAlignsTheCheckBoxAndMakesTheOptionsAndTheUnitList) {
                 EXPECT_NE(form.frmOptions, nullptr);
             })
         .Click("MainForm", "btnHtlp")
+        .Press(VK_F1)
         .Click("MainForm", "btnCancel");
     TModalResult result = mrNone;
     ASSERT_TRUE(user.Run([&] { result = form.ShowModal(); })) << user.Failure();
     EXPECT_EQ(result, mrCancel);
-    ASSERT_EQ(user.HelpLog().size(), 1u);
-    EXPECT_EQ(user.HelpLog()[0].Number, TMainForm::HelpTopic);
+    ASSERT_EQ(user.HelpLog().size(), 2u) << "the button, then F1";
+    for (const THelpTopic& topic : user.HelpLog())
+        EXPECT_EQ(topic.Number, TMainForm::HelpTopic);
     EXPECT_EQ(form.UnitList, nullptr) << "freed when the dialog closes";
     EXPECT_EQ(form.frmOptions, nullptr);
 }

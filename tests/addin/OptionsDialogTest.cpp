@@ -170,9 +170,10 @@ TEST_F(OptionsDialogTest, HelpOpensItsTopic) {
     Application->HelpFile = MORVANEL_BIN_DIR "/TYRSEL.HLP";
     TfrmOptions dialog(nullptr);
     TScriptedUser user;
-    user.Click("frmOptions", "btnHtlp").Click("frmOptions", "btnCancel");
+    user.Click("frmOptions", "btnHtlp").Press(VK_F1).Click("frmOptions", "btnCancel");
     ASSERT_TRUE(user.Run([&] { dialog.ShowModal(); })) << user.Failure();
-    ASSERT_EQ(user.HelpLog().size(), 1u);
-    EXPECT_EQ(user.HelpLog()[0].Number, TfrmOptions::HelpTopic);
+    ASSERT_EQ(user.HelpLog().size(), 2u) << "the button, then F1";
+    for (const THelpTopic& topic : user.HelpLog())
+        EXPECT_EQ(topic.Number, TfrmOptions::HelpTopic);
     Application->HelpFile = previousFile;
 }

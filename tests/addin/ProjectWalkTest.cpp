@@ -14,6 +14,8 @@
 #include "adapters/TyrselDlgComponent.h"
 #include "addin/MainForm.h"
 #include "dialogs/AbsSpellDialog.h"
+#include "dialogs/EnterEdit.h"
+#include "dialogs/TyrselDlg.h"
 #include "dictionary/DictionaryManager.h"
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
@@ -577,4 +579,49 @@ TEST_F(ProjectWalkTest, AFormPickedInLowerCaseIsCheckedAsAForm) {
     EXPECT_EQ(Asked, AskedOf(answers));
     EXPECT_TRUE(fs::exists(Path("about.TXT")));
     EXPECT_EQ(Read("about.dfm"), FixtureFile("MAIN.DFM"));
+}
+
+TEST_F(ProjectWalkTest, AWordOfALongStringIsAskedWholeAndItsSuggestionWrittenWhole) {
+    // The form's caption is longer than a chunk of its text form, and the 64th character falls
+    // inside its misspelled word.
+    const std::string caption =
+        "Your friends and family: the names of the team who wrote the Adress book entries";
+    ASSERT_LT(caption.find("Adress"), 64u);
+    ASSERT_GT(caption.find("Adress") + 6, 64u);
+    TempFolder::WriteFile(Path("MAIN.DFM"),
+                          WithStrings(FixtureFile("MAIN.DFM"), {{"Adress Book", caption}}));
+    Settings("AutoSuggest=1\r\n", "Backup=0\r\nOverWrite=1\r\n");
+    host.CurrentFile = Path("MAIN.DFM");
+    StartCheck("btnCheckStrings", false);
+    // The unit's words and the form's label are skipped; the caption's word is replaced by the
+    // suggestion the dialog offers.
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"MAIN.PAS: adress", "btnSkip"},
+        {"CONSTS.INC: Helo", "btnSkip"},
+        {"MSGS.INC: fuond", "btnSkip"},
+        {"MAIN.DFM: Adress", "btnReplace"},
+        {"MAIN.DFM: Naem", "btnSkip"}};
+    std::vector<std::string> suggested;
+    for (const auto& [asked, button] : answers) {
+        user.Do("note the word and the suggestion", [&] {
+            auto& dialog = dynamic_cast<TTyrselDlg&>(*IDESpeller->SpellDlg1->Dialog());
+            Asked.push_back(ExtractFileName(IDESpeller->Caption()) + ": " +
+                            dialog.edtCurWord->Text());
+            suggested.push_back(dialog.GetReplacement());
+        });
+        user.Click("TTyrselDlg", button);
+    }
+    user.Answer("OK");
+    Run();
+
+    std::vector<std::string> expected;
+    expected.reserve(answers.size());
+    for (const auto& answer : answers)
+        expected.push_back(answer.first);
+    EXPECT_EQ(Asked, expected);
+    ASSERT_EQ(suggested.size(), answers.size());
+    EXPECT_EQ(suggested[3], "Address");
+    std::string corrected = caption;
+    corrected.replace(caption.find("Adress"), 6, "Address");
+    EXPECT_EQ(Read("MAIN.DFM"), WithStrings(FixtureFile("MAIN.DFM"), {{"Adress Book", corrected}}));
 }

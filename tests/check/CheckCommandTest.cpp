@@ -179,6 +179,36 @@ TEST_F(CheckCommandTest, TheSarifLogHoldsRulesLocationsEncodingsAndFixes) {
     EXPECT_EQ(sarif.at("invocations").at(0).at("executionSuccessful"), true);
 }
 
+TEST_F(CheckCommandTest, AFormsStringIsCheckedJoinedAndReportedWhereItsWordsStand) {
+    // A text form as an IDE writes a long string: in chunks, broken inside words.
+    FFixture.Folder.Write("forms/CHUNKS.DFM", "object Form1: TForm1\r\n"
+                                              "  Hint = \r\n"
+                                              "    'Press ENTE' +\r\n"
+                                              "    'R now; the font siz' +\r\n"
+                                              "    'e=13 suits the ovr' +\r\n"
+                                              "    'view.'\r\n"
+                                              "  Caption = 'A mispel'#108'ed '#39'wory'#39\r\n"
+                                              "end\r\n");
+    const TProgramRun run = Check("--suggestions 0 ../forms/CHUNKS.DFM");
+    EXPECT_EQ(Lines(run.Out),
+              (std::vector<std::string>{
+                  "../forms/CHUNKS.DFM:5:21: \"ovrview\" in a string (Form1.Hint)",
+                  "../forms/CHUNKS.DFM:7:16: \"mispelled\" in a string (Form1.Caption)",
+                  "../forms/CHUNKS.DFM:7:36: \"wory\" in a string (Form1.Caption)"}));
+    // The fix replaces the word over both of its lines, which joins their chunks.
+    const json sarif = json::parse(Check("--format sarif ../forms/CHUNKS.DFM").Out);
+    const json& results = sarif.at("runs").at(0).at("results");
+    ASSERT_EQ(results.size(), 3u);
+    const json& replacement =
+        results.at(0).at("fixes").at(0).at("artifactChanges").at(0).at("replacements").at(0);
+    EXPECT_EQ(replacement.at("deletedRegion"),
+              json({{"startLine", 5}, {"startColumn", 21}, {"endLine", 6}, {"endColumn", 10}}));
+    EXPECT_EQ(replacement.at("insertedContent").at("text"), "overview");
+    EXPECT_EQ(results.at(1).at("locations").at(0).at("physicalLocation").at("region"),
+              json({{"startLine", 7}, {"startColumn", 16}, {"endLine", 7}, {"endColumn", 30}}))
+        << "a code inside the word is part of it";
+}
+
 TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
     FFixture.Folder.Write("tree/CLEAN.PAS", "{ All is well. }\r\ns := 'Hello world';\r\n");
     FFixture.Folder.Write("tree/BROKEN.DCT", std::string(100, 'x'));

@@ -28,6 +28,8 @@ TEST(CheckResultsTest, AResultComesBackWholeAndDamagedBytesAreRefused) {
     finding.Fix = "n&aive";
     finding.Component = "Form1.Caption";
     finding.Accelerator = 2;
+    finding.EndLine = 13;
+    finding.EndColumn = 4;
     result.Findings = {finding, TFinding()};
 
     const std::string packed = PackResult(result);

@@ -124,7 +124,8 @@ TEST(FormViewTest, AFileThatIsNoFormIsReportedWithoutTouchingTheTerminal) {
         std::string file;
         std::string report;
     } cases[] = {
-        {"formview.missing", "formview: formview.missing: no such file\nexit=2"},
+        {"formview.missing",
+         "formview: formview.missing: neither a file nor a class formview knows\nexit=2"},
         {"formview", "formview: formview: not a form file"},
     };
     for (const auto& c : cases) {
@@ -176,4 +177,35 @@ TEST(FormViewTest, ASpellingDialogOpensByItsClassNameAndTakesTypingAndTab) {
     tmux.Click(closeX + 1, closeY);
     ASSERT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
     EXPECT_NE(tmux.Everything().find("edtWord: hello"), std::string::npos) << tmux.Everything();
+}
+
+TEST(FormViewTest, AFormOfAnotherProgramShowsTheClassesItDoesNotKnowAsLabelledFrames) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(ShellQuote(FormView) + " " +
+               ShellQuote(std::string(MORVANEL_TEST_DATA) +
+                          "/../../tools/data/lazarus-forms/examples-database-dblookup-unit1.lfm"));
+    ASSERT_TRUE(tmux.WaitFor("Form1")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("\xE2\x94\x8CTDBGrid\xE2\x94\x80")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("[TSplitter]")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("passed over: LCLVersion, Columns")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
+}
+
+TEST(FormViewTest, AMenuBarAComboBoxAndATreeViewShowAsWhatTheyAre) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TTmux tmux(
+        ShellQuote(FormView) + " " +
+        ShellQuote(std::string(MORVANEL_TEST_DATA) + "/../../tools/data/ViewerControls.lfm"));
+    ASSERT_TRUE(tmux.WaitFor("Shop")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("\xE2\x95\x91 File  Help ")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("Large           \xE2\x96\xBC")) << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("\xE2\x94\x82"
+                             "Fruit"))
+        << tmux.Screen();
+    EXPECT_TRUE(tmux.WaitFor("(\xE2\x80\xA2) Today")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("closed with modal result 2")) << tmux.Everything();
 }

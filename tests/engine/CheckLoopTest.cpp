@@ -4,8 +4,10 @@
 #include "SpellCheckFixture.h"
 
 #include "dialogs/EnterEdit.h"
+#include "dialogs/WPSpellDlg.h"
 #include "dictionary/DictionaryErrors.h"
 #include "engine/AbsBuffer.h"
+#include "engine/CEBuffer.h"
 #include "platform/CharCase.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
@@ -186,6 +188,40 @@ TEST_F(CheckLoopTest, WholeChecksOfAMemo) {
     }
     // The word added answered Yes is in the user dictionary, saved by the check that added it.
     EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "blorf\r\n");
+}
+
+TEST_F(CheckLoopTest, TheLastWordPassedIsGoneOnceTheTextIsDone) {
+    // The dialog shows every word it passes; "cat" is the last before the end of the text. Under
+    // the end message, and after a check that keeps the dialog open for the next one (a batch,
+    // whose caller may ask its own question then), the dialog shows no word.
+    auto* dialog = dynamic_cast<TWPSpellDlg*>(Speller->Dialog());
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> shown;
+    auto look = [&] {
+        shown.push_back(dialog->lblFound->Caption() + "|" + dialog->lblNotFound->Caption() + "|" +
+                        dialog->GetReplacement());
+    };
+    for (const bool keepsDialog : {false, true}) {
+        SCOPED_TRACE(keepsDialog ? "the dialog kept open" : "with the end message");
+        Memo->SetText("teh cat");
+        shown.clear();
+        TScriptedUser user;
+        AddAnswers(user, {Press("teh", "btnSkip")});
+        if (!keepsDialog)
+            user.When("the end message shows",
+                      [] { return Screen->ActiveForm()->ClassName() == "TMessageForm"; })
+                .Do("look at the dialog", look)
+                .Answer("OK");
+        Speller->FShowEndMessage = !keepsDialog;
+        ASSERT_TRUE(user.Run([&] { Speller->CheckBuffer(*TCEBuffer::Create(Memo)); }))
+            << user.Failure();
+        if (keepsDialog) {
+            EXPECT_TRUE(dialog->Visible());
+            look();
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{"||"});
+        ClearMessageBoxLog();
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The program tyrsel as a user starts it: its command line, a headless run from a script file
 // with its exit code and log, and the demo opened on a copy.
 
+#include "platform/CommandLine.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,7 +41,7 @@ TEST_F(TyrselProgramTest, TheCommandLine) {
     TProgramRun help = Tyrsel("--help");
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_TRUE(help.Out.starts_with("usage: tyrsel")) << help.Out;
-    EXPECT_EQ(Tyrsel("--version").Out, "tyrsel 1.0\n");
+    EXPECT_EQ(Tyrsel("--version").Out, "tyrsel (Morvanel) " + std::string(MorvanelVersion) + "\n");
 
     TProgramRun wrong = Tyrsel("--colour DEMO.DPR");
     EXPECT_EQ(wrong.ExitCode, 2);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -31,20 +32,29 @@ protected:
     }
 
     std::unique_ptr<TCheckedDocument> Document(std::string_view text,
-                                               TCheckSettings settings = Both) {
-        return std::make_unique<TCheckedDocument>(text, settings, Lookup(), TCheckLists{});
+                                               TCheckSettings settings = Both,
+                                               TDocumentKind kind = TDocumentKind::Source) {
+        return std::make_unique<TCheckedDocument>(text, settings, Lookup(), TCheckLists{}, kind);
     }
 
-    // "line:start-end kind word", lines from 1 and offsets in UTF-16 units from 1, as check
-    // counts them for text without characters outside the basic plane.
+    // "line:start-end kind word", lines from 1 and offsets from 1, with the end's line before it
+    // when that is another.
+    static std::string Place(int line, int start, int endLine, int end, TFindingKind kind,
+                             const std::string& word) {
+        return std::to_string(line) + ":" + std::to_string(start) + "-" +
+               (endLine != line ? std::to_string(endLine) + ":" : "") + std::to_string(end) + " " +
+               KindName(kind) + " " + word;
+    }
+
+    // The words at their places, offsets in UTF-16 units, as check counts them for text without
+    // characters outside the basic plane.
     static std::vector<std::string> Words(const TCheckedDocument& document) {
         std::vector<std::string> words;
-        document.ForEachWord(
-            0, document.Text().LineCount() - 1, [&](int line, const TDocumentWord& word) {
-                words.push_back(std::to_string(line + 1) + ":" + std::to_string(word.Start + 1) +
-                                "-" + std::to_string(word.End + 1) + " " + KindName(word.Kind) +
-                                " " + word.Word);
-            });
+        document.ForEachWord(0, document.Text().LineCount() - 1,
+                             [&](int, const TDocumentWord& word) {
+                                 words.push_back(Place(word.Line, word.Start + 1, word.EndLine,
+                                                       word.End + 1, word.Kind, word.Word));
+                             });
         return words;
     }
 
@@ -66,27 +76,34 @@ TEST_F(CheckedDocumentTest, TheWordsOfTyrselCheck) {
                  "(* anothr\r\n" +
                  std::string(static_cast<std::size_t>(block % 7), '\n') + " *) 'E&xti'\r\n";
     fixture.Folder.Write("tree/LARGE.PAS", large);
+    fixture.Folder.Write("tree/CHUNKS.DFM", "object Form1: TForm1\r\n"
+                                            "  Hint = \r\n"
+                                            "    'Press ENTE' +\r\n"
+                                            "    'R in the ovr' +\r\n"
+                                            "    'view'\r\n"
+                                            "  Caption = 'A mispel'#108'ed '#39'wory'#39\r\n"
+                                            "end\r\n");
     TFileChecker checker(FDictionary, Both);
-    for (const char* name : {"UNIT1.PAS", "DEFS.INC", "UTF8.PAS", "sub/FORM2.LFM", "sub/unit2.pp",
-                             "sub/LONG.PAS", "WIDE.PAS", "LARGE.PAS"}) {
+    for (const char* name : {"UNIT1.PAS", "DEFS.INC", "UTF8.PAS", "sub/FORM2.LFM", "CHUNKS.DFM",
+                             "sub/unit2.pp", "sub/LONG.PAS", "WIDE.PAS", "LARGE.PAS"}) {
         const std::string file = fixture.Folder / ("tree/" + std::string(name));
         const bool form = IsFormFileName(file);
         const TFileResult checked = checker.Check({file, form, ""});
         ASSERT_TRUE(checked.Errors.empty()) << name;
         std::vector<std::string> expected;
         for (const TFinding& finding : checked.Findings)
-            expected.push_back(std::to_string(finding.Line) + ":" + std::to_string(finding.Column) +
-                               "-" + std::to_string(finding.Column + finding.Length) + " " +
-                               KindName(finding.Kind) + " " + finding.Word);
+            expected.push_back(Place(finding.Line, finding.Column, finding.EndLine,
+                                     finding.EndColumn, finding.Kind, finding.Word));
         EXPECT_FALSE(expected.empty()) << name;
         const auto document =
-            Document(TempFolder::Read(file), form ? TCheckSettings{true, false} : Both);
+            form ? Document(TempFolder::Read(file), {true, false}, TDocumentKind::Form)
+                 : Document(TempFolder::Read(file));
         EXPECT_EQ(Words(*document), expected) << name;
     }
 }
 
 // Edits drawn at random, of the pieces that move regions about, each followed by a comparison
-// with the text checked afresh.
+// with the text checked afresh: in a source, and in a form, whose string values are joined.
 TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
     const std::string start = "unit Edited;\n"
                               "{ a mispelled coment\n"
@@ -98,47 +115,66 @@ TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
                               "// not a comment to the lexer\n"
                               "  D = 'caf\xC3\xA9 na\xC3\xAFvet\xC3\xA9 \xF0\x9F\x98\x80 qwertz';\n"
                               "end.\n";
-    const std::string pieces[] = {"{",
-                                  "}",
-                                  "(*",
-                                  "*)",
-                                  "'",
-                                  "''",
-                                  "\n",
-                                  "\r\n",
-                                  "\r",
-                                  "wrold ",
-                                  "teh",
-                                  "&x",
-                                  "&&",
-                                  " ",
-                                  "//",
-                                  "\xC3\xA9",
-                                  "\xF0\x9F\x98\x80",
-                                  std::string(50, 'q'),
-                                  "Hello",
-                                  "a"};
-    std::mt19937 random(24);
-    const auto below = [&](int bound) {
-        return static_cast<int>(random() % static_cast<unsigned>(std::max(bound, 1)));
-    };
-    auto document = Document(start);
-    for (int edit = 0; edit < 600; ++edit) {
-        const TDocumentText& text = document->Text();
-        const int line = below(text.LineCount() + 1);
-        const int length = line < text.LineCount() ? Utf16Offset(text.Line(line), 1000) : 0;
-        const TTextPosition from{line, below(length + 2)};
-        const TTextPosition to = below(3) == 0
-                                     ? TTextPosition{from.Line + below(3), below(8)}
-                                     : TTextPosition{from.Line, from.Character + below(3)};
-        const std::string piece = below(4) == 0 ? "" : pieces[below(std::size(pieces))];
-        if (below(20) == 0)
-            document->ReplaceAll(piece + text.Text());
-        else
-            document->Replace({from, to}, piece);
-        const auto afresh = Document(document->Text().Text());
-        ASSERT_EQ(Words(*document), Words(*afresh)) << "edit " << edit << ", the text now:\n"
-                                                    << document->Text().Text();
+    const std::vector<std::string> sourcePieces = {"{",
+                                                   "}",
+                                                   "(*",
+                                                   "*)",
+                                                   "'",
+                                                   "''",
+                                                   "\n",
+                                                   "\r\n",
+                                                   "\r",
+                                                   "wrold ",
+                                                   "teh",
+                                                   "&x",
+                                                   "&&",
+                                                   " ",
+                                                   "//",
+                                                   "\xC3\xA9",
+                                                   "\xF0\x9F\x98\x80",
+                                                   std::string(50, 'q'),
+                                                   "Hello",
+                                                   "a"};
+    const std::string form = "object Form1: TForm1\r\n"
+                             "  Hint = \r\n"
+                             "    'Press ENTE' +\r\n"
+                             "    'R in the ovr' +\r\n"
+                             "    'view'\r\n"
+                             "  Items.Strings = (\r\n"
+                             "    'A mispel'#108'ed '#39'wory'#39\r\n"
+                             "    'two')\r\n"
+                             "end\r\n";
+    const std::vector<std::string> formPieces = {"'",    "' +\r\n    '", "+",     "#39", "#13",
+                                                 "#2",   "\r\n",         " ",     "''",  "ovr",
+                                                 "view", "teh",          "wrold", "'x'", "\n"};
+    for (const auto& [text, pieces, kind] : {std::tuple(start, sourcePieces, TDocumentKind::Source),
+                                             std::tuple(form, formPieces, TDocumentKind::Form)}) {
+        SCOPED_TRACE(kind == TDocumentKind::Form ? "a form" : "a source");
+        const TCheckSettings settings =
+            kind == TDocumentKind::Form ? TCheckSettings{true, false} : Both;
+        std::mt19937 random(24);
+        const auto below = [&](int bound) {
+            return static_cast<int>(random() % static_cast<unsigned>(std::max(bound, 1)));
+        };
+        auto document = Document(text, settings, kind);
+        for (int edit = 0; edit < 600; ++edit) {
+            const TDocumentText& now = document->Text();
+            const int line = below(now.LineCount() + 1);
+            const int length = line < now.LineCount() ? Utf16Offset(now.Line(line), 1000) : 0;
+            const TTextPosition from{line, below(length + 2)};
+            const TTextPosition to = below(3) == 0
+                                         ? TTextPosition{from.Line + below(3), below(8)}
+                                         : TTextPosition{from.Line, from.Character + below(3)};
+            const std::string piece =
+                below(4) == 0 ? "" : pieces[below(static_cast<int>(pieces.size()))];
+            if (below(20) == 0)
+                document->ReplaceAll(piece + now.Text());
+            else
+                document->Replace({from, to}, piece);
+            const auto afresh = Document(document->Text().Text(), settings, kind);
+            ASSERT_EQ(Words(*document), Words(*afresh)) << "edit " << edit << ", the text now:\n"
+                                                        << document->Text().Text();
+        }
     }
 }
 

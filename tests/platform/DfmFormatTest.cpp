@@ -173,6 +173,48 @@ TEST(DfmFormatTest, EachValueConvertsBothWays) {
     }
 }
 
+TEST(DfmFormatTest, LongStringsBrokenBetweenWordsReadBackAsTheSameBytes) {
+    // The 64th character of each value falls inside a word.
+    const std::string words = "Press ENTER to start the search, or ESC to close this window "
+                              "later, when the font size=13 suits you.";
+    const std::string url = "See https://example.org/" + Repeat("x", 70) + " now";
+    const std::string lines = "Line one of the caption goes on for a while"
+                              "\r\nand then the second one goes on longer";
+    struct Case {
+        const char* what;
+        std::string stored; // the value's bytes
+        std::vector<std::string> chunks;
+    } cases[] = {
+        {"blanks",
+         "\x0C" + Dword(words.size()) + words,
+         {"'Press ENTER to start the search, or ESC to close this window '",
+          "'later, when the font size=13 suits you.'"}},
+        {"a run without a blank is no word",
+         "\x0C" + Dword(url.size()) + url,
+         {"'See '", "'https://example.org/" + Repeat("x", 44) + "'",
+          "'" + Repeat("x", 26) + " now'"}},
+        {"line ends",
+         "\x0C" + Dword(lines.size()) + lines,
+         {"'Line one of the caption goes on for a while'#13#10'and then the second'",
+          "' one goes on longer'"}},
+        {"a wide string",
+         "\x14" + Dword(words.size() + 2) + words + "\xC3\xA9",
+         {"'Press ENTER to start the search, or ESC to close this window '",
+          "'later, when the font size=13 suits you.'#233"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string binary = BinaryForm(Short("Hint") + c.stored);
+        std::string expected = "  Hint = \r\n";
+        for (std::size_t i = 0; i < c.chunks.size(); ++i)
+            expected += "    " + c.chunks[i] + (i + 1 < c.chunks.size() ? " +" : "") + "\r\n";
+        const std::string text = FormResourceToText(binary, TChunkBreak::BetweenWords);
+        EXPECT_EQ(text, TextForm(expected));
+        EXPECT_EQ(FormTextOver(text, binary), binary);
+        EXPECT_EQ(FormTextToResource(text), FormTextToResource(FormResourceToText(binary)));
+    }
+}
+
 TEST(DfmFormatTest, ObjectHeadersFlagsAndChildren) {
     const std::string text = "inherited Form2: TForm2\r\n"
                              "  Caption = 'Two'\r\n"

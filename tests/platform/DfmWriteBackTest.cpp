@@ -214,3 +214,41 @@ TEST(DfmWriteBackTest, FormFilesKeepTheirKindThroughText) {
 }
 
 } // namespace
+
+namespace {
+
+std::string RecentIdeForm() {
+    return TempFolder::Read(MORVANEL_TEST_DATA "/forms/RecentIde.txt");
+}
+
+// `text` with its CR LF line ends as LF alone.
+std::string WithLineFeeds(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+} // namespace
+
+TEST(DfmWriteBackTest, ATextFormComesBackAsWrittenFromItsBinaryForm) {
+    const std::string original = RecentIdeForm();
+    const std::string binary = FormTextToResource(original);
+    // The rules write the floats' values exactly, but not with the digits of this text.
+    const std::string byRules = FormResourceToText(binary);
+    EXPECT_EQ(byRules, Replaced(Replaced(original, "40273.000000000000000000", "40273.0"),
+                                "0.547337048607005300", "0.5473370486070053"));
+    EXPECT_EQ(FormResourceToTextOver(binary, original), original);
+    EXPECT_EQ(FormResourceToTextOver(binary, WithLineFeeds(original)), WithLineFeeds(original));
+
+    // A changed value is written by the rules; the values around it keep their layout.
+    const std::string edited = Replaced(original, "'Planner'", "'Week planner'");
+    EXPECT_EQ(FormResourceToTextOver(FormTextToResource(edited), original), edited);
+    const std::string later = Replaced(original, "Time = 0.547337048607005300", "Time = 0.75");
+    EXPECT_EQ(FormResourceToTextOver(FormTextToResource(later), original), later);
+    // A value that does not stand on lines of its own, and an original that is no form, keep
+    // nothing.
+    const std::string shared =
+        Replaced(original, "0.547337048607005300\r\n    TabOrder", "0.547337048607005300 TabOrder");
+    EXPECT_EQ(FormResourceToTextOver(binary, shared),
+              Replaced(original, "0.547337048607005300", "0.5473370486070053"));
+    EXPECT_EQ(FormResourceToTextOver(binary, "not a form"), byRules);
+}

@@ -55,6 +55,35 @@ TEST_F(ModalDialogsTest, TheHelpButtonOfABoxOpensItsTopic) {
     EXPECT_EQ(MessageBoxLog()[0].Request.HelpContext, 100);
 }
 
+TEST_F(ModalDialogsTest, F1InABoxOpensItsTopicOrTheContentsAndABoxWithoutHelpHasNone) {
+    Write("TYRSEL.HLP", "#100 Contents\nEvery window.\n#200 Options\nSettings.\n");
+    Application->HelpFile = (folder / "TYRSEL.HLP").string();
+    struct TCase {
+        TMsgDlgButtons Buttons;
+        int HelpContext;
+        int Shown; // the topic F1 opens, 0 for none
+    };
+    const TCase cases[] = {
+        {{mbOK, mbHelp}, 200, 200},
+        {{mbOK, mbHelp}, 0, 100},
+        {{mbOK}, 200, 200},
+        {{mbOK}, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Buttons.size()) + " buttons, context " +
+                     std::to_string(c.HelpContext));
+        TScriptedUser box;
+        box.Press(VK_F1).Answer("OK");
+        ASSERT_TRUE(box.Run([&] {
+            MessageDlg("Go on?", mtConfirmation, c.Buttons, c.HelpContext);
+        })) << box.Failure();
+        ASSERT_EQ(box.HelpLog().size(), c.Shown == 0 ? 0u : 1u);
+        if (c.Shown != 0) {
+            EXPECT_EQ(box.HelpLog()[0].Number, c.Shown);
+        }
+    }
+}
+
 TEST_F(ModalDialogsTest, AMissingHelpFileOrTopicGivesAnErrorBox) {
     Write("TYRSEL.HLP", "#100 Only topic\ntext\n");
     struct Case {
@@ -80,6 +109,17 @@ TEST_F(ModalDialogsTest, AMissingHelpFileOrTopicGivesAnErrorBox) {
         EXPECT_EQ(MessageBoxLog()[0].Request.Text, c.text);
         EXPECT_EQ(MessageBoxLog()[0].Request.Type, mtError);
     }
+    // The contents of a file without topics.
+    Write("EMPTY.HLP", "; nothing yet\n");
+    Application->HelpFile = (folder / "EMPTY.HLP").string();
+    ClearMessageBoxLog();
+    user.Answer("OK");
+    bool shown = true;
+    ASSERT_TRUE(user.Run([&] { shown = Application->HelpContents(); })) << user.Failure();
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(MessageBoxLog().size(), 1u);
+    EXPECT_EQ(MessageBoxLog()[0].Request.Text,
+              "The help file " + Application->HelpFile + " has no topics.");
     EXPECT_TRUE(user.HelpLog().empty());
 }
 

@@ -246,6 +246,9 @@ TEST_F(TerminalDriverTest, HelpOpensInAScrollableViewerThatEscCloses) {
     THelpViewer* viewer = Driver->HelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(Screen->ActiveForm(), viewer);
+    // A window that keeps itself in front, as a waiting spelling dialog does, stays behind it.
+    Screen->BringToFront(dialog.Form.get());
+    EXPECT_EQ(Screen->VisibleForms().front(), viewer);
     Terminal->ThrowWhenEmpty = false;
     Terminal->Press(TTerminalKey::Down);
     Driver->Idle();

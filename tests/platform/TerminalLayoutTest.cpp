@@ -11,6 +11,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
+#include "platform/terminal/FormLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -134,13 +135,19 @@ TEST(TerminalLayoutTest, ALabelSharesTheRowOfTheEditBesideIt) {
 }
 
 TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl) {
-    auto form = MakeForm("Run on", 1, 1, 60, 6);
-    // Left-aligned, up to a blank before the edit beside it (client column 15).
-    TLabel* cut = FixedLabel(*form, 5, 10, 100, "Not in Dictionary:");
-    At<TEdit>(*form, 119, 8, 200, 20)->SetText("BadWord");
+    auto form = MakeForm("Run on", 1, 1, 60, 7);
+    // The edit beside it (client column 15) gives way, keeping its right edge, so that the
+    // caption ends a blank before it.
+    TLabel* pushing = FixedLabel(*form, 5, 10, 100, "Not in Dictionary:");
+    auto* wide = At<TEdit>(*form, 119, 8, 200, 20);
+    wide->SetText("BadWord");
+    // An edit that would lose more than half its columns stays; the caption stops a blank short.
+    FixedLabel(*form, 5, 90, 100, "Not in Dictionary:");
+    At<TEdit>(*form, 119, 88, 40, 20)->SetText("BadWord");
     // Right-aligned: it runs on to the left, ending where the label ends.
     FixedLabel(*form, 44, 40, 61, "Not found:", taRightJustify);
-    // Centred on a shape, between a button on its left and free cells on its right.
+    // Centred on a shape, between a button on its left and free cells on its right: the shape
+    // grows with it.
     At<TSpeedButton>(*form, 5, 66, 25, 25);
     At<TShape>(*form, 29, 66, 73, 25)->Brush().SetColor(clBlack);
     FixedLabel(*form, 28, 72, 73, "Spell Check", taCenter)->Transparent = true;
@@ -148,14 +155,17 @@ TEST(TerminalLayoutTest, ALongCaptionRunsOnOverFreeCellsAndStopsAtTheNextControl
     At<TCheckBox>(*form, 200, 40, 60, 17)->SetCaption("&Backup Files");
     form->Show();
     TPaintedScreen screen(70, 10);
-    EXPECT_EQ(Cells(screen, 2, 2, 23), "Not in Dictio BadWord");
+    EXPECT_EQ(Cells(screen, 2, 2, 29), "Not in Dictionary: BadWord ");
+    EXPECT_EQ(screen.Hits.FindControl(wide)->Cells, (TRect{21, 2, 41, 3}));
+    EXPECT_EQ(Cells(screen, 7, 2, 21), "Not in Dictio BadWo");
     EXPECT_EQ(Cells(screen, 3, 1, 14), "   Not found:");
     EXPECT_EQ(Cells(screen, 5, 5, 17), "Spell Check ");
-    EXPECT_EQ(screen.At(5, 5).Style.Back, clBlack);
-    EXPECT_EQ(screen.At(15, 5).Style.Back, clSilver);
+    EXPECT_EQ(screen.At(15, 5).Style.Back, clBlack);
+    EXPECT_EQ(screen.At(16, 5).Style.Back, clSilver);
     EXPECT_EQ(Cells(screen, 4, 26, 43), "[ ] Backup Files ");
-    // The model keeps the label's geometry.
-    EXPECT_EQ(cut->Width(), 100);
+    // The model keeps the controls' geometry.
+    EXPECT_EQ(pushing->Width(), 100);
+    EXPECT_EQ(wide->Left(), 119);
 }
 
 TEST(TerminalLayoutTest, ACaptionRunningOnStaysInsideItsContainersFrame) {
@@ -169,6 +179,75 @@ TEST(TerminalLayoutTest, ACaptionRunningOnStaysInsideItsContainersFrame) {
     EXPECT_EQ(Cells(screen, 3, 5, 25), "│[ ] Entire Project│");
 }
 
+TEST(TerminalLayoutTest, ACaptionCutAtItsFrameWrapsOntoTheFreeRowsBelowIt) {
+    auto form = MakeForm("Wrap", 1, 1, 40, 8);
+    // Sized to its caption in pixels, the label reaches past the group box: it belongs to the
+    // frame its text starts in, and wraps inside it; the one below has no free row to wrap into.
+    auto* box = At<TGroupBox>(*form, 0, 0, 176, 96);
+    auto* wraps = At<TLabel>(*box, 8, 16, 216, 13);
+    wraps->SetCaption("Notes are on the next page.");
+    auto* cut = At<TLabel>(*box, 8, 64, 216, 13);
+    cut->SetCaption("Notes are on the next page.");
+    At<TEdit>(*box, 8, 72, 100, 20);
+    form->Show();
+    TPaintedScreen screen(50, 10);
+    EXPECT_EQ(Cells(screen, 2, 1, 23), "│Notes are on the    │");
+    EXPECT_EQ(Cells(screen, 3, 1, 23), "│next page.          │");
+    EXPECT_EQ(Cells(screen, 5, 1, 23), "│Notes are on the nex│");
+    EXPECT_EQ(wraps->Width(), 216) << "the model keeps its geometry";
+}
+
+TEST(TerminalLayoutTest, AStripTakesItsRowsAndFramesThatNearlyMeetShareOne) {
+    // A borderless strip 89 pixels high: five whole rows, where its client area rounds to six.
+    auto form = MakeForm("Strip", 1, 1, 79, 6);
+    form->SetBorderStyle(bsNone);
+    form->SetClientWidth(627);
+    form->SetClientHeight(89);
+    auto* strip = At<TPanel>(*form, 0, 0, 627, 89);
+    strip->SetAlign(alClient);
+    // A shape framing a panel a pixel inside it, with two rows of buttons on the panel.
+    auto* shape = At<TShape>(*strip, 309, 11, 192, 64);
+    auto* panel = At<TPanel>(*strip, 310, 12, 191, 63);
+    panel->BevelOuter = bvLowered;
+    auto* upper = At<TButton>(*strip, 314, 16, 89, 26);
+    auto* lower = At<TButton>(*strip, 314, 45, 89, 26);
+    for (TButton* button : {upper, lower})
+        button->SetCaption("Go");
+    // A status strip of 26 pixels (one whole row) takes the free row its pixels reach into.
+    auto status = MakeForm("Status", 1, 9, 40, 3);
+    auto* bar = At<TPanel>(*status, 0, 16, 320, 26);
+    auto* field = At<TBevel>(*bar, 2, 2, 200, 22);
+    auto* text = At<TLabel>(*bar, 8, 6, 240, 13);
+    text->SetCaption("Spell Checking Project File...");
+    form->Show();
+    status->Show();
+    TPaintedScreen screen(80, 14);
+    struct {
+        const char* What;
+        TControl* Control;
+        TRect Cells;
+    } cases[] = {
+        {"the strip has every row of the form", strip, {0, 0, 78, 6}},
+        {"the shape", shape, {39, 1, 63, 5}},
+        {"the panel takes the shape's cells", panel, {39, 1, 63, 5}},
+        {"the upper button moves inside", upper, {40, 2, 51, 3}},
+        {"the lower one is inside", lower, {40, 3, 51, 4}},
+        {"the status strip takes two rows", bar, {1, 10, 41, 12}},
+        {"its field grows down with the caption it holds", field, {1, 10, 26, 12}},
+        {"which wraps between the field's ends", text, {2, 10, 25, 12}},
+    };
+    // The strip form has no frame, so its client area starts at the grid's corner.
+    const TFormLayout layout(*form), statusLayout(*status);
+    for (const auto& c : cases) {
+        const bool onStrip = GetParentForm(c.Control) == form.get();
+        const TFormLayout& which = onStrip ? layout : statusLayout;
+        const TPoint client = onStrip ? TPoint{0, 0} : TPoint{1, 9};
+        EXPECT_EQ(Moved(which.PaintedCellsOf(*c.Control), client), c.Cells) << c.What;
+    }
+    EXPECT_EQ(Cells(screen, 10, 1, 26), "│Spell Checking Project │");
+    EXPECT_EQ(Cells(screen, 11, 1, 26), "│File...                │");
+}
+
 TEST(TerminalLayoutTest, AButtonDropsItsPictureThenItsBracketsBeforeALetter) {
     auto form = MakeForm("Buttons", 1, 1, 40, 4);
     const int widths[] = {16, 12, 10};
@@ -176,6 +255,8 @@ TEST(TerminalLayoutTest, AButtonDropsItsPictureThenItsBracketsBeforeALetter) {
         auto* button = At<TBitBtn>(*form, 0, row * 16, widths[row] * 8, 16);
         button->SetKind(bkOK);
         button->SetCaption("I&gnore All");
+        // Between the form's edge and an edit, it has no room to widen into.
+        At<TEdit>(*form, widths[row] * 8, row * 16, 64, 16);
     }
     form->Show();
     TPaintedScreen screen(50, 8);
@@ -183,6 +264,25 @@ TEST(TerminalLayoutTest, AButtonDropsItsPictureThenItsBracketsBeforeALetter) {
     EXPECT_EQ(Cells(screen, 2, 1, 13), "«Ignore All»");
     EXPECT_EQ(Cells(screen, 3, 1, 11), "Ignore All");
     EXPECT_TRUE(screen.At(2, 3).Style.Attributes & caUnderline);
+}
+
+TEST(TerminalLayoutTest, AButtonWidensForItsBracketsIntoFreeCellsThenATouchingButtonsSpare) {
+    auto form = MakeForm("Buttons", 1, 1, 40, 4);
+    // Eleven cells for a caption that needs thirteen with its brackets, at the form's edge and
+    // beside one with two to spare; and one that widens into the free cells on both sides.
+    auto* needy = At<TButton>(*form, 0, 0, 88, 16);
+    needy->SetCaption("Replace All");
+    auto* spare = At<TButton>(*form, 88, 0, 88, 16);
+    spare->SetCaption("&Replace");
+    auto* free = At<TButton>(*form, 64, 32, 88, 16);
+    free->SetCaption("Skip Always");
+    form->Show();
+    TPaintedScreen screen(50, 6);
+    EXPECT_EQ(Cells(screen, 1, 1, 23), "[Replace All][Replace]");
+    EXPECT_EQ(screen.Hits.FindControl(needy)->Cells, (TRect{1, 1, 14, 2}));
+    EXPECT_EQ(screen.Hits.FindControl(spare)->Cells, (TRect{14, 1, 23, 2}));
+    EXPECT_EQ(Cells(screen, 3, 8, 21), "[Skip Always]");
+    EXPECT_EQ(needy->Width(), 88) << "the model keeps its geometry";
 }
 
 TEST(TerminalLayoutTest, AMessageBoxWrapsItsTextToTheScreenBreakingALongPathWhereItMust) {

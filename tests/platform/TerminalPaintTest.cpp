@@ -100,6 +100,38 @@ TEST(TerminalPaintTest, AListBoxShowsItsSelectedItemScrolledIntoItsRows) {
     EXPECT_EQ(screen.Grid.Caret()->Position, (TPoint{2, 5}));
 }
 
+TEST(TerminalPaintTest, AFocusedListWithNothingSelectedMarksTheItemTheFirstArrowSelects) {
+    auto form = MakeForm("List", 1, 1, 20, 6);
+    auto* edit = Place<TEdit>(*form, 1, 0, 10, 1);
+    auto* list = Place<TListBox>(*form, 1, 1, 10, 4);
+    for (const char* item : {"A dress", "Address", "Adores"})
+        list->Items().Add(item);
+    edit->SetTabStop(true);
+    list->SetTabStop(true);
+    form->Show();
+    edit->SetFocus();
+    EXPECT_FALSE(TPaintedScreen().At(2, 2).Style.Attributes & caUnderline)
+        << "no mark while the list has no focus";
+
+    DispatchInput(TInputEvent::Stroke(VK_TAB, 0, '\t'));
+    ASSERT_EQ(form->FocusedControl(), list);
+    const TPaintedScreen entered;
+    for (int x = 2; x < 12; ++x)
+        EXPECT_TRUE(entered.At(x, 2).Style.Attributes & caUnderline) << x;
+    EXPECT_FALSE(entered.At(2, 3).Style.Attributes & caUnderline);
+    EXPECT_NE(entered.At(2, 2).Style.Back, Highlight.Back) << "marked, not selected";
+    EXPECT_EQ(entered.Grid.Caret()->Position, (TPoint{2, 2}));
+
+    // The first Down selects the marked item; the next moves on.
+    DispatchInput(TInputEvent::Stroke(VK_DOWN, 0, 0));
+    EXPECT_EQ(list->ItemIndex(), 0);
+    const TPaintedScreen selected;
+    EXPECT_EQ(selected.At(2, 2).Style, Highlight);
+    EXPECT_FALSE(selected.At(2, 2).Style.Attributes & caUnderline);
+    DispatchInput(TInputEvent::Stroke(VK_DOWN, 0, 0));
+    EXPECT_EQ(list->ItemIndex(), 1);
+}
+
 TEST(TerminalPaintTest, AcceleratorsAreUnderlinedUnlessTheControlIsDisabled) {
     auto form = MakeForm("Keys", 1, 1, 30, 4);
     auto* label = Place<TLabel>(*form, 0, 0, 12, 1);

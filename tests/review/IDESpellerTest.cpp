@@ -25,6 +25,7 @@
 #include "review/window/Highlight.h"
 #include "tests/platform/TerminalTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TerminalLayoutFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,38 @@ TEST_F(IDESpellerTest, TheStatusFieldReachesUpToTheScrollBarAtTheRightEnd) {
     EXPECT_EQ(Window->Bevel3->Width(), 700 - 169 - 24 - 188 - 7);
 }
 
+TEST_F(IDESpellerTest, TheStatusTextIsNeverCoveredAndModifiedFollowsTheEditor) {
+    Load({"program Demo;", "begin", "end."}, "DEMO.DPR");
+    // Where the demo's desktop puts the window: the bar would cover the project file's status.
+    Window->SetBounds(208, 0, 424, 464);
+    Window->Show();
+    Window->PrepareView(Folder / "DEMO.DPR");
+    EXPECT_FALSE(Window->ScrollBar1->Visible());
+    EXPECT_EQ(Window->Bevel3->Left() + Window->Bevel3->Width() + 7,
+              Window->ScrollBar1->Left() + Window->ScrollBar1->Width())
+        << "the status field takes the bar's place";
+    EXPECT_FALSE(Window->lblModified->Visible()) << "nothing changed the file yet";
+    EXPECT_EQ(TerminalLayoutFaults(*Window, {80, 30}), std::vector<std::string>{});
+    const std::string screen = TPaintedScreen(80, 30).Grid.Text();
+    EXPECT_NE(screen.find("Spell Checking Project"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("File..."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Modified"), std::string::npos) << screen;
+
+    Editor().SetFocus();
+    TScriptedUser user;
+    user.Type("x");
+    ASSERT_TRUE(user.Run([] { Application->WaitMessage(); })) << user.Failure();
+    EXPECT_TRUE(Window->lblModified->Visible());
+    EXPECT_NE(TPaintedScreen(80, 30).Grid.Text().find("Modified"), std::string::npos);
+    Window->SaveReviewFile(Folder / "DEMO.DPR");
+    EXPECT_FALSE(Window->lblModified->Visible()) << "saved";
+
+    // A wide window has room for both.
+    Window->SetWidth(700);
+    EXPECT_TRUE(Window->ScrollBar1->Visible());
+    EXPECT_EQ(Window->Bevel3->Width(), 700 - 169 - 24 - 188 - 7);
+}
+
 TEST_F(IDESpellerTest, ThePositionFollowsTheCaretWhenTheTopLineChanges) {
     Load(UnitLines(40));
     struct Case {
@@ -308,9 +341,9 @@ TEST_F(IDESpellerTest, ClosingTheWindowDuringAScanLeavesTheBufferWithoutStates) 
     })) << user.Failure();
     EXPECT_EQ(user.StepsLeft(), 0u);
     EXPECT_EQ(SyntaxList, nullptr);
-    // From line 3 on every quote counts, the one in the comment too, as with no states: the
-    // string region opened there goes on into line 4.
-    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "s", "c"}));
+    // From line 3 on every quote counts, the one in the comment too, as with no states; the
+    // string region opened there ends with its line.
+    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "s", "three"}));
 }
 
 TEST_F(IDESpellerTest, ConvertingTheLinesKeepsTheModifiedFlagAndCannotBeUndone) {

@@ -8,11 +8,13 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/editor/OvcEditor.h"
+#include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -100,6 +102,27 @@ const TRegionCase RegionCases[] = {
      {"one"}},
     {"opener inside a string", bmComments, {"s := '{ not }'; { yes }"}, {"yes"}, {"not", "yes"}},
     {"accelerator in a comment", bmComments, {"{ R&D }"}, {"RD"}, {"RD"}},
+    // A quote left open at a line's end: the string ends with its line, as the lexer ends it.
+    {"string open at a line's end",
+     bmStrings,
+     {"s := 'one two", "x := three;", "t := 'four';"},
+     {"one", "two", "four"},
+     {"one", "two", "four"}},
+    {"apostrophe in a line comment",
+     bmStrings,
+     {"x := 1; // we can't stop", "Caption := 'Stop';", "y := z;"},
+     {"t", "stop", "Stop"},
+     {"t", "stop", "Stop"}},
+    {"apostrophe in a comment left open",
+     bmStrings,
+     {"{ it's }", "x := y;", "", "z := 'w';"},
+     {"w"},
+     {"s", "w"}},
+    {"comment opener in a string left open",
+     bmComments,
+     {"s := 'a { b", "c } d';", "{ e }"},
+     {"e"},
+     {"b", "e"}},
 };
 
 } // namespace
@@ -132,6 +155,17 @@ TEST_F(MyBufferTest, WordsOfStringsOrCommentsWithAndWithoutSyntaxStates) {
             }
         }
     }
+}
+
+TEST_F(MyBufferTest, AStringGoesOnAtANewLineOnlyWhereTheSyntaxStatesCarryItThere) {
+    // Syntax states of a lexer whose strings may span lines: line 2 begins inside the string
+    // that line 1 opens, and closes it with its quote.
+    Load({"s := 'one", "two' + x;", "'three' + y;"}, true);
+    TSyntaxStr* second = SyntaxList->Line(2);
+    ASSERT_NE(second, nullptr);
+    std::fill_n(second->Kinds.get(), 4, skString);
+    auto buffer = TMyBuffer::Create(FEditor);
+    EXPECT_EQ(Words(*buffer), (std::vector<std::string>{"one", "two", "three"}));
 }
 
 TEST_F(MyBufferTest, TheAcceleratorGoesBackIntoTheReplacement) {

@@ -2,6 +2,7 @@
 // what it did, the reader's message with a non-zero exit on a damaged file, targets newer than
 // their sources left alone, and the usual command-line conventions.
 
+#include "platform/CommandLine.h"
 #include "platform/Files.h"
 #include "platform/dfm/FormConversion.h"
 
@@ -102,6 +103,18 @@ TEST_F(DfmConvToolTest, TextConvertedOverItsBinaryFormKeepsItsEncodings) {
     EXPECT_EQ(ReadFileBytes(Path("FORM1.DFM")), form("\x06" + Short("New")));
 }
 
+// A text form of a recent IDE, whose floats have more digits than they need, through the program
+// to its binary form and back.
+TEST_F(DfmConvToolTest, BinaryConvertedOverItsTextFormKeepsItsLayout) {
+    const std::string text =
+        ReadFileBytes(MORVANEL_TEST_DATA "/../../platform/data/forms/RecentIde.txt");
+    Write("PLANNER.TXT", text);
+    ASSERT_EQ(Run("PLANNER.TXT").ExitCode, 0);
+    const auto result = Run("PLANNER.DFM");
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadFileBytes(Path("PLANNER.TXT")), text);
+}
+
 // `dfmconv *` after editing X.TXT must not put the older X.DFM's text over the edit.
 TEST_F(DfmConvToolTest, NewerTargetIsKeptUnlessForced) {
     const std::string edited = FormText.substr(0, FormText.find("'About '")) + "'Edited'" +
@@ -178,7 +191,7 @@ TEST_F(DfmConvToolTest, CommandLine) {
     const std::vector<Case> cases = {
         {"--help", 0, usage, ""},
         {"-h A.DFM", 0, usage, ""},
-        {"--version", 0, "dfmconv 1.0\n", ""},
+        {"--version", 0, "dfmconv (Morvanel) " + std::string(MorvanelVersion) + "\n", ""},
         {"", 2, "", "dfmconv: no file given\n" + usage},
         {"-x A.DFM", 2, "", "dfmconv: unknown option -x\n" + usage},
         {"--force A.DFM", 2, "", "dfmconv: unknown option --force\n" + usage},

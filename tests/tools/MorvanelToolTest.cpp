@@ -1,6 +1,7 @@
 // The pipe-mode checker, run as a program: the answer protocol, list mode, encodings, the words
 // editors send, the command line, and the files it refuses to take or to destroy.
 
+#include "platform/CommandLine.h"
 #include "tests/dictionary/SuggestTestFiles.h"
 #include "tests/support/ProgramRun.h"
 
@@ -13,7 +14,8 @@ using namespace dicttest;
 
 namespace {
 
-const std::string Banner = "@(#) International Ispell Version 3.1.20 (but really Morvanel 1.0)\n";
+const std::string Banner = "@(#) International Ispell Version 3.1.20 (but really Morvanel " +
+                           std::string(MorvanelVersion) + ")\n";
 
 class MorvanelToolTest : public ::testing::Test {
 protected:

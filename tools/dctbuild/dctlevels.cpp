@@ -1,5 +1,7 @@
 // dctlevels LEVELS DICTIONARY.DCT OUTPUT.LVL: writes the word levels file of a dictionary, one
-// level for each of its words in stored order, from a levels list (see LevelList.h).
+// level for each of its words in stored order, from a levels list (see LevelList.h). Exit code 0
+// when it was written, 1 when a file could not be read or written, 2 for a wrong command line or
+// a missing input.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/NearMissGraph.h"
@@ -13,21 +15,27 @@
 
 namespace {
 
-constexpr TToolInfo Tool{"dctlevels", ""};
+constexpr TToolInfo Tool{"dctlevels",
+                         "usage: dctlevels LEVELS DICTIONARY.DCT OUTPUT.LVL\n"
+                         "  writes the word levels file of a dictionary (how common each of its\n"
+                         "  words is, for the near-miss suggestions)\n"
+                         "  LEVELS: one word a line, a tab, and its level (10 = most common)\n"
+                         "  -h, --help  this text\n"
+                         "  --version   the program's version\n"};
 
 } // namespace
 
 int WriteLevels(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: dctlevels LEVELS DICTIONARY.DCT OUTPUT.LVL\n"
-                     "  LEVELS: one word a line, a tab, and its level (10 = most common)\n";
-        return 2;
-    }
-    for (int i = 1; i < argc; ++i)
-        NameAsWritten(argv[i]);
+    const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 3);
+    if (arguments.ExitNow)
+        return *arguments.ExitNow;
+    const std::string& levelsFile = arguments.Files[0];
+    const std::string& dictionaryFile = arguments.Files[1];
+    if (!RequireReadableFile(Tool, levelsFile) || !RequireReadableFile(Tool, dictionaryFile))
+        return ecWrongUsage;
     try {
-        const TLevelList list = ReadLevelList(ReadFileBytes(argv[1]));
-        TDCTFile dictionary(argv[2]);
+        const TLevelList list = ReadLevelList(ReadFileBytes(levelsFile));
+        TDCTFile dictionary(dictionaryFile);
         const TNearMissGraph graph(dictionary);
         std::vector<std::uint8_t> levels;
         std::int64_t missing = 0;
@@ -37,7 +45,7 @@ int WriteLevels(int argc, char** argv) {
             levels.push_back(found == list.Levels.end() ? UnknownLevel : found->second);
         });
         const std::string bytes = TWordLevels::Write(graph.Identity(), levels);
-        SaveFileAtomically(argv[3], bytes);
+        SaveFileAtomically(arguments.Files[2], bytes);
         std::cout << "lines:              " << list.Lines << " (" << list.Skipped
                   << " not storable)\n"
                   << "dictionary words:   " << levels.size() << "\n"
@@ -45,15 +53,15 @@ int WriteLevels(int argc, char** argv) {
                   << "\n"
                   << "bytes:              " << bytes.size() << "\n";
     } catch (const EConvertError& e) {
-        std::cerr << "dctlevels: " << argv[1] << ": " << e.Message() << "\n";
-        return 1;
+        ReportError(Tool, levelsFile + ": " + e.Message());
+        return ecFailed;
     } catch (const Exception& e) {
-        std::cerr << "dctlevels: " << e.Message() << "\n";
-        return 1;
+        ReportError(Tool, e.Message());
+        return ecFailed;
     }
-    return 0;
+    return ecSuccess;
 }
 
 int main(int argc, char** argv) {
-    return RunProgram(Tool, 1, [&] { return WriteLevels(argc, argv); });
+    return RunProgram(Tool, ecFailed, [&] { return WriteLevels(argc, argv); });
 }

@@ -1,12 +1,13 @@
 // dfmconv [-f] [-o OUT] FILE...: converts each binary form file to its text form (FILE.TXT beside
 // it) and each text form back to a binary form file (FILE.DFM), or writes the one FILE's
 // conversion to OUT. A text form converted over an existing binary form keeps that form's
-// encodings wherever the text is unchanged, so a form converted to text and back is the same
-// file. FILE and OUT are taken as written; a target named after its FILE is the file of that
-// name in any letter case, as the walker's text forms are. A target newer than its source is left
-// alone unless -f is given (it may hold edits the source lacks). A file that does not convert
-// leaves its target as it was; the reader's message says where the file is damaged. Exit code 0
-// when every file converted, 1 when one did not, 2 for a wrong command line.
+// encodings wherever the text is unchanged, and a binary form converted over an existing text form
+// that text's layout wherever the values are unchanged, so a form converted to the other kind and
+// back is the same file. FILE and OUT are taken as written; a target named after its FILE is the
+// file of that name in any letter case, as the walker's text forms are. A target newer than its
+// source is left alone unless -f is given (it may hold edits the source lacks). A file that does
+// not convert leaves its target as it was; the reader's message says where the file is damaged.
+// Exit code 0 when every file converted, 1 when one did not, 2 for a wrong command line.
 
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
@@ -27,12 +28,11 @@ namespace fs = std::filesystem;
 
 constexpr TToolInfo Tool{"dfmconv", ""};
 
-constexpr const char* Version = "dfmconv 1.0";
-
 void Usage(std::ostream& out) {
     out << "usage: dfmconv [-f] [-o OUT] FILE...\n"
-           "  converts binary forms to text (.TXT) and text forms to binary (.DFM); a text form\n"
-           "  converted over an existing binary form keeps that form's encodings\n"
+           "  converts binary forms to text (.TXT) and text forms to binary (.DFM); converted\n"
+           "  over an existing form of the other kind, a form keeps that form's encodings or\n"
+           "  layout wherever its values are unchanged\n"
            "  -o OUT      write the conversion of the one FILE to OUT\n"
            "  -f          also overwrite a target that is newer than its source\n"
            "  --max-file-size SIZE  the largest file read, in bytes or with K, M or G (64M)\n"
@@ -63,16 +63,18 @@ bool IsNewer(const std::string& target, const std::string& source) {
     return !error && targetTime > sourceTime;
 }
 
-// The conversion of a text form: over the target when that is a binary form already (a pipe or
-// a device named as the target holds none).
-std::string TextToBinary(const std::string& text, const std::string& target) {
-    if (FileTypeOf(target) != ftRegular)
-        return FormTextToResource(text);
-    const std::string old = ReadFileBytes(target);
+// The conversion, over the target when that is a form of the other kind already: a text form
+// keeps the encodings of its binary form, a binary form the layout of its text form. A pipe or a
+// device named as the target holds no form.
+std::string ConvertOver(const std::string& bytes, bool toText, const std::string& target) {
+    const std::string old = FileTypeOf(target) == ftRegular ? ReadFileBytes(target) : std::string();
     const TFormFileKind kind = FormFileKindOf(old);
+    if (toText)
+        return kind == TFormFileKind::fkText ? FormResourceToTextOver(bytes, old)
+                                             : FormResourceToText(bytes);
     if (kind == TFormFileKind::fkResource || kind == TFormFileKind::fkStream)
-        return FormTextOver(text, old);
-    return FormTextToResource(text);
+        return FormTextOver(bytes, old);
+    return FormTextToResource(bytes);
 }
 
 // Converts one file; false (with the reason on stderr) when it did not.
@@ -97,8 +99,7 @@ bool Convert(const std::string& source, const Options& options) {
         if (!options.Force && IsNewer(target, sourcePath))
             throw EParserError("the target " + target +
                                " is newer and may hold changes of its own; -f overwrites it");
-        const std::string converted =
-            toText ? FormResourceToText(bytes) : TextToBinary(bytes, target);
+        const std::string converted = ConvertOver(bytes, toText, target);
         SaveFileAtomically(target, converted);
         std::cout << source << " -> " << target << (toText ? " (text form)\n" : " (binary form)\n");
         return true;
@@ -168,7 +169,7 @@ int ConvertForms(int argc, char** argv) {
         return 0;
     }
     if (options->Version) {
-        std::cout << Version << "\n";
+        PrintVersion("dfmconv");
         return 0;
     }
     bool allConverted = true;

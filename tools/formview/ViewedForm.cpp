@@ -1,5 +1,7 @@
 #include "ViewedForm.h"
 
+#include "ViewerControls.h"
+
 #include "adapters/AdapterClasses.h"
 #include "dialogs/DialogClasses.h"
 #include "engine/EngineClasses.h"
@@ -16,6 +18,7 @@
 #include "platform/resources/FormLoader.h"
 #include "platform/resources/Resources.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -69,6 +72,12 @@ void Collect(const TWinControl& container, std::vector<const TControl*>& control
     }
 }
 
+// Adds `name` to `names` unless it is there already.
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
+}
+
 } // namespace
 
 void RegisterViewableForms() {
@@ -76,12 +85,14 @@ void RegisterViewableForms() {
     RegisterSpellDialogClasses();
     RegisterEngineClasses();
     RegisterAdapterClasses();
+    RegisterViewerClasses();
 }
 
 TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
     std::string source = fileName;
     std::string text;
-    if (!FileExists(fileName)) {
+    const bool embedded = !FileExists(fileName);
+    if (embedded) {
         const TResource* resource = FindResourceOfClass(fileName);
         if (!resource)
             throw EFOpenError(fileName +
@@ -98,9 +109,16 @@ TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
     }
     text = WithoutEvents(text);
     FClassName = ReadTextForm(text)->ClassName;
-    LoadFormFromText(*this, source, text);
+    const TLenientLoad lenient{
+        [this](TComponent* owner, const FormObject& object) -> TComponent* {
+            AddOnce(FStandIns, object.ClassName);
+            return CreateComponent<TStandInControl>(owner, object.ClassName);
+        },
+        [this](const TComponent&, const std::string& property) { AddOnce(FPassedOver, property); }};
+    LoadFormFromText(*this, source, text, embedded ? nullptr : &lenient);
     if (Visible())
         Hide();
+    MakeRoomForTheMenu();
 
     std::vector<const TControl*> controls;
     Collect(*this, controls);
@@ -116,6 +134,21 @@ TViewedForm::TViewedForm(const std::string& fileName) : TForm(nullptr) {
                        0);
         };
     }
+}
+
+void TViewedForm::MakeRoomForTheMenu() {
+    TMainMenu* menu = nullptr;
+    for (int i = 0; i < ControlCount() && !menu; ++i)
+        menu = dynamic_cast<TMainMenu*>(Controls(i));
+    if (!menu)
+        return;
+    // The form's client area started below the menu, so the controls placed in it move down.
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* control = Controls(i);
+        if (control != menu && control->Align() == alNone)
+            control->SetTop(control->Top() + TMainMenu::BarHeight);
+    }
+    SetClientHeight(ClientRect().Height() + TMainMenu::BarHeight);
 }
 
 std::string TViewedForm::Report() const {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* Version = "spellpad 1.0";
-
 constexpr TToolInfo Tool{"spellpad", ""};
 
 void Usage(std::ostream& out) {
@@ -44,7 +42,7 @@ int EditFile(int argc, char** argv) {
             return 0;
         }
         if (argument == "--version") {
-            std::cout << Version << "\n";
+            PrintVersion("spellpad");
             return 0;
         }
         if ((argument.size() > 1 && argument[0] == '-') || file) {
