@@ -2,9 +2,13 @@
 
 #include "tools/morvanel/LineWords.h"
 
+#include <algorithm>
+#include <cstring>
 #include <istream>
 
 namespace {
+
+constexpr std::size_t BufferBytes = 2 * TLinePieces::PieceBytes;
 
 // Where to cut a full piece of a line that goes on: after its last character that ends a word,
 // else before the last character that starts one, else at its end.
@@ -24,41 +28,57 @@ std::size_t CutOf(std::string_view data) {
 } // namespace
 
 TLinePieces::TLinePieces(std::istream& in)
-    : FIn(in), FBuffer(std::make_unique_for_overwrite<char[]>(PieceBytes + 1)) {}
+    : FIn(in), FBuffer(std::make_unique_for_overwrite<char[]>(BufferBytes)) {}
 
 bool TLinePieces::Next(TPiece& piece) {
-    FData.erase(0, FHandedOut);
-    FHandedOut = 0;
-    if (FEnded)
-        return false;
-    const std::size_t room = PieceBytes - FData.size();
-    FIn.getline(FBuffer.get(), static_cast<std::streamsize>(room + 1));
-    auto got = static_cast<std::size_t>(FIn.gcount());
-    bool lineEnds = true;
-    if (FIn.fail() && !FIn.eof() && !FIn.bad()) {
-        // The piece is full and the line goes on.
-        FIn.clear();
-        lineEnds = false;
-    } else if (FIn.eof() || FIn.bad()) {
-        FEnded = true;
-        if (got == 0 && FData.empty() && !FInLine)
-            return false;
-    } else {
-        --got; // the line end
+    for (;;) {
+        const std::size_t pending = FEnd - FBegin;
+        const char* start = FBuffer.get() + FBegin;
+        // A line end further on than a piece takes is left for a later piece, so that the pieces
+        // are the same however the stream comes in.
+        if (const void* end = std::memchr(start, '\n', std::min(pending, PieceBytes))) {
+            const auto size = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+            HandOut(piece, size, size + 1, true);
+            return true;
+        }
+        if (pending >= PieceBytes) {
+            const std::size_t cut = CutOf({start, PieceBytes});
+            HandOut(piece, cut, cut, false);
+            return true;
+        }
+        if (FEnded) {
+            if (pending == 0 && !FInLine)
+                return false;
+            HandOut(piece, pending, pending, true);
+            return true;
+        }
+        ReadMore();
     }
-    std::string_view data(FBuffer.get(), got);
-    if (!FData.empty()) {
-        FData.append(data);
-        data = FData;
+}
+
+void TLinePieces::ReadMore() {
+    std::memmove(FBuffer.get(), FBuffer.get() + FBegin, FEnd - FBegin);
+    FEnd -= FBegin;
+    FBegin = 0;
+    char* room = FBuffer.get() + FEnd;
+    std::streamsize got = FIn.readsome(room, static_cast<std::streamsize>(BufferBytes - FEnd));
+    if (got == 0) {
+        // Nothing there yet: wait for a character, and take the rest that came with it next time.
+        const int c = FIn.get();
+        if (c == std::char_traits<char>::eof()) {
+            FEnded = true;
+            return;
+        }
+        *room = static_cast<char>(c);
+        got = 1;
     }
-    const std::size_t cut = lineEnds ? data.size() : CutOf(data);
-    piece.Text = data.substr(0, cut);
+    FEnd += static_cast<std::size_t>(got);
+}
+
+void TLinePieces::HandOut(TPiece& piece, std::size_t size, std::size_t consumed, bool last) {
+    piece.Text = std::string_view(FBuffer.get() + FBegin, size);
     piece.First = !FInLine;
-    piece.Last = lineEnds;
-    FInLine = !lineEnds;
-    if (data.data() == FData.data())
-        FHandedOut = cut;
-    else
-        FData.assign(data.substr(cut));
-    return true;
+    piece.Last = last;
+    FInLine = !last;
+    FBegin += consumed;
 }
