@@ -39,7 +39,10 @@ bool MatchesGlob(const std::string& name, const std::vector<std::string>& globs)
 // or a link to none that has a source's name (a repository may hold any of them) is reported,
 // never read nor left out in silence.
 TCheckTarget Readable(TCheckTarget target) {
-    if (const std::optional<std::string> refusal = ReadRefusal(target.File))
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(target.File, error)) && !fs::exists(target.File, error))
+        target.Problem = "it is a symbolic link to no file";
+    else if (const std::optional<std::string> refusal = ReadRefusal(target.File))
         target.Problem = *refusal;
     return target;
 }
@@ -186,7 +189,7 @@ std::vector<TCheckTarget> TargetsOfPaths(const std::vector<std::string>& paths,
         std::error_code error;
         if (fs::is_directory(path, error)) {
             walk.Walk(fs::path(path).lexically_normal());
-        } else if (fs::exists(path, error)) {
+        } else if (fs::exists(path, error) || fs::is_symlink(fs::symlink_status(path, error))) {
             targets.push_back(Readable({path, IsFormFileName(path), ""}));
         } else {
             targets.push_back({path, IsFormFileName(path), "no such file or folder"});

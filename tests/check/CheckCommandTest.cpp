@@ -281,16 +281,19 @@ TEST_F(CheckCommandTest, WhatIsNoFileToReadIsAnErrorAndTheOtherFilesAreChecked) 
     FFixture.Folder.Write("tree/odd/folder.pas/inner.pas", "{ teh }\n");
     ASSERT_EQ(mkfifo((odd + "/pipe.pas").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", odd + "/zero.pas");
+    fs::create_symlink("gone.pas", odd + "/dangling.pas");
     FFixture.Folder.Write("tree/odd/big.pas", "");
     fs::resize_file(odd + "/big.pas", (std::uintmax_t(64) << 20) + 1);
     const std::vector<std::string> errors = {
         "tyrsel check: odd/big.pas: it is larger than the limit of 64 MiB",
+        "tyrsel check: odd/dangling.pas: it is a symbolic link to no file",
         "tyrsel check: odd/pipe.pas: it is a named pipe (FIFO), not a file",
         "tyrsel check: odd/zero.pas: it is a device, not a file"};
     const std::vector<std::string> found = {"odd/folder.pas/inner.pas:1:3: \"teh\" in a comment",
                                             "odd/good.pas:1:7: \"wrold\" in a string"};
     for (const char* arguments :
-         {"odd", "odd/big.pas odd/folder.pas odd/good.pas odd/pipe.pas odd/zero.pas"}) {
+         {"odd", "odd/big.pas odd/dangling.pas odd/folder.pas odd/good.pas odd/pipe.pas "
+                 "odd/zero.pas"}) {
         SCOPED_TRACE(arguments);
         const TProgramRun run =
             Check(std::string("--strings --comments --suggestions 0 ") + arguments);
