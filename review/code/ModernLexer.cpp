@@ -2,9 +2,9 @@
 
 #include "platform/CharCase.h"
 #include "platform/CharSet.h"
+#include "review/PackedWords.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -14,33 +14,7 @@ constexpr TCharSet IdentChars = IdentStart + DigitChars;
 constexpr TCharSet HexDigits = DigitChars + TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
 constexpr TCharSet Blanks = TCharSet::Of(" \t\f\v\r");
 
-// A reserved word of up to 16 letters packed into two integers (zero-padded), so that looking one
-// up is a binary search over integer pairs rather than over strings: every identifier is looked
-// up.
-using TWordKey = std::array<std::uint64_t, 2>;
-
-constexpr std::size_t LongestReservedWord = [] {
-    std::size_t longest = 0;
-    for (std::string_view word : ModernReservedWords)
-        longest = std::max(longest, word.size());
-    return longest;
-}();
-static_assert(LongestReservedWord <= sizeof(TWordKey));
-
-constexpr TWordKey KeyOf(std::array<char, sizeof(TWordKey)> letters) {
-    return std::bit_cast<TWordKey>(letters);
-}
-
-constexpr auto ReservedWordKeys = [] {
-    std::array<TWordKey, ModernReservedWords.size()> keys{};
-    for (std::size_t k = 0; k < ModernReservedWords.size(); ++k) {
-        std::array<char, sizeof(TWordKey)> letters{};
-        std::copy(ModernReservedWords[k].begin(), ModernReservedWords[k].end(), letters.begin());
-        keys[k] = KeyOf(letters);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}();
+constexpr TPackedWords ReservedWordSet(ModernReservedWords);
 
 // The directives that turn the nesting of comments on or off, lower-cased, without the brace.
 bool NestsAfter(std::string_view directive, bool nested) {
@@ -236,12 +210,7 @@ private:
 } // namespace
 
 bool IsModernReservedWord(std::string_view word) {
-    if (word.size() > LongestReservedWord)
-        return false;
-    std::array<char, sizeof(TWordKey)> letters{};
-    for (std::size_t i = 0; i < word.size(); ++i)
-        letters[i] = LowCase(word[i]);
-    return std::binary_search(ReservedWordKeys.begin(), ReservedWordKeys.end(), KeyOf(letters));
+    return ReservedWordSet.Contains(word);
 }
 
 std::string LexModernLine(std::string_view line, TModernLexState& state) {

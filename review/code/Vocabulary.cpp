@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string Lowered(std::string_view word) {
-    std::string lowered(word);
-    for (char& c : lowered)
-        c = LowCase(c);
-    return lowered;
-}
-
 bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -32,14 +25,14 @@ TVocabulary::TVocabulary(const std::vector<std::string>& words) {
     FWords.reserve(words.size());
     for (const std::string& word : words)
         if (!word.empty())
-            FWords.push_back(Lowered(word));
+            FWords.push_back(LowerCase(word));
     SortUnique(FWords);
 }
 
 void TVocabulary::Add(std::string_view word) {
     if (word.empty())
         return;
-    std::string lowered = Lowered(word);
+    std::string lowered = LowerCase(word);
     const auto at = std::lower_bound(FWords.begin(), FWords.end(), lowered);
     if (at == FWords.end() || *at != lowered)
         FWords.insert(at, std::move(lowered));
@@ -84,7 +77,7 @@ bool TVocabulary::Contains(std::string_view word) const {
     // Folded into a local buffer: this runs for every word the rules judge.
     constexpr std::size_t longest = 64;
     if (word.size() > longest)
-        return std::binary_search(FWords.begin(), FWords.end(), Lowered(word));
+        return std::binary_search(FWords.begin(), FWords.end(), LowerCase(word));
     char buffer[longest];
     for (std::size_t i = 0; i < word.size(); ++i)
         buffer[i] = LowCase(word[i]);
@@ -143,10 +136,10 @@ TVocabulary IdentifiersOf(std::string_view text) {
             std::string_view identifier = line.substr(at, end - at);
             if (identifier.starts_with('&'))
                 identifier.remove_prefix(1);
-            words.insert(Lowered(identifier));
+            words.insert(LowerCase(identifier));
             for (const TSpan part : TokenParts(identifier))
                 if (part.Size() >= 2)
-                    words.insert(Lowered(identifier.substr(part.Start, part.Size())));
+                    words.insert(LowerCase(identifier.substr(part.Start, part.Size())));
             at = end;
         }
     }
