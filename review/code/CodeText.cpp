@@ -100,6 +100,6 @@ const TInlineMarkers& TCodeText::Markers() const {
     return FImpl->Markers;
 }
 
-TWordFinding TCodeText::Stored(TWordFinding finding) const {
+TWordFinding TCodeText::Stored(const TWordFinding& finding) const {
     return FImpl->Joined->Stored(finding);
 }

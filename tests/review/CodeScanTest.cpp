@@ -23,7 +23,7 @@ protected:
     }
 
     // "line:column word/part" of each finding, with "!" after a likely misspelling.
-    std::vector<std::string> Found(const std::string& text, TCodeRules rules = {},
+    std::vector<std::string> Found(const std::string& text, const TCodeRules& rules = {},
                                    const TVocabulary* project = nullptr,
                                    TTextKind kind = TTextKind::PascalSource) {
         TCodeScan scan(*FDictionary, rules, {project, FShipped.get()});
