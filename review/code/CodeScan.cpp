@@ -18,12 +18,13 @@
 
 namespace {
 
-// A contraction's apostrophe as a string holds it (doubled) or a comment does.
+// A contraction's apostrophe as a string holds it (doubled, or as a ContentQuote in a multi-line
+// string) or a comment does.
 std::string Undoubled(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
+        out += text[i] == ContentQuote ? '\'' : text[i];
         if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'')
             ++i;
     }
@@ -175,12 +176,18 @@ struct TCodeScan::TImpl {
                 ++at;
                 continue;
             }
+            // A contraction is one word: isn't, isn''t in a string.
             std::size_t end = at;
-            while (end < region.size() && IsAsciiLetter(region[end]))
-                ++end;
+            while (end < region.size() &&
+                   (IsAsciiLetter(region[end]) ||
+                    ((region[end] == '\'' || region[end] == ContentQuote) &&
+                     end + 1 < region.size() && IsAsciiLetter(region[end + 1])) ||
+                    (region.substr(end).starts_with("''") && end + 2 < region.size() &&
+                     IsAsciiLetter(region[end + 2]))))
+                end += region.substr(end).starts_with("''") ? 2 : 1;
             if (end - at >= ProseWordLength) {
                 ++count.Words;
-                count.Unknown += !IsKnown(region.substr(at, end - at), text);
+                count.Unknown += !IsKnown(Undoubled(region.substr(at, end - at)), text);
             }
             at = end;
         }

@@ -7,6 +7,9 @@
 #include "review/code/CodeScan.h"
 #include "review/code/InlineMarkers.h"
 #include "review/code/ModernLexer.h"
+#include "review/code/TokenRules.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <optional>
@@ -66,7 +69,19 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
             return !multiLine[line] && kinds[line][column] == skString;
         });
     }
-    const std::vector<std::string>& joined = impl.Joined->Lines();
+    // The quotes inside a multi-line string are text: they open and close nothing.
+    std::vector<std::string> joined = impl.Joined->Lines();
+    for (std::size_t line = 0; line < before.size(); ++line) {
+        if (before[line].Open != TModernLexState::MultiLineString)
+            continue;
+        std::string& content = joined[line];
+        const std::size_t first = content.find_first_not_of(" \t");
+        const bool closing = first != std::string::npos &&
+                             content.compare(first, before[line].Quotes,
+                                             std::string(before[line].Quotes, '\'')) == 0;
+        if (!closing)
+            std::replace(content.begin(), content.end(), '\'', ContentQuote);
+    }
     TModernLexState state;
     for (std::size_t line = 0; line < joined.size(); ++line) {
         if (line < kinds.size() && state == before[line] && joined[line] == lines[line]) {
@@ -78,8 +93,12 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
         }
         impl.Syntax->Append(NodeOf(LexModernLine(joined[line], state)));
     }
-    impl.Editor.SetText(impl.Joined->Text());
+    std::string scanned;
+    for (std::size_t line = 0; line < joined.size(); ++line)
+        scanned += (line ? "\r\n" : "") + joined[line];
+    impl.Editor.SetText(scanned);
     impl.State.Syntax = impl.Syntax.get();
+    impl.State.WordChars.Include(ContentQuote);
 }
 
 TCodeText::~TCodeText() = default;

@@ -142,7 +142,7 @@ bool IsCapitals(std::string_view token) {
 }
 
 bool IsApostrophe(std::string_view token, std::size_t at) {
-    return token[at] == '\'';
+    return token[at] == '\'' || token[at] == ContentQuote;
 }
 
 } // namespace

@@ -80,6 +80,14 @@ TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
     EXPECT_EQ(Found("s := 'It wasnn''t here';\n"), std::vector<std::string>{"1:10 wasnn't!"});
 }
 
+TEST_F(CodeScan, ReadsAMultiLineStringWhole) {
+    EXPECT_EQ(Found("const S = '''\n"
+                    "  it's the mesage, isn't it\n"
+                    "  ''';\n"
+                    "T = 'a mesage';\n"),
+              (std::vector<std::string>{"2:12 mesage!", "4:8 mesage!"}));
+}
+
 TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
     const std::string text = "// the TDirItemz holds a frobnicator\n";
     EXPECT_EQ(Found(text), (std::vector<std::string>{"1:8 TDirItemz/Itemz!", "1:26 frobnicator"}));
