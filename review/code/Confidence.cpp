@@ -36,7 +36,7 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
 
 bool TConfidenceJudge::IsStrongSlip(std::string_view word) {
     return LettersOf(word) >= LikelyMinLength && Of(word) == TConfidence::LikelyMisspelling &&
-           NearestOf(word)->Level <= StrongMaxLevel;
+           NearestOf(word)->Edits <= 1 && NearestOf(word)->Level <= StrongMaxLevel;
 }
 
 bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
