@@ -194,6 +194,18 @@ struct TCodeScan::TImpl {
         return count;
     }
 
+    // What the rules make of a string's or comment's text on a line, for every word in it.
+    struct TRegionFacts {
+        // Code, commented out or written into a string: no word of it is checked.
+        bool Code = false;
+        bool NamesAuthors = false;
+        // A string of one token, a name or a key.
+        bool OneToken = false;
+        TWordCount Words;
+    };
+    TRegionFacts FactsOf(std::string_view line, std::string_view kinds, TSpan region,
+                         TBufferMode mode, const TCodeText& text);
+
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
         for (const std::regex& pattern : Ignore) {
             for (auto match = std::cregex_iterator(line.data(), line.data() + line.size(), pattern);
@@ -291,6 +303,25 @@ std::string_view CommentBody(std::string_view text) {
 
 } // namespace
 
+TCodeScan::TImpl::TRegionFacts TCodeScan::TImpl::FactsOf(std::string_view line,
+                                                         std::string_view kinds, TSpan region,
+                                                         TBufferMode mode, const TCodeText& text) {
+    const std::string_view regionText = line.substr(region.Start, region.Size());
+    const bool source = text.Kind() == TTextKind::PascalSource;
+    TRegionFacts facts;
+    facts.OneToken = mode == bmStrings && IsOneTokenString(regionText) &&
+                     (source || !IsFormMessage(line, region.Start));
+    facts.Code = mode == bmComments
+                     ? IsCommentedOutCode(CommentBody(regionText))
+                     : IsDirectiveText(regionText) || IsCommentedOutCode(StringBody(regionText)) ||
+                           (facts.OneToken && source &&
+                            (InTableOfNames(line, kinds, region) || NamesCode(line, region)));
+    // The line's code tells too: P.Author := 'Joost van der Sluis'.
+    facts.NamesAuthors = IsAuthorLine(line);
+    facts.Words = CountWords(regionText, text);
+    return facts;
+}
+
 TCodeScan::TCodeScan(TDictionary& dictionary, const TCodeRules& rules,
                      TCodeVocabularies vocabularies)
     : FImpl(std::make_unique<TImpl>(dictionary, rules, vocabularies)) {}
@@ -321,15 +352,12 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         return impl.Dictionary.IsKnownWord(word);
     });
     // The token judged last, which the words after it inside it need not be judged again for;
-    // and the comment judged code or prose last.
+    // and the string or comment whose facts were found last.
     std::int32_t tokenParagraph = 0;
     TSpan lastToken;
     std::int32_t regionParagraph = 0;
     TSpan lastRegion;
-    bool regionIsCode = false;
-    bool regionNamesAuthors = false;
-    TImpl::TWordCount regionWords;
-    bool regionIsOneToken = false;
+    TImpl::TRegionFacts facts;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -348,21 +376,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (paragraph != regionParagraph || !(region == lastRegion)) {
             regionParagraph = paragraph;
             lastRegion = region;
-            const std::string_view regionText = line.substr(region.Start, region.Size());
-            regionIsOneToken =
-                mode == bmStrings && IsOneTokenString(regionText) &&
-                (text.Kind() == TTextKind::PascalSource || !IsFormMessage(line, region.Start));
-            regionIsCode =
-                mode == bmComments
-                    ? IsCommentedOutCode(CommentBody(regionText))
-                    : IsDirectiveText(regionText) || IsCommentedOutCode(StringBody(regionText)) ||
-                          (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
-                           (InTableOfNames(line, kinds, region) || NamesCode(line, region)));
-            // The line's code tells too: P.Author := 'Joost van der Sluis'.
-            regionNamesAuthors = IsAuthorLine(line);
-            regionWords = impl.CountWords(regionText, text);
+            facts = impl.FactsOf(line, kinds, region, mode, text);
         }
-        if (regionIsCode || regionWords.Foreign())
+        if (facts.Code || facts.Words.Foreign())
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -402,26 +418,22 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                 break;
             }
         }
-        if (!wrong || impl.IgnoredByPattern(line, token))
+        if (!wrong || impl.IgnoredByPattern(line, token) || impl.IsPluralOfAWord(*wrong, text) ||
+            (IsCapitalised(whole) && facts.NamesAuthors))
             return;
         // Where a token is more likely a name or a code than a word (a capitalised word inside a
-        // sentence or on a line of authors, a word in capitals, a string of one token, two words
-        // run together), only a likely misspelling is reported.
-        if (IsCapitalised(whole) && regionNamesAuthors)
-            return;
-
-        if (impl.IsPluralOfAWord(*wrong, text))
-            return;
+        // sentence, any word on a line of authors, a word in capitals, a string of one token, two
+        // words run together), only a slip of a common word is reported.
         const bool name =
             IsCapitalised(whole) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
-        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken ||
-                          regionNamesAuthors;
+        const bool weak = name || compound || rule == TTokenRule::Capitals || facts.OneToken ||
+                          facts.NamesAuthors;
         const std::string oem = AnsiToOem(*wrong);
         const TConfidence confidence = impl.Confidence.Of(oem);
         // A short word is as often a code as a word: only a likely misspelling in prose is one.
         if (wrong->size() < ShortWordLength) {
-            if (!regionWords.Prose() || regionIsOneToken ||
+            if (!facts.Words.Prose() || facts.OneToken ||
                 confidence != TConfidence::LikelyMisspelling)
                 return;
         } else if (weak && !impl.Confidence.IsStrongSlip(oem)) {
@@ -440,15 +452,15 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         found(text.Stored(finding));
     };
 
-    TUnknownWordScan::TStretchEnd end;
     for (std::int32_t from = first;;) {
         std::int32_t stoppedAt = 0;
-        end = scan.Scan(from, last, inRegion, [&](const TUnknownWord& word) {
-            if (word.TooLong)
-                stoppedAt = word.Paragraph;
-            else
-                judge(word);
-        });
+        const TUnknownWordScan::TStretchEnd end =
+            scan.Scan(from, last, inRegion, [&](const TUnknownWord& word) {
+                if (word.TooLong)
+                    stoppedAt = word.Paragraph;
+                else
+                    judge(word);
+            });
         // A run too long for a word is no word, and the scan goes on after its line.
         if (!end.Stopped)
             return end;
