@@ -80,6 +80,9 @@ public:
     // search is kept with the manager, so the graphs it builds from the files are built once.
     // A damaged file raises TEDictionaryCorrupt, a failed read EInOutError.
     std::unique_ptr<TStringList> GetNearMisses(std::string_view word, int count);
+    // The near-miss search the manager keeps (made when first asked for), for what else the
+    // ranking tells of a word (TNearMisses::Nearest).
+    TNearMisses& NearMissSearch();
     // The words of the first dictionary file that begin with `word` and are longer than it, in
     // stored order; never deeper than MaxWordLength letters nor past MaxSearchVisits nodes, even
     // in a damaged file.

@@ -72,10 +72,14 @@ std::unique_ptr<TStringList> TDictionary::GetSuggestions(std::string_view word, 
     return result;
 }
 
-std::unique_ptr<TStringList> TDictionary::GetNearMisses(std::string_view word, int count) {
+TNearMisses& TDictionary::NearMissSearch() {
     if (!FNearMisses)
         FNearMisses = std::make_unique<TNearMisses>(*this);
-    return FNearMisses->GetSuggestions(word, count);
+    return *FNearMisses;
+}
+
+std::unique_ptr<TStringList> TDictionary::GetNearMisses(std::string_view word, int count) {
+    return NearMissSearch().GetSuggestions(word, count);
 }
 
 std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, int count) {

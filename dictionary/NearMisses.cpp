@@ -203,24 +203,22 @@ TNearMisses::TSpelledParts TNearMisses::SpelledParts(std::string_view word) cons
     return parts;
 }
 
-std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
-    const std::string_view shown = Cut(word);
-    auto result = std::make_unique<TStringList>();
+TNearMissTarget TNearMisses::TargetOf(std::string_view shown) {
     TNearMissTarget target;
     target.Word = LowerCase(AnsiToOem(shown));
-    if (target.Word.empty() || count <= 0)
-        return result;
-    const std::string whole = target.Word;
+    if (target.Word.empty())
+        return target;
     if (target.Word.size() > 2 && std::string_view(target.Word).ends_with("'s")) {
         target.Word.resize(target.Word.size() - 2);
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
     target.Capitalised = UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
-    SyncSources();
+    return target;
+}
 
-    TNearMissRanking ranking(target, static_cast<std::size_t>(count),
-                             FDictionary.ExclusionWords.get());
+void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ranking) {
+    SyncSources();
     for (const auto& source : FSources)
         SearchSource<NearEdits>(*source, target, ranking);
     if (FDictionary.UserWords.Count() > 0) {
@@ -231,6 +229,32 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
                 ranking.Offer(lowered, rows.Cost(lowered.size()), {UserWordLevel, false});
         }
     }
+}
+
+std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word) {
+    const TNearMissTarget target = TargetOf(Cut(word));
+    if (target.Word.empty())
+        return std::nullopt;
+    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get());
+    OfferNear(target, ranking);
+    if (ranking.Entries().empty())
+        return std::nullopt;
+    const TRankedCandidates::TEntry& best = ranking.Entries().front();
+    TEditRows<NearEdits> rows(target.Word);
+    return TNearestWord{best.Word, rows.DistanceTo(best.Word), best.Level};
+}
+
+std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
+    const std::string_view shown = Cut(word);
+    auto result = std::make_unique<TStringList>();
+    TNearMissTarget target = TargetOf(shown);
+    if (target.Word.empty() || count <= 0)
+        return result;
+    const std::string whole = target.Word + target.Suffix;
+
+    TNearMissRanking ranking(target, static_cast<std::size_t>(count),
+                             FDictionary.ExclusionWords.get());
+    OfferNear(target, ranking);
 
     const bool nothingNear = ranking.Entries().empty();
     if (nothingNear && target.Word.size() >= FarWordLength)

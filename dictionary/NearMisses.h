@@ -24,6 +24,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMissGraph.h"
+#include "dictionary/NearMissRanking.h"
 #include "dictionary/WordLevels.h"
 
 #include <cstdint>
@@ -47,6 +48,17 @@ public:
     // raises TEDictionaryCorrupt, a failed read EInOutError.
     std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
 
+    // The best candidate within two edits of `word` (OEM or ANSI alike for ASCII; any case), as
+    // the ranking puts it first, with its edits and level; none when no word is that near. For
+    // telling a likely misspelling from a word that is only unknown: no split pair, no word
+    // further off. Raises as GetSuggestions does.
+    struct TNearestWord {
+        std::string Word;
+        int Edits = 0;
+        int Level = 0;
+    };
+    std::optional<TNearestWord> Nearest(std::string_view word);
+
     // Why the levels file of an open dictionary file was not used ("" when it was); for files
     // not searched yet, empty.
     std::string LevelsProblem(std::string_view dictionaryFileName) const;
@@ -63,6 +75,11 @@ private:
     };
 
     void SyncSources();
+    // What the ranking knows of `word`, which `shown` is as the user wrote it; an empty Word
+    // for none.
+    static TNearMissTarget TargetOf(std::string_view shown);
+    // Offers every word within two edits of the target: of the files and the user words.
+    void OfferNear(const TNearMissTarget& target, TNearMissRanking& ranking);
     TSpelledParts SpelledParts(std::string_view word) const;
 
     TDictionary& FDictionary;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const auto* node = static_cast<const TSyntaxStr*>(list.Tail);
         const std::size_t expected = line.size() < 255 ? line.size() : 255;
-        Require(node->KindCount == expected);
+        Require(static_cast<std::size_t>(node->KindCount) == expected);
         Require((node->Kinds == nullptr) == (expected == 0));
         if (node->Kinds) {
             Require(node->Kinds[expected] == '\0');

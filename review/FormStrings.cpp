@@ -17,13 +17,24 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+unsigned HexValue(char c) {
+    return IsDigit(c) ? static_cast<unsigned>(c - '0')
+                      : static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
+
 // Reads the string values of the stored lines in order, building the joined lines.
 class TJoiner {
 public:
-    TJoiner(std::span<const std::string> lines, std::vector<std::string>& joined,
+    TJoiner(std::span<const std::string> lines, const TJoinedFormText::TValueStarts& mayStart,
+            std::vector<std::string>& joined,
             std::vector<std::vector<TJoinedFormText::TStoredChars>>& places,
             std::vector<std::size_t>& joinedLineOf)
-        : FStored(lines), FJoined(joined), FPlaces(places), FJoinedLineOf(joinedLineOf) {
+        : FStored(lines), FMayStart(mayStart), FJoined(joined), FPlaces(places),
+          FJoinedLineOf(joinedLineOf) {
         FJoined.assign(lines.size(), std::string());
         FPlaces.assign(lines.size(), {});
         FJoinedLineOf.assign(lines.size(), 0);
@@ -89,8 +100,14 @@ private:
         const std::string& line = Stored();
         if (FColumn >= line.size())
             return false;
-        return line[FColumn] == '\'' ||
-               (line[FColumn] == '#' && FColumn + 1 < line.size() && IsDigit(line[FColumn + 1]));
+        const auto at = [&](std::size_t column) {
+            return column < line.size() ? line[column] : '\0';
+        };
+        const bool piece =
+            line[FColumn] == '\'' ||
+            (line[FColumn] == '#' && (IsDigit(at(FColumn + 1)) ||
+                                      (at(FColumn + 1) == '$' && IsHexDigit(at(FColumn + 2)))));
+        return piece && (!FMayStart || FMayStart(FLine, FColumn));
     }
 
     // Reads one value from FColumn on, over its pieces and the "+" between them, and writes it as
@@ -115,8 +132,13 @@ private:
         if (line[FColumn] == '#') {
             const std::size_t start = FColumn;
             unsigned code = 0;
-            for (++FColumn; FColumn < line.size() && IsDigit(line[FColumn]); ++FColumn)
-                code = std::min(code * 10 + static_cast<unsigned>(line[FColumn] - '0'), 0xFFFFu);
+            const bool hex = line[FColumn + 1] == '$';
+            if (hex)
+                ++FColumn;
+            for (++FColumn; FColumn < line.size() &&
+                            (hex ? IsHexDigit(line[FColumn]) : IsDigit(line[FColumn]));
+                 ++FColumn)
+                code = std::min(code * (hex ? 16 : 10) + HexValue(line[FColumn]), 0xFFFFu);
             AddCode(code, Here(FLine, start, FColumn - 1), text, places);
             last = Here(FLine, FColumn - 1);
             return true;
@@ -198,6 +220,7 @@ private:
     }
 
     std::span<const std::string> FStored;
+    const TJoinedFormText::TValueStarts& FMayStart;
     std::vector<std::string>& FJoined;
     std::vector<std::vector<TJoinedFormText::TStoredChars>>& FPlaces;
     std::vector<std::size_t>& FJoinedLineOf;
@@ -209,8 +232,12 @@ private:
 
 } // namespace
 
-TJoinedFormText::TJoinedFormText(std::span<const std::string> lines) {
-    TJoiner(lines, FLines, FPlaces, FJoinedLineOf).Join();
+TJoinedFormText::TJoinedFormText(std::span<const std::string> lines)
+    : TJoinedFormText(lines, nullptr) {}
+
+TJoinedFormText::TJoinedFormText(std::span<const std::string> lines,
+                                 const TValueStarts& mayStart) {
+    TJoiner(lines, mayStart, FLines, FPlaces, FJoinedLineOf).Join();
 }
 
 TJoinedFormText TJoinedFormText::OfText(std::string_view text) {

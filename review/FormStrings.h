@@ -10,14 +10,19 @@
 // string is written), a control character as a blank (it parts words as a blank does), a code
 // above 127 as its code page 1252 character, or '?' where that page has none.
 //
-// The scan of strings is lexical: a quote or a "#" followed by a digit starts a value, which goes
-// on over adjacent pieces and over "+" between pieces (blanks and line ends around it). A text
-// form has quotes and "#" nowhere else. A quote left open at a line's end ends the value there,
-// as the form reader would refuse it anyway.
+// The scan of strings is lexical: a quote or a "#" followed by a digit (or by "$" and a hex
+// digit) starts a value, which goes on over adjacent pieces and over "+" between pieces (blanks
+// and line ends around it). A text form has quotes and "#" nowhere else. A quote left open at a
+// line's end ends the value there, as the form reader would refuse it anyway.
+//
+// A Pascal source is joined the same way, its string literals and the codes beside them, where
+// its lexer says a string starts (the code-aware rules' CodeText.h): a quote in a comment starts
+// nothing.
 
 #include "review/WordFindings.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +39,10 @@ class TJoinedFormText {
 public:
     // `lines`: the text form, one code page 1252 line each, without line ends.
     explicit TJoinedFormText(std::span<const std::string> lines);
+    // Whether a piece at column `column` of line `line` (both from 0) may start a value; for a
+    // text whose quotes are not all strings.
+    using TValueStarts = std::function<bool(std::size_t line, std::size_t column)>;
+    TJoinedFormText(std::span<const std::string> lines, const TValueStarts& mayStart);
 
     // The same of a whole text, split at its line ends.
     static TJoinedFormText OfText(std::string_view text);

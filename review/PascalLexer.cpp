@@ -206,7 +206,7 @@ private:
 void LexLine(std::string_view Text, bool& InBraceComment, bool& InParenComment,
              bool& InStringLiteral, TSyntaxStr& Node) {
     Text = Text.substr(0, std::min(Text.size(), MaxLineLength));
-    Node.KindCount = static_cast<std::uint8_t>(Text.size());
+    Node.KindCount = static_cast<std::int32_t>(Text.size());
     Node.Kinds.reset();
     if (Text.empty())
         return;

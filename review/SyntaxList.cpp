@@ -92,7 +92,7 @@ void ResizeWordKinds(TSyntaxList& List, std::int32_t LineNumber, std::int32_t Co
     kinds.replace(at, static_cast<std::size_t>(OldLength), static_cast<std::size_t>(NewLength),
                   kind);
     kinds.resize(std::min<std::size_t>(kinds.size(), 255));
-    node->KindCount = static_cast<std::uint8_t>(kinds.size());
+    node->KindCount = static_cast<std::int32_t>(kinds.size());
     node->Kinds.reset();
     if (kinds.empty())
         return;

@@ -16,7 +16,7 @@ class TSyntaxStr : public TLinkedListNode {
 public:
     // KindCount kind characters and a terminating zero; null for an empty line.
     std::unique_ptr<char[]> Kinds;
-    std::uint8_t KindCount = 0;
+    std::int32_t KindCount = 0;
 };
 
 // Nodes in line order: the node at position n (from 0) belongs to line n + 1. Built by

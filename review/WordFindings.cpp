@@ -15,7 +15,9 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
             AnsiToUtf8(OemToAnsi(found.Word)),
             found.AmpPos,
             found.Paragraph,
-            found.Position + found.Length};
+            found.Position + found.Length,
+            {},
+            TConfidence::NotJudged};
 }
 
 bool ComesBefore(const TWordFinding& a, const TWordFinding& b) {

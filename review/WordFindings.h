@@ -8,6 +8,17 @@
 #include <cstdint>
 #include <string>
 
+// How sure a finding of the code-aware rules is to be a misspelling; the add-in's rules do not
+// judge it.
+enum class TConfidence : std::uint8_t {
+    NotJudged,
+    // A word no dictionary or vocabulary knows, with no common word near it.
+    UnknownWord,
+    // A common word is within a small distance (the near-miss search's), and the word is long
+    // enough for that to tell.
+    LikelyMisspelling
+};
+
 enum class TFindingKind : std::uint8_t {
     // A word the check would ask about, in a string literal or in a comment.
     String,
@@ -32,6 +43,11 @@ struct TWordFinding {
     // lines (FormStrings.h); `Length` then counts the raw word's own characters.
     std::int32_t EndLine = 0;
     std::int32_t EndColumn = 0;
+    // The part of Word that is wrong (UTF-8), as the code-aware rules find it: Word is a token
+    // (an identifier they check part by part), Part the first of its parts that no dictionary or
+    // vocabulary knows, or the whole of Word. Empty under the add-in's rules.
+    std::string Part;
+    TConfidence Confidence = TConfidence::NotJudged;
 };
 
 // What a scan in `mode` found, as a finding.

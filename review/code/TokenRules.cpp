@@ -1,0 +1,263 @@
+#include "review/code/TokenRules.h"
+
+#include "platform/CharCase.h"
+#include "platform/CharSet.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr TCharSet Upper = TCharSet::Range('A', 'Z');
+constexpr TCharSet Lower = TCharSet::Range('a', 'z');
+// Letters of the code page the scan holds words in, beyond ASCII: they are letters of no case
+// these rules tell apart.
+constexpr TCharSet OtherLetters = TCharSet::Range(128, 255);
+constexpr TCharSet Letters = Upper + Lower + OtherLetters;
+constexpr TCharSet HexLetters = TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
+constexpr TCharSet Blanks = TCharSet::Of(" \t\r\f\v");
+// What encloses a token without belonging to it.
+constexpr TCharSet Leading = TCharSet::Of("([{<\"'`*-");
+constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
+
+constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
+    "word",   "url",  "email",  "markup", "path",    "format-specifier",
+    "file-name", "digits", "hex", "date-time-pattern", "acronym"};
+
+bool Any(std::string_view token, TCharSet set) {
+    return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered)
+        c = LowCase(c);
+    return lowered;
+}
+
+bool IsUrl(std::string_view token) {
+    const std::string lowered = Lowered(token);
+    return lowered.find("://") != std::string::npos || lowered.starts_with("www.") ||
+           lowered.starts_with("mailto:");
+}
+
+bool IsEmail(std::string_view token) {
+    const std::size_t at = token.find('@');
+    return at != std::string_view::npos && at > 0 &&
+           token.find('.', at) != std::string_view::npos;
+}
+
+// HTML, CSS, SQL operators, INI and registry values: the signs of code that prose holds not.
+bool IsMarkup(std::string_view token) {
+    return Any(token, TCharSet::Of("<>=|{}^~"));
+}
+
+bool IsPath(std::string_view token) {
+    if (token.find('\\') != std::string_view::npos)
+        return true;
+    const std::size_t slash = token.find('/');
+    if (slash == std::string_view::npos)
+        return false;
+    // A slash between words (and/or) is prose; a path has more, or starts or ends with one.
+    return slash == 0 || token.back() == '/' || std::count(token.begin(), token.end(), '/') > 1 ||
+           token.find('.') != std::string_view::npos;
+}
+
+bool IsFormatSpecifier(std::string_view token) {
+    return token.find('%') != std::string_view::npos;
+}
+
+// name.ext, a domain, a qualified name of a file: a dot inside the token whose last part is a
+// short run of letters and digits.
+bool IsFileName(std::string_view token) {
+    const std::size_t dot = token.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= token.size())
+        return false;
+    const std::string_view extension = token.substr(dot + 1);
+    return extension.size() <= 4 && std::all_of(extension.begin(), extension.end(), [](char c) {
+               return Letters.Contains(c) || DigitChars.Contains(c) || c == '*';
+           });
+}
+
+bool IsHex(std::string_view token) {
+    if (token.size() < 2 || (token[0] != '$' && token[0] != '#'))
+        return false;
+    return std::all_of(token.begin() + 1, token.end(),
+                       [](char c) { return DigitChars.Contains(c) || HexLetters.Contains(c); });
+}
+
+// yyyy, dd/mm/yyyy, hh:nn:ss.zzz: only the letters of date and time formats, one doubled.
+bool IsDateTimePattern(std::string_view token) {
+    constexpr TCharSet patternLetters = TCharSet::Of("dmyhnszDMYHNSZ");
+    bool doubled = false;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        const char c = token[i];
+        if (Letters.Contains(c) && !patternLetters.Contains(c))
+            return false;
+        if (!Letters.Contains(c) && !TCharSet::Of("/:-. ").Contains(c))
+            return false;
+        doubled = doubled || (i > 0 && patternLetters.Contains(c) && LowCase(token[i - 1]) == LowCase(c));
+    }
+    return doubled;
+}
+
+bool IsAcronym(std::string_view token) {
+    std::size_t letters = 0;
+    for (char c : token) {
+        if (Lower.Contains(c) || OtherLetters.Contains(c))
+            return false;
+        letters += Upper.Contains(c);
+    }
+    return letters >= 1 && letters <= 4;
+}
+
+bool IsApostrophe(std::string_view token, std::size_t at) {
+    return token[at] == '\'';
+}
+
+} // namespace
+
+std::string_view TokenRuleName(TTokenRule rule) {
+    return RuleNames[static_cast<std::size_t>(rule)];
+}
+
+TSpan TokenAround(std::string_view line, TSpan word, TSpan region, bool inString) {
+    region.End = std::min(region.End, line.size());
+    // A quote of a string ends the token unless it is doubled.
+    const auto endsToken = [&](std::size_t at, bool forward) {
+        const char c = line[at];
+        if (Blanks.Contains(c))
+            return true;
+        if (!inString || c != '\'')
+            return false;
+        const std::size_t other = forward ? at + 1 : at - 1;
+        const bool doubled =
+            (forward ? other < region.End : at > region.Start) && line[other] == '\'';
+        return !doubled;
+    };
+    TSpan token = word;
+    while (token.Start > region.Start && !endsToken(token.Start - 1, false)) {
+        --token.Start;
+        if (inString && line[token.Start] == '\'')
+            --token.Start; // the other quote of a doubled one
+    }
+    while (token.End < region.End && !endsToken(token.End, true)) {
+        if (inString && line[token.End] == '\'')
+            ++token.End;
+        ++token.End;
+    }
+    token.End = std::min(token.End, region.End);
+    // The punctuation around the token, never into the word.
+    while (token.Start < word.Start && Leading.Contains(line[token.Start]))
+        ++token.Start;
+    while (token.End > word.End && Trailing.Contains(line[token.End - 1]))
+        --token.End;
+    return token;
+}
+
+TTokenRule TokenRuleOf(std::string_view token) {
+    if (IsUrl(token))
+        return TTokenRule::Url;
+    if (IsEmail(token))
+        return TTokenRule::Email;
+    if (IsMarkup(token))
+        return TTokenRule::Markup;
+    if (IsPath(token))
+        return TTokenRule::Path;
+    if (IsFormatSpecifier(token))
+        return TTokenRule::FormatSpecifier;
+    if (IsFileName(token))
+        return TTokenRule::FileName;
+    if (IsHex(token))
+        return TTokenRule::Hex;
+    if (Any(token, DigitChars))
+        return TTokenRule::Digits;
+    if (IsDateTimePattern(token))
+        return TTokenRule::DateTimePattern;
+    if (IsAcronym(token))
+        return TTokenRule::Acronym;
+    return TTokenRule::Word;
+}
+
+std::vector<TSpan> TokenParts(std::string_view token) {
+    std::vector<TSpan> parts;
+    std::size_t at = 0;
+    while (at < token.size()) {
+        if (!Letters.Contains(token[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        // A run of capitals before a capital and a small letter ends before that capital
+        // (HTMLParser); a capital after a small letter starts a part (TAboutBox).
+        for (++at; at < token.size(); ++at) {
+            const char c = token[at];
+            if (IsApostrophe(token, at)) {
+                // wasn't, or wasn''t in a string: the apostrophe joins letters.
+                std::size_t after = at + 1;
+                if (after < token.size() && token[after] == '\'')
+                    ++after;
+                if (after < token.size() && Lower.Contains(token[after]) &&
+                    Letters.Contains(token[at - 1])) {
+                    at = after;
+                    continue;
+                }
+                break;
+            }
+            if (!Letters.Contains(c))
+                break;
+            const char before = token[at - 1];
+            if (Upper.Contains(c) && Lower.Contains(before))
+                break;
+            if (Lower.Contains(c) && Upper.Contains(before) && at - 1 > start &&
+                Upper.Contains(token[at - 2]))
+                break;
+        }
+        // The capital that started the next part (HTML|Parser) belongs to it.
+        if (at < token.size() && Lower.Contains(token[at]) && at - 1 > start &&
+            Upper.Contains(token[at - 1]))
+            --at;
+        parts.push_back({start, at});
+    }
+    return parts;
+}
+
+bool IsCommentedOutCode(std::string_view text) {
+    while (!text.empty() && Blanks.Contains(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && Blanks.Contains(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return false;
+    if (text.find(":=") != std::string_view::npos)
+        return true;
+    std::size_t wordEnd = 0;
+    while (wordEnd < text.size() && (Letters.Contains(text[wordEnd]) || text[wordEnd] == '_'))
+        ++wordEnd;
+    const std::string first = Lowered(text.substr(0, wordEnd));
+    const std::string_view rest = text.substr(wordEnd);
+    const bool written = text.substr(0, wordEnd) == first; // keywords in small letters
+    if (text.back() == ';') {
+        std::string_view before = text.substr(0, text.size() - 1);
+        while (!before.empty() && Blanks.Contains(before.back()))
+            before.remove_suffix(1);
+        // A call, an index, a string, or a statement of one token (Exit;).
+        if (!before.empty() && (TCharSet::Of(")]'").Contains(before.back()) ||
+                                !Any(before, Blanks) || first == "end" || first == "inherited"))
+            return true;
+    }
+    if (first == "begin" || first == "end")
+        return rest.empty() || rest[0] == ';' || rest[0] == '.' ||
+               (written && Lowered(rest).starts_with(" else"));
+    constexpr std::array<std::string_view, 7> openers{"if",   "for",       "while",   "with",
+                                                      "uses", "procedure", "function"};
+    if (std::find(openers.begin(), openers.end(), first) == openers.end() || rest.empty() ||
+        !Blanks.Contains(rest[0]))
+        return false;
+    const std::string tail = Lowered(rest);
+    const bool statementEnd = tail.ends_with(" then") || tail.ends_with(" do") ||
+                              tail.ends_with(" begin") || tail.ends_with(";");
+    const bool signs = Any(rest, TCharSet::Of("().:=<>[]"));
+    return (written && (statementEnd || signs)) || (statementEnd && signs);
+}

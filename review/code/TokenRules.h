@@ -1,0 +1,61 @@
+#pragma once
+// What the code-aware rules make of the token an unknown word stands in: the run of characters
+// around it up to blanks (and, in a string, up to its quotes), without the punctuation that
+// encloses it. All the rules that tell code from prose are here, one function each, and
+// TokenRuleOf tries them in order:
+// - a token that is plainly no word is passed over: a URL, an e-mail address, markup or a
+//   key=value pair, a path or an escape, a format specifier, a file name or a domain, anything
+//   with a digit (Windows95, 12s, a GUID, a version), a hex number, a date or time pattern;
+// - a word in capitals of up to four letters is an acronym (GDI, VCL);
+// - any other token is checked by its parts: an identifier splits at underscores, dots and
+//   changes of case (TAboutBox: T About Box; HTMLParser: HTML Parser), a word joined by slashes
+//   (and/or) at the slashes, and a contraction (wasn't, 'wasn''t') is one part.
+// A comment line that reads as a Pascal statement is code too (IsCommentedOutCode).
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+enum class TTokenRule : std::uint8_t {
+    Word, // none of the rules below: the token is checked by its parts
+    Url,
+    Email,
+    Markup,
+    Path,
+    FormatSpecifier,
+    FileName,
+    Digits,
+    Hex,
+    DateTimePattern,
+    Acronym,
+};
+inline constexpr std::size_t TokenRuleCount = 11;
+
+// The rule's name, for the measures of what each rule passes over.
+std::string_view TokenRuleName(TTokenRule rule);
+
+// A span of a line: the first character and the one after the last, from 0.
+struct TSpan {
+    std::size_t Start = 0;
+    std::size_t End = 0;
+    std::size_t Size() const { return End - Start; }
+    bool operator==(const TSpan&) const = default;
+};
+
+// The token of `line` that holds the word at `word`, inside `region` (the characters of the
+// string or comment it lies in). In a string (`inString`) a doubled quote is a character of the
+// token, a single one ends it.
+TSpan TokenAround(std::string_view line, TSpan word, TSpan region, bool inString);
+
+// The rule that passes `token` over, or Word for a token to check by its parts.
+TTokenRule TokenRuleOf(std::string_view token);
+
+// The parts of a token to check (offsets into it): its runs of letters, split at changes of
+// case, with a contraction's apostrophe (one quote, or two doubled in a string) kept inside.
+std::vector<TSpan> TokenParts(std::string_view token);
+
+// Whether a comment's text on one line (without its delimiters) is code that was commented out:
+// it holds ":=", or ends with ";" after code, or starts with begin, end, if, for, while, with,
+// uses, procedure or function followed by code.
+bool IsCommentedOutCode(std::string_view text);

@@ -1,0 +1,101 @@
+#include "review/code/Vocabulary.h"
+
+#include "platform/CharCase.h"
+#include "platform/editor/EditorText.h"
+#include "review/code/ModernLexer.h"
+#include "review/code/TokenRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+std::string Lowered(std::string_view word) {
+    std::string lowered(word);
+    for (char& c : lowered)
+        c = LowCase(c);
+    return lowered;
+}
+
+void SortUnique(std::vector<std::string>& words) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+}
+
+} // namespace
+
+TVocabulary::TVocabulary(const std::vector<std::string>& words) {
+    FWords.reserve(words.size());
+    for (const std::string& word : words)
+        if (!word.empty())
+            FWords.push_back(Lowered(word));
+    SortUnique(FWords);
+}
+
+void TVocabulary::Add(std::string_view word) {
+    if (word.empty())
+        return;
+    std::string lowered = Lowered(word);
+    const auto at = std::lower_bound(FWords.begin(), FWords.end(), lowered);
+    if (at == FWords.end() || *at != lowered)
+        FWords.insert(at, std::move(lowered));
+}
+
+void TVocabulary::Merge(const TVocabulary& other) {
+    std::vector<std::string> merged;
+    merged.reserve(FWords.size() + other.FWords.size());
+    std::set_union(FWords.begin(), FWords.end(), other.FWords.begin(), other.FWords.end(),
+                   std::back_inserter(merged));
+    FWords = std::move(merged);
+}
+
+bool TVocabulary::Contains(std::string_view word) const {
+    if (FWords.empty() || word.empty())
+        return false;
+    return std::binary_search(FWords.begin(), FWords.end(), Lowered(word));
+}
+
+std::string TVocabulary::Pack() const {
+    std::string bytes;
+    for (const std::string& word : FWords) {
+        bytes += word;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+TVocabulary TVocabulary::Unpack(std::string_view bytes) {
+    std::vector<std::string> words;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\0'), bytes.size());
+        words.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return TVocabulary(words);
+}
+
+TVocabulary IdentifiersOf(std::string_view text) {
+    std::vector<std::string> words;
+    TModernLexState state;
+    for (const EditorLine& line : EditorText::SplitLines(text)) {
+        const std::string kinds = LexModernLine(line.Text, state);
+        for (std::size_t at = 0; at < kinds.size();) {
+            if (kinds[at] != skIdentifier) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < kinds.size() && kinds[end] == skIdentifier)
+                ++end;
+            std::string_view identifier = std::string_view(line.Text).substr(at, end - at);
+            if (identifier.starts_with('&'))
+                identifier.remove_prefix(1);
+            words.push_back(Lowered(identifier));
+            for (const TSpan part : TokenParts(identifier))
+                if (part.Size() >= 2)
+                    words.push_back(Lowered(identifier.substr(part.Start, part.Size())));
+            at = end;
+        }
+    }
+    return TVocabulary(words);
+}
