@@ -1,10 +1,10 @@
 // The language server after a one-character edit: from the didChange message of a character
-// typed into a comment (and taken away again, by turns) in a unit of 20,000 lines to the
+// typed into a comment (and taken away again, by turns) in a unit of 200,000 lines to the
 // publishDiagnostics message of the whole unit, written out. The median and the 90th percentile
 // of the edits are reported as counters (median_ms, p90_ms), beside the mean that the library
 // reports; the target is a median under 5 ms.
 //
-// The unit is the first 20,000 lines of the files and folders given after the benchmark's own
+// The unit is the first 200,000 lines of the files and folders given after the benchmark's own
 // flags, else of those in LSP_BENCH_SOURCES (separated by ':'), else of /usr/share/fpcsrc
 // (Debian's fpc-source package), taken in name order; else a generated unit. ENGLISH.DCT is
 // looked for beside the benchmark.
@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr int UnitLines = 20000;
+constexpr int UnitLines = 200000;
 
 std::vector<std::string> Unit(int argc, char** argv) {
     std::vector<std::string> paths = SourcePaths(argc, argv, "LSP_BENCH_SOURCES");
     if (paths.empty() && std::filesystem::is_directory("/usr/share/fpcsrc"))
         paths.push_back("/usr/share/fpcsrc");
-    std::string bytes = ConcatenatedSources(paths, std::size_t(4) << 20);
+    std::string bytes = ConcatenatedSources(paths, std::size_t(16) << 20);
     std::vector<std::string> lines;
     for (std::string_view line : SplitLines(bytes)) {
         if (lines.size() == UnitLines)

@@ -138,13 +138,20 @@ void TLanguageServer::Handle(std::string_view body) {
 }
 
 void TLanguageServer::Request(const json& id, const std::string& method, const json& params) {
+    std::string answer;
     try {
-        Send(ResultMessage(id, Serve(method, params)));
+        // A document's list can be long: written as text, as a publication is.
+        answer = FPhase == phRunning && method == "textDocument/diagnostic"
+                     ? PulledDiagnostics(id, params)
+                     : MessageText(ResultMessage(id, Serve(method, params)));
     } catch (const EProtocolError& e) {
-        Send(ErrorMessage(id, e.Code, e.what()));
+        answer = MessageText(ErrorMessage(id, e.Code, e.what()));
     } catch (const std::exception& e) {
-        Send(ErrorMessage(id, ecInternalError, method + ": " + e.what()));
+        answer = MessageText(ErrorMessage(id, ecInternalError, method + ": " + e.what()));
     }
+    // What the request changed goes out before its answer.
+    PublishDue();
+    FSend(answer);
 }
 
 json TLanguageServer::Serve(const std::string& method, const json& params) {
@@ -203,12 +210,22 @@ json TLanguageServer::Initialize(const json& params) {
     const json* workspace = capabilities ? OptionalMember(*capabilities, "workspace") : nullptr;
     const json* configuration = workspace ? OptionalMember(*workspace, "configuration") : nullptr;
     FClientHasSettings = configuration && *configuration == true;
+    const json* textDocument =
+        capabilities ? OptionalMember(*capabilities, "textDocument") : nullptr;
+    FClientPulls = textDocument && OptionalMember(*textDocument, "diagnostic");
+    const json* diagnostics = workspace ? OptionalMember(*workspace, "diagnostics") : nullptr;
+    const json* refresh = diagnostics ? OptionalMember(*diagnostics, "refreshSupport") : nullptr;
+    FClientRefreshes = refresh && *refresh == true;
     FPhase = phRunning;
     return {{"capabilities",
              {{"positionEncoding", "utf-16"},
               {"textDocumentSync",
                {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
               {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+              {"diagnosticProvider",
+               {{"identifier", "tyrsel"},
+                {"interFileDependencies", false},
+                {"workspaceDiagnostics", false}}},
               {"executeCommandProvider", {{"commands", {AddCommand, IgnoreCommand}}}}}},
             {"serverInfo", {{"name", "tyrsel"}, {"version", MorvanelVersion}}}};
 }
@@ -225,9 +242,9 @@ void TLanguageServer::DidOpen(const json& params) {
     const std::string text = StringMember(item, "params.textDocument", "text");
     const int version = NaturalMember(item, "params.textDocument", "version");
     TOpenDocument& document = FDocuments[uri];
+    document = TOpenDocument();
     document.Version = version;
-    document.Pending = true;
-    document.Check.reset();
+    Changed(document, TWhen::AtOnce);
     if (TooManyLines(LinesOf(text))) {
         LeaveUnchecked(uri, document);
         return;
@@ -241,7 +258,7 @@ void TLanguageServer::DidOpen(const json& params) {
 
 void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
     document.Check.reset();
-    document.Pending = true;
+    Changed(document, TWhen::AtOnce);
     Warn(uri + " has more than " + std::to_string(MaxLines) + " lines and is not checked");
 }
 
@@ -278,7 +295,7 @@ void TLanguageServer::DidChange(const json& params) {
                            StringMember(change, where, "text")});
     }
     document.Version = version;
-    document.Pending = true;
+    Changed(document, TWhen::OnPause);
     if (!document.Check)
         return;
     std::int64_t lines = document.Check->Text().LineCount();
@@ -306,7 +323,7 @@ void TLanguageServer::DidSave(const json& params) {
     const json* text = OptionalMember(params, "text");
     if (!text || !text->is_string() || !document.Check)
         return;
-    document.Pending = true;
+    Changed(document, TWhen::OnPause);
     if (TooManyLines(LinesOf(text->get_ref<const std::string&>())))
         LeaveUnchecked(open->first, document);
     else
@@ -317,8 +334,10 @@ void TLanguageServer::DidClose(const json& params) {
     const auto open = OpenDocument(params);
     const std::string uri = open->first;
     FDocuments.erase(open);
-    Send(NotificationMessage("textDocument/publishDiagnostics",
-                             {{"uri", uri}, {"diagnostics", json::array()}}));
+    // A pull client forgets a closed document's diagnostics itself.
+    if (!FClientPulls)
+        Send(NotificationMessage("textDocument/publishDiagnostics",
+                                 {{"uri", uri}, {"diagnostics", json::array()}}));
 }
 
 void TLanguageServer::DidChangeConfiguration(const json& params) {
@@ -390,8 +409,9 @@ void TLanguageServer::ApplySettings(const json& settings) {
 }
 
 void TLanguageServer::RecheckAll() {
+    AskToPull();
     for (auto& [uri, document] : FDocuments) {
-        document.Pending = true;
+        Changed(document, TWhen::AtOnce);
         if (!document.Check)
             continue;
         try {
@@ -402,10 +422,34 @@ void TLanguageServer::RecheckAll() {
     }
 }
 
+void TLanguageServer::Changed(TOpenDocument& document, TWhen when) {
+    const TClock::time_point now = TClock::now();
+    const bool onPause = when == TWhen::OnPause && document.Diagnostics.Bytes() >= LargeList;
+    document.Due = onPause ? now + QuietTime : now;
+    document.Pending = true;
+}
+
+void TLanguageServer::PublishDue() {
+    const TClock::time_point now = TClock::now();
+    for (auto& [uri, document] : FDocuments)
+        if (document.Pending && document.Due <= now)
+            Publish(uri, document);
+}
+
 void TLanguageServer::PublishPending() {
     for (auto& [uri, document] : FDocuments)
         if (document.Pending)
             Publish(uri, document);
+}
+
+std::optional<TLanguageServer::TClock::duration> TLanguageServer::TimeToNextPublication() const {
+    std::optional<TClock::time_point> next;
+    for (const auto& [uri, document] : FDocuments)
+        if (document.Pending && (!next || document.Due < *next))
+            next = document.Due;
+    if (!next)
+        return std::nullopt;
+    return std::max(*next - TClock::now(), TClock::duration::zero());
 }
 
 json TLanguageServer::DiagnosticOf(const TDocumentWord& word) {
@@ -416,39 +460,50 @@ json TLanguageServer::DiagnosticOf(const TDocumentWord& word) {
 
 void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
     document.Pending = false;
+    // A pull client asks for the list when it wants it.
+    if (FClientPulls)
+        return;
+    const bool changed = document.Diagnostics.Update(document.Check.get(), FDiagnostics);
+    if (!changed && document.Published)
+        return;
+    document.Published = true;
     std::string text =
         R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
     text += MessageText(uri);
     text += R"(,"version":)";
     text += MessageText(document.Version);
     text += R"(,"diagnostics":[)";
-    const TCheckedDocument* check = document.Check.get();
-    // Only the lines whose words or numbers changed are written again.
-    const auto lines =
-        static_cast<std::size_t>(check && check->InStep() ? check->Text().LineCount() : 0);
-    document.Written.resize(lines);
-    bool first = true;
-    for (std::size_t line = 0; line < lines; ++line) {
-        TWrittenLine& written = document.Written[line];
-        const int number = static_cast<int>(line);
-        if (written.Generation != check->LineGeneration(number)) {
-            written.Generation = check->LineGeneration(number);
-            written.Text.clear();
-            check->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
-                if (!written.Text.empty())
-                    written.Text += ',';
-                FDiagnostics.Append(written.Text, word);
-            });
-        }
-        if (written.Text.empty())
-            continue;
-        if (!first)
-            text += ',';
-        first = false;
-        text += written.Text;
-    }
+    document.Diagnostics.AppendTo(text);
     text += "]}}";
     FSend(text);
+}
+
+std::string TLanguageServer::PulledDiagnostics(const json& id, const json& params) {
+    TOpenDocument& document = OpenDocument(params)->second;
+    if (document.Diagnostics.Update(document.Check.get(), FDiagnostics) ||
+        document.ResultId.empty())
+        document.ResultId = std::to_string(++FResultIds);
+    std::string text = R"({"jsonrpc":"2.0","id":)";
+    text += MessageText(id);
+    text += R"(,"result":{"resultId":)";
+    text += MessageText(document.ResultId);
+    const json* previous = OptionalMember(params, "previousResultId");
+    if (previous && *previous == document.ResultId) {
+        text += R"(,"kind":"unchanged"}})";
+        return text;
+    }
+    text += R"(,"kind":"full","items":[)";
+    document.Diagnostics.AppendTo(text);
+    text += "]}}";
+    return text;
+}
+
+void TLanguageServer::AskToPull() {
+    if (!FClientPulls || !FClientRefreshes)
+        return;
+    Send({{"jsonrpc", "2.0"},
+          {"id", "tyrsel/refresh/" + std::to_string(++FRequestsSent)},
+          {"method", "workspace/diagnostic/refresh"}});
 }
 
 json TLanguageServer::CodeActions(const json& params) {

@@ -2,8 +2,17 @@
 // The language server of `tyrsel lsp`: it takes the bodies of the client's messages (framed as
 // MessageFraming.h reads them) and sends its answers and notifications through a callback.
 // Documents are kept in step with the client's edits (full or incremental), and their unknown
-// words are published as diagnostics: exactly the words `tyrsel check` reports in the same text,
-// at ranges counted in UTF-16 code units, with the kind in the message, source "tyrsel".
+// words are diagnostics: exactly the words `tyrsel check` reports in the same text, at ranges
+// counted in UTF-16 code units, with the kind in the message, source "tyrsel".
+//
+// A client that announces pull diagnostics (textDocument/diagnostic) asks for them, and gets
+// "unchanged" while its last list still holds; the others have them published. A publication
+// goes out only when a document's list changed, and a long list (LargeList) only once its
+// document's edits have paused for QuietTime: the client reads the whole list each time, which
+// would cost more than the edit for every character typed into a large unit. Whatever a request
+// changed (a command, a setting) is published, or a pull client asked to pull again
+// (workspace/diagnostic/refresh), before the request is answered: a client that waits for the
+// answer may drop a notification that comes with it.
 //
 // Settings come in initializationOptions or in workspace/didChangeConfiguration's settings, as
 // an object "tyrsel", or from a client that keeps them (workspace/configuration, section
@@ -35,9 +44,13 @@
 #include "host/lsp/Protocol.h"
 #include "platform/StringList.h"
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,9 +74,17 @@ public:
     // A frame as the reader gives it: its body, or what made it unreadable, which is answered
     // as a body that is no JSON is.
     void Handle(const TFrame& frame);
-    // Publishes the diagnostics of every document changed since the last call. The caller
+    using TClock = std::chrono::steady_clock;
+    static constexpr std::size_t LargeList = std::size_t(256) << 10;
+    static constexpr std::chrono::milliseconds QuietTime{250};
+
+    // Publishes the diagnostics of every document whose publication has fallen due. The caller
     // calls it when no further message is waiting, so that a burst of edits is published once.
+    void PublishDue();
+    // Publishes those of every document changed since its last publication, due or not.
     void PublishPending();
+    // The time left until the next publication falls due; none when none waits.
+    std::optional<TClock::duration> TimeToNextPublication() const;
 
     // After the exit notification.
     bool Exited() const { return FExited; }
@@ -77,12 +98,8 @@ public:
 
 private:
     enum TPhase { phStarting, phRunning, phShutDown };
-    // The diagnostics of a line as written for the last publication, and the line's
-    // generation then (TCheckedDocument::LineGeneration).
-    struct TWrittenLine {
-        std::uint64_t Generation = 0;
-        std::string Text;
-    };
+    // When the diagnostics of a changed document are published.
+    enum class TWhen : std::uint8_t { AtOnce, OnPause };
     // clang-tidy counts the allocations in nlohmann::json's noexcept destructor against the move.
     // NOLINTNEXTLINE(bugprone-exception-escape)
     struct TOpenDocument {
@@ -90,7 +107,12 @@ private:
         std::unique_ptr<TCheckedDocument> Check;
         json Version;
         bool Pending = true;
-        std::vector<TWrittenLine> Written;
+        TClock::time_point Due;
+        // Whether a list was published: the first goes out even when empty.
+        bool Published = false;
+        TDiagnosticList Diagnostics;
+        // What the last list given to a pull request is known by; a new one for each change.
+        std::string ResultId;
     };
 
     void Send(const json& message);
@@ -123,7 +145,12 @@ private:
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
     void RecheckAll();
+    void Changed(TOpenDocument& document, TWhen when);
     void Publish(const std::string& uri, TOpenDocument& document);
+    // The answer to textDocument/diagnostic, written as text as a publication is.
+    std::string PulledDiagnostics(const json& id, const json& params);
+    // Asks a pull client to pull the diagnostics of every document again.
+    void AskToPull();
     json DiagnosticOf(const TDocumentWord& word);
     std::vector<json> ActionsFor(const std::string& uri, const TDocumentWord& word);
     // The word's replacements in code page 1252, as many as the settings ask for.
@@ -137,6 +164,9 @@ private:
     bool FExited = false;
     TSettings FSettings;
     bool FClientHasSettings = false;
+    bool FClientPulls = false;
+    bool FClientRefreshes = false;
+    std::uint64_t FResultIds = 0;
     std::string FSettingsRequest;
     int FRequestsSent = 0;
     // The words ignored everywhere, as the check loop's Skip All list.

@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -70,9 +71,14 @@ bool WriteFramed(std::string_view body) {
     return WriteAll(STDOUT_FILENO, FrameHeader(body.size())) && WriteAll(STDOUT_FILENO, body);
 }
 
-bool InputWaiting() {
+// Whether input comes within `wait` (none: however long it takes).
+bool InputWithin(std::optional<TLanguageServer::TClock::duration> wait) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, 0) > 0;
+    const int timeout =
+        wait ? static_cast<int>(
+                   std::chrono::ceil<std::chrono::milliseconds>(*wait).count())
+             : -1;
+    return poll(&input, 1, timeout) != 0;
 }
 
 // Serves the client until it ends the session; answers the exit status.
@@ -88,9 +94,9 @@ int Serve(TLanguageServer& server, const bool& outputLost) {
                 return ecFailed;
         }
         // Diagnostics wait while more messages are on their way, so that a burst of edits is
-        // published once.
-        if (!InputWaiting())
-            server.PublishPending();
+        // published once, and those of a long list wait for a pause in the edits.
+        while (!InputWithin(server.TimeToNextPublication()))
+            server.PublishDue();
         if (outputLost)
             return ecFailed;
         const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
