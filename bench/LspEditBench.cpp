@@ -1,13 +1,16 @@
-// The language server after a one-character edit: from the didChange message of a character
-// typed into a comment (and taken away again, by turns) in a unit of 200,000 lines to the
-// publishDiagnostics message of the whole unit, written out. The median and the 90th percentile
-// of the edits are reported as counters (median_ms, p90_ms), beside the mean that the library
-// reports; the target is a median under 5 ms.
+// The language server after a one-character edit: a character typed into a comment (and taken
+// away again, by turns) in a unit of 200,000 lines, from the didChange message to the server
+// being ready for the next one. Each edit is measured two ways: as the server answers it while
+// typing goes on (OneCharacterEdit/answer: the edit followed, and whatever publication falls due
+// at once), and with the unit's whole list published after it, as when the typing pauses
+// (OneCharacterEdit/published). The median and the 90th percentile of the edits are reported as
+// counters (median_ms, p90_ms), beside the mean that the library reports; the target is a median
+// under 5 ms for the answer.
 //
 // The unit is the first 200,000 lines of the files and folders given after the benchmark's own
 // flags, else of those in LSP_BENCH_SOURCES (separated by ':'), else of /usr/share/fpcsrc
-// (Debian's fpc-source package), taken in name order; else a generated unit. ENGLISH.DCT is
-// looked for beside the benchmark.
+// (Debian's fpc-source package; bench/real-code/corpus.sh installs it), taken in name order;
+// else a generated unit. ENGLISH.DCT is looked for beside the benchmark.
 #include "PascalSources.h"
 #include "dictionary/Dictionary.h"
 #include "host/lsp/LanguageServer.h"
@@ -57,7 +60,7 @@ json Range(int line, int start, int end, int endLine = -1, int endCharacter = -1
 // `character` is typed and taken away again by turns: "x", or a line break that splits the line
 // (and so renumbers every line after it).
 void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* lines,
-                      const char* check, const char* character) {
+                      const char* check, const char* character, bool publishAll) {
     const bool lineBreak = std::string_view(character) == "\n";
     TDictionary dictionary;
     if (!dictionary.OpenDictionary(ModuleFolder(reinterpret_cast<const void*>(&OneCharacterEdit)) +
@@ -110,7 +113,10 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
         const std::string body = change.dump();
         const auto start = std::chrono::steady_clock::now();
         server.Handle(body);
-        server.PublishPending();
+        if (publishAll)
+            server.PublishPending();
+        else
+            server.PublishDue();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -120,6 +126,8 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
         state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
         state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
     }
+    server.PublishPending();
+    state.counters["lines"] = static_cast<double>(lines->size());
     state.counters["diagnostics"] =
         static_cast<double>(json::parse(published)["params"]["diagnostics"].size());
     state.counters["message_bytes"] = static_cast<double>(published.size());
@@ -130,11 +138,13 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     static const std::vector<std::string> lines = Unit(argc, argv);
-    for (const auto& [name, character] : {std::pair("", "x"), std::pair("/line-break", "\n")})
-        for (const char* check : {"strings", "comments", "both"})
-            benchmark::RegisterBenchmark((std::string("OneCharacterEdit/") + check + name).c_str(),
-                                         OneCharacterEdit, &lines, check, character)
-                ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, publishAll] : {std::pair("answer/", false), std::pair("published/", true)})
+        for (const auto& [edit, character] : {std::pair("", "x"), std::pair("/line-break", "\n")})
+            for (const char* check : {"strings", "comments", "both"})
+                benchmark::RegisterBenchmark(
+                    (std::string("OneCharacterEdit/") + name + check + edit).c_str(),
+                    OneCharacterEdit, &lines, check, character, publishAll)
+                    ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

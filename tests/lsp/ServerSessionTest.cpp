@@ -277,6 +277,115 @@ TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
     EXPECT_EQ(client.Result(2), json::array());
 }
 
+// What a request changed is published before the request is answered: a client waiting for the
+// answer may drop a notification that comes with it or after it. A list that did not change is
+// not published again.
+TEST_F(ServerSessionTest, WhatARequestChangedIsPublishedBeforeItsAnswer) {
+    TLspClient client = Start();
+    Initialize(client);
+    Open(client, UnitA, "const S = 'zorblax';\n{ a comment }\n");
+    client.Diagnostics(UnitA, 1);
+    const auto publicationsOf = [](const std::vector<json>& messages) {
+        std::vector<std::string> published;
+        for (const json& m : messages)
+            if (m.value("method", "") == "textDocument/publishDiagnostics")
+                published.push_back(m["params"]["uri"].get<std::string>() + " v" +
+                                    std::to_string(m["params"]["version"].get<int>()) + " " +
+                                    std::to_string(m["params"]["diagnostics"].size()));
+        return published;
+    };
+    const auto codeAction = [&](int id) {
+        client.Request(id, "textDocument/codeAction",
+                       {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 12, 12)}});
+    };
+
+    // Typed into the comment: the list holds, and nothing is published.
+    Change(client, UnitA, 2, Range(1, 12, 12), "s");
+    codeAction(2);
+    EXPECT_EQ(publicationsOf(client.UpToResponse(2)), TLines{});
+    // Typed into the string: the word's end moved.
+    Change(client, UnitA, 3, Range(0, 17, 17), "x");
+    codeAction(3);
+    EXPECT_EQ(publicationsOf(client.UpToResponse(3)), TLines{UnitA + " v3 1"});
+
+    client.Request(4, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblaxx"}}});
+    const std::vector<json> messages = client.UpToResponse(4);
+    EXPECT_EQ(publicationsOf(messages), TLines{UnitA + " v3 0"});
+    EXPECT_EQ(messages.back()["result"], nullptr);
+}
+
+// A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
+// list holds, and a question to pull again when a command changed it; nothing is pushed.
+TEST_F(ServerSessionTest, PullDiagnostics) {
+    TLspClient client = Start();
+    client.Request(1, "initialize",
+                   {{"capabilities",
+                     {{"textDocument", {{"diagnostic", {{"dynamicRegistration", false}}}}},
+                      {"workspace", {{"diagnostics", {{"refreshSupport", true}}}}}}}});
+    EXPECT_EQ(client.Result(1)["capabilities"]["diagnosticProvider"]["interFileDependencies"],
+              false);
+    client.Notify("initialized");
+    Open(client, UnitA, "const S = 'zorblax wrold';\n");
+    const auto pull = [&](int id, const json& previous) {
+        json params = {{"textDocument", {{"uri", UnitA}}}};
+        if (!previous.is_null())
+            params["previousResultId"] = previous;
+        client.Request(id, "textDocument/diagnostic", params);
+        const std::vector<json> messages = client.UpToResponse(id);
+        for (const json& m : messages)
+            EXPECT_NE(m.value("method", ""), "textDocument/publishDiagnostics") << m.dump();
+        return messages;
+    };
+    const json first = pull(2, nullptr).back()["result"];
+    EXPECT_EQ(first["kind"], "full");
+    EXPECT_EQ(Described(first["items"]),
+              (TLines{"0:11-18 \"zorblax\" in a string", "0:19-24 \"wrold\" in a string"}));
+    const json again = pull(3, first["resultId"]).back()["result"];
+    EXPECT_EQ(again, (json{{"kind", "unchanged"}, {"resultId", first["resultId"]}}));
+
+    Change(client, UnitA, 2, Range(0, 19, 24), "world");
+    const json edited = pull(4, first["resultId"]).back()["result"];
+    EXPECT_EQ(edited["kind"], "full");
+    EXPECT_NE(edited["resultId"], first["resultId"]);
+    EXPECT_EQ(Described(edited["items"]), TLines{"0:11-18 \"zorblax\" in a string"});
+
+    client.Request(5, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
+    const std::vector<json> messages = client.UpToResponse(5);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]["method"], "workspace/diagnostic/refresh") << "before the answer";
+    EXPECT_EQ(Described(pull(6, edited["resultId"]).back()["result"]["items"]), TLines{});
+
+    client.Request(7, "textDocument/diagnostic", {{"textDocument", {{"uri", UnitB}}}});
+    EXPECT_EQ(client.Response(7)["error"]["code"], -32602) << "a document that is not open";
+}
+
+// A long list is published once the edits pause, not for every character typed.
+TEST_F(ServerSessionTest, ALongListIsPublishedWhenTheEditsPause) {
+    TLspClient client = Start();
+    Initialize(client);
+    std::string text;
+    for (int line = 0; line < 3000; ++line)
+        text += "S = 'zorblax blorpt zindle';\n";
+    Open(client, UnitA, text);
+    ASSERT_EQ(client.Diagnostics(UnitA, 1).size(), 9000u);
+    for (int version = 2; version <= 6; ++version)
+        Change(client, UnitA, version, Range(0, 5, 5), "q");
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(1, 6, 6)}});
+    for (const json& m : client.UpToResponse(2))
+        EXPECT_NE(m.value("method", ""), "textDocument/publishDiagnostics")
+            << "published while the edits went on";
+    const json published = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; },
+        "the publication after the pause");
+    EXPECT_EQ(published["params"]["version"], 6) << "the edits before it are not published";
+    const json& diagnostics = published["params"]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 9000u);
+    EXPECT_EQ(Described(json::array({diagnostics[0]})), TLines{"0:5-17 \"qqqqqzorblax\" in a string"});
+}
+
 TEST_F(ServerSessionTest, SettingsAskedOfAClientThatKeepsThem) {
     TLspClient client = Start();
     client.Request(1, "initialize",
