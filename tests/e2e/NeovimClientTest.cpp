@@ -4,7 +4,8 @@
 // received. Neovim turns the server's UTF-16 ranges into byte
 // columns of its buffer, so a word after an accented letter shows whether they were right. Then
 // the first quick fix is applied as Neovim applies a workspace edit, and Neovim's own
-// incremental change must leave no diagnostic behind.
+// incremental change must leave no diagnostic behind. Last, "Add to user dictionary" is run as
+// Neovim runs a code action's command, and the word's diagnostic goes.
 //
 // The test skips with a message when nvim is missing, except in CI, which installs it.
 
@@ -59,6 +60,16 @@ if action then
   vim.wait(10000, function() return #diagnostics() == 1 end, 20)
   for _, d in ipairs(diagnostics()) do note('after ' .. d) end
 end
+params.range = { start = { line = 1, character = 20 }, ['end'] = { line = 1, character = 20 } }
+answer = client.request_sync('textDocument/codeAction', params, 5000, 0)
+for _, found in ipairs(answer and answer.result or {}) do
+  if found.title == 'Add to user dictionary' then
+    note('action ' .. found.title)
+    vim.lsp.buf.execute_command(found.command)
+  end
+end
+vim.wait(10000, function() return #diagnostics() == 0 end, 20)
+note('left ' .. #diagnostics())
 vim.fn.writefile(out, os.getenv('OUT'))
 vim.lsp.stop_client(id)
 vim.cmd('qall!')
@@ -80,6 +91,7 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
                               "{ Caf\xC3\xA9 wrold: a mispelled comment }\n"
                               "const Greeting = 'Hello wrold';\n"
                               "end.\n");
+    const std::string dictionary = folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
     folder.Write("check.lua", Script);
     const TProgramRun run =
         RunShell("cd " + ShellQuote(folder.Path()) +
@@ -95,8 +107,11 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
               "diagnostic 1:8-13 \"wrold\" in a comment [tyrsel]\n"
               "action Replace with world\n"
               "line { Caf\xC3\xA9 world: a mispelled comment }\n"
-              "after 1:17-26 \"mispelled\" in a comment [tyrsel]\n")
+              "after 1:17-26 \"mispelled\" in a comment [tyrsel]\n"
+              "action Add to user dictionary\n"
+              "left 0\n")
         << run.Err;
+    EXPECT_EQ(TempFolder::Read(dictionary), "mispelled\r\n");
 }
 
 } // namespace
