@@ -105,8 +105,8 @@ private:
         };
         const bool piece =
             line[FColumn] == '\'' ||
-            (line[FColumn] == '#' && (IsDigit(at(FColumn + 1)) ||
-                                      (at(FColumn + 1) == '$' && IsHexDigit(at(FColumn + 2)))));
+            (line[FColumn] == '#' &&
+             (IsDigit(at(FColumn + 1)) || (at(FColumn + 1) == '$' && IsHexDigit(at(FColumn + 2)))));
         return piece && (!FMayStart || FMayStart(FLine, FColumn));
     }
 
@@ -235,8 +235,7 @@ private:
 TJoinedFormText::TJoinedFormText(std::span<const std::string> lines)
     : TJoinedFormText(lines, nullptr) {}
 
-TJoinedFormText::TJoinedFormText(std::span<const std::string> lines,
-                                 const TValueStarts& mayStart) {
+TJoinedFormText::TJoinedFormText(std::span<const std::string> lines, const TValueStarts& mayStart) {
     TJoiner(lines, mayStart, FLines, FPlaces, FJoinedLineOf).Join();
 }
 

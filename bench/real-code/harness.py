@@ -194,6 +194,35 @@ def run_tyrsel(paths, name="tyrsel"):
     return findings
 
 
+def run_coderules(paths):
+    """The code-aware rules' driver (bench/CodeRules.cpp), once a project, so that each project's
+    identifiers are its own vocabulary, as tyrsel check gathers a project's."""
+    by_project = collections.defaultdict(list)
+    project_roots = list(roots().values())
+    for path in paths:
+        root = next((r for r in project_roots if path.startswith(r + "/")),
+                    path.split("/tree/")[-1].split("/")[0])
+        by_project[root].append(path)
+    findings = []
+    for root, part in sorted(by_project.items()):
+        listing = os.path.join(SCRATCH, "tmp", f"coderules-files-{os.getpid()}.txt")
+        os.makedirs(os.path.dirname(listing), exist_ok=True)
+        with open(listing, "w") as f:
+            f.write("\n".join(part) + "\n")
+        out = subprocess.run([os.path.join(TREE, "build", "bin", "CodeRules"), "check",
+                              "--strings", "--comments", "--file-list", listing],
+                             capture_output=True, text=True, errors="surrogateescape")
+        try:
+            report = json.loads(out.stdout)
+        except ValueError:
+            sys.exit(f"CodeRules failed ({out.returncode}): {out.stderr[:500]}")
+        for f in report["findings"]:
+            findings.append({"tool": "coderules", "file": f["file"], "line": f["line"],
+                             "column": f["column"], "word": f["word"], "source": f["kind"],
+                             "confidence": f.get("confidence", "")})
+    return findings
+
+
 def parallel(command, paths, parse):
     """Runs command(files, n) over parts of paths, JOBS at a time, and parses what it prints."""
     def one(n, part):
@@ -285,6 +314,8 @@ def cmd_run(args):
     start = time.time()
     if args.tool.split(":")[0] == "tyrsel":
         findings = run_tyrsel(paths, args.tool)
+    elif args.tool == "coderules":
+        findings = run_coderules(paths)
     else:
         findings = {"codespell": run_codespell, "cspell": run_cspell}[args.tool](paths)
     seconds = time.time() - start
@@ -425,9 +456,9 @@ def cmd_precision(args):
 WORD = re.compile(r"(?<![A-Za-z0-9_.$#&@%])[A-Za-z]{3,}(?![A-Za-z0-9_(]|\.\w)")
 
 
-def held_out_misspellings():
+def held_out_misspellings(half="held-out"):
     by_word = collections.defaultdict(list)
-    path = os.path.join(TREE, "bench", "data", "real-misspellings-held-out.txt")
+    path = os.path.join(TREE, "bench", "data", f"real-misspellings-{half}.txt")
     with open(path) as f:
         for line in f:
             wrong, meant, lists = line.rstrip("\n").split("\t")
@@ -483,11 +514,11 @@ TRUTH_COLUMNS = ["file", "line", "column", "misspelling", "intended", "where", "
 
 
 def cmd_inject(args):
-    by_word = held_out_misspellings()
+    by_word = held_out_misspellings(args.half)
     if os.path.exists(args.out):
         shutil.rmtree(args.out)
     truth = []
-    for rel, path in corpus_files("held-out"):
+    for rel, path in corpus_files(args.set):
         if not rel.lower().endswith(PASCAL):
             continue
         text, rows = inject_file(read_text(path), rel, by_word, args.per_file, args.seed)
@@ -619,7 +650,7 @@ def main():
     s = sub.add_parser("count", help="files and lines per project and set")
     s.set_defaults(func=cmd_count)
     s = sub.add_parser("run", help="run a tool over a set and normalise its findings")
-    s.add_argument("tool", help="tyrsel, tyrsel:ARGS, codespell or cspell")
+    s.add_argument("tool", help="tyrsel, tyrsel:ARGS, coderules, codespell or cspell")
     s.add_argument("set", help="held-out, tune, all, or a folder of copies")
     s.add_argument("out")
     s.set_defaults(func=cmd_run)
@@ -637,6 +668,10 @@ def main():
     s.add_argument("out")
     s.add_argument("--per-file", type=int, default=2)
     s.add_argument("--seed", default="injection 1")
+    s.add_argument("--set", default="held-out", choices=("held-out", "tune"),
+                   help="the files to inject into (tune: for tuning, with --half tune)")
+    s.add_argument("--half", default="held-out", choices=("held-out", "tune"),
+                   help="the half of the misspelling list to draw from")
     s.set_defaults(func=cmd_inject)
     s = sub.add_parser("recall", help="how many injected misspellings each tool reports")
     s.add_argument("truth")

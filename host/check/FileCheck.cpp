@@ -10,6 +10,7 @@
 #include "review/FormStrings.h"
 #include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
+#include "review/code/CodeScan.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,30 +66,37 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         result.Form = loaded.Form;
         result.Encoding = loaded.Text.Encoding;
 
-        // A form's words are found in its strings joined, and reported where they stand.
-        std::optional<TJoinedFormText> joined;
-        if (target.Form)
-            joined = TJoinedFormText::OfText(loaded.Text.Ansi);
-        TOvcTextFileEditor editor(nullptr);
-        editor.SetText(joined ? joined->Text() : loaded.Text.Ansi);
-        const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
-        const TTextState state{states.get()};
-        const auto lookup = [this](const std::string& word) {
-            return FDictionary.IsKnownWord(word);
-        };
         std::vector<TFinding> findings;
-        const auto scan = [&](TBufferMode mode) {
-            TUnknownWordScan(editor, mode, state, lookup)
-                .Scan(1, 0, false, [&](const TUnknownWord& word) {
-                    const TWordFinding found = FindingOf(word, mode);
-                    findings.push_back({joined ? joined->Stored(found) : found, {}, {}, {}});
-                });
-        };
-        if (FSettings.Strings)
-            scan(bmStrings);
-        if (FSettings.Comments && !target.Form)
-            scan(bmComments);
-        std::stable_sort(findings.begin(), findings.end(), ComesBefore);
+        if (FCodeScan) {
+            for (const TWordFinding& found : FCodeScan->Scan(
+                     loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
+                     {FSettings.Strings, FSettings.Comments}))
+                findings.push_back({found, {}, {}, {}});
+        } else {
+            // A form's words are found in its strings joined, and reported where they stand.
+            std::optional<TJoinedFormText> joined;
+            if (target.Form)
+                joined = TJoinedFormText::OfText(loaded.Text.Ansi);
+            TOvcTextFileEditor editor(nullptr);
+            editor.SetText(joined ? joined->Text() : loaded.Text.Ansi);
+            const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
+            const TTextState state{states.get()};
+            const auto lookup = [this](const std::string& word) {
+                return FDictionary.IsKnownWord(word);
+            };
+            const auto scan = [&](TBufferMode mode) {
+                TUnknownWordScan(editor, mode, state, lookup)
+                    .Scan(1, 0, false, [&](const TUnknownWord& word) {
+                        const TWordFinding found = FindingOf(word, mode);
+                        findings.push_back({joined ? joined->Stored(found) : found, {}, {}, {}});
+                    });
+            };
+            if (FSettings.Strings)
+                scan(bmStrings);
+            if (FSettings.Comments && !target.Form)
+                scan(bmComments);
+            std::stable_sort(findings.begin(), findings.end(), ComesBefore);
+        }
 
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();

@@ -11,6 +11,7 @@
 
 #include <string>
 
+class TCodeScan;
 class TDictionary;
 
 struct TCheckTarget {
@@ -30,9 +31,11 @@ struct TCheckSettings {
 
 class TFileChecker {
 public:
-    // `dictionary` is open with its user dictionary and exclusion list, and outlives this.
-    TFileChecker(TDictionary& dictionary, TCheckSettings settings)
-        : FDictionary(dictionary), FSettings(settings) {}
+    // `dictionary` is open with its user dictionary and exclusion list, and outlives this. With
+    // `codeScan` (which outlives this too) the code-aware rules find the words; without, the
+    // add-in's rules.
+    TFileChecker(TDictionary& dictionary, TCheckSettings settings, TCodeScan* codeScan = nullptr)
+        : FDictionary(dictionary), FSettings(settings), FCodeScan(codeScan) {}
 
     // Never raises for a file that cannot be read or converted: that is one of the result's
     // errors.
@@ -41,4 +44,5 @@ public:
 private:
     TDictionary& FDictionary;
     TCheckSettings FSettings;
+    TCodeScan* FCodeScan;
 };

@@ -3,6 +3,7 @@
 #include "review/PascalLexer.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
+#include "review/code/CodeScan.h"
 
 #include <algorithm>
 #include <string>
@@ -43,8 +44,9 @@ std::vector<std::string> DecodedLines(const TDocumentText& text) {
 
 TCheckedDocument::TCheckedDocument(std::string_view text, TCheckSettings settings,
                                    TUnknownWordScan::TLookup lookup, TCheckLists lists,
-                                   TDocumentKind kind)
-    : FText(text), FSettings(settings), FKind(kind), FLookup(std::move(lookup)), FLists(lists) {
+                                   TDocumentKind kind, TCodeScan* codeScan)
+    : FText(text), FSettings(settings), FKind(kind), FLookup(std::move(lookup)), FLists(lists),
+      FCodeScan(codeScan) {
     Load();
 }
 
@@ -106,6 +108,21 @@ void TCheckedDocument::LexFromScratch() {
     FSyntax = SyntaxStatesOf(FEditor, &FLexBefore);
 }
 
+void TCheckedDocument::ScanAllByCodeRules() {
+    std::string text;
+    for (const std::string& line : DecodedLines(FText))
+        text += line + '\n';
+    const std::vector<TWordFinding> findings = FCodeScan->Scan(
+        text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource,
+        {FSettings.Strings, FSettings.Comments});
+    for (TKindScan& scan : FScans)
+        for (const TWordFinding& finding : findings)
+            if ((finding.Kind == TFindingKind::Comment) == (scan.Mode == bmComments))
+                scan.Words[static_cast<std::size_t>(finding.Line - 1)].push_back(
+                    {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
+                     Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
+}
+
 void TCheckedDocument::ScanAll() {
     FScans.clear();
     if (FSettings.Strings)
@@ -117,8 +134,11 @@ void TCheckedDocument::ScanAll() {
     for (TKindScan& scan : FScans) {
         scan.Before.assign(lines + 1, TScanState{});
         scan.Words.assign(lines, {});
-        Rescan(scan, 0, FText.LineCount());
+        if (!FCodeScan)
+            Rescan(scan, 0, FText.LineCount());
     }
+    if (FCodeScan)
+        ScanAllByCodeRules();
 }
 
 void TCheckedDocument::Recheck(TCheckSettings settings) {
@@ -141,7 +161,7 @@ void TCheckedDocument::ReplaceAll(std::string_view text) {
 }
 
 void TCheckedDocument::Follow(TLineChange stored) {
-    if (!FInStep) {
+    if (!FInStep || FCodeScan) {
         Load();
         return;
     }

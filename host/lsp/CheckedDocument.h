@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+class TCodeScan;
 class TSyntaxList;
 
 // A finding whose Line and EndLine follow the edits that add or take away lines above it.
@@ -54,9 +55,11 @@ class TCheckedDocument {
 public:
     // `lookup` and `lists` are those of TUnknownWordScan; the lists must outlive the document.
     // The dictionaries may raise (a damaged file): see InStep.
+    // With `codeScan` (which outlives the document) the code-aware rules find the words, over
+    // the whole text at every change; without, the add-in's rules.
     TCheckedDocument(std::string_view text, TCheckSettings settings,
                      TUnknownWordScan::TLookup lookup, TCheckLists lists,
-                     TDocumentKind kind = TDocumentKind::Source);
+                     TDocumentKind kind = TDocumentKind::Source, TCodeScan* codeScan = nullptr);
     ~TCheckedDocument();
     TCheckedDocument(const TCheckedDocument&) = delete;
     TCheckedDocument& operator=(const TCheckedDocument&) = delete;
@@ -112,6 +115,8 @@ private:
     // Scans the paragraphs of lines `first` to `mustEnd` - 1, and on until the state matches.
     void Rescan(TKindScan& scan, int first, int mustEnd);
     void ScanAll();
+    // ScanAll by the code-aware rules.
+    void ScanAllByCodeRules();
     void SpliceSyntaxNodes(TLineChange change);
     TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
 
@@ -122,6 +127,7 @@ private:
     std::optional<TJoinedFormText> FJoined;
     TUnknownWordScan::TLookup FLookup;
     TCheckLists FLists;
+    TCodeScan* FCodeScan;
     // The text in code page 1252, one paragraph for each line, and its syntax states.
     TOvcTextFileEditor FEditor{nullptr};
     std::unique_ptr<TSyntaxList> FSyntax;

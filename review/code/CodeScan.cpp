@@ -85,8 +85,8 @@ struct TCodeScan::TImpl {
             for (auto match = std::cregex_iterator(line.data(), line.data() + line.size(), pattern);
                  match != std::cregex_iterator(); ++match) {
                 const auto start = static_cast<std::size_t>(match->position());
-                if (start <= token.Start && start + static_cast<std::size_t>(match->length()) >=
-                                                token.End)
+                if (start <= token.Start &&
+                    start + static_cast<std::size_t>(match->length()) >= token.End)
                     return true;
             }
         }
@@ -163,9 +163,10 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     // and the comment judged code or prose last.
     std::int32_t tokenParagraph = 0;
     TSpan lastToken;
-    std::int32_t codeParagraph = 0;
-    TSpan codeRegion;
+    std::int32_t regionParagraph = 0;
+    TSpan lastRegion;
     bool regionIsCode = false;
+    bool regionNamesAuthors = false;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -181,16 +182,15 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (at.End > kinds.size())
             return;
         const TSpan region = RegionAround(kinds, at, regionKind);
-        if (mode == bmComments) {
-            if (paragraph != codeParagraph || !(region == codeRegion)) {
-                codeParagraph = paragraph;
-                codeRegion = region;
-                regionIsCode =
-                    IsCommentedOutCode(CommentBody(line.substr(region.Start, region.Size())));
-            }
-            if (regionIsCode)
-                return;
+        if (paragraph != regionParagraph || !(region == lastRegion)) {
+            regionParagraph = paragraph;
+            lastRegion = region;
+            const std::string_view regionText = line.substr(region.Start, region.Size());
+            regionIsCode = mode == bmComments && IsCommentedOutCode(CommentBody(regionText));
+            regionNamesAuthors = IsAuthorLine(regionText);
         }
+        if (regionIsCode)
+            return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
             lastToken.Start < token.End)
@@ -205,13 +205,15 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             return;
         std::optional<std::string> wrong;
         for (const TSpan part : TokenParts(raw)) {
-            const std::string partText = Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
+            const std::string partText =
+                Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
             if (!impl.IsKnown(partText, text)) {
                 wrong = partText;
                 break;
             }
         }
-        if (!wrong || impl.IgnoredByPattern(line, token))
+        if (!wrong || (regionNamesAuthors && IsCapitalised(*wrong)) ||
+            impl.IgnoredByPattern(line, token))
             return;
         TWordFinding finding;
         finding.Line = paragraph;

@@ -94,9 +94,9 @@ public:
     // `inRegion` is what the paragraphs before `first` left (TUnknownWordScan::Scan). Findings
     // of a stretch carry their places in the text as stored.
     using TFound = std::function<void(const TWordFinding&)>;
-    TUnknownWordScan::TStretchEnd ScanStretch(TCodeText& text, TBufferMode mode,
-                                              std::int32_t first, std::int32_t last,
-                                              bool inRegion, const TFound& found);
+    TUnknownWordScan::TStretchEnd ScanStretch(TCodeText& text, TBufferMode mode, std::int32_t first,
+                                              std::int32_t last, bool inRegion,
+                                              const TFound& found);
 
 private:
     struct TImpl;

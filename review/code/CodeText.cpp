@@ -56,8 +56,7 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
             const bool inside = state.Open == TModernLexState::MultiLineString;
             kinds.push_back(LexModernLine(lines[line], state));
             multiLine.push_back(inside || state.Open == TModernLexState::MultiLineString);
-            impl.Markers.ReadLine(static_cast<std::int32_t>(line + 1), lines[line],
-                                  kinds.back());
+            impl.Markers.ReadLine(static_cast<std::int32_t>(line + 1), lines[line], kinds.back());
         }
         impl.Joined.emplace(lines, [&](std::size_t line, std::size_t column) {
             return !multiLine[line] && kinds[line][column] == skString;

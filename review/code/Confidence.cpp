@@ -11,9 +11,11 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
     if (const auto known = FKnown.find(key); known != FKnown.end())
         return known->second;
     TConfidence confidence = TConfidence::UnknownWord;
-    if (key.size() >= LikelyMinLength) {
+    // A final 's, which the search drops, makes no word longer.
+    const std::size_t letters = key.size() - (key.ends_with("'s") ? 2 : 0);
+    if (letters >= LikelyMinLength) {
         const auto nearest = FDictionary.NearMissSearch().Nearest(key);
-        const int edits = key.size() >= LikelyTwoEditLength ? 2 : 1;
+        const int edits = letters >= LikelyTwoEditLength ? 2 : 1;
         if (nearest && nearest->Edits <= edits && nearest->Level <= LikelyMaxLevel)
             confidence = TConfidence::LikelyMisspelling;
     }

@@ -36,6 +36,8 @@ void TInlineMarkers::ReadLine(std::int32_t line, std::string_view text, std::str
         c = LowCase(c);
     for (std::size_t at = lowered.find(Marker); at != std::string::npos;
          at = lowered.find(Marker, at + 1)) {
+        // The marker's own name is no finding.
+        FWords.Add(Marker.substr(0, Marker.size() - 1));
         std::size_t next = at + Marker.size();
         while (next < lowered.size() && IsBlank(lowered[next]))
             ++next;
@@ -50,9 +52,9 @@ void TInlineMarkers::ReadLine(std::int32_t line, std::string_view text, std::str
                 while (word < comment.size() && IsBlank(comment[word]))
                     ++word;
                 std::size_t end = word;
-                while (end < comment.size() && !IsBlank(comment[end]) && comment[end] != '}' &&
-                       !(comment[end] == '*' && end + 1 < comment.size() &&
-                         comment[end + 1] == ')'))
+                while (
+                    end < comment.size() && !IsBlank(comment[end]) && comment[end] != '}' &&
+                    !(comment[end] == '*' && end + 1 < comment.size() && comment[end + 1] == ')'))
                     ++end;
                 if (end == word)
                     break;

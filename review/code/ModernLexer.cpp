@@ -10,8 +10,7 @@ namespace {
 constexpr TCharSet Letters = TCharSet::Range('A', 'Z') + TCharSet::Range('a', 'z');
 constexpr TCharSet IdentStart = Letters + TCharSet::Of("_");
 constexpr TCharSet IdentChars = IdentStart + DigitChars;
-constexpr TCharSet HexDigits =
-    DigitChars + TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
+constexpr TCharSet HexDigits = DigitChars + TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
 constexpr TCharSet Blanks = TCharSet::Of(" \t\f\v\r");
 
 constexpr auto SortedReservedWords = [] {
@@ -185,8 +184,7 @@ private:
     }
 
     void Directive() {
-        const std::string_view closer =
-            FState.Open == TModernLexState::BraceDirective ? "}" : "*)";
+        const std::string_view closer = FState.Open == TModernLexState::BraceDirective ? "}" : "*)";
         const std::size_t start = FAt;
         const std::size_t close = FLine.find(closer, FAt);
         if (close == std::string_view::npos) {

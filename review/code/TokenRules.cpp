@@ -21,9 +21,10 @@ constexpr TCharSet Blanks = TCharSet::Of(" \t\r\f\v");
 constexpr TCharSet Leading = TCharSet::Of("([{<\"'`*-");
 constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 
+// By the order of TTokenRule.
 constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
-    "word",   "url",  "email",  "markup", "path",    "format-specifier",
-    "file-name", "digits", "hex", "date-time-pattern", "acronym"};
+    "word",           "url",   "email",  "markup", "path", "format-specifier",  "file-name",
+    "qualified-name", "sigil", "binary", "digits", "hex",  "date-time-pattern", "acronym"};
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -44,8 +45,7 @@ bool IsUrl(std::string_view token) {
 
 bool IsEmail(std::string_view token) {
     const std::size_t at = token.find('@');
-    return at != std::string_view::npos && at > 0 &&
-           token.find('.', at) != std::string_view::npos;
+    return at != std::string_view::npos && at > 0 && token.find('.', at) != std::string_view::npos;
 }
 
 // HTML, CSS, SQL operators, INI and registry values: the signs of code that prose holds not.
@@ -68,16 +68,44 @@ bool IsFormatSpecifier(std::string_view token) {
     return token.find('%') != std::string_view::npos;
 }
 
-// name.ext, a domain, a qualified name of a file: a dot inside the token whose last part is a
-// short run of letters and digits.
+// name.ext, .ext, a domain: a dot inside the token whose last part is a short run of letters and
+// digits, or a dot before letters that starts it.
 bool IsFileName(std::string_view token) {
     const std::size_t dot = token.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 >= token.size())
+    if (dot == std::string_view::npos || dot + 1 >= token.size())
+        return false;
+    if (token[0] == '.' && token.size() > 1 && Letters.Contains(token[1]))
+        return true;
+    if (dot == 0)
         return false;
     const std::string_view extension = token.substr(dot + 1);
     return extension.size() <= 4 && std::all_of(extension.begin(), extension.end(), [](char c) {
                return Letters.Contains(c) || DigitChars.Contains(c) || c == '*';
            });
+}
+
+// A dot between two letters: Unit.Name, javax.swing.plaf.
+bool IsQualifiedName(std::string_view token) {
+    for (std::size_t i = 1; i + 1 < token.size(); ++i)
+        if (token[i] == '.' && Letters.Contains(token[i - 1]) && Letters.Contains(token[i + 1]))
+            return true;
+    return false;
+}
+
+// $EXTRAOPT, @param: the names of macros, variables and documentation tags.
+bool HasSigil(std::string_view token) {
+    return token.size() > 1 && (token[0] == '$' || token[0] == '@') && Letters.Contains(token[1]);
+}
+
+// Control characters, and the signs of code page 1252 above 127 that are no letters: what a
+// string of binary data holds.
+bool IsBinary(std::string_view token) {
+    constexpr TCharSet letters1252 = TCharSet::Of("\x8A\x8C\x8E\x9A\x9C\x9E\x9F");
+    return std::any_of(token.begin(), token.end(), [&](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || (byte >= 0x80 && byte < 0xC0 && !letters1252.Contains(c)) ||
+               byte == 0xD7 || byte == 0xF7;
+    });
 }
 
 bool IsHex(std::string_view token) {
@@ -97,12 +125,15 @@ bool IsDateTimePattern(std::string_view token) {
             return false;
         if (!Letters.Contains(c) && !TCharSet::Of("/:-. ").Contains(c))
             return false;
-        doubled = doubled || (i > 0 && patternLetters.Contains(c) && LowCase(token[i - 1]) == LowCase(c));
+        doubled =
+            doubled || (i > 0 && patternLetters.Contains(c) && LowCase(token[i - 1]) == LowCase(c));
     }
     return doubled;
 }
 
 bool IsAcronym(std::string_view token) {
+    if (token.ends_with("'s"))
+        token.remove_suffix(2);
     std::size_t letters = 0;
     for (char c : token) {
         if (Lower.Contains(c) || OtherLetters.Contains(c))
@@ -169,8 +200,14 @@ TTokenRule TokenRuleOf(std::string_view token) {
         return TTokenRule::FormatSpecifier;
     if (IsFileName(token))
         return TTokenRule::FileName;
+    if (IsQualifiedName(token))
+        return TTokenRule::QualifiedName;
     if (IsHex(token))
         return TTokenRule::Hex;
+    if (HasSigil(token))
+        return TTokenRule::Sigil;
+    if (IsBinary(token))
+        return TTokenRule::Binary;
     if (Any(token, DigitChars))
         return TTokenRule::Digits;
     if (IsDateTimePattern(token))
@@ -221,6 +258,26 @@ std::vector<TSpan> TokenParts(std::string_view token) {
         parts.push_back({start, at});
     }
     return parts;
+}
+
+bool IsAuthorLine(std::string_view text) {
+    const std::string lowered = Lowered(text);
+    constexpr std::array<std::string_view, 12> signs{
+        "copyright",   "(c)",        "\xA9",      "author",     "written by", "contributed by",
+        "contributor", "maintainer", "thanks to", "created by", "ported by",  "modified by"};
+    // An e-mail address: a letter on both sides of an at sign, a dot after it.
+    for (std::size_t at = lowered.find('@'); at != std::string::npos;
+         at = lowered.find('@', at + 1))
+        if (at > 0 && Letters.Contains(lowered[at - 1]) && at + 1 < lowered.size() &&
+            Letters.Contains(lowered[at + 1]) && lowered.find('.', at) != std::string::npos)
+            return true;
+    return std::any_of(signs.begin(), signs.end(), [&](std::string_view sign) {
+        return lowered.find(sign) != std::string::npos;
+    });
+}
+
+bool IsCapitalised(std::string_view token) {
+    return !token.empty() && Upper.Contains(token[0]) && Any(token.substr(1), Letters);
 }
 
 bool IsCommentedOutCode(std::string_view text) {

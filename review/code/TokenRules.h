@@ -4,13 +4,16 @@
 // encloses it. All the rules that tell code from prose are here, one function each, and
 // TokenRuleOf tries them in order:
 // - a token that is plainly no word is passed over: a URL, an e-mail address, markup or a
-//   key=value pair, a path or an escape, a format specifier, a file name or a domain, anything
-//   with a digit (Windows95, 12s, a GUID, a version), a hex number, a date or time pattern;
+//   key=value pair, a path or an escape, a format specifier, a file name, an extension or a
+//   domain, a qualified name (javax.swing, TForm.Create), a name with a sigil ($EXTRAOPT,
+//   @param), binary data, anything with a digit (Windows95, 12s, a GUID, a version), a hex
+//   number, a date or time pattern;
 // - a word in capitals of up to four letters is an acronym (GDI, VCL);
 // - any other token is checked by its parts: an identifier splits at underscores, dots and
 //   changes of case (TAboutBox: T About Box; HTMLParser: HTML Parser), a word joined by slashes
 //   (and/or) at the slashes, and a contraction (wasn't, 'wasn''t') is one part.
-// A comment line that reads as a Pascal statement is code too (IsCommentedOutCode).
+// A comment line that reads as a Pascal statement is code too (IsCommentedOutCode), and on a
+// line that names authors the capitalised words are names (IsAuthorLine).
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +28,15 @@ enum class TTokenRule : std::uint8_t {
     Path,
     FormatSpecifier,
     FileName,
+    QualifiedName,
+    Sigil,
+    Binary,
     Digits,
     Hex,
     DateTimePattern,
     Acronym,
 };
-inline constexpr std::size_t TokenRuleCount = 11;
+inline constexpr std::size_t TokenRuleCount = 14;
 
 // The rule's name, for the measures of what each rule passes over.
 std::string_view TokenRuleName(TTokenRule rule);
@@ -54,6 +60,13 @@ TTokenRule TokenRuleOf(std::string_view token);
 // The parts of a token to check (offsets into it): its runs of letters, split at changes of
 // case, with a contraction's apostrophe (one quote, or two doubled in a string) kept inside.
 std::vector<TSpan> TokenParts(std::string_view token);
+
+// Whether the text of a comment or string on one line names people: a copyright notice, an
+// author, a maintainer, thanks, an e-mail address.
+bool IsAuthorLine(std::string_view text);
+
+// Whether a token is written as a name is: a capital, then small letters or more capitals.
+bool IsCapitalised(std::string_view token);
 
 // Whether a comment's text on one line (without its delimiters) is code that was commented out:
 // it holds ":=", or ends with ";" after code, or starts with begin, end, if, for, while, with,

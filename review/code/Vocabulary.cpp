@@ -17,6 +17,10 @@ std::string Lowered(std::string_view word) {
     return lowered;
 }
 
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 void SortUnique(std::vector<std::string>& words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -80,12 +84,16 @@ TVocabulary IdentifiersOf(std::string_view text) {
     for (const EditorLine& line : EditorText::SplitLines(text)) {
         const std::string kinds = LexModernLine(line.Text, state);
         for (std::size_t at = 0; at < kinds.size();) {
-            if (kinds[at] != skIdentifier) {
+            // The names in directives too: the symbols a project defines and tests.
+            const bool directive = kinds[at] == skDirective;
+            if ((kinds[at] != skIdentifier && !directive) ||
+                (directive && !IsNameCharacter(line.Text[at]))) {
                 ++at;
                 continue;
             }
             std::size_t end = at;
-            while (end < kinds.size() && kinds[end] == skIdentifier)
+            while (end < kinds.size() && kinds[end] == kinds[at] &&
+                   (!directive || IsNameCharacter(line.Text[end])))
                 ++end;
             std::string_view identifier = std::string_view(line.Text).substr(at, end - at);
             if (identifier.starts_with('&'))

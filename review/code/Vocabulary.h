@@ -34,7 +34,7 @@ private:
     std::vector<std::string> FWords;
 };
 
-// The identifiers of a Pascal text's code (outside its strings, comments and directives, as the
-// modern lexer reads them) and the parts an identifier splits into (TokenRules.h), of two
-// letters or more. `text` is code page 1252, as the scan takes it.
+// The identifiers of a Pascal text's code (outside its strings and comments, as the modern lexer
+// reads them; in directives, the names they define and test) and the parts an identifier splits
+// into (TokenRules.h), of two letters or more. `text` is code page 1252, as the scan takes it.
 TVocabulary IdentifiersOf(std::string_view text);

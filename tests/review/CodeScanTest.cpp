@@ -1,0 +1,159 @@
+#include "review/code/CodeScan.h"
+
+#include "dictionary/Dictionary.h"
+#include "review/code/CodeText.h"
+#include "review/code/ShippedWords.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The dictionaries as the checks without a window open them: ENGLISH.DCT beside the programs,
+// and the shipped word lists beside it.
+class CodeScan : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FDictionary = std::make_unique<TDictionary>();
+        ASSERT_TRUE(FDictionary->OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+        FShipped = OpenShippedWords(MORVANEL_BIN_DIR "/");
+    }
+
+    // "line:column word/part" of each finding, with "!" after a likely misspelling.
+    std::vector<std::string> Found(const std::string& text, TCodeRules rules = {},
+                                   const TVocabulary* project = nullptr,
+                                   TTextKind kind = TTextKind::PascalSource) {
+        TCodeScan scan(*FDictionary, rules, {project, FShipped.get()});
+        std::vector<std::string> found;
+        for (const TWordFinding& f : scan.Scan(text, kind, {true, true}))
+            found.push_back(std::to_string(f.Line) + ":" + std::to_string(f.Column) + " " + f.Word +
+                            (f.Part == f.Word ? "" : "/" + f.Part) +
+                            (f.Confidence == TConfidence::LikelyMisspelling ? "!" : ""));
+        return found;
+    }
+
+    std::unique_ptr<TDictionary> FDictionary;
+    std::unique_ptr<TShippedWords> FShipped;
+};
+
+// A unit as people write them today: every line holds something the add-in's rules would report
+// and these do not, apart from the misspellings.
+const std::string ModernUnit = R"(unit AboutBox;
+{$mode objfpc}{$H+}
+{$IFDEF MSWINDOWS}{$R *.DFM}{$ENDIF}
+interface
+uses Classes, SysUtils;
+type
+  TAboutBox = class
+    procedure GetWindowWord; // we can't stop TAboutBox from painting { twice }
+  end;
+const
+  // see https://www.freepascal.org/docs.html and tasktask.bmp in C:\Windows\System32
+  Caption = 'It wasn''t the colour of the TAboutBox';
+  Fmt = '%-12s %.2f yyyy-mm-dd';
+  Shown = 'can'#39't be shwn';
+  Key = 'HintDelay=500';
+  // Result := GetWindowWord(Handle);
+  Hint = 'Press Ctrl+F3 to recieve the WM_VSCROLL messages';
+  Slip = 'the DefaultColumnz';
+implementation
+end.
+)";
+
+TEST_F(CodeScan, ModernCodeGivesOnlyItsMisspellings) {
+    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:25 shwn", "17:28 recieve!",
+                                                           "18:15 DefaultColumnz/Columnz!"}));
+}
+
+TEST_F(CodeScan, ReportsAWordAfterACharacterCodeWhereItIsStored) {
+    // shwn stands after 'can'#39't be ', which the joined string holds as can''t be.
+    const std::vector<std::string> found = Found("s := 'can'#39't be shwn';\n");
+    ASSERT_EQ(found, std::vector<std::string>{"1:20 shwn"});
+}
+
+TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
+    EXPECT_EQ(Found("s := 'It wasn''t here, doesn''t matter';\n// it doesn't, wasn't it\n"),
+              std::vector<std::string>{});
+    EXPECT_EQ(Found("s := 'It wasnn''t here';\n"), std::vector<std::string>{"1:10 wasnn't!"});
+}
+
+TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
+    const std::string text = "// TDirItemz holds a Frobnicator\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 TDirItemz/Itemz!", "1:22 Frobnicator"}));
+    const TVocabulary project = IdentifiersOf("type TDirItemz = class(TFrobnicator) end;");
+    EXPECT_EQ(Found(text, {}, &project), std::vector<std::string>{});
+}
+
+TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
+    EXPECT_EQ(Found("// the hwnd of the colour dialog, in SysUtils\n"), std::vector<std::string>{});
+    TCodeRules american;
+    american.British = false;
+    EXPECT_EQ(Found("// the colour dialog\n", american), std::vector<std::string>{"1:8 colour!"});
+}
+
+TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
+    const std::string text = "// Zorblax calls JIRA-1234 Quuxify\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 Quuxify"}));
+    TCodeRules rules;
+    rules.ExtraWords = {"zorblax"};
+    rules.IgnorePatterns = {"calls \\S+ [A-Z]\\w+"};
+    EXPECT_EQ(Found(text, rules), std::vector<std::string>{});
+    rules.IgnorePatterns = {"(unclosed"};
+    EXPECT_THROW(TCodeScan(*FDictionary, rules, {}), ECodeRules);
+}
+
+TEST_F(CodeScan, FollowsTheFilesMarkers) {
+    const std::string text = "{ tyrsel: words Zorblax Quuxify }\n"
+                             "// Zorblax and Quuxify\n"
+                             "// tyrsel: ignore-next-line\n"
+                             "s := 'Blorpt';\n"
+                             "(* Tyrsel: Ignore-Next-Line *) s := 'Blorpt';\n"
+                             "s := 'Blorpt';\n"
+                             "t := 'Blorpt';\n";
+    // The marker's own line is checked; the line after it is not.
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:38 Blorpt", "7:7 Blorpt"}));
+}
+
+TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
+    EXPECT_EQ(
+        Found("// recieve the mesage, teh xqzvbw\n"),
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:24 teh", "1:28 xqzvbw"}));
+}
+
+TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
+    const std::string run(60, 'a');
+    EXPECT_EQ(Found("s := '" + run + "';\nt := 'shwn';\n"), std::vector<std::string>{"2:7 shwn"});
+}
+
+TEST_F(CodeScan, ChecksAFormsStringsJoined) {
+    const std::string form = "object Form1: TForm1\n"
+                             "  Caption = 'Shown ' +\n"
+                             "    'shwn'#39's TAboutBox'\n"
+                             "end\n";
+    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's"});
+}
+
+TEST(Vocabulary, HoldsTheIdentifiersOfTheCodeAndTheirParts) {
+    const TVocabulary words = IdentifiersOf("procedure TDirItem.GetWindowWord; // NotThis\n"
+                                            "begin s := 'NorThis'; {$IFDEF MSWINDOWS} end;");
+    EXPECT_EQ(words.Words(),
+              (std::vector<std::string>{"dir", "get", "getwindowword", "ifdef", "item", "mswindows",
+                                        "s", "tdiritem", "window", "word"}));
+    EXPECT_TRUE(words.Contains("TDIRITEM"));
+    EXPECT_FALSE(words.Contains("notthis"));
+}
+
+TEST(Vocabulary, MergesAndPacksCheaply) {
+    TVocabulary a({"Beta", "alpha"});
+    a.Merge(TVocabulary({"gamma", "ALPHA"}));
+    EXPECT_EQ(a.Words(), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+    EXPECT_EQ(TVocabulary::Unpack(a.Pack()).Words(), a.Words());
+    EXPECT_EQ(TVocabulary::Unpack("").Size(), 0u);
+    EXPECT_EQ(TVocabulary::Unpack(std::string("one\0two", 7)).Words(),
+              (std::vector<std::string>{"one", "two"}));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "review/code/TokenRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TokenRules, PassesOverTokensThatAreNoWords) {
+    const std::vector<std::pair<std::string, TTokenRule>> cases = {
+        {"https://example.org/path", TTokenRule::Url},
+        {"www.freepascal.org", TTokenRule::Url},
+        {"someone@example.com", TTokenRule::Email},
+        {"<td>", TTokenRule::Markup},
+        {"HintDelay=500", TTokenRule::Markup},
+        {"C:\\Windows\\System32", TTokenRule::Path},
+        {"\\n", TTokenRule::Path},
+        {"/usr/lib", TTokenRule::Path},
+        {"../units/x86_64", TTokenRule::Path},
+        {"%-12s", TTokenRule::FormatSpecifier},
+        {"%.2f", TTokenRule::FormatSpecifier},
+        {"tasktask.bmp", TTokenRule::FileName},
+        {"*.txt", TTokenRule::FileName},
+        {"example.com", TTokenRule::FileName},
+        {"Windows95", TTokenRule::Digits},
+        {"{00020400-0000-0000-C000-000000000046}", TTokenRule::Markup},
+        {"3rd", TTokenRule::Digits},
+        {"$FFFF", TTokenRule::Hex},
+        {"yyyy", TTokenRule::DateTimePattern},
+        {"dd/mm/yyyy", TTokenRule::Path},
+        {"hh:nn:ss", TTokenRule::DateTimePattern},
+        {"GDI", TTokenRule::Acronym},
+        {"VCL's", TTokenRule::Acronym},
+        // Checked by their parts.
+        {"and/or", TTokenRule::Word},
+        {"TAboutBox", TTokenRule::Word},
+        {"Classes.TStringList", TTokenRule::QualifiedName},
+        {"javax.swing.border", TTokenRule::QualifiedName},
+        {".notdef", TTokenRule::FileName},
+        {"$EXTRAOPT", TTokenRule::Sigil},
+        {"@defgroup", TTokenRule::Sigil},
+        {"IEND\xAE"
+         "B",
+         TTokenRule::Binary},
+        {"MERCHANTABILITY", TTokenRule::Word},
+        {"doesn't", TTokenRule::Word},
+        {"madam", TTokenRule::Word},
+    };
+    for (const auto& [token, rule] : cases)
+        EXPECT_EQ(TokenRuleName(TokenRuleOf(token)), TokenRuleName(rule)) << token;
+}
+
+std::vector<std::string> Parts(const std::string& token) {
+    std::vector<std::string> parts;
+    for (const TSpan part : TokenParts(token))
+        parts.push_back(token.substr(part.Start, part.Size()));
+    return parts;
+}
+
+TEST(TokenRules, SplitsIdentifiersIntoTheirParts) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"TAboutBox", {"T", "About", "Box"}},
+        {"DefaultColumns", {"Default", "Columns"}},
+        {"HTMLParser", {"HTML", "Parser"}},
+        {"GetWindowWord", {"Get", "Window", "Word"}},
+        {"WM_VSCROLL", {"WM", "VSCROLL"}},
+        {"under_scores", {"under", "scores"}},
+        {"Classes.TList", {"Classes", "T", "List"}},
+        {"and/or", {"and", "or"}},
+        {"hWnd", {"h", "Wnd"}},
+        {"doesn't", {"doesn't"}},
+        {"wasn''t", {"wasn''t"}},
+        {"'quoted'", {"quoted"}},
+        {"colour", {"colour"}},
+        {"URLs", {"UR", "Ls"}},
+    };
+    for (const auto& [token, parts] : cases)
+        EXPECT_EQ(Parts(token), parts) << token;
+}
+
+TEST(TokenRules, FindsTheTokenAroundAWord) {
+    struct TCase {
+        std::string Line;
+        std::string Word;
+        bool InString;
+        std::string Token;
+    };
+    const std::vector<TCase> cases = {
+        {"// see (tasktask.bmp), then", "bmp", false, "tasktask.bmp"},
+        {"// the TAboutBox.", "TAboutBox", false, "TAboutBox"},
+        {"s := 'it''s here';", "it", true, "it''s"},
+        {"s := 'Name='+x;", "Name", true, "Name="},
+        {"{TFoo}", "TFoo", false, "TFoo"},
+    };
+    for (const TCase& c : cases) {
+        const std::size_t at = c.Line.find(c.Word);
+        // The region: from the first quote or comment opener to the line's end (or the last
+        // quote, for a string).
+        const std::size_t start = c.InString ? c.Line.find('\'') + 1 : 0;
+        const std::size_t end = c.InString ? c.Line.rfind('\'') : c.Line.size();
+        const TSpan token = TokenAround(c.Line, {at, at + c.Word.size()}, {start, end}, c.InString);
+        EXPECT_EQ(c.Line.substr(token.Start, token.Size()), c.Token) << c.Line;
+    }
+}
+
+TEST(TokenRules, TellsCommentedOutCodeFromProse) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {" x := Recieve(3);", true},
+        {" FreeAndNil(FList);", true},
+        {" Exit;", true},
+        {" end;", true},
+        {" begin", true},
+        {" end else", true},
+        {" if Assigned(FOnChange) then", true},
+        {" uses SysUtils, Classes;", true},
+        {" procedure TFoo.Paint;", true},
+        {" while not Eof(F) do", true},
+        {" If the user cancels, nothing changes", false},
+        {" For each item we look twice", false},
+        {" End of the list", false},
+        {" we stop here; then go on", false},
+        {" see the notes below", false},
+        {"", false},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(IsCommentedOutCode(text), code) << text;
+}
+
+} // namespace
