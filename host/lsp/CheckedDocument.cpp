@@ -1,5 +1,7 @@
 #include "host/lsp/CheckedDocument.h"
 
+#include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "review/PascalLexer.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
@@ -115,9 +117,16 @@ void TCheckedDocument::ScanAllByCodeRules() {
     const std::vector<TWordFinding> findings = FCodeScan->Scan(
         text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource,
         {FSettings.Strings, FSettings.Comments});
+    // The words ignored everywhere, which the add-in's scan passes over itself.
+    const auto ignored = [&](const TWordFinding& finding) {
+        return FLists.SkipAllList &&
+               FLists.SkipAllList->IndexOf(LowerCase(AnsiToOem(Utf8ToSourceAnsi(
+                   finding.Part.empty() ? finding.Word : finding.Part)))) >= 0;
+    };
     for (TKindScan& scan : FScans)
         for (const TWordFinding& finding : findings)
-            if ((finding.Kind == TFindingKind::Comment) == (scan.Mode == bmComments))
+            if ((finding.Kind == TFindingKind::Comment) == (scan.Mode == bmComments) &&
+                !ignored(finding))
                 scan.Words[static_cast<std::size_t>(finding.Line - 1)].push_back(
                     {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
                      Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});

@@ -65,6 +65,8 @@ public:
     TCheckedDocument& operator=(const TCheckedDocument&) = delete;
 
     const TDocumentText& Text() const { return FText; }
+    // Whether the code-aware rules find its words.
+    bool CodeAware() const { return FCodeScan != nullptr; }
 
     // The text changes first, then the words follow it (see TDocumentText for the positions).
     void Replace(TTextRange range, std::string_view text);

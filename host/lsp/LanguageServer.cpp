@@ -11,6 +11,7 @@
 #include "platform/CommandLine.h"
 #include "review/SourceText.h"
 #include "review/WordFindings.h"
+#include "review/code/Vocabulary.h"
 
 #include <algorithm>
 
@@ -249,11 +250,52 @@ void TLanguageServer::DidOpen(const json& params) {
         LeaveUnchecked(uri, document);
         return;
     }
-    document.Check = std::make_unique<TCheckedDocument>(
+    if (!FSettings.AddinRules && !IsFormFileName(uri))
+        LearnFrom(text);
+    document.Check = CheckOf(uri, text);
+}
+
+std::unique_ptr<TCheckedDocument> TLanguageServer::CheckOf(const std::string& uri,
+                                                           std::string_view text) {
+    return std::make_unique<TCheckedDocument>(
         text, SettingsFor(uri),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored},
-        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source);
+        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source,
+        FSettings.AddinRules ? nullptr : &Rules().Scan());
+}
+
+TDocumentRules& TLanguageServer::Rules() {
+    if (!FRules)
+        FRules = std::make_unique<TDocumentRules>(FDictionary,
+                                                  [this](const std::string& text) { Log(text); });
+    return *FRules;
+}
+
+void TLanguageServer::LearnFrom(std::string_view text) {
+    const std::vector<std::string> added =
+        Rules().AddProjectWords(IdentifiersOf(Utf8ToSourceAnsi(text)));
+    if (added.empty())
+        return;
+    // Only the documents that have a finding the new words cover are checked again.
+    const TVocabulary known(added);
+    for (auto& [uri, document] : FDocuments) {
+        if (!document.Check || !document.Check->CodeAware())
+            continue;
+        bool covered = false;
+        document.Check->ForEachWord(0, document.Check->Text().LineCount() - 1,
+                                    [&](int, const TDocumentWord& word) {
+                                        covered = covered || known.Contains(word.Part);
+                                    });
+        if (!covered)
+            continue;
+        Changed(document, TWhen::AtOnce);
+        try {
+            document.Check->Recheck(SettingsFor(uri));
+        } catch (const std::exception& e) {
+            Log("tyrsel: " + uri + ": " + e.what());
+        }
+    }
 }
 
 void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
@@ -387,6 +429,12 @@ void TLanguageServer::ApplySettings(const json& settings) {
             wrong.push_back("\"check\" is \"strings\", \"comments\" or \"both\", not " +
                             MessageText(*check));
     }
+    if (const json* rules = OptionalMember(*ours, "rules")) {
+        if (*rules == "code" || *rules == "addin")
+            next.AddinRules = *rules == "addin";
+        else
+            wrong.push_back("\"rules\" is \"code\" or \"addin\", not " + MessageText(*rules));
+    }
     if (const json* suggestions = OptionalMember(*ours, "suggestions")) {
         if (suggestions->is_number_integer() && *suggestions >= 0 && *suggestions <= MaxSuggestions)
             next.Suggestions = suggestions->get<int>();
@@ -401,11 +449,32 @@ void TLanguageServer::ApplySettings(const json& settings) {
              {"message", "tyrsel: the setting " + problem + "; it is left as it was"}}));
     if (next.Suggestions != FSettings.Suggestions)
         FSuggestions.clear();
+    const bool otherRules = next.AddinRules != FSettings.AddinRules;
     const bool recheck = next.Check.Strings != FSettings.Check.Strings ||
                          next.Check.Comments != FSettings.Check.Comments;
     FSettings = next;
-    if (recheck)
+    if (otherRules)
+        CheckAllAnew();
+    else if (recheck)
         RecheckAll();
+}
+
+void TLanguageServer::CheckAllAnew() {
+    AskToPull();
+    for (auto& [uri, document] : FDocuments) {
+        Changed(document, TWhen::AtOnce);
+        if (!document.Check)
+            continue;
+        try {
+            const std::string text = document.Check->Text().Text();
+            if (!FSettings.AddinRules && !IsFormFileName(uri))
+                LearnFrom(text);
+            document.Check = CheckOf(uri, text);
+        } catch (const std::exception& e) {
+            document.Check.reset();
+            Log("tyrsel: " + uri + ": " + e.what());
+        }
+    }
 }
 
 void TLanguageServer::RecheckAll() {

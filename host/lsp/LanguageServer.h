@@ -40,6 +40,7 @@
 #include "host/check/FileCheck.h"
 #include "host/lsp/CheckedDocument.h"
 #include "host/lsp/Diagnostics.h"
+#include "host/lsp/DocumentRules.h"
 #include "host/lsp/MessageFraming.h"
 #include "host/lsp/Protocol.h"
 #include "platform/StringList.h"
@@ -93,6 +94,8 @@ public:
 
     struct TSettings {
         TCheckSettings Check;
+        // The add-in's rules rather than the code-aware ones.
+        bool AddinRules = false;
         int Suggestions = 3;
     };
 
@@ -142,6 +145,14 @@ private:
     // they name none.
     std::map<std::string, TOpenDocument>::iterator OpenDocument(const json& params);
     void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
+    // The check of a document by the rules the settings name.
+    std::unique_ptr<TCheckedDocument> CheckOf(const std::string& uri, std::string_view text);
+    TDocumentRules& Rules();
+    // Adds the identifiers of a Pascal text to the project's vocabulary, and checks again the
+    // documents whose findings the new words cover.
+    void LearnFrom(std::string_view text);
+    // Checks every open document anew, by other rules.
+    void CheckAllAnew();
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
     void RecheckAll();
@@ -175,4 +186,6 @@ private:
     std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
     TDiagnosticWriter FDiagnostics;
+    // Made when a document is first checked by the code-aware rules.
+    std::unique_ptr<TDocumentRules> FRules;
 };
