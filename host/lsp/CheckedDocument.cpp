@@ -6,6 +6,7 @@
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
 #include "review/code/CodeScan.h"
+#include "review/code/CodeText.h"
 
 #include <algorithm>
 #include <string>
@@ -33,11 +34,11 @@ template <typename TState> void SpliceStates(std::vector<TState>& states, TLineC
                   TState{});
 }
 
-// The lines of the text decoded as check decodes them.
-std::vector<std::string> DecodedLines(const TDocumentText& text) {
+// `count` lines of the text from line `first`, decoded as check decodes them.
+std::vector<std::string> DecodedLines(const TDocumentText& text, int first, int count) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(text.LineCount()));
-    for (int line = 0; line < text.LineCount(); ++line)
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int line = first; line < first + count; ++line)
         lines.push_back(Utf8ToSourceAnsi(text.Line(line)));
     return lines;
 }
@@ -58,8 +59,18 @@ void TCheckedDocument::Load() {
     TStepGuard guard(FInStep);
     // Inserted rather than set, since a loaded text would lose a last line left empty, and the
     // paragraphs must be the lines one for one.
+    if (FCodeScan) {
+        std::string text;
+        for (const std::string& line : DecodedLines(FText, 0, FText.LineCount()))
+            text += (text.empty() ? "" : "\n") + line;
+        FCode = std::make_unique<TCodeText>(
+            text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource);
+        ScanAll();
+        guard.Done();
+        return;
+    }
     if (FKind == TDocumentKind::Form)
-        FJoined.emplace(DecodedLines(FText));
+        FJoined.emplace(DecodedLines(FText, 0, FText.LineCount()));
     FEditor.SelectAll();
     FEditor.InsertString(ScannedLines(0, FText.LineCount()));
     FEditor.ClearUndo();
@@ -82,7 +93,7 @@ std::string TCheckedDocument::ScannedLines(int first, int count) const {
 TLineChange TCheckedDocument::ScannedChange(TLineChange change) {
     if (!FJoined)
         return change;
-    TJoinedFormText joined(DecodedLines(FText));
+    TJoinedFormText joined(DecodedLines(FText, 0, FText.LineCount()));
     const int oldCount = static_cast<int>(FJoined->Lines().size());
     const int newCount = static_cast<int>(joined.Lines().size());
     const int shorter = std::min(oldCount, newCount);
@@ -110,28 +121,6 @@ void TCheckedDocument::LexFromScratch() {
     FSyntax = SyntaxStatesOf(FEditor, &FLexBefore);
 }
 
-void TCheckedDocument::ScanAllByCodeRules() {
-    std::string text;
-    for (const std::string& line : DecodedLines(FText))
-        text += line + '\n';
-    const std::vector<TWordFinding> findings = FCodeScan->Scan(
-        text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource,
-        {FSettings.Strings, FSettings.Comments});
-    // The words ignored everywhere, which the add-in's scan passes over itself.
-    const auto ignored = [&](const TWordFinding& finding) {
-        return FLists.SkipAllList &&
-               FLists.SkipAllList->IndexOf(LowerCase(AnsiToOem(Utf8ToSourceAnsi(
-                   finding.Part.empty() ? finding.Word : finding.Part)))) >= 0;
-    };
-    for (TKindScan& scan : FScans)
-        for (const TWordFinding& finding : findings)
-            if ((finding.Kind == TFindingKind::Comment) == (scan.Mode == bmComments) &&
-                !ignored(finding))
-                scan.Words[static_cast<std::size_t>(finding.Line - 1)].push_back(
-                    {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
-                     Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
-}
-
 void TCheckedDocument::ScanAll() {
     FScans.clear();
     if (FSettings.Strings)
@@ -143,11 +132,8 @@ void TCheckedDocument::ScanAll() {
     for (TKindScan& scan : FScans) {
         scan.Before.assign(lines + 1, TScanState{});
         scan.Words.assign(lines, {});
-        if (!FCodeScan)
-            Rescan(scan, 0, FText.LineCount());
+        Rescan(scan, 0, FText.LineCount());
     }
-    if (FCodeScan)
-        ScanAllByCodeRules();
 }
 
 void TCheckedDocument::Recheck(TCheckSettings settings) {
@@ -170,23 +156,18 @@ void TCheckedDocument::ReplaceAll(std::string_view text) {
 }
 
 void TCheckedDocument::Follow(TLineChange stored) {
-    if (!FInStep || FCodeScan) {
+    if (!FInStep) {
         Load();
         return;
     }
     if (stored.OldCount == 0)
         return;
-    const TLineChange change = ScannedChange(stored);
-    if (change.OldCount == 0)
-        return;
     TStepGuard guard(FInStep);
-    const int last = change.First + change.OldCount;
-    FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
-    FEditor.InsertString(ScannedLines(change.First, change.NewCount));
-    FEditor.ClearUndo();
-
-    SpliceSyntaxNodes(change);
-    SpliceStates(FLexBefore, change);
+    const auto [change, lexEnd] = FCode ? FollowByCodeRules(stored) : FollowByAddinRules(stored);
+    if (change.OldCount == 0) {
+        guard.Done();
+        return;
+    }
     const auto generations = FGenerations.begin() + change.First;
     FGenerations.erase(generations, generations + change.OldCount);
     FGenerations.insert(FGenerations.begin() + change.First,
@@ -195,7 +176,6 @@ void TCheckedDocument::Follow(TLineChange stored) {
     if (change.OldCount != change.NewCount)
         std::fill(FGenerations.begin() + change.First + change.NewCount, FGenerations.end(),
                   FGeneration);
-    const int lexEnd = Relex(change);
     for (TKindScan& scan : FScans) {
         SpliceStates(scan.Before, change);
         const auto words = scan.Words.begin() + change.First;
@@ -213,6 +193,30 @@ void TCheckedDocument::Follow(TLineChange stored) {
         Rescan(scan, change.First, lexEnd);
     }
     guard.Done();
+}
+
+std::pair<TLineChange, int> TCheckedDocument::FollowByAddinRules(TLineChange stored) {
+    const TLineChange change = ScannedChange(stored);
+    if (change.OldCount == 0)
+        return {change, 0};
+    const int last = change.First + change.OldCount;
+    FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
+    FEditor.InsertString(ScannedLines(change.First, change.NewCount));
+    FEditor.ClearUndo();
+    SpliceSyntaxNodes(change);
+    SpliceStates(FLexBefore, change);
+    return {change, Relex(change)};
+}
+
+std::pair<TLineChange, int> TCheckedDocument::FollowByCodeRules(TLineChange stored) {
+    const TCodeText::TChange code =
+        FCode->Replace(stored.First, stored.OldCount,
+                       DecodedLines(FText, stored.First, stored.NewCount));
+    // The file's markers reach every line.
+    if (code.Markers)
+        return {{0, FText.LineCount() - stored.NewCount + stored.OldCount, FText.LineCount()},
+                FText.LineCount()};
+    return {{code.First, code.OldCount, code.NewCount}, code.KindsEnd};
 }
 
 void TCheckedDocument::SpliceSyntaxNodes(TLineChange change) {
@@ -256,7 +260,9 @@ int TCheckedDocument::Relex(TLineChange change) {
 }
 
 void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
-    TUnknownWordScan words(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
+    std::optional<TUnknownWordScan> addin;
+    if (!FCode)
+        addin.emplace(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
     const int count = FText.LineCount();
     TScanState state = scan.Before[static_cast<std::size_t>(first)];
     int line = first;
@@ -270,11 +276,29 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         found.clear();
         if (state.Stopped)
             continue;
-        state = words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
-            found.push_back(WordOf(word, scan.Mode));
-        });
+        if (addin)
+            state = addin->Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
+                found.push_back(WordOf(word, scan.Mode));
+            });
+        else
+            ScanByCodeRules(scan.Mode, line, state, found);
     }
     scan.Before[static_cast<std::size_t>(count)] = state;
+}
+
+void TCheckedDocument::ScanByCodeRules(TBufferMode mode, int line, TScanState& state,
+                                       std::vector<TDocumentWord>& found) {
+    state = FCodeScan->ScanStretch(
+        *FCode, mode, line + 1, line + 1, state.InRegion, [&](const TWordFinding& finding) {
+            // The words ignored everywhere, which the add-in's scan passes over itself.
+            const std::string& wrong = finding.Part.empty() ? finding.Word : finding.Part;
+            if (FLists.SkipAllList &&
+                FLists.SkipAllList->IndexOf(LowerCase(AnsiToOem(Utf8ToSourceAnsi(wrong)))) >= 0)
+                return;
+            found.push_back(
+                {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
+                 Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
+        });
 }
 
 TDocumentWord TCheckedDocument::WordOf(const TUnknownWord& found, TBufferMode mode) const {
@@ -285,6 +309,8 @@ TDocumentWord TCheckedDocument::WordOf(const TUnknownWord& found, TBufferMode mo
 }
 
 int TCheckedDocument::LineFoundIn(int line) const {
+    if (FCode)
+        return FCode->JoinedLineOf(line + 1) - 1;
     return FJoined ? FJoined->JoinedLineOf(line + 1) - 1 : line;
 }
 

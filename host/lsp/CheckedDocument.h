@@ -32,9 +32,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCodeScan;
+class TCodeText;
 class TSyntaxList;
 
 // A finding whose Line and EndLine follow the edits that add or take away lines above it.
@@ -55,8 +57,8 @@ class TCheckedDocument {
 public:
     // `lookup` and `lists` are those of TUnknownWordScan; the lists must outlive the document.
     // The dictionaries may raise (a damaged file): see InStep.
-    // With `codeScan` (which outlives the document) the code-aware rules find the words, over
-    // the whole text at every change; without, the add-in's rules.
+    // With `codeScan` (which outlives the document) the code-aware rules find the words, in a
+    // TCodeText that follows the edits as the editor below does; without, the add-in's rules.
     TCheckedDocument(std::string_view text, TCheckSettings settings,
                      TUnknownWordScan::TLookup lookup, TCheckLists lists,
                      TDocumentKind kind = TDocumentKind::Source, TCodeScan* codeScan = nullptr);
@@ -117,8 +119,14 @@ private:
     // Scans the paragraphs of lines `first` to `mustEnd` - 1, and on until the state matches.
     void Rescan(TKindScan& scan, int first, int mustEnd);
     void ScanAll();
-    // ScanAll by the code-aware rules.
-    void ScanAllByCodeRules();
+    // Follows an edit of the stored lines in the text the scan reads; answers the lines it
+    // changed there, and the line after the last one whose syntax kinds may have changed.
+    std::pair<TLineChange, int> FollowByAddinRules(TLineChange stored);
+    std::pair<TLineChange, int> FollowByCodeRules(TLineChange stored);
+    // Scans line `line` by the code-aware rules into `found`, from `state`, which it leaves as
+    // the line leaves it.
+    void ScanByCodeRules(TBufferMode mode, int line, TScanState& state,
+                         std::vector<TDocumentWord>& found);
     void SpliceSyntaxNodes(TLineChange change);
     TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
 
@@ -130,6 +138,8 @@ private:
     TUnknownWordScan::TLookup FLookup;
     TCheckLists FLists;
     TCodeScan* FCodeScan;
+    // The text as the code-aware rules read it; none under the add-in's rules.
+    std::unique_ptr<TCodeText> FCode;
     // The text in code page 1252, one paragraph for each line, and its syntax states.
     TOvcTextFileEditor FEditor{nullptr};
     std::unique_ptr<TSyntaxList> FSyntax;

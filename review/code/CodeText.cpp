@@ -8,21 +8,49 @@
 #include "review/code/InlineMarkers.h"
 #include "review/code/ModernLexer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
 namespace {
 
-// A node of the kinds of one line, as the buffer reads them.
-TSyntaxStr* NodeOf(const std::string& kinds) {
-    auto node = std::make_unique<TSyntaxStr>();
-    node->KindCount = static_cast<std::int32_t>(kinds.size());
-    if (!kinds.empty()) {
-        node->Kinds = std::make_unique_for_overwrite<char[]>(kinds.size() + 1);
-        std::memcpy(node->Kinds.get(), kinds.data(), kinds.size());
-        node->Kinds[kinds.size()] = '\0';
-    }
-    return node.release();
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether a value on the line may go on into the next: the line ends (past blanks) with a
+// string piece (a quote or a character code) or with the "+" between two. A blank line passes
+// on what the line before it does.
+bool MayPassValueOn(std::string_view line) {
+    std::size_t end = line.find_last_not_of(" \t");
+    if (end == std::string_view::npos)
+        return true;
+    if (line[end] == '\'' || line[end] == '+')
+        return true;
+    while (end > 0 && IsHex(line[end]))
+        --end;
+    return (line[end] == '#' || (line[end] == '$' && end > 0 && line[end - 1] == '#')) &&
+           end + 1 < line.size();
+}
+
+// Replaces the entries of `states` between the ones before the first and after the last of
+// `oldCount` lines from `first` with room for those of `newCount` lines (an entry is the state
+// at a line's start, and one more after the last line).
+template <typename TState>
+void SpliceStates(std::vector<TState>& states, std::size_t first, std::size_t oldCount,
+                  std::size_t newCount) {
+    const auto inside = states.begin() + static_cast<std::ptrdiff_t>(first + 1);
+    states.erase(inside, inside + static_cast<std::ptrdiff_t>(oldCount - 1));
+    states.insert(states.begin() + static_cast<std::ptrdiff_t>(first + 1), newCount - 1,
+                  TState{});
+}
+
+template <typename TItem>
+void SpliceItems(std::vector<TItem>& items, std::size_t first, std::size_t oldCount,
+                 std::size_t newCount) {
+    const auto at = items.begin() + static_cast<std::ptrdiff_t>(first);
+    items.erase(at, at + static_cast<std::ptrdiff_t>(oldCount));
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), newCount, TItem{});
 }
 
 } // namespace
@@ -34,40 +62,202 @@ struct TCodeText::TImpl {
     std::unique_ptr<TSyntaxList> Syntax = std::make_unique<TSyntaxList>();
     TTextState State;
     TInlineMarkers Markers;
+    // The stored lines, and for a Pascal source the modern lexer's kinds of each, whether a
+    // multi-line string opens, holds or closes it, and the lexer's state at its start (and after
+    // the last line); the same state for each joined line, which the syntax states come from.
+    std::vector<std::string> Lines;
+    std::vector<std::string> Kinds;
+    std::vector<bool> MultiLine;
+    std::vector<TModernLexState> LexBefore;
+    std::vector<TModernLexState> JoinedLexBefore;
+
+    // Lexes stored lines from `first` on; answers the line after the last one lexed, which is at
+    // least `mustEnd`.
+    std::size_t LexStored(std::size_t first, std::size_t mustEnd) {
+        TModernLexState state = LexBefore[first];
+        std::size_t line = first;
+        for (; line < Lines.size(); ++line) {
+            if (line >= mustEnd && state == LexBefore[line])
+                return line;
+            LexBefore[line] = state;
+            const bool inside = state.Open == TModernLexState::MultiLineString;
+            Kinds[line] = LexModernLine(Lines[line], state);
+            MultiLine[line] = inside || state.Open == TModernLexState::MultiLineString;
+        }
+        LexBefore[line] = state;
+        return line;
+    }
+
+    // The strings of stored lines `first` to `end` - 1 joined, as if they were the whole text.
+    TJoinedFormText JoinedLines(std::size_t first, std::size_t end) const {
+        const std::span<const std::string> lines(Lines.data() + first, end - first);
+        if (Kind == TTextKind::Form)
+            return TJoinedFormText(lines);
+        // Strings start where the lexer says they do, never on a line that a multi-line string
+        // opens, holds or closes: those stay as they are.
+        return TJoinedFormText(lines, [&](std::size_t line, std::size_t column) {
+            return !MultiLine[first + line] && Kinds[first + line][column] == skString;
+        });
+    }
+
+    void ReadMarkers() {
+        Markers = TInlineMarkers();
+        if (Kind == TTextKind::Form)
+            return;
+        for (std::size_t line = 0; line < Lines.size(); ++line)
+            Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line], Kinds[line]);
+    }
+
+    // Lexes joined lines from `first` on into their syntax nodes; answers the line after the
+    // last one lexed, which is at least `mustEnd`.
+    std::size_t LexJoined(std::size_t first, std::size_t mustEnd) {
+        const std::vector<std::string>& joined = Joined->Lines();
+        TModernLexState state = JoinedLexBefore[first];
+        TSyntaxStr* node = Syntax->Line(static_cast<std::int32_t>(first + 1));
+        std::size_t line = first;
+        for (; line < joined.size(); ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
+            if (line >= mustEnd && state == JoinedLexBefore[line])
+                return line;
+            JoinedLexBefore[line] = state;
+            SetKinds(*node, LexModernLine(joined[line], state));
+        }
+        JoinedLexBefore[line] = state;
+        return line;
+    }
+
+    static void SetKinds(TSyntaxStr& node, const std::string& kinds) {
+        node.KindCount = static_cast<std::int32_t>(kinds.size());
+        node.Kinds.reset();
+        if (kinds.empty())
+            return;
+        node.Kinds = std::make_unique_for_overwrite<char[]>(kinds.size() + 1);
+        std::memcpy(node.Kinds.get(), kinds.data(), kinds.size());
+        node.Kinds[kinds.size()] = '\0';
+    }
+
+    // Gives the syntax list `newCount` nodes in place of the `oldCount` from `first`. The list
+    // is singly linked: rather than walking it for each node added or taken away, its nodes move
+    // over to a new list, where appending keeps its index of lines in step.
+    void SpliceNodes(std::size_t first, std::size_t oldCount, std::size_t newCount) {
+        if (oldCount == newCount)
+            return;
+        auto spliced = std::make_unique<TSyntaxList>();
+        const auto moveNode = [&] {
+            TLinkedListNode* node = Syntax->Head;
+            Syntax->Remove(node);
+            spliced->Append(node);
+        };
+        for (std::size_t line = 0; line < first; ++line)
+            moveNode();
+        for (std::size_t line = 0; line < oldCount; ++line)
+            Syntax->Delete(Syntax->Head);
+        for (std::size_t line = 0; line < newCount; ++line)
+            spliced->Append(new TSyntaxStr);
+        while (Syntax->Head)
+            moveNode();
+        Syntax = std::move(spliced);
+        State.Syntax = Syntax.get();
+    }
 };
 
 TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_unique<TImpl>()) {
     TImpl& impl = *FImpl;
     impl.Kind = kind;
-    std::vector<std::string> lines;
     for (EditorLine& line : EditorText::SplitLines(text))
-        lines.push_back(std::move(line.Text));
-
-    if (kind == TTextKind::Form) {
-        impl.Joined.emplace(lines);
-    } else {
-        // Strings start where the lexer says they do, never on a line that a multi-line
-        // string opens, holds or closes: those stay as they are.
-        std::vector<std::string> kinds;
-        std::vector<bool> multiLine;
-        kinds.reserve(lines.size());
-        TModernLexState state;
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const bool inside = state.Open == TModernLexState::MultiLineString;
-            kinds.push_back(LexModernLine(lines[line], state));
-            multiLine.push_back(inside || state.Open == TModernLexState::MultiLineString);
-            impl.Markers.ReadLine(static_cast<std::int32_t>(line + 1), lines[line], kinds.back());
-        }
-        impl.Joined.emplace(lines, [&](std::size_t line, std::size_t column) {
-            return !multiLine[line] && kinds[line][column] == skString;
-        });
-    }
-    const std::vector<std::string>& joined = impl.Joined->Lines();
-    TModernLexState state;
-    for (const std::string& line : joined)
-        impl.Syntax->Append(NodeOf(LexModernLine(line, state)));
-    impl.Editor.SetText(impl.Joined->Text());
+        impl.Lines.push_back(std::move(line.Text));
+    const std::size_t count = impl.Lines.size();
+    impl.Kinds.assign(count, {});
+    impl.MultiLine.assign(count, false);
+    impl.LexBefore.assign(count + 1, {});
+    if (kind == TTextKind::PascalSource)
+        impl.LexStored(0, count);
+    impl.ReadMarkers();
+    impl.Joined.emplace(impl.JoinedLines(0, count));
+    impl.JoinedLexBefore.assign(count + 1, {});
+    for (std::size_t line = 0; line < count; ++line)
+        impl.Syntax->Append(new TSyntaxStr);
+    impl.LexJoined(0, count);
+    // Inserted rather than set, since a loaded text would lose a last line left empty, and the
+    // paragraphs must be the lines one for one.
+    impl.Editor.SelectAll();
+    impl.Editor.InsertString(impl.Joined->Text());
+    impl.Editor.ClearUndo();
     impl.State.Syntax = impl.Syntax.get();
+}
+
+TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
+                                      std::span<const std::string> lines) {
+    TImpl& impl = *FImpl;
+    const auto from = static_cast<std::size_t>(first);
+    const auto old = static_cast<std::size_t>(oldCount);
+    const std::size_t added = lines.size();
+    const std::int32_t delta = static_cast<std::int32_t>(added) - oldCount;
+    const auto holdsMarker = [&](std::size_t begin, std::size_t end) {
+        return std::any_of(impl.Lines.begin() + static_cast<std::ptrdiff_t>(begin),
+                           impl.Lines.begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const std::string& line) {
+                               return TInlineMarkers::MayHoldMarker(line);
+                           });
+    };
+    bool markers = impl.Kind == TTextKind::PascalSource && holdsMarker(from, from + old);
+
+    // The first joined line no value reaches from before: the lines before the edit are as they
+    // were, and so is what they pass on.
+    std::size_t windowStart = from;
+    while (windowStart > 0 &&
+           (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(windowStart + 1)) <=
+                static_cast<std::int32_t>(windowStart) ||
+            MayPassValueOn(impl.Lines[windowStart - 1])))
+        --windowStart;
+    // The old lines that values reached from the edited ones, which are joined again too.
+    std::size_t oldWindowEnd = from + old;
+    while (oldWindowEnd < impl.Lines.size() &&
+           impl.Joined->JoinedLineOf(static_cast<std::int32_t>(oldWindowEnd + 1)) <=
+               static_cast<std::int32_t>(oldWindowEnd))
+        ++oldWindowEnd;
+
+    SpliceItems(impl.Lines, from, old, added);
+    std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
+    SpliceItems(impl.Kinds, from, old, added);
+    SpliceItems(impl.MultiLine, from, old, added);
+    SpliceStates(impl.LexBefore, from, old, added);
+    std::size_t lexEnd = from + added;
+    if (impl.Kind == TTextKind::PascalSource) {
+        lexEnd = impl.LexStored(from, from + added);
+        markers = markers || holdsMarker(from, lexEnd);
+    }
+    if (markers)
+        impl.ReadMarkers();
+    else
+        impl.Markers.Move(first + oldCount + 1, delta);
+
+    // Joined again up to the first line that no value reaches from the lines before it.
+    std::size_t windowEnd =
+        std::max(lexEnd, static_cast<std::size_t>(static_cast<std::int32_t>(oldWindowEnd) + delta));
+    while (windowEnd < impl.Lines.size() && MayPassValueOn(impl.Lines[windowEnd - 1]))
+        ++windowEnd;
+    const std::size_t newWindow = windowEnd - windowStart;
+    const std::size_t oldWindow =
+        static_cast<std::size_t>(static_cast<std::int32_t>(newWindow) - delta);
+    impl.Joined->Splice(windowStart, oldWindow, impl.JoinedLines(windowStart, windowEnd));
+
+    const auto paragraph = static_cast<int>(windowStart + 1);
+    const auto lastOld = static_cast<int>(windowStart + oldWindow);
+    impl.Editor.SetSelection(paragraph, 1, lastOld, impl.Editor.ParagraphLength(lastOld) + 1,
+                             true);
+    std::string text;
+    for (std::size_t line = windowStart; line < windowEnd; ++line) {
+        if (line > windowStart)
+            text += '\n';
+        text += impl.Joined->Lines()[line];
+    }
+    impl.Editor.InsertString(text);
+    impl.Editor.ClearUndo();
+    impl.SpliceNodes(windowStart, oldWindow, newWindow);
+    SpliceStates(impl.JoinedLexBefore, windowStart, oldWindow, newWindow);
+    const std::size_t kindsEnd = impl.LexJoined(windowStart, windowEnd);
+    return {static_cast<std::int32_t>(windowStart), static_cast<std::int32_t>(oldWindow),
+            static_cast<std::int32_t>(newWindow), static_cast<std::int32_t>(kindsEnd), markers};
 }
 
 TCodeText::~TCodeText() = default;
@@ -90,4 +280,8 @@ const TInlineMarkers& TCodeText::Markers() const {
 
 TWordFinding TCodeText::Stored(TWordFinding finding) const {
     return FImpl->Joined->Stored(finding);
+}
+
+std::int32_t TCodeText::JoinedLineOf(std::int32_t line) const {
+    return FImpl->Joined->JoinedLineOf(line);
 }
