@@ -2,6 +2,7 @@
 
 #include "platform/dfm/WideText.h"
 #include "platform/editor/EditorText.h"
+#include "platform/editor/LineSplice.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -314,6 +315,7 @@ bool TJoinedFormText::SameLine(std::int32_t line, const TJoinedFormText& other,
 void TJoinedFormText::Splice(std::size_t first, std::size_t oldCount,
                              const TJoinedFormText& window) {
     const std::size_t newCount = window.FLines.size();
+    const auto at = static_cast<std::ptrdiff_t>(first);
     const auto delta = static_cast<std::int32_t>(newCount) - static_cast<std::int32_t>(oldCount);
     const auto shift = [](std::vector<TStoredChars>& places, std::int32_t by) {
         for (TStoredChars& place : places)
@@ -325,15 +327,12 @@ void TJoinedFormText::Splice(std::size_t first, std::size_t oldCount,
             FJoinedLineOf[line] = static_cast<std::size_t>(
                 static_cast<std::int32_t>(FJoinedLineOf[line]) + delta);
         }
-    const auto at = static_cast<std::ptrdiff_t>(first);
-    const auto end = static_cast<std::ptrdiff_t>(first + oldCount);
-    FLines.erase(FLines.begin() + at, FLines.begin() + end);
-    FLines.insert(FLines.begin() + at, window.FLines.begin(), window.FLines.end());
-    FPlaces.erase(FPlaces.begin() + at, FPlaces.begin() + end);
-    FPlaces.insert(FPlaces.begin() + at, window.FPlaces.begin(), window.FPlaces.end());
-    FJoinedLineOf.erase(FJoinedLineOf.begin() + at, FJoinedLineOf.begin() + end);
-    FJoinedLineOf.insert(FJoinedLineOf.begin() + at, window.FJoinedLineOf.begin(),
-                         window.FJoinedLineOf.end());
+    SpliceLines(FLines, first, oldCount, newCount);
+    SpliceLines(FPlaces, first, oldCount, newCount);
+    SpliceLines(FJoinedLineOf, first, oldCount, newCount);
+    std::copy(window.FLines.begin(), window.FLines.end(), FLines.begin() + at);
+    std::copy(window.FPlaces.begin(), window.FPlaces.end(), FPlaces.begin() + at);
+    std::copy(window.FJoinedLineOf.begin(), window.FJoinedLineOf.end(), FJoinedLineOf.begin() + at);
     for (std::size_t line = first; line < first + newCount; ++line) {
         shift(FPlaces[line], static_cast<std::int32_t>(first));
         FJoinedLineOf[line] += first;

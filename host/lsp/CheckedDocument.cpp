@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/editor/LineSplice.h"
 #include "review/PascalLexer.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
@@ -15,6 +16,16 @@
 
 namespace {
 
+std::size_t First(TLineChange change) {
+    return static_cast<std::size_t>(change.First);
+}
+std::size_t Old(TLineChange change) {
+    return static_cast<std::size_t>(change.OldCount);
+}
+std::size_t New(TLineChange change) {
+    return static_cast<std::size_t>(change.NewCount);
+}
+
 // Marks a document out of step unless the work it guards ends without raising.
 class TStepGuard {
 public:
@@ -24,15 +35,6 @@ public:
 private:
     bool& FInStep;
 };
-
-// Replaces the entries of `states` between the ones before the first and after the last of the
-// old lines (the states inside the change) with room for those of the new lines.
-template <typename TState> void SpliceStates(std::vector<TState>& states, TLineChange change) {
-    const auto inside = states.begin() + change.First + 1;
-    states.erase(inside, inside + (change.OldCount - 1));
-    states.insert(states.begin() + change.First + 1, static_cast<std::size_t>(change.NewCount - 1),
-                  TState{});
-}
 
 // `count` lines of the text from line `first`, decoded as check decodes them.
 std::vector<std::string> DecodedLines(const TDocumentText& text, int first, int count) {
@@ -71,23 +73,18 @@ void TCheckedDocument::Load() {
     }
     if (FKind == TDocumentKind::Form)
         FJoined.emplace(DecodedLines(FText, 0, FText.LineCount()));
-    FEditor.SelectAll();
-    FEditor.InsertString(ScannedLines(0, FText.LineCount()));
-    FEditor.ClearUndo();
+    // The paragraphs must be the lines one for one, a last line left empty too.
+    FEditor.ReplaceParagraphs(0, FEditor.ParagraphCount(), ScannedLines(0, FText.LineCount()));
     LexFromScratch();
     ScanAll();
     guard.Done();
 }
 
-std::string TCheckedDocument::ScannedLines(int first, int count) const {
-    std::string lines;
-    for (int line = first; line < first + count; ++line) {
-        if (line > first)
-            lines += '\n';
-        lines += FJoined ? FJoined->Lines()[static_cast<std::size_t>(line)]
-                         : Utf8ToSourceAnsi(FText.Line(line));
-    }
-    return lines;
+std::vector<std::string> TCheckedDocument::ScannedLines(int first, int count) const {
+    if (!FJoined)
+        return DecodedLines(FText, first, count);
+    const auto from = FJoined->Lines().begin() + first;
+    return {from, from + count};
 }
 
 TLineChange TCheckedDocument::ScannedChange(TLineChange change) {
@@ -168,20 +165,17 @@ void TCheckedDocument::Follow(TLineChange stored) {
         guard.Done();
         return;
     }
-    const auto generations = FGenerations.begin() + change.First;
-    FGenerations.erase(generations, generations + change.OldCount);
-    FGenerations.insert(FGenerations.begin() + change.First,
-                        static_cast<std::size_t>(change.NewCount), ++FGeneration);
+    SpliceLines(FGenerations, First(change), Old(change), New(change));
+    ++FGeneration;
     // The lines after lines added or taken away have other numbers now.
-    if (change.OldCount != change.NewCount)
-        std::fill(FGenerations.begin() + change.First + change.NewCount, FGenerations.end(),
-                  FGeneration);
+    std::fill(FGenerations.begin() + change.First,
+              change.OldCount != change.NewCount ? FGenerations.end()
+                                                 : FGenerations.begin() + change.First +
+                                                       change.NewCount,
+              FGeneration);
     for (TKindScan& scan : FScans) {
-        SpliceStates(scan.Before, change);
-        const auto words = scan.Words.begin() + change.First;
-        scan.Words.erase(words, words + change.OldCount);
-        scan.Words.insert(scan.Words.begin() + change.First,
-                          static_cast<std::size_t>(change.NewCount), {});
+        SpliceLineStates(scan.Before, First(change), Old(change), New(change));
+        SpliceLines(scan.Words, First(change), Old(change), New(change));
         // The words behind lines added or taken away stand on other lines now.
         if (change.OldCount != change.NewCount)
             for (auto line = scan.Words.begin() + change.First + change.NewCount;
@@ -199,12 +193,10 @@ std::pair<TLineChange, int> TCheckedDocument::FollowByAddinRules(TLineChange sto
     const TLineChange change = ScannedChange(stored);
     if (change.OldCount == 0)
         return {change, 0};
-    const int last = change.First + change.OldCount;
-    FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
-    FEditor.InsertString(ScannedLines(change.First, change.NewCount));
-    FEditor.ClearUndo();
-    SpliceSyntaxNodes(change);
-    SpliceStates(FLexBefore, change);
+    FEditor.ReplaceParagraphs(change.First, change.OldCount,
+                              ScannedLines(change.First, change.NewCount));
+    FSyntax->ReplaceLines(change.First, change.OldCount, change.NewCount);
+    SpliceLineStates(FLexBefore, First(change), Old(change), New(change));
     return {change, Relex(change)};
 }
 
@@ -217,29 +209,6 @@ std::pair<TLineChange, int> TCheckedDocument::FollowByCodeRules(TLineChange stor
         return {{0, FText.LineCount() - stored.NewCount + stored.OldCount, FText.LineCount()},
                 FText.LineCount()};
     return {{code.First, code.OldCount, code.NewCount}, code.KindsEnd};
-}
-
-void TCheckedDocument::SpliceSyntaxNodes(TLineChange change) {
-    if (change.OldCount == change.NewCount)
-        return;
-    // The list is singly linked: rather than walking it for each line added or taken away, its
-    // nodes move over to a new list, where appending keeps its index of lines in step.
-    auto spliced = std::make_unique<TSyntaxList>();
-    const auto moveNode = [&] {
-        TLinkedListNode* node = FSyntax->Head;
-        FSyntax->Remove(node);
-        spliced->Append(node);
-    };
-    const int kept = std::min(change.OldCount, change.NewCount);
-    for (int line = 0; line < change.First + kept; ++line)
-        moveNode();
-    for (int line = kept; line < change.OldCount; ++line)
-        FSyntax->Delete(FSyntax->Head);
-    for (int line = kept; line < change.NewCount; ++line)
-        spliced->Append(new TSyntaxStr);
-    while (FSyntax->Head)
-        moveNode();
-    FSyntax = std::move(spliced);
 }
 
 int TCheckedDocument::Relex(TLineChange change) {

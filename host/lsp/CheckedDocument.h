@@ -112,7 +112,7 @@ private:
     // lines for a source, the joined lines that differ for a form.
     TLineChange ScannedChange(TLineChange change);
     // Lines `first` to `first` + `count` - 1 as the editor takes them.
-    std::string ScannedLines(int first, int count) const;
+    std::vector<std::string> ScannedLines(int first, int count) const;
     void LexFromScratch();
     // Lexes lines from `change.First` on; answers the line after the last one lexed.
     int Relex(TLineChange change);
@@ -127,7 +127,6 @@ private:
     // the line leaves it.
     void ScanByCodeRules(TBufferMode mode, int line, TScanState& state,
                          std::vector<TDocumentWord>& found);
-    void SpliceSyntaxNodes(TLineChange change);
     TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
 
     TDocumentText FText;

@@ -1,6 +1,7 @@
 #include "review/code/CodeText.h"
 
 #include "platform/editor/EditorText.h"
+#include "platform/editor/LineSplice.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/FormStrings.h"
 #include "review/SyntaxList.h"
@@ -31,26 +32,6 @@ bool MayPassValueOn(std::string_view line) {
         --end;
     return (line[end] == '#' || (line[end] == '$' && end > 0 && line[end - 1] == '#')) &&
            end + 1 < line.size();
-}
-
-// Replaces the entries of `states` between the ones before the first and after the last of
-// `oldCount` lines from `first` with room for those of `newCount` lines (an entry is the state
-// at a line's start, and one more after the last line).
-template <typename TState>
-void SpliceStates(std::vector<TState>& states, std::size_t first, std::size_t oldCount,
-                  std::size_t newCount) {
-    const auto inside = states.begin() + static_cast<std::ptrdiff_t>(first + 1);
-    states.erase(inside, inside + static_cast<std::ptrdiff_t>(oldCount - 1));
-    states.insert(states.begin() + static_cast<std::ptrdiff_t>(first + 1), newCount - 1,
-                  TState{});
-}
-
-template <typename TItem>
-void SpliceItems(std::vector<TItem>& items, std::size_t first, std::size_t oldCount,
-                 std::size_t newCount) {
-    const auto at = items.begin() + static_cast<std::ptrdiff_t>(first);
-    items.erase(at, at + static_cast<std::ptrdiff_t>(oldCount));
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(first), newCount, TItem{});
 }
 
 } // namespace
@@ -135,29 +116,6 @@ struct TCodeText::TImpl {
         node.Kinds[kinds.size()] = '\0';
     }
 
-    // Gives the syntax list `newCount` nodes in place of the `oldCount` from `first`. The list
-    // is singly linked: rather than walking it for each node added or taken away, its nodes move
-    // over to a new list, where appending keeps its index of lines in step.
-    void SpliceNodes(std::size_t first, std::size_t oldCount, std::size_t newCount) {
-        if (oldCount == newCount)
-            return;
-        auto spliced = std::make_unique<TSyntaxList>();
-        const auto moveNode = [&] {
-            TLinkedListNode* node = Syntax->Head;
-            Syntax->Remove(node);
-            spliced->Append(node);
-        };
-        for (std::size_t line = 0; line < first; ++line)
-            moveNode();
-        for (std::size_t line = 0; line < oldCount; ++line)
-            Syntax->Delete(Syntax->Head);
-        for (std::size_t line = 0; line < newCount; ++line)
-            spliced->Append(new TSyntaxStr);
-        while (Syntax->Head)
-            moveNode();
-        Syntax = std::move(spliced);
-        State.Syntax = Syntax.get();
-    }
 };
 
 TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_unique<TImpl>()) {
@@ -177,11 +135,8 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     for (std::size_t line = 0; line < count; ++line)
         impl.Syntax->Append(new TSyntaxStr);
     impl.LexJoined(0, count);
-    // Inserted rather than set, since a loaded text would lose a last line left empty, and the
-    // paragraphs must be the lines one for one.
-    impl.Editor.SelectAll();
-    impl.Editor.InsertString(impl.Joined->Text());
-    impl.Editor.ClearUndo();
+    // The paragraphs must be the lines one for one, a last line left empty too.
+    impl.Editor.ReplaceParagraphs(0, impl.Editor.ParagraphCount(), impl.Joined->Lines());
     impl.State.Syntax = impl.Syntax.get();
 }
 
@@ -216,11 +171,11 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
                static_cast<std::int32_t>(oldWindowEnd))
         ++oldWindowEnd;
 
-    SpliceItems(impl.Lines, from, old, added);
+    SpliceLines(impl.Lines, from, old, added);
     std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
-    SpliceItems(impl.Kinds, from, old, added);
-    SpliceItems(impl.MultiLine, from, old, added);
-    SpliceStates(impl.LexBefore, from, old, added);
+    SpliceLines(impl.Kinds, from, old, added);
+    SpliceLines(impl.MultiLine, from, old, added);
+    SpliceLineStates(impl.LexBefore, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
         lexEnd = impl.LexStored(from, from + added);
@@ -241,20 +196,12 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
         static_cast<std::size_t>(static_cast<std::int32_t>(newWindow) - delta);
     impl.Joined->Splice(windowStart, oldWindow, impl.JoinedLines(windowStart, windowEnd));
 
-    const auto paragraph = static_cast<int>(windowStart + 1);
-    const auto lastOld = static_cast<int>(windowStart + oldWindow);
-    impl.Editor.SetSelection(paragraph, 1, lastOld, impl.Editor.ParagraphLength(lastOld) + 1,
-                             true);
-    std::string text;
-    for (std::size_t line = windowStart; line < windowEnd; ++line) {
-        if (line > windowStart)
-            text += '\n';
-        text += impl.Joined->Lines()[line];
-    }
-    impl.Editor.InsertString(text);
-    impl.Editor.ClearUndo();
-    impl.SpliceNodes(windowStart, oldWindow, newWindow);
-    SpliceStates(impl.JoinedLexBefore, windowStart, oldWindow, newWindow);
+    impl.Editor.ReplaceParagraphs(static_cast<int>(windowStart), static_cast<int>(oldWindow),
+                                  std::span(impl.Joined->Lines()).subspan(windowStart, newWindow));
+    impl.Syntax->ReplaceLines(static_cast<std::int32_t>(windowStart),
+                              static_cast<std::int32_t>(oldWindow),
+                              static_cast<std::int32_t>(newWindow));
+    SpliceLineStates(impl.JoinedLexBefore, windowStart, oldWindow, newWindow);
     const std::size_t kindsEnd = impl.LexJoined(windowStart, windowEnd);
     return {static_cast<std::int32_t>(windowStart), static_cast<std::int32_t>(oldWindow),
             static_cast<std::int32_t>(newWindow), static_cast<std::int32_t>(kindsEnd), markers};
