@@ -63,8 +63,8 @@ void TCheckedDocument::Load() {
     // paragraphs must be the lines one for one.
     if (FCodeScan) {
         std::string text;
-        for (const std::string& line : DecodedLines(FText, 0, FText.LineCount()))
-            text += (text.empty() ? "" : "\n") + line;
+        for (int line = 0; line < FText.LineCount(); ++line)
+            text += (line > 0 ? "\n" : "") + Utf8ToSourceAnsi(FText.Line(line));
         FCode = std::make_unique<TCodeText>(
             text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource);
         ScanAll();
