@@ -591,25 +591,46 @@ json TLanguageServer::CodeActions(const json& params) {
         if (TTextPosition{word.EndLine - 1, word.End} < from ||
             to < TTextPosition{word.Line - 1, word.Start})
             return;
-        for (json& action : ActionsFor(uri, word))
+        for (json& action : ActionsFor(uri, document.Check->Text(), word))
             actions.push_back(std::move(action));
     });
     return actions;
 }
 
-std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentWord& word) {
+std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentText& text,
+                                              const TDocumentWord& word) {
     std::vector<json> actions;
     if (word.Kind == TFindingKind::TooLong)
         return actions;
     const json diagnostics = json::array({DiagnosticOf(word)});
-    const json range = {{"start", PositionJson(word.Line - 1, word.Start)},
-                        {"end", PositionJson(word.EndLine - 1, word.End)}};
-    for (const std::string& suggestion : SuggestionsFor(word.Word)) {
+    // The code-aware rules find a token (an identifier, say) of which one part is wrong: that
+    // part is replaced, added or ignored. It is looked for in the token as it stands.
+    const std::string& wrong = word.Part.empty() ? word.Word : word.Part;
+    TTextPosition start{word.Line - 1, word.Start};
+    TTextPosition end{word.EndLine - 1, word.End};
+    if (wrong != word.Word && word.Line == word.EndLine) {
+        const std::string& line = text.Line(word.Line - 1);
+        const std::size_t from = ByteOffset(line, word.Start);
+        const std::size_t at =
+            line.substr(from, ByteOffset(line, word.End) - from).find(wrong);
+        if (at != std::string::npos) {
+            // The units of whole texts: never fewer characters than bytes.
+            start.Character = word.Start + Utf16Offset(std::string_view(line).substr(from, at),
+                                                       static_cast<int>(at));
+            end.Character =
+                start.Character + Utf16Offset(wrong, static_cast<int>(wrong.size()));
+        }
+    }
+    const bool wholeWord = start.Character == word.Start && end.Character == word.End;
+    const json range = {{"start", PositionJson(start.Line, start.Character)},
+                        {"end", PositionJson(end.Line, end.Character)}};
+    for (const std::string& suggestion : SuggestionsFor(wrong)) {
         // Written over the raw word as the check writes a replacement: with the accelerator's
         // ampersand put back.
         const std::string newText = ReplacementText(suggestion, word.Accelerator);
         json action = {
-            {"title", "Replace with " + newText},
+            {"title", wholeWord ? "Replace with " + newText
+                                : "Replace " + wrong + " with " + newText},
             {"kind", "quickfix"},
             {"diagnostics", diagnostics},
             {"edit",
@@ -625,7 +646,7 @@ std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDoc
              {"kind", "quickfix"},
              {"diagnostics", diagnostics},
              {"command",
-              {{"title", title}, {"command", command}, {"arguments", json::array({word.Word})}}}});
+              {{"title", title}, {"command", command}, {"arguments", json::array({wrong})}}}});
     return actions;
 }
 

@@ -163,7 +163,8 @@ private:
     // Asks a pull client to pull the diagnostics of every document again.
     void AskToPull();
     json DiagnosticOf(const TDocumentWord& word);
-    std::vector<json> ActionsFor(const std::string& uri, const TDocumentWord& word);
+    std::vector<json> ActionsFor(const std::string& uri, const TDocumentText& text,
+                                 const TDocumentWord& word);
     // The word's replacements in code page 1252, as many as the settings ask for.
     const std::vector<std::string>& SuggestionsFor(const std::string& word);
     // A command's word, in the OEM set the dictionary takes; raises when it is no word.

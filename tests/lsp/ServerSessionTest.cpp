@@ -315,6 +315,28 @@ TEST_F(ServerSessionTest, WhatARequestChangedIsPublishedBeforeItsAnswer) {
     EXPECT_EQ(messages.back()["result"], nullptr);
 }
 
+// The code-aware rules find a token of which a part is wrong: its quick fixes replace, add or
+// ignore that part. An unknown word (no common word near it) is an information, a likely
+// misspelling a warning.
+TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
+    TLspClient client = Start();
+    Initialize(client, {{"tyrsel", {{"check", "comments"}}}});
+    Open(client, UnitA, "{ Call GetWroldName, then Zqxjvbk }\n");
+    const json diagnostics = client.Diagnostics(UnitA, 1);
+    ASSERT_EQ(diagnostics.size(), 2u) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["range"], Range(0, 7, 19));
+    EXPECT_EQ(diagnostics[0]["severity"], 2);
+    EXPECT_EQ(diagnostics[1]["range"], Range(0, 26, 33));
+    EXPECT_EQ(diagnostics[1]["severity"], 3);
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 9, 9)}});
+    const json actions = client.Result(2);
+    ASSERT_GE(actions.size(), 3u);
+    EXPECT_EQ(actions[0]["title"], "Replace Wrold with World");
+    EXPECT_EQ(actions[0]["edit"]["changes"][UnitA][0]["range"], Range(0, 10, 15));
+    EXPECT_EQ(actions.back()["command"]["arguments"], json::array({"Wrold"}));
+}
+
 // A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
 // list holds, and a question to pull again when a command changed it; nothing is pushed.
 TEST_F(ServerSessionTest, PullDiagnostics) {
