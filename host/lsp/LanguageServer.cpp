@@ -64,8 +64,8 @@ std::int64_t LinesOf(std::string_view text) {
 
 } // namespace
 
-TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send)
-    : FDictionary(dictionary), FSend(std::move(send)) {
+TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send, TWake wake)
+    : FDictionary(dictionary), FSend(std::move(send)), FWake(std::move(wake)) {
     FSettings.Check = {true, false};
 }
 
@@ -189,6 +189,8 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
             if (FDictionary.UserFileRefusal)
                 Warn(*FDictionary.UserFileRefusal);
             AskForSettings();
+            if (!FSettings.AddinRules)
+                ReadWorkspace();
         } else if (method == "textDocument/didOpen")
             DidOpen(params);
         else if (method == "textDocument/didChange")
@@ -217,6 +219,19 @@ json TLanguageServer::Initialize(const json& params) {
     const json* diagnostics = workspace ? OptionalMember(*workspace, "diagnostics") : nullptr;
     const json* refresh = diagnostics ? OptionalMember(*diagnostics, "refreshSupport") : nullptr;
     FClientRefreshes = refresh && *refresh == true;
+    // The folders of the workspace, or the one folder of clients older than them.
+    const json* folders = OptionalMember(params, "workspaceFolders");
+    const json* root = OptionalMember(params, "rootUri");
+    if (folders && folders->is_array()) {
+        for (const json& folder : *folders)
+            if (const json* uri = folder.is_object() ? OptionalMember(folder, "uri") : nullptr;
+                uri && uri->is_string())
+                if (std::optional<std::string> path = PathOfFileUri(uri->get<std::string>()))
+                    FWorkspaceFolders.push_back(*path);
+    } else if (root && root->is_string()) {
+        if (std::optional<std::string> path = PathOfFileUri(root->get<std::string>()))
+            FWorkspaceFolders.push_back(*path);
+    }
     FPhase = phRunning;
     return {{"capabilities",
              {{"positionEncoding", "utf-16"},
@@ -251,7 +266,7 @@ void TLanguageServer::DidOpen(const json& params) {
         return;
     }
     if (!FSettings.AddinRules && !IsFormFileName(uri))
-        LearnFrom(text);
+        Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
     document.Check = CheckOf(uri, text);
 }
 
@@ -272,9 +287,25 @@ TDocumentRules& TLanguageServer::Rules() {
     return *FRules;
 }
 
-void TLanguageServer::LearnFrom(std::string_view text) {
-    const std::vector<std::string> added =
-        Rules().AddProjectWords(IdentifiersOf(Utf8ToSourceAnsi(text)));
+void TLanguageServer::ReadWorkspace() {
+    if (FWorkspaceWords || FWorkspaceFolders.empty())
+        return;
+    FWorkspaceWords = std::make_unique<TWorkspaceWords>(
+        FWorkspaceFolders,
+        [this] {
+            if (FWake)
+                FWake();
+        },
+        TWorkspaceWords::TLimits{});
+}
+
+void TLanguageServer::TakeWorkspaceWords() {
+    if (FWorkspaceWords)
+        Learn(FWorkspaceWords->Take());
+}
+
+void TLanguageServer::Learn(const TVocabulary& words) {
+    const std::vector<std::string> added = Rules().AddProjectWords(words);
     if (added.empty())
         return;
     // Only the documents that have a finding the new words cover are checked again.
@@ -453,6 +484,8 @@ void TLanguageServer::ApplySettings(const json& settings) {
     const bool recheck = next.Check.Strings != FSettings.Check.Strings ||
                          next.Check.Comments != FSettings.Check.Comments;
     FSettings = next;
+    if (otherRules && !FSettings.AddinRules)
+        ReadWorkspace();
     if (otherRules)
         CheckAllAnew();
     else if (recheck)
@@ -468,7 +501,7 @@ void TLanguageServer::CheckAllAnew() {
         try {
             const std::string text = document.Check->Text().Text();
             if (!FSettings.AddinRules && !IsFormFileName(uri))
-                LearnFrom(text);
+                Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
             document.Check = CheckOf(uri, text);
         } catch (const std::exception& e) {
             document.Check.reset();

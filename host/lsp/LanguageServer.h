@@ -43,6 +43,7 @@
 #include "host/lsp/DocumentRules.h"
 #include "host/lsp/MessageFraming.h"
 #include "host/lsp/Protocol.h"
+#include "host/lsp/WorkspaceWords.h"
 #include "platform/StringList.h"
 
 #include <chrono>
@@ -63,9 +64,11 @@ class TNearMisses;
 class TLanguageServer {
 public:
     using TSend = std::function<void(const std::string& body)>;
+    using TWake = std::function<void()>;
 
-    // `dictionary` is open, with its user dictionary, and outlives the server.
-    TLanguageServer(TDictionary& dictionary, TSend send);
+    // `dictionary` is open, with its user dictionary, and outlives the server. `wake` is called
+    // from another thread when the reading of the workspace has words for TakeWorkspaceWords.
+    TLanguageServer(TDictionary& dictionary, TSend send, TWake wake = {});
     ~TLanguageServer();
     TLanguageServer(const TLanguageServer&) = delete;
     TLanguageServer& operator=(const TLanguageServer&) = delete;
@@ -86,6 +89,11 @@ public:
     void PublishPending();
     // The time left until the next publication falls due; none when none waits.
     std::optional<TClock::duration> TimeToNextPublication() const;
+    // Adds the words the reading of the workspace found since the last call to the project's
+    // vocabulary.
+    void TakeWorkspaceWords();
+    // Whether the Pascal files of the workspace folders have all been read.
+    bool WorkspaceRead() const { return FWorkspaceWords && FWorkspaceWords->Finished(); }
 
     // After the exit notification.
     bool Exited() const { return FExited; }
@@ -148,9 +156,11 @@ private:
     // The check of a document by the rules the settings name.
     std::unique_ptr<TCheckedDocument> CheckOf(const std::string& uri, std::string_view text);
     TDocumentRules& Rules();
-    // Adds the identifiers of a Pascal text to the project's vocabulary, and checks again the
-    // documents whose findings the new words cover.
-    void LearnFrom(std::string_view text);
+    // Adds words to the project's vocabulary, and checks again the documents whose findings the
+    // new words cover.
+    void Learn(const TVocabulary& words);
+    // Starts reading the workspace folders, for the code-aware rules, unless it has started.
+    void ReadWorkspace();
     // Checks every open document anew, by other rules.
     void CheckAllAnew();
     // Checks every open document again (the settings, the dictionary or the ignored words
@@ -189,4 +199,8 @@ private:
     TDiagnosticWriter FDiagnostics;
     // Made when a document is first checked by the code-aware rules.
     std::unique_ptr<TDocumentRules> FRules;
+    TWake FWake;
+    std::vector<std::string> FWorkspaceFolders;
+    // Declared last, so that the reading stops before what it reports to goes.
+    std::unique_ptr<TWorkspaceWords> FWorkspaceWords;
 };

@@ -337,6 +337,44 @@ TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
     EXPECT_EQ(actions.back()["command"]["arguments"], json::array({"Wrold"}));
 }
 
+// The code-aware rules know the identifiers of the project's code: the Pascal files of the
+// workspace folders, read in the background, and the open documents. When they grow, the
+// diagnostics they now cover go away.
+TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
+    FFolder.Write("project/Lib.pas", "unit Lib; interface procedure Blorptify; implementation end.");
+    FFolder.Write("project/.hidden/Gone.pas", "procedure Zindleworth;");
+    TLspClient client = Start();
+    client.Request(1, "initialize",
+                   {{"capabilities", json::object()},
+                    {"workspaceFolders",
+                     {{{"uri", "file://" + FFolder / "project"}, {"name", "project"}}}},
+                    {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
+    client.Response(1);
+    client.Notify("initialized");
+    Open(client, UnitA, "{ Blorptify, Zindleworth and Frobnicator }\n");
+    const auto words = [](const json& diagnostics) {
+        TLines found;
+        for (const json& d : diagnostics)
+            found.push_back(d["message"]);
+        return found;
+    };
+    const auto publishedWith = [&](std::size_t count) {
+        return client.WaitFor(
+            [&](const json& m) {
+                return m.value("method", "") == "textDocument/publishDiagnostics" &&
+                       m["params"]["uri"] == UnitA && m["params"]["diagnostics"].size() == count;
+            },
+            "the diagnostics of A with " + std::to_string(count));
+    };
+    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
+              (TLines{"\"Zindleworth\" in a comment", "\"Frobnicator\" in a comment"}))
+        << "once the workspace is read";
+
+    Open(client, UnitB, "procedure Frobnicator; begin end.\n");
+    EXPECT_EQ(words(publishedWith(1)["params"]["diagnostics"]),
+              TLines{"\"Zindleworth\" in a comment"});
+}
+
 // A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
 // list holds, and a question to pull again when a command changed it; nothing is pushed.
 TEST_F(ServerSessionTest, PullDiagnostics) {
