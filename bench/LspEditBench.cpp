@@ -3,9 +3,10 @@
 // being ready for the next one. Each edit is measured two ways: as the server answers it while
 // typing goes on (OneCharacterEdit/answer: the edit followed, and whatever publication falls due
 // at once), and with the unit's whole list published after it, as when the typing pauses
-// (OneCharacterEdit/published). The median and the 90th percentile of the edits are reported as
-// counters (median_ms, p90_ms), beside the mean that the library reports; the target is a median
-// under 5 ms for the answer.
+// (OneCharacterEdit/published); by the code-aware rules, the server's default, and by the
+// add-in's. The median and the 90th percentile of the edits are reported as counters (median_ms,
+// p90_ms), beside the mean that the library reports; the target is a median under 5 ms for the
+// answer.
 //
 // The unit is the first 200,000 lines of the files and folders given after the benchmark's own
 // flags, else of those in LSP_BENCH_SOURCES (separated by ':'), else of /usr/share/fpcsrc
@@ -60,7 +61,8 @@ json Range(int line, int start, int end, int endLine = -1, int endCharacter = -1
 // `character` is typed and taken away again by turns: "x", or a line break that splits the line
 // (and so renumbers every line after it).
 void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* lines,
-                      const char* check, const char* character, bool publishAll) {
+                      const char* rules, const char* check, const char* character,
+                      bool publishAll) {
     const bool lineBreak = std::string_view(character) == "\n";
     TDictionary dictionary;
     if (!dictionary.OpenDictionary(ModuleFolder(reinterpret_cast<const void*>(&OneCharacterEdit)) +
@@ -75,7 +77,7 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
     handle({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}});
     handle({{"jsonrpc", "2.0"},
             {"method", "workspace/didChangeConfiguration"},
-            {"params", {{"settings", {{"tyrsel", {{"check", check}}}}}}}});
+            {"params", {{"settings", {{"tyrsel", {{"check", check}, {"rules", rules}}}}}}}});
     std::string text;
     for (const std::string& line : *lines)
         text += line + "\n";
@@ -139,12 +141,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     static const std::vector<std::string> lines = Unit(argc, argv);
     for (const auto& [name, publishAll] : {std::pair("answer/", false), std::pair("published/", true)})
-        for (const auto& [edit, character] : {std::pair("", "x"), std::pair("/line-break", "\n")})
-            for (const char* check : {"strings", "comments", "both"})
-                benchmark::RegisterBenchmark(
-                    (std::string("OneCharacterEdit/") + name + check + edit).c_str(),
-                    OneCharacterEdit, &lines, check, character, publishAll)
-                    ->Unit(benchmark::kMillisecond);
+        for (const char* rules : {"code", "addin"})
+            for (const auto& [edit, character] :
+                 {std::pair("", "x"), std::pair("/line-break", "\n")})
+                for (const char* check : {"strings", "comments", "both"})
+                    benchmark::RegisterBenchmark((std::string("OneCharacterEdit/") + name + rules +
+                                                  "/" + check + edit)
+                                                     .c_str(),
+                                                 OneCharacterEdit, &lines, rules, check, character,
+                                                 publishAll)
+                        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -24,7 +24,8 @@ constexpr TToolInfo Tool{
     "tyrsel lsp",
     "usage: tyrsel lsp [OPTION]...\n"
     "A language server over standard input and output: an editor that starts it shows the\n"
-    "words the add-in's check would ask about as diagnostics, with quick fixes.\n"
+    "words tyrsel check would report as diagnostics, with quick fixes; by the code-aware\n"
+    "rules, or the add-in's (the setting rules).\n"
     "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
     "  --user-dictionary FILE the user's words, where added words go (default: CUSTOM.DIC,\n"
     "                         found as the add-in finds it; created by the first save)\n"

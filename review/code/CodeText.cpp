@@ -43,12 +43,10 @@ struct TCodeText::TImpl {
     std::unique_ptr<TSyntaxList> Syntax = std::make_unique<TSyntaxList>();
     TTextState State;
     TInlineMarkers Markers;
-    // The stored lines, and for a Pascal source the modern lexer's kinds of each, whether a
-    // multi-line string opens, holds or closes it, and the lexer's state at its start (and after
-    // the last line); the same state for each joined line, which the syntax states come from.
+    // The stored lines, and for a Pascal source the modern lexer's state at the start of each
+    // (and after the last line), from which a line's kinds are lexed again when they are asked
+    // for; the same state for each joined line, which the syntax states come from.
     std::vector<std::string> Lines;
-    std::vector<std::string> Kinds;
-    std::vector<bool> MultiLine;
     std::vector<TModernLexState> LexBefore;
     std::vector<TModernLexState> JoinedLexBefore;
 
@@ -61,9 +59,7 @@ struct TCodeText::TImpl {
             if (line >= mustEnd && state == LexBefore[line])
                 return line;
             LexBefore[line] = state;
-            const bool inside = state.Open == TModernLexState::MultiLineString;
-            Kinds[line] = LexModernLine(Lines[line], state);
-            MultiLine[line] = inside || state.Open == TModernLexState::MultiLineString;
+            LexModernLine(Lines[line], state);
         }
         LexBefore[line] = state;
         return line;
@@ -76,9 +72,21 @@ struct TCodeText::TImpl {
             return TJoinedFormText(lines);
         // Strings start where the lexer says they do, never on a line that a multi-line string
         // opens, holds or closes: those stay as they are.
+        std::vector<std::string> kinds;
+        std::vector<bool> multiLine;
+        for (std::size_t line = first; line < end; ++line) {
+            kinds.push_back(KindsOf(line));
+            multiLine.push_back(LexBefore[line].Open == TModernLexState::MultiLineString ||
+                                LexBefore[line + 1].Open == TModernLexState::MultiLineString);
+        }
         return TJoinedFormText(lines, [&](std::size_t line, std::size_t column) {
-            return !MultiLine[first + line] && Kinds[first + line][column] == skString;
+            return !multiLine[line] && kinds[line][column] == skString;
         });
+    }
+
+    std::string KindsOf(std::size_t line) const {
+        TModernLexState state = LexBefore[line];
+        return LexModernLine(Lines[line], state);
     }
 
     void ReadMarkers() {
@@ -86,7 +94,9 @@ struct TCodeText::TImpl {
         if (Kind == TTextKind::Form)
             return;
         for (std::size_t line = 0; line < Lines.size(); ++line)
-            Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line], Kinds[line]);
+            if (TInlineMarkers::MayHoldMarker(Lines[line]))
+                Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line],
+                                 KindsOf(line));
     }
 
     // Lexes joined lines from `first` on into their syntax nodes; answers the line after the
@@ -124,8 +134,6 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     for (EditorLine& line : EditorText::SplitLines(text))
         impl.Lines.push_back(std::move(line.Text));
     const std::size_t count = impl.Lines.size();
-    impl.Kinds.assign(count, {});
-    impl.MultiLine.assign(count, false);
     impl.LexBefore.assign(count + 1, {});
     if (kind == TTextKind::PascalSource)
         impl.LexStored(0, count);
@@ -173,8 +181,6 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
 
     SpliceLines(impl.Lines, from, old, added);
     std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
-    SpliceLines(impl.Kinds, from, old, added);
-    SpliceLines(impl.MultiLine, from, old, added);
     SpliceLineStates(impl.LexBefore, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
