@@ -7,8 +7,8 @@
 // A diagnostic: {"range": ..., "severity": ..., "code": the kind as check's JSON report names
 // it, "source": "tyrsel", "message": what check's text report says of the word}. A likely
 // misspelling (and every word of the add-in's rules, which judge none) is a warning, an unknown
-// word an information, so that editors show them apart; a run too long for a word is an error,
-// as in check's SARIF report.
+// word an information, so that editors show them apart; a line the lexer cuts is a warning and
+// a run too long for a word is an error, as in check's SARIF report.
 
 #include "host/lsp/CheckedDocument.h"
 

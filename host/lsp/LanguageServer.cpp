@@ -633,7 +633,7 @@ json TLanguageServer::CodeActions(const json& params) {
 std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentText& text,
                                               const TDocumentWord& word) {
     std::vector<json> actions;
-    if (word.Kind == TFindingKind::TooLong)
+    if (!IsWordKind(word.Kind))
         return actions;
     const json diagnostics = json::array({DiagnosticOf(word)});
     // The code-aware rules find a token (an identifier, say) of which one part is wrong: that
