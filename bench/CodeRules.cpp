@@ -2,7 +2,7 @@
 //   CodeRules check [--strings] [--comments] [--file-list LIST] FILE...
 //       the findings of every file, with the vocabulary of all their identifiers, as JSON of
 //       the shape of tyrsel check's report (file, line, column, word, kind, part, confidence)
-//   CodeRules rule-costs FILE...
+//   CodeRules rule-costs [--file-list LIST] FILE...
 //       for each token rule, how many words of the files' comments it passes over, and how many
 //       of those are words of the dictionary: what the rule would hide if they were misspelt
 #include "dictionary/Dictionary.h"
@@ -137,7 +137,8 @@ int RuleCosts(const std::vector<std::string>& files) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << "usage: CodeRules check [--strings] [--comments] FILE... | rule-costs FILE...\n";
+        std::cerr << "usage: CodeRules check [--strings] [--comments] [--file-list LIST] FILE...\n"
+                     "       CodeRules rule-costs [--file-list LIST] FILE...\n";
         return 2;
     }
     if (const auto wrong = OpenDictionaries({})) {
@@ -146,8 +147,6 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     args.erase(args.begin());
-    if (command == "rule-costs")
-        return RuleCosts(args);
     TCodeScanModes modes{false, false};
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -164,5 +163,5 @@ int main(int argc, char** argv) {
             files.push_back(args[i]);
         }
     }
-    return Check(files, modes);
+    return command == "rule-costs" ? RuleCosts(files) : Check(files, modes);
 }

@@ -27,7 +27,7 @@ PASCAL = (".pas", ".pp", ".dpr", ".dpk", ".lpr", ".inc")
 SOFTWARE_TERMS = "@cspell/dict-software-terms@5.4.11"
 MIN_FILES = 3
 # A name this near a common word needs this many files.
-COMMON_LEVEL = 35
+COMMON_LEVEL = 50
 NEAR_NAME_FILES = 20
 
 TOKEN = re.compile(r"//[^\n]*|\{[^}]*\}|\(\*.*?\*\)|'(?:[^'\n]|'')*'?|#\$?[0-9A-Fa-f]+|"

@@ -44,6 +44,61 @@ bool IsAllCapitals(std::string_view word) {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// The words of a line's text, of this many letters at least, of which more than half are unknown
+// make it text of another language; this many, two in three known, prose.
+constexpr std::size_t ForeignWords = 3;
+constexpr std::size_t ProseWords = 2;
+constexpr std::size_t ProseWordLength = 3;
+// A word shorter than this is reported only in prose.
+constexpr std::size_t ShortWordLength = 5;
+constexpr std::size_t CompoundPartLength = 3;
+constexpr std::size_t CompoundLength = 8;
+constexpr std::size_t AcronymLength = 4;
+constexpr std::size_t PluralMinLength = 4;
+
+// The properties of a form whose strings are messages even when they are one word.
+constexpr auto ProseProperties = std::to_array<std::string_view>(
+    {"caption", "hint", "title", "text", "displaylabel", "helpkeyword", "filter"});
+
+// Whether the string at `start` of a form's line is the value of a property that holds a message
+// (Caption = 'Open'), or an item of a list of strings.
+bool IsFormMessage(std::string_view line, std::size_t start) {
+    std::string_view before = line.substr(0, start);
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t'))
+        before.remove_suffix(1);
+    if (!before.ends_with('='))
+        return true;
+    before.remove_suffix(1);
+    while (!before.empty() && before.back() == ' ')
+        before.remove_suffix(1);
+    const std::size_t name = before.find_last_of(" .\t");
+    std::string property(before.substr(name == std::string_view::npos ? 0 : name + 1));
+    for (char& c : property)
+        c = LowCase(c);
+    return std::find(ProseProperties.begin(), ProseProperties.end(), property) !=
+           ProseProperties.end();
+}
+
+// A string whose text holds no blank: one token, a name or a key rather than a message.
+bool IsOneTokenString(std::string_view region) {
+    while (!region.empty() && region.front() == '\'')
+        region.remove_prefix(1);
+    while (!region.empty() && region.back() == '\'')
+        region.remove_suffix(1);
+    return region.find_first_of(" \t") == std::string_view::npos;
+}
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A string that holds a directive ('{$mode objfpc}'), as code that writes code does.
+bool IsDirectiveText(std::string_view text) {
+    while (!text.empty() && (text.front() == '\'' || text.front() == ' '))
+        text.remove_prefix(1);
+    return text.starts_with("{$") || text.starts_with("(*$");
+}
+
 std::vector<std::regex> Compiled(const std::vector<std::string>& patterns) {
     std::vector<std::regex> compiled;
     for (const std::string& pattern : patterns) {
@@ -65,19 +120,71 @@ struct TCodeScan::TImpl {
 
     // Whether a part of a token (code page 1252, a contraction's apostrophe single) is a word.
     bool IsKnown(std::string_view part, const TCodeText& text) {
-        if (part.size() <= 1 || (part.size() <= 4 && IsAllCapitals(part)))
-            return true;
-        const std::string oem = AnsiToOem(part);
-        if (Dictionary.IsKnownWord(oem) || IsVocabularyWord(part, text))
-            return true;
-        TShippedWords* shipped = Vocabularies.Shipped;
-        return shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem)));
+        return KnownBy(part, text) != TKnownBy::None;
     }
 
-    // A word of the project, the configuration or the file's markers.
-    bool IsVocabularyWord(std::string_view word, const TCodeText& text) const {
-        return (Vocabularies.Project && Vocabularies.Project->Contains(word)) ||
-               Extra.Contains(word) || text.Markers().Words().Contains(word);
+    // Which list knows a part; the project's identifiers last, as they may be misspelt.
+    enum class TKnownBy : std::uint8_t { None, Lists, ProjectOnly };
+    TKnownBy KnownBy(std::string_view part, const TCodeText& text) {
+        if (part.size() <= 1)
+            return TKnownBy::Lists;
+        const std::string oem = AnsiToOem(part);
+        if (Dictionary.IsKnownWord(oem) || Extra.Contains(part) ||
+            text.Markers().Words().Contains(part))
+            return TKnownBy::Lists;
+        TShippedWords* shipped = Vocabularies.Shipped;
+        if (shipped && (shipped->IsTerm(oem) || (British && shipped->IsBritish(oem))))
+            return TKnownBy::Lists;
+        return Vocabularies.Project && Vocabularies.Project->Contains(part) ? TKnownBy::ProjectOnly
+                                                                            : TKnownBy::None;
+    }
+
+    // normals, relocations: a plural the dictionary lacks of a word it holds.
+    bool IsPluralOfAWord(std::string_view part, const TCodeText& text) {
+        return part.size() > PluralMinLength && part.back() == 's' &&
+               part[part.size() - 2] != 's' && part[part.size() - 2] != '\'' &&
+               IsKnown(part.substr(0, part.size() - 1), text);
+    }
+
+    // Two words run together (keypresses, headerpos), each of CompoundPartLength letters or
+    // more, CompoundLength together: a name made in code, seldom a slip.
+    bool IsCompound(std::string_view part, const TCodeText& text) {
+        if (part.size() < CompoundLength || part.find('\'') != std::string_view::npos)
+            return false;
+        for (std::size_t split = CompoundPartLength; split + CompoundPartLength <= part.size();
+             ++split)
+            if (IsKnown(part.substr(0, split), text) && IsKnown(part.substr(split), text))
+                return true;
+        return false;
+    }
+
+    // The words of a comment's or string's text on a line, of ProseWordLength letters or more,
+    // and how many of them no list knows.
+    struct TWordCount {
+        std::size_t Words = 0;
+        std::size_t Unknown = 0;
+        // Most words unknown: a language other than English, where each word would be a finding.
+        bool Foreign() const { return Words >= ForeignWords && 2 * Unknown > Words; }
+        // Mostly words: prose, where even a short unknown word is worth reporting.
+        bool Prose() const { return Words >= ProseWords && 3 * Unknown <= Words; }
+    };
+    TWordCount CountWords(std::string_view region, const TCodeText& text) {
+        TWordCount count;
+        for (std::size_t at = 0; at < region.size();) {
+            if (!IsAsciiLetter(region[at])) {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < region.size() && IsAsciiLetter(region[end]))
+                ++end;
+            if (end - at >= ProseWordLength) {
+                ++count.Words;
+                count.Unknown += !IsKnown(region.substr(at, end - at), text);
+            }
+            at = end;
+        }
+        return count;
     }
 
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
@@ -103,6 +210,24 @@ struct TCodeScan::TImpl {
 
 namespace {
 
+// Whether a line holds another string of one token than the one at `region`: a table of names
+// ('addps', 'addss', ...).
+bool InTableOfNames(std::string_view line, std::string_view kinds, TSpan region) {
+    for (std::size_t at = 0; at < kinds.size();) {
+        if (kinds[at] != skString) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < kinds.size() && kinds[end] == skString)
+            ++end;
+        if (at != region.Start && IsOneTokenString(line.substr(at, end - at)))
+            return true;
+        at = end;
+    }
+    return false;
+}
+
 // The characters of the string or comment of `kinds` that holds `word`.
 TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     TSpan region = word;
@@ -111,6 +236,15 @@ TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     while (region.End < kinds.size() && kinds[region.End] == kind)
         ++region.End;
     return region;
+}
+
+// A string's text without its quotes.
+std::string_view StringBody(std::string_view text) {
+    if (text.starts_with('\''))
+        text.remove_prefix(1);
+    if (text.ends_with('\''))
+        text.remove_suffix(1);
+    return text;
 }
 
 // A comment's text without its delimiters.
@@ -167,6 +301,8 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     TSpan lastRegion;
     bool regionIsCode = false;
     bool regionNamesAuthors = false;
+    TImpl::TWordCount regionWords;
+    bool regionIsOneToken = false;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -186,10 +322,19 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             regionParagraph = paragraph;
             lastRegion = region;
             const std::string_view regionText = line.substr(region.Start, region.Size());
-            regionIsCode = mode == bmComments && IsCommentedOutCode(CommentBody(regionText));
+            regionIsOneToken =
+                mode == bmStrings && IsOneTokenString(regionText) &&
+                (text.Kind() == TTextKind::PascalSource || !IsFormMessage(line, region.Start));
+            regionIsCode = mode == bmComments
+                               ? IsCommentedOutCode(CommentBody(regionText))
+                               : IsDirectiveText(regionText) ||
+                                     IsCommentedOutCode(StringBody(regionText)) ||
+                                     (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
+                                      InTableOfNames(line, kinds, region));
             regionNamesAuthors = IsAuthorLine(regionText);
+            regionWords = impl.CountWords(regionText, text);
         }
-        if (regionIsCode)
+        if (regionIsCode || regionWords.Foreign())
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -198,23 +343,62 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         tokenParagraph = paragraph;
         lastToken = token;
         const std::string raw = WithoutAccelerator(line.substr(token.Start, token.Size()));
-        if (TokenRuleOf(raw) != TTokenRule::Word)
+        const TTokenRule rule = TokenRuleOf(raw);
+        if (rule != TTokenRule::Word && rule != TTokenRule::Capitals)
             return;
         const std::string whole = Undoubled(raw);
-        if (impl.IsVocabularyWord(whole, text))
+        const std::vector<TSpan> parts = TokenParts(raw);
+        // A word that only the project's identifiers know is one of them misspelt, as often as
+        // not, when it is plain prose one slip from a very common word (evnet, Tpye).
+        const bool plainWord = parts.size() == 1 && parts[0].Size() == raw.size() &&
+                               (IsCapitalised(whole) || !IsAllCapitals(whole)) &&
+                               std::none_of(whole.begin() + 1, whole.end(),
+                                            [](char c) { return c >= 'A' && c <= 'Z'; });
+        const TImpl::TKnownBy wholeKnown = impl.KnownBy(whole, text);
+        if (wholeKnown == TImpl::TKnownBy::Lists ||
+            (wholeKnown == TImpl::TKnownBy::ProjectOnly &&
+             !(plainWord && impl.Confidence.IsSlipOfCommonWord(AnsiToOem(whole)))))
             return;
         std::optional<std::string> wrong;
-        for (const TSpan part : TokenParts(raw)) {
+        bool compound = false;
+        for (const TSpan part : parts) {
             const std::string partText =
                 Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
-            if (!impl.IsKnown(partText, text)) {
+            // An acronym inside an identifier (HTMLParser) is no word to check.
+            const bool acronym = rule == TTokenRule::Word && partText.size() <= AcronymLength &&
+                                 IsAllCapitals(partText);
+            if (!acronym &&
+                (wholeKnown == TImpl::TKnownBy::ProjectOnly || !impl.IsKnown(partText, text))) {
                 wrong = partText;
+                compound = impl.IsCompound(partText, text);
                 break;
             }
         }
-        if (!wrong || (regionNamesAuthors && IsCapitalised(*wrong)) ||
-            impl.IgnoredByPattern(line, token))
+        if (!wrong || impl.IgnoredByPattern(line, token))
             return;
+        // Where a token is more likely a name or a code than a word (a capitalised word inside a
+        // sentence or on a line of authors, a word in capitals, a string of one token, two words
+        // run together), only a likely misspelling is reported.
+        if (IsCapitalised(whole) && regionNamesAuthors)
+            return;
+
+        if (impl.IsPluralOfAWord(*wrong, text))
+            return;
+        const bool name =
+            IsCapitalised(whole) &&
+            !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
+        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken ||
+                          regionNamesAuthors;
+        const std::string oem = AnsiToOem(*wrong);
+        const TConfidence confidence = impl.Confidence.Of(oem);
+        // A short word is as often a code as a word: only a likely misspelling in prose is one.
+        if (wrong->size() < ShortWordLength) {
+            if (!regionWords.Prose() || regionIsOneToken ||
+                confidence != TConfidence::LikelyMisspelling)
+                return;
+        } else if (weak && !impl.Confidence.IsStrongSlip(oem)) {
+            return;
+        }
         TWordFinding finding;
         finding.Line = paragraph;
         finding.Column = static_cast<std::int32_t>(token.Start + 1);
@@ -224,7 +408,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         finding.Kind = mode == bmComments ? TFindingKind::Comment : TFindingKind::String;
         finding.Word = AnsiToUtf8(whole);
         finding.Part = AnsiToUtf8(*wrong);
-        finding.Confidence = impl.Confidence.Of(AnsiToOem(*wrong));
+        finding.Confidence = confidence;
         found(text.Stored(finding));
     };
 

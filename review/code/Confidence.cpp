@@ -1,24 +1,52 @@
 #include "review/code/Confidence.h"
 
 #include "dictionary/Dictionary.h"
-#include "dictionary/NearMisses.h"
 #include "platform/CharCase.h"
 
-TConfidence TConfidenceJudge::Of(std::string_view word) {
+namespace {
+
+std::string Lowered(std::string_view word) {
     std::string key(word);
     for (char& c : key)
         c = LowCase(c);
-    if (const auto known = FKnown.find(key); known != FKnown.end())
+    return key;
+}
+
+// The letters of a word, a final 's (which the search drops) not counted.
+std::size_t LettersOf(std::string_view word) {
+    return word.size() - (word.ends_with("'s") ? 2 : 0);
+}
+
+} // namespace
+
+const std::optional<TNearMisses::TNearestWord>& TConfidenceJudge::NearestOf(std::string_view word) {
+    std::string key = Lowered(word);
+    if (const auto known = FNearest.find(key); known != FNearest.end())
         return known->second;
-    TConfidence confidence = TConfidence::UnknownWord;
-    // A final 's, which the search drops, makes no word longer.
-    const std::size_t letters = key.size() - (key.ends_with("'s") ? 2 : 0);
-    if (letters >= LikelyMinLength) {
-        const auto nearest = FDictionary.NearMissSearch().Nearest(key);
-        const int edits = letters >= LikelyTwoEditLength ? 2 : 1;
-        if (nearest && nearest->Edits <= edits && nearest->Level <= LikelyMaxLevel)
-            confidence = TConfidence::LikelyMisspelling;
-    }
-    FKnown.emplace(std::move(key), confidence);
-    return confidence;
+    std::optional<TNearMisses::TNearestWord> nearest;
+    if (LettersOf(key) >= ShortLikelyMinLength)
+        nearest = FDictionary.NearMissSearch().Nearest(key);
+    return FNearest.emplace(std::move(key), std::move(nearest)).first->second;
+}
+
+TConfidence TConfidenceJudge::Of(std::string_view word) {
+    const std::size_t letters = LettersOf(word);
+    const auto& nearest = NearestOf(word);
+    if (!nearest)
+        return TConfidence::UnknownWord;
+    const bool shortWord = letters < LikelyMinLength;
+    const int edits = shortWord || letters < LikelyTwoEditLength ? 1 : 2;
+    const int level = shortWord ? ShortLikelyMaxLevel : LikelyMaxLevel;
+    return nearest->Edits <= edits && nearest->Level <= level ? TConfidence::LikelyMisspelling
+                                                              : TConfidence::UnknownWord;
+}
+
+bool TConfidenceJudge::IsStrongSlip(std::string_view word) {
+    return LettersOf(word) >= LikelyMinLength && Of(word) == TConfidence::LikelyMisspelling &&
+           NearestOf(word)->Level <= StrongMaxLevel;
+}
+
+bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
+    const auto& nearest = NearestOf(word);
+    return nearest && nearest->Edits <= 1 && nearest->Level <= ShortLikelyMaxLevel;
 }

@@ -23,8 +23,8 @@ constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 
 // By the order of TTokenRule.
 constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
-    "word",           "url",   "email",  "markup", "path", "format-specifier",  "file-name",
-    "qualified-name", "sigil", "binary", "digits", "hex",  "date-time-pattern", "acronym"};
+    "word",           "url",   "email",     "markup", "path", "format-specifier",  "file-name",
+    "qualified-name", "sigil", "non-ascii", "digits", "hex",  "date-time-pattern", "capitals"};
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -50,7 +50,13 @@ bool IsEmail(std::string_view token) {
 
 // HTML, CSS, SQL operators, INI and registry values: the signs of code that prose holds not.
 bool IsMarkup(std::string_view token) {
-    return Any(token, TCharSet::Of("<>=|{}^~"));
+    if (Any(token, TCharSet::Of("<>=|{}^~[]")))
+        return true;
+    // A call or a declaration (Foo(x), __declspec(dllexport); word(s) is prose.
+    const std::size_t open = token.find('(');
+    return (open != std::string_view::npos && token.substr(open) != "(s)" &&
+            token.substr(open) != "(es)") ||
+           token.find(')') < open;
 }
 
 bool IsPath(std::string_view token) {
@@ -97,14 +103,12 @@ bool HasSigil(std::string_view token) {
     return token.size() > 1 && (token[0] == '$' || token[0] == '@') && Letters.Contains(token[1]);
 }
 
-// Control characters, and the signs of code page 1252 above 127 that are no letters: what a
-// string of binary data holds.
-bool IsBinary(std::string_view token) {
-    constexpr TCharSet letters1252 = TCharSet::Of("\x8A\x8C\x8E\x9A\x9C\x9E\x9F");
-    return std::any_of(token.begin(), token.end(), [&](char c) {
+// Control characters and any character beyond ASCII: binary data, or text of another language
+// or code page, which no English word is.
+bool IsNonAscii(std::string_view token) {
+    return std::any_of(token.begin(), token.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || (byte >= 0x80 && byte < 0xC0 && !letters1252.Contains(c)) ||
-               byte == 0xD7 || byte == 0xF7;
+        return byte < 0x20 || byte >= 0x80;
     });
 }
 
@@ -131,7 +135,8 @@ bool IsDateTimePattern(std::string_view token) {
     return doubled;
 }
 
-bool IsAcronym(std::string_view token) {
+// GDI, MSWINDOWS, VCL's: constants, defines and acronyms, which code writes in capitals.
+bool IsCapitals(std::string_view token) {
     if (token.ends_with("'s"))
         token.remove_suffix(2);
     std::size_t letters = 0;
@@ -140,7 +145,7 @@ bool IsAcronym(std::string_view token) {
             return false;
         letters += Upper.Contains(c);
     }
-    return letters >= 1 && letters <= 4;
+    return letters >= 1;
 }
 
 bool IsApostrophe(std::string_view token, std::size_t at) {
@@ -206,14 +211,14 @@ TTokenRule TokenRuleOf(std::string_view token) {
         return TTokenRule::Hex;
     if (HasSigil(token))
         return TTokenRule::Sigil;
-    if (IsBinary(token))
-        return TTokenRule::Binary;
+    if (IsNonAscii(token))
+        return TTokenRule::NonAscii;
     if (Any(token, DigitChars))
         return TTokenRule::Digits;
     if (IsDateTimePattern(token))
         return TTokenRule::DateTimePattern;
-    if (IsAcronym(token))
-        return TTokenRule::Acronym;
+    if (IsCapitals(token))
+        return TTokenRule::Capitals;
     return TTokenRule::Word;
 }
 
@@ -262,9 +267,17 @@ std::vector<TSpan> TokenParts(std::string_view token) {
 
 bool IsAuthorLine(std::string_view text) {
     const std::string lowered = Lowered(text);
-    constexpr std::array<std::string_view, 12> signs{
-        "copyright",   "(c)",        "\xA9",      "author",     "written by", "contributed by",
-        "contributor", "maintainer", "thanks to", "created by", "ported by",  "modified by"};
+    constexpr auto signs = std::to_array<std::string_view>(
+        {"copyright", "(c)", "\xA9", "author", "written by", "contributed by", "contributor",
+         "maintainer", "thanks to", "created by", "ported by", "modified by", "by:", " by "});
+    // A change log's date (11/13/00, 2001-02-10) beside its author's initials.
+    for (std::size_t i = 0; i + 8 <= lowered.size(); ++i) {
+        const auto digit = [&](std::size_t at) { return DigitChars.Contains(lowered[at]); };
+        const char separator = lowered[i + 2];
+        if (digit(i) && digit(i + 1) && (separator == '/' || separator == '-') && digit(i + 3) &&
+            digit(i + 4) && lowered[i + 5] == separator && digit(i + 6) && digit(i + 7))
+            return true;
+    }
     // An e-mail address: a letter on both sides of an at sign, a dot after it.
     for (std::size_t at = lowered.find('@'); at != std::string::npos;
          at = lowered.find('@', at + 1))
@@ -277,7 +290,21 @@ bool IsAuthorLine(std::string_view text) {
 }
 
 bool IsCapitalised(std::string_view token) {
-    return !token.empty() && Upper.Contains(token[0]) && Any(token.substr(1), Letters);
+    return token.size() > 1 && Upper.Contains(token[0]) &&
+           std::all_of(token.begin() + 1, token.end(),
+                       [](char c) { return Lower.Contains(c) || c == '\''; });
+}
+
+bool StartsSentence(std::string_view text, std::size_t at) {
+    while (at > 0) {
+        const char c = text[at - 1];
+        if (Letters.Contains(c) || DigitChars.Contains(c) || c == ',' || c == ';')
+            return false;
+        if (c == '.' || c == '!' || c == '?' || c == ':')
+            return true;
+        --at;
+    }
+    return true;
 }
 
 bool IsCommentedOutCode(std::string_view text) {
@@ -295,6 +322,14 @@ bool IsCommentedOutCode(std::string_view text) {
     const std::string first = Lowered(text.substr(0, wordEnd));
     const std::string_view rest = text.substr(wordEnd);
     const bool written = text.substr(0, wordEnd) == first; // keywords in small letters
+    // A declaration (X: Integer;), a type (TFoo = class).
+    const std::string lowered = Lowered(text);
+    if (lowered.find(" = class") != std::string::npos ||
+        lowered.find(" = record") != std::string::npos)
+        return true;
+    if (text.back() == ';' && text.find(": ") != std::string_view::npos &&
+        std::count(text.begin(), text.end(), ' ') <= 4)
+        return true;
     if (text.back() == ';') {
         std::string_view before = text.substr(0, text.size() - 1);
         while (!before.empty() && Blanks.Contains(before.back()))
@@ -315,6 +350,10 @@ bool IsCommentedOutCode(std::string_view text) {
     const std::string tail = Lowered(rest);
     const bool statementEnd = tail.ends_with(" then") || tail.ends_with(" do") ||
                               tail.ends_with(" begin") || tail.ends_with(";");
-    const bool signs = Any(rest, TCharSet::Of("().:=<>[]"));
+    // Comparisons, indexes and calls (a name right before its parenthesis); prose writes
+    // "(see below)" after a blank, and ends with a full stop.
+    bool signs = Any(rest, TCharSet::Of("=<>[]"));
+    for (std::size_t i = 1; i < rest.size() && !signs; ++i)
+        signs = rest[i] == '(' && (Letters.Contains(rest[i - 1]) || rest[i - 1] == '_');
     return (written && (statementEnd || signs)) || (statementEnd && signs);
 }

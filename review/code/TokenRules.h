@@ -6,14 +6,17 @@
 // - a token that is plainly no word is passed over: a URL, an e-mail address, markup or a
 //   key=value pair, a path or an escape, a format specifier, a file name, an extension or a
 //   domain, a qualified name (javax.swing, TForm.Create), a name with a sigil ($EXTRAOPT,
-//   @param), binary data, anything with a digit (Windows95, 12s, a GUID, a version), a hex
-//   number, a date or time pattern;
-// - a word in capitals of up to four letters is an acronym (GDI, VCL);
+//   @param), binary data or text beyond ASCII (another language), anything with a digit (Windows95,
+//   12s, a GUID, a version), a hex number, a date or time pattern;
+// - a word in capitals is a constant, a define or an acronym (GDI, MSWINDOWS);
 // - any other token is checked by its parts: an identifier splits at underscores, dots and
 //   changes of case (TAboutBox: T About Box; HTMLParser: HTML Parser), a word joined by slashes
 //   (and/or) at the slashes, and a contraction (wasn't, 'wasn''t') is one part.
-// A comment line that reads as a Pascal statement is code too (IsCommentedOutCode), and on a
-// line that names authors the capitalised words are names (IsAuthorLine).
+// A comment line that reads as a Pascal statement is code too (IsCommentedOutCode); on a line
+// that names authors the capitalised words are names (IsAuthorLine), and so is a capitalised
+// word inside a sentence (StartsSentence). A string that is one token is a name, a key or a code
+// (a resource, a registry or INI key, a glyph); unknown words that are two words run together
+// (keypresses, headerpos) are compounds of code.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +33,11 @@ enum class TTokenRule : std::uint8_t {
     FileName,
     QualifiedName,
     Sigil,
-    Binary,
+    NonAscii,
     Digits,
     Hex,
     DateTimePattern,
-    Acronym,
+    Capitals,
 };
 inline constexpr std::size_t TokenRuleCount = 14;
 
@@ -65,8 +68,12 @@ std::vector<TSpan> TokenParts(std::string_view token);
 // author, a maintainer, thanks, an e-mail address.
 bool IsAuthorLine(std::string_view text);
 
-// Whether a token is written as a name is: a capital, then small letters or more capitals.
+// Whether a token is written as a name is: a capital, then small letters.
 bool IsCapitalised(std::string_view token);
+
+// Whether the character at `at` of a comment's or string's text starts a sentence: nothing but
+// delimiters and blanks before it, or the end of a sentence.
+bool StartsSentence(std::string_view text, std::size_t at);
 
 // Whether a comment's text on one line (without its delimiters) is code that was commented out:
 // it holds ":=", or ends with ";" after code, or starts with begin, end, if, for, while, with,

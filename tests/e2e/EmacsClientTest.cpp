@@ -177,7 +177,8 @@ TEST(EmacsClientTest, EglotMarksTheMisspelledCommentsAndAddsAWordToTheUserDictio
     }
     TempFolder folder;
     folder.Write("Unit1.pas", "unit Unit1;\n"
-                              "{ Caf\xC3\xA9 wrold: a mispelled comment }\n"
+                              "{ Caf\xC3\xA9: this comment has a mispelled word, and the wrold "
+                              "is wrong too }\n"
                               "const Greeting = 'Hello wrold';\n"
                               "end.\n");
     const std::string dictionary = folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
@@ -188,10 +189,10 @@ TEST(EmacsClientTest, EglotMarksTheMisspelledCommentsAndAddsAWordToTheUserDictio
                                      " timeout 120 emacs --batch -Q -l check.el < /dev/null");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     // Columns are characters, as Emacs counts them: the é is one.
-    EXPECT_EQ(run.Out, "mark 1:16-25 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n"
-                       "mark 1:7-12 tyrsel [comment]: \"wrold\" in a comment eglot-warning\n"
+    EXPECT_EQ(run.Out, "mark 1:27-36 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n"
+                       "mark 1:51-56 tyrsel [comment]: \"wrold\" in a comment eglot-warning\n"
                        "action Add to user dictionary\n"
-                       "after 1:16-25 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n")
+                       "after 1:27-36 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n")
         << run.Err;
     EXPECT_EQ(TempFolder::Read(dictionary), "wrold\r\n");
 }

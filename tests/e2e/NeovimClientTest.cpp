@@ -48,7 +48,7 @@ for _, d in ipairs(diagnostics()) do note('diagnostic ' .. d) end
 local client = vim.lsp.get_client_by_id(id)
 local params = {
   textDocument = vim.lsp.util.make_text_document_params(),
-  range = { start = { line = 1, character = 9 }, ['end'] = { line = 1, character = 9 } },
+  range = { start = { line = 1, character = 53 }, ['end'] = { line = 1, character = 53 } },
   context = { diagnostics = {} },
 }
 local answer = client.request_sync('textDocument/codeAction', params, 5000, 0)
@@ -60,7 +60,7 @@ if action then
   vim.wait(10000, function() return #diagnostics() == 1 end, 20)
   for _, d in ipairs(diagnostics()) do note('after ' .. d) end
 end
-params.range = { start = { line = 1, character = 20 }, ['end'] = { line = 1, character = 20 } }
+params.range = { start = { line = 1, character = 30 }, ['end'] = { line = 1, character = 30 } }
 answer = client.request_sync('textDocument/codeAction', params, 5000, 0)
 for _, found in ipairs(answer and answer.result or {}) do
   if found.title == 'Add to user dictionary' then
@@ -88,7 +88,8 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
     }
     TempFolder folder;
     folder.Write("Unit1.pas", "unit Unit1;\n"
-                              "{ Caf\xC3\xA9 wrold: a mispelled comment }\n"
+                              "{ Caf\xC3\xA9: this comment has a mispelled word, and the wrold "
+                              "is wrong too }\n"
                               "const Greeting = 'Hello wrold';\n"
                               "end.\n");
     const std::string dictionary = folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
@@ -103,11 +104,12 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
     // Comments only, as the settings ask: the string's wrold is not among them. Columns are
     // bytes: the é before wrold takes two.
     EXPECT_EQ(TempFolder::Read(folder / "out.txt"),
-              "diagnostic 1:17-26 \"mispelled\" in a comment [tyrsel]\n"
-              "diagnostic 1:8-13 \"wrold\" in a comment [tyrsel]\n"
+              "diagnostic 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
+              "diagnostic 1:52-57 \"wrold\" in a comment [tyrsel]\n"
               "action Replace with world\n"
-              "line { Caf\xC3\xA9 world: a mispelled comment }\n"
-              "after 1:17-26 \"mispelled\" in a comment [tyrsel]\n"
+              "line { Caf\xC3\xA9: this comment has a mispelled word, and the world is wrong "
+              "too }\n"
+              "after 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
               "action Add to user dictionary\n"
               "left 0\n")
         << run.Err;

@@ -16,6 +16,9 @@ namespace {
 const std::string Program = std::string(MORVANEL_BIN_DIR) + "/tyrsel";
 const std::string UnitA = "file:///work/A.pas";
 const std::string UnitB = "file:///work/B.pas";
+// For the tests of the protocol rather than of the rules: the add-in's rules report every
+// unknown word, however the code-aware ones judge a text.
+const json AddinRules = {{"tyrsel", {{"rules", "addin"}}}};
 
 class ServerSessionTest : public ::testing::Test {
 protected:
@@ -28,7 +31,7 @@ protected:
         return TLspClient({Program, "lsp"}, {{"TYRSEL_WINDIR", FFolder / "windows"}});
     }
 
-    static void Initialize(TLspClient& client, json options = nullptr) {
+    static void Initialize(TLspClient& client, json options = AddinRules) {
         client.Request(1, "initialize",
                        {{"processId", nullptr},
                         {"capabilities", json::object()},
@@ -74,7 +77,10 @@ using TLines = std::vector<std::string>;
 
 TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     TLspClient client = Start();
-    client.Request(1, "initialize", {{"processId", nullptr}, {"capabilities", json::object()}});
+    client.Request(1, "initialize",
+                   {{"processId", nullptr},
+                    {"capabilities", json::object()},
+                    {"initializationOptions", AddinRules}});
     const json capabilities = client.Result(1)["capabilities"];
     EXPECT_EQ(capabilities["positionEncoding"], "utf-16");
     EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2) << "incremental";
@@ -324,19 +330,21 @@ TEST_F(ServerSessionTest, WhatARequestChangedIsPublishedBeforeItsAnswer) {
 TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
     TLspClient client = Start();
     Initialize(client, {{"tyrsel", {{"check", "comments"}}}});
-    Open(client, UnitA, "{ Call GetWroldName, then Zqxjvbk }\n");
+    Open(client, UnitA,
+         "{ This routine will call GetWroldName before it writes the zqxjvbk value to the file "
+         "}\n");
     const json diagnostics = client.Diagnostics(UnitA, 1);
     ASSERT_EQ(diagnostics.size(), 2u) << diagnostics.dump();
-    EXPECT_EQ(diagnostics[0]["range"], Range(0, 7, 19));
+    EXPECT_EQ(diagnostics[0]["range"], Range(0, 25, 37));
     EXPECT_EQ(diagnostics[0]["severity"], 2);
-    EXPECT_EQ(diagnostics[1]["range"], Range(0, 26, 33));
+    EXPECT_EQ(diagnostics[1]["range"], Range(0, 59, 66));
     EXPECT_EQ(diagnostics[1]["severity"], 3);
     client.Request(2, "textDocument/codeAction",
-                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 9, 9)}});
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 27, 27)}});
     const json actions = client.Result(2);
     ASSERT_GE(actions.size(), 3u);
     EXPECT_EQ(actions[0]["title"], "Replace Wrold with World");
-    EXPECT_EQ(actions[0]["edit"]["changes"][UnitA][0]["range"], Range(0, 10, 15));
+    EXPECT_EQ(actions[0]["edit"]["changes"][UnitA][0]["range"], Range(0, 28, 33));
     EXPECT_EQ(actions.back()["command"]["arguments"], json::array({"Wrold"}));
 }
 
@@ -345,7 +353,7 @@ TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
 // diagnostics they now cover go away.
 TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
     FFolder.Write("project/Lib.pas", "unit Lib; interface procedure Blorptify; implementation end.");
-    FFolder.Write("project/.hidden/Gone.pas", "procedure Zindleworth;");
+    FFolder.Write("project/.hidden/Gone.pas", "var Zindleworth: Integer;");
     TLspClient client = Start();
     client.Request(1, "initialize",
                    {{"capabilities", json::object()},
@@ -354,7 +362,9 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
                     {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
     client.Response(1);
     client.Notify("initialized");
-    Open(client, UnitA, "{ Blorptify, Zindleworth and Frobnicator }\n");
+    Open(client, UnitA,
+         "{ The next call will blorptify the list, then the frobnicator values and the "
+         "zindleworth total are written }\n");
     const auto words = [](const json& diagnostics) {
         TLines found;
         for (const json& d : diagnostics)
@@ -370,12 +380,12 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
             "the diagnostics of A with " + std::to_string(count));
     };
     EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
-              (TLines{"\"Zindleworth\" in a comment", "\"Frobnicator\" in a comment"}))
+              (TLines{"\"frobnicator\" in a comment", "\"zindleworth\" in a comment"}))
         << "once the workspace is read";
 
     Open(client, UnitB, "procedure Frobnicator; begin end.\n");
     EXPECT_EQ(words(publishedWith(1)["params"]["diagnostics"]),
-              TLines{"\"Zindleworth\" in a comment"});
+              TLines{"\"zindleworth\" in a comment"});
 }
 
 // A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
@@ -385,7 +395,8 @@ TEST_F(ServerSessionTest, PullDiagnostics) {
     client.Request(1, "initialize",
                    {{"capabilities",
                      {{"textDocument", {{"diagnostic", {{"dynamicRegistration", false}}}}},
-                      {"workspace", {{"diagnostics", {{"refreshSupport", true}}}}}}}});
+                      {"workspace", {{"diagnostics", {{"refreshSupport", true}}}}}}},
+                    {"initializationOptions", AddinRules}});
     EXPECT_EQ(client.Result(1)["capabilities"]["diagnosticProvider"]["interFileDependencies"],
               false);
     client.Notify("initialized");

@@ -54,7 +54,7 @@ const
   // see https://www.freepascal.org/docs.html and tasktask.bmp in C:\Windows\System32
   Caption = 'It wasn''t the colour of the TAboutBox';
   Fmt = '%-12s %.2f yyyy-mm-dd';
-  Shown = 'can'#39't be shwn';
+  Shown = 'this can'#39't be shwn to the user';
   Key = 'HintDelay=500';
   // Result := GetWindowWord(Handle);
   Hint = 'Press Ctrl+F3 to recieve the WM_VSCROLL messages';
@@ -64,14 +64,14 @@ end.
 )";
 
 TEST_F(CodeScan, ModernCodeGivesOnlyItsMisspellings) {
-    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:25 shwn", "17:28 recieve!",
+    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:30 shwn!", "17:28 recieve!",
                                                            "18:15 DefaultColumnz/Columnz!"}));
 }
 
 TEST_F(CodeScan, ReportsAWordAfterACharacterCodeWhereItIsStored) {
-    // shwn stands after 'can'#39't be ', which the joined string holds as can''t be.
-    const std::vector<std::string> found = Found("s := 'can'#39't be shwn';\n");
-    ASSERT_EQ(found, std::vector<std::string>{"1:20 shwn"});
+    // shwn stands after 'this can'#39't be ', which the joined string holds as can''t be.
+    const std::vector<std::string> found = Found("s := 'this can'#39't be shwn to the user';\n");
+    ASSERT_EQ(found, std::vector<std::string>{"1:25 shwn!"});
 }
 
 TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
@@ -81,8 +81,8 @@ TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
 }
 
 TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
-    const std::string text = "// TDirItemz holds a Frobnicator\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 TDirItemz/Itemz!", "1:22 Frobnicator"}));
+    const std::string text = "// the TDirItemz holds a frobnicator\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:8 TDirItemz/Itemz!", "1:26 frobnicator"}));
     const TVocabulary project = IdentifiersOf("type TDirItemz = class(TFrobnicator) end;");
     EXPECT_EQ(Found(text, {}, &project), std::vector<std::string>{});
 }
@@ -95,11 +95,11 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
 }
 
 TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
-    const std::string text = "// Zorblax calls JIRA-1234 Quuxify\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 Quuxify"}));
+    const std::string text = "// Zorblax calls JIRA-1234 quuxify\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 quuxify!"}));
     TCodeRules rules;
     rules.ExtraWords = {"zorblax"};
-    rules.IgnorePatterns = {"calls \\S+ [A-Z]\\w+"};
+    rules.IgnorePatterns = {"calls \\S+ \\w+"};
     EXPECT_EQ(Found(text, rules), std::vector<std::string>{});
     rules.IgnorePatterns = {"(unclosed"};
     EXPECT_THROW(TCodeScan(*FDictionary, rules, {}), ECodeRules);
@@ -107,33 +107,48 @@ TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
 
 TEST_F(CodeScan, FollowsTheFilesMarkers) {
     const std::string text = "{ tyrsel: words Zorblax Quuxify }\n"
-                             "// Zorblax and Quuxify\n"
+                             "// Zorblax and quuxify\n"
                              "// tyrsel: ignore-next-line\n"
-                             "s := 'Blorpt';\n"
-                             "(* Tyrsel: Ignore-Next-Line *) s := 'Blorpt';\n"
-                             "s := 'Blorpt';\n"
-                             "t := 'Blorpt';\n";
+                             "s := 'a blorpt';\n"
+                             "(* Tyrsel: Ignore-Next-Line *) s := 'a blorpt';\n"
+                             "s := 'a blorpt';\n"
+                             "t := 'a blorpt';\n";
     // The marker's own line is checked; the line after it is not.
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:38 Blorpt", "7:7 Blorpt"}));
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:40 blorpt", "7:9 blorpt"}));
 }
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
     EXPECT_EQ(
-        Found("// recieve the mesage, teh xqzvbw\n"),
-        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:24 teh", "1:28 xqzvbw"}));
+        Found("// recieve the mesage of the server, or its xqzvbw\n"
+              "// then teh client sends the reply to all of them\n"),
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:45 xqzvbw", "2:9 teh!"}));
+}
+
+TEST_F(CodeScan, ReportsAShortWordInProseOnly) {
+    EXPECT_EQ(Found("// V4 isg LongInt\n"
+                    "s := 'isg';\n"
+                    "// the isg flag is set when the list is sorted\n"),
+              std::vector<std::string>{"3:8 isg!"});
+}
+
+TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
+    EXPECT_EQ(Found("// Dieser Wert wird nicht gesetzt, wenn er fehlt\n"
+                    "// This vlaue is not set when it is missing\n"),
+              std::vector<std::string>{"2:9 vlaue!"});
 }
 
 TEST_F(CodeScan, GoesOnAfterARunTooLongForAWord) {
     const std::string run(60, 'a');
-    EXPECT_EQ(Found("s := '" + run + "';\nt := 'shwn';\n"), std::vector<std::string>{"2:7 shwn"});
+    EXPECT_EQ(Found("s := '" + run + "';\nt := 'is shwon';\n"),
+              std::vector<std::string>{"2:10 shwon!"});
 }
 
 TEST_F(CodeScan, ChecksAFormsStringsJoined) {
     const std::string form = "object Form1: TForm1\n"
-                             "  Caption = 'Shown ' +\n"
-                             "    'shwn'#39's TAboutBox'\n"
+                             "  Caption = 'The list ' +\n"
+                             "    'shwn'#39's to the user'\n"
                              "end\n";
-    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's"});
+    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's!"});
 }
 
 TEST(Vocabulary, HoldsTheIdentifiersOfTheCodeAndTheirParts) {

@@ -30,8 +30,9 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         {"yyyy", TTokenRule::DateTimePattern},
         {"dd/mm/yyyy", TTokenRule::Path},
         {"hh:nn:ss", TTokenRule::DateTimePattern},
-        {"GDI", TTokenRule::Acronym},
-        {"VCL's", TTokenRule::Acronym},
+        {"GDI", TTokenRule::Capitals},
+        {"VCL's", TTokenRule::Capitals},
+        {"MERCHANTABILITY", TTokenRule::Capitals},
         // Checked by their parts.
         {"and/or", TTokenRule::Word},
         {"TAboutBox", TTokenRule::Word},
@@ -42,10 +43,12 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         {"@defgroup", TTokenRule::Sigil},
         {"IEND\xAE"
          "B",
-         TTokenRule::Binary},
-        {"MERCHANTABILITY", TTokenRule::Word},
+         TTokenRule::NonAscii},
         {"doesn't", TTokenRule::Word},
         {"madam", TTokenRule::Word},
+        {"file(s)", TTokenRule::Word},
+        {"__declspec(dllexport", TTokenRule::Markup},
+        {"caf\xE9", TTokenRule::NonAscii},
     };
     for (const auto& [token, rule] : cases)
         EXPECT_EQ(TokenRuleName(TokenRuleOf(token)), TokenRuleName(rule)) << token;
@@ -121,6 +124,8 @@ TEST(TokenRules, TellsCommentedOutCodeFromProse) {
         {" End of the list", false},
         {" we stop here; then go on", false},
         {" see the notes below", false},
+        {" for details about the licence.", false},
+        {" if needed (see below) the list grows", false},
         {"", false},
     };
     for (const auto& [text, code] : cases)
