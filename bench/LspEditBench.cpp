@@ -140,16 +140,16 @@ void OneCharacterEdit(benchmark::State& state, const std::vector<std::string>* l
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     static const std::vector<std::string> lines = Unit(argc, argv);
-    for (const auto& [name, publishAll] : {std::pair("answer/", false), std::pair("published/", true)})
+    for (const auto& [name, publishAll] :
+         {std::pair("answer/", false), std::pair("published/", true)})
         for (const char* rules : {"code", "addin"})
             for (const auto& [edit, character] :
                  {std::pair("", "x"), std::pair("/line-break", "\n")})
                 for (const char* check : {"strings", "comments", "both"})
-                    benchmark::RegisterBenchmark((std::string("OneCharacterEdit/") + name + rules +
-                                                  "/" + check + edit)
-                                                     .c_str(),
-                                                 OneCharacterEdit, &lines, rules, check, character,
-                                                 publishAll)
+                    benchmark::RegisterBenchmark(
+                        (std::string("OneCharacterEdit/") + name + rules + "/" + check + edit)
+                            .c_str(),
+                        OneCharacterEdit, &lines, rules, check, character, publishAll)
                         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

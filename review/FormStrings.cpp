@@ -324,8 +324,8 @@ void TJoinedFormText::Splice(std::size_t first, std::size_t oldCount,
     if (delta != 0)
         for (std::size_t line = first + oldCount; line < FLines.size(); ++line) {
             shift(FPlaces[line], delta);
-            FJoinedLineOf[line] = static_cast<std::size_t>(
-                static_cast<std::int32_t>(FJoinedLineOf[line]) + delta);
+            FJoinedLineOf[line] =
+                static_cast<std::size_t>(static_cast<std::int32_t>(FJoinedLineOf[line]) + delta);
         }
     SpliceLines(FLines, first, oldCount, newCount);
     SpliceLines(FPlaces, first, oldCount, newCount);

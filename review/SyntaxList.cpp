@@ -80,8 +80,7 @@ void TSyntaxList::ReplaceLines(std::int32_t first, std::int32_t oldCount, std::i
            "lines are replaced in a list of line nodes only");
     const auto at = static_cast<std::size_t>(first);
     const auto node = [&](std::size_t index) {
-        return const_cast<TLinkedListNode*>(
-            static_cast<const TLinkedListNode*>(FIndex[index]));
+        return const_cast<TLinkedListNode*>(static_cast<const TLinkedListNode*>(FIndex[index]));
     };
     TLinkedListNode* before = at > 0 ? node(at - 1) : nullptr;
     TLinkedListNode* after = at + static_cast<std::size_t>(oldCount) < FIndex.size()

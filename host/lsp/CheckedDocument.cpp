@@ -169,9 +169,9 @@ void TCheckedDocument::Follow(TLineChange stored) {
     ++FGeneration;
     // The lines after lines added or taken away have other numbers now.
     std::fill(FGenerations.begin() + change.First,
-              change.OldCount != change.NewCount ? FGenerations.end()
-                                                 : FGenerations.begin() + change.First +
-                                                       change.NewCount,
+              change.OldCount != change.NewCount
+                  ? FGenerations.end()
+                  : FGenerations.begin() + change.First + change.NewCount,
               FGeneration);
     for (TKindScan& scan : FScans) {
         SpliceLineStates(scan.Before, First(change), Old(change), New(change));
@@ -201,9 +201,8 @@ std::pair<TLineChange, int> TCheckedDocument::FollowByAddinRules(TLineChange sto
 }
 
 std::pair<TLineChange, int> TCheckedDocument::FollowByCodeRules(TLineChange stored) {
-    const TCodeText::TChange code =
-        FCode->Replace(stored.First, stored.OldCount,
-                       DecodedLines(FText, stored.First, stored.NewCount));
+    const TCodeText::TChange code = FCode->Replace(
+        stored.First, stored.OldCount, DecodedLines(FText, stored.First, stored.NewCount));
     // The file's markers reach every line.
     if (code.Markers)
         return {{0, FText.LineCount() - stored.NewCount + stored.OldCount, FText.LineCount()},
@@ -264,9 +263,8 @@ void TCheckedDocument::ScanByCodeRules(TBufferMode mode, int line, TScanState& s
             if (FLists.SkipAllList &&
                 FLists.SkipAllList->IndexOf(LowerCase(AnsiToOem(Utf8ToSourceAnsi(wrong)))) >= 0)
                 return;
-            found.push_back(
-                {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
-                 Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
+            found.push_back({finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
+                             Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
         });
 }
 

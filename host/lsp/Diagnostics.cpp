@@ -64,8 +64,8 @@ void TDiagnosticWriter::Append(std::string& text, const TDocumentWord& word) {
 }
 
 bool TDiagnosticList::Update(const TCheckedDocument* document, TDiagnosticWriter& writer) {
-    const auto lines = static_cast<std::size_t>(
-        document && document->InStep() ? document->Text().LineCount() : 0);
+    const auto lines =
+        static_cast<std::size_t>(document && document->InStep() ? document->Text().LineCount() : 0);
     bool changed = false;
     // Lines gone from the end, with their diagnostics.
     for (std::size_t line = lines; line < FLines.size(); ++line) {

@@ -493,31 +493,29 @@ void TLanguageServer::ApplySettings(const json& settings) {
 }
 
 void TLanguageServer::CheckAllAnew() {
-    AskToPull();
-    for (auto& [uri, document] : FDocuments) {
-        Changed(document, TWhen::AtOnce);
-        if (!document.Check)
-            continue;
-        try {
-            const std::string text = document.Check->Text().Text();
-            if (!FSettings.AddinRules && !IsFormFileName(uri))
-                Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
-            document.Check = CheckOf(uri, text);
-        } catch (const std::exception& e) {
-            document.Check.reset();
-            Log("tyrsel: " + uri + ": " + e.what());
-        }
-    }
+    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+        const std::string text = document.Check->Text().Text();
+        if (!FSettings.AddinRules && !IsFormFileName(uri))
+            Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
+        document.Check = CheckOf(uri, text);
+    });
 }
 
 void TLanguageServer::RecheckAll() {
+    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+        document.Check->Recheck(SettingsFor(uri));
+    });
+}
+
+void TLanguageServer::CheckEveryDocument(
+    const std::function<void(const std::string& uri, TOpenDocument& document)>& check) {
     AskToPull();
     for (auto& [uri, document] : FDocuments) {
         Changed(document, TWhen::AtOnce);
         if (!document.Check)
             continue;
         try {
-            document.Check->Recheck(SettingsFor(uri));
+            check(uri, document);
         } catch (const std::exception& e) {
             Log("tyrsel: " + uri + ": " + e.what());
         }
@@ -644,14 +642,12 @@ std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDoc
     if (wrong != word.Word && word.Line == word.EndLine) {
         const std::string& line = text.Line(word.Line - 1);
         const std::size_t from = ByteOffset(line, word.Start);
-        const std::size_t at =
-            line.substr(from, ByteOffset(line, word.End) - from).find(wrong);
+        const std::size_t at = line.substr(from, ByteOffset(line, word.End) - from).find(wrong);
         if (at != std::string::npos) {
             // The units of whole texts: never fewer characters than bytes.
             start.Character = word.Start + Utf16Offset(std::string_view(line).substr(from, at),
                                                        static_cast<int>(at));
-            end.Character =
-                start.Character + Utf16Offset(wrong, static_cast<int>(wrong.size()));
+            end.Character = start.Character + Utf16Offset(wrong, static_cast<int>(wrong.size()));
         }
     }
     const bool wholeWord = start.Character == word.Start && end.Character == word.End;
@@ -662,8 +658,8 @@ std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDoc
         // ampersand put back.
         const std::string newText = ReplacementText(suggestion, word.Accelerator);
         json action = {
-            {"title", wholeWord ? "Replace with " + newText
-                                : "Replace " + wrong + " with " + newText},
+            {"title",
+             wholeWord ? "Replace with " + newText : "Replace " + wrong + " with " + newText},
             {"kind", "quickfix"},
             {"diagnostics", diagnostics},
             {"edit",

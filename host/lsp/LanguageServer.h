@@ -163,6 +163,10 @@ private:
     void ReadWorkspace();
     // Checks every open document anew, by other rules.
     void CheckAllAnew();
+    // Runs `check` on every open document that is checked, and publishes them all; a document
+    // whose check raises is told of in the client's log and left as it is.
+    void CheckEveryDocument(
+        const std::function<void(const std::string& uri, TOpenDocument& document)>& check);
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
     void RecheckAll();

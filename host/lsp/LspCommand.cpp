@@ -114,8 +114,7 @@ enum class TWoken : std::uint8_t { Input, Words, Timeout };
 TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWakePipe& words) {
     pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {words.Readable(), POLLIN, 0}};
     const int timeout =
-        wait ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wait).count())
-             : -1;
+        wait ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wait).count()) : -1;
     const int count = poll(ready, words.Readable() >= 0 ? 2 : 1, timeout);
     if (count == 0)
         return TWoken::Timeout;
@@ -138,8 +137,8 @@ int Serve(TLanguageServer& server, const bool& outputLost, const TWakePipe& word
         }
         // Diagnostics wait while more messages are on their way, so that a burst of edits is
         // published once, and those of a long list wait for a pause in the edits.
-        for (TWoken woken; (woken = WaitFor(server.TimeToNextPublication(), words)) !=
-                           TWoken::Input;) {
+        for (TWoken woken;
+             (woken = WaitFor(server.TimeToNextPublication(), words)) != TWoken::Input;) {
             if (woken == TWoken::Words) {
                 words.Drain();
                 server.TakeWorkspaceWords();

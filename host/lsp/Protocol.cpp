@@ -81,8 +81,9 @@ json NotificationMessage(std::string_view method, json params) {
 std::optional<std::string> PathOfFileUri(std::string_view uri) {
     constexpr std::string_view Scheme = "file://";
     if (uri.size() < Scheme.size() ||
-        !std::equal(Scheme.begin(), Scheme.end(), uri.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+        !std::equal(Scheme.begin(), Scheme.end(), uri.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        }))
         return std::nullopt;
     uri.remove_prefix(Scheme.size());
     // Only this machine's files: no host, or localhost.

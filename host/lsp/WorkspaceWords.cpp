@@ -48,8 +48,8 @@ void TWorkspaceWords::Read(const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
     for (const std::string& folder : folders) {
         std::error_code error;
-        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied,
-                                                 error),
+        for (fs::recursive_directory_iterator
+                 it(folder, fs::directory_options::skip_permission_denied, error),
              end;
              !error && it != end && !FStop && FFilesRead < FLimits.Files; it.increment(error)) {
             const fs::path& path = it->path();

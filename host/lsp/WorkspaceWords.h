@@ -26,8 +26,7 @@ public:
 
     // Starts reading the folders. `ready` is called on the reading thread whenever words wait
     // to be taken, and once more when the reading has ended.
-    TWorkspaceWords(std::vector<std::string> folders, std::function<void()> ready,
-                    TLimits limits);
+    TWorkspaceWords(std::vector<std::string> folders, std::function<void()> ready, TLimits limits);
     // Stops the reading, between two files, and waits for it.
     ~TWorkspaceWords();
     TWorkspaceWords(const TWorkspaceWords&) = delete;

@@ -95,8 +95,7 @@ struct TCodeText::TImpl {
             return;
         for (std::size_t line = 0; line < Lines.size(); ++line)
             if (TInlineMarkers::MayHoldMarker(Lines[line]))
-                Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line],
-                                 KindsOf(line));
+                Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line], KindsOf(line));
     }
 
     // Lexes joined lines from `first` on into their syntax nodes; answers the line after the
@@ -125,7 +124,6 @@ struct TCodeText::TImpl {
         std::memcpy(node.Kinds.get(), kinds.data(), kinds.size());
         node.Kinds[kinds.size()] = '\0';
     }
-
 };
 
 TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_unique<TImpl>()) {
@@ -156,21 +154,19 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
     const std::size_t added = lines.size();
     const std::int32_t delta = static_cast<std::int32_t>(added) - oldCount;
     const auto holdsMarker = [&](std::size_t begin, std::size_t end) {
-        return std::any_of(impl.Lines.begin() + static_cast<std::ptrdiff_t>(begin),
-                           impl.Lines.begin() + static_cast<std::ptrdiff_t>(end),
-                           [](const std::string& line) {
-                               return TInlineMarkers::MayHoldMarker(line);
-                           });
+        return std::any_of(
+            impl.Lines.begin() + static_cast<std::ptrdiff_t>(begin),
+            impl.Lines.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const std::string& line) { return TInlineMarkers::MayHoldMarker(line); });
     };
     bool markers = impl.Kind == TTextKind::PascalSource && holdsMarker(from, from + old);
 
     // The first joined line no value reaches from before: the lines before the edit are as they
     // were, and so is what they pass on.
     std::size_t windowStart = from;
-    while (windowStart > 0 &&
-           (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(windowStart + 1)) <=
-                static_cast<std::int32_t>(windowStart) ||
-            MayPassValueOn(impl.Lines[windowStart - 1])))
+    while (windowStart > 0 && (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(
+                                   windowStart + 1)) <= static_cast<std::int32_t>(windowStart) ||
+                               MayPassValueOn(impl.Lines[windowStart - 1])))
         --windowStart;
     // The old lines that values reached from the edited ones, which are joined again too.
     std::size_t oldWindowEnd = from + old;

@@ -13,6 +13,7 @@
 // The tests skip with a message when emacs or eglot is missing, except in CI, which installs
 // them.
 
+#include "tests/e2e/EditorUnit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -176,17 +177,13 @@ TEST(EmacsClientTest, EglotMarksTheMisspelledCommentsAndAddsAWordToTheUserDictio
                         "the editor client is not tried";
     }
     TempFolder folder;
-    folder.Write("Unit1.pas", "unit Unit1;\n"
-                              "{ Caf\xC3\xA9: this comment has a mispelled word, and the wrold "
-                              "is wrong too }\n"
-                              "const Greeting = 'Hello wrold';\n"
-                              "end.\n");
-    const std::string dictionary = folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    folder.Write("Unit1.pas", EditorUnit);
+    const std::string dictionary = folder.Write(EditorUserDictionary, "");
     folder.Write("check.el", EglotScript);
-    const TProgramRun run = RunShell("cd " + ShellQuote(folder.Path()) +
-                                     " && HOME=. TYRSEL_WINDIR=windows UNIT=Unit1.pas ELPA=" +
-                                     ShellQuote(ElpaFolder) + " TYRSEL=" + ShellQuote(Tyrsel) +
-                                     " timeout 120 emacs --batch -Q -l check.el < /dev/null");
+    const TProgramRun run = RunShell(
+        "cd " + ShellQuote(folder.Path()) +
+        " && HOME=. TYRSEL_WINDIR=windows UNIT=Unit1.pas ELPA=" + ShellQuote(ElpaFolder) +
+        " TYRSEL=" + ShellQuote(Tyrsel) + " timeout 120 emacs --batch -Q -l check.el < /dev/null");
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     // Columns are characters, as Emacs counts them: the é is one.
     EXPECT_EQ(run.Out, "mark 1:27-36 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n"

@@ -9,6 +9,7 @@
 //
 // The test skips with a message when nvim is missing, except in CI, which installs it.
 
+#include "tests/e2e/EditorUnit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -87,12 +88,8 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
                         "tried";
     }
     TempFolder folder;
-    folder.Write("Unit1.pas", "unit Unit1;\n"
-                              "{ Caf\xC3\xA9: this comment has a mispelled word, and the wrold "
-                              "is wrong too }\n"
-                              "const Greeting = 'Hello wrold';\n"
-                              "end.\n");
-    const std::string dictionary = folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    folder.Write("Unit1.pas", EditorUnit);
+    const std::string dictionary = folder.Write(EditorUserDictionary, "");
     folder.Write("check.lua", Script);
     const TProgramRun run =
         RunShell("cd " + ShellQuote(folder.Path()) +

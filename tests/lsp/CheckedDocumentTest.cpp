@@ -54,14 +54,13 @@ protected:
     // characters outside the basic plane.
     static std::vector<std::string> Words(const TCheckedDocument& document) {
         std::vector<std::string> words;
-        document.ForEachWord(0, document.Text().LineCount() - 1,
-                             [&](int, const TDocumentWord& word) {
-                                 words.push_back(Place(word.Line, word.Start + 1, word.EndLine,
-                                                       word.End + 1, word.Kind, word.Word) +
-                                                 (word.Part.empty() || word.Part == word.Word
-                                                      ? ""
-                                                      : " (" + word.Part + ")"));
-                             });
+        document.ForEachWord(
+            0, document.Text().LineCount() - 1, [&](int, const TDocumentWord& word) {
+                words.push_back(
+                    Place(word.Line, word.Start + 1, word.EndLine, word.End + 1, word.Kind,
+                          word.Word) +
+                    (word.Part.empty() || word.Part == word.Word ? "" : " (" + word.Part + ")"));
+            });
         return words;
     }
 

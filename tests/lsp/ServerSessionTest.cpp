@@ -352,14 +352,15 @@ TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
 // workspace folders, read in the background, and the open documents. When they grow, the
 // diagnostics they now cover go away.
 TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
-    FFolder.Write("project/Lib.pas", "unit Lib; interface procedure Blorptify; implementation end.");
+    FFolder.Write("project/Lib.pas",
+                  "unit Lib; interface procedure Blorptify; implementation end.");
     FFolder.Write("project/.hidden/Gone.pas", "var Zindleworth: Integer;");
     TLspClient client = Start();
-    client.Request(1, "initialize",
-                   {{"capabilities", json::object()},
-                    {"workspaceFolders",
-                     {{{"uri", "file://" + FFolder / "project"}, {"name", "project"}}}},
-                    {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
+    client.Request(
+        1, "initialize",
+        {{"capabilities", json::object()},
+         {"workspaceFolders", {{{"uri", "file://" + FFolder / "project"}, {"name", "project"}}}},
+         {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
     client.Response(1);
     client.Notify("initialized");
     Open(client, UnitA,
@@ -457,7 +458,8 @@ TEST_F(ServerSessionTest, ALongListIsPublishedWhenTheEditsPause) {
     EXPECT_EQ(published["params"]["version"], 6) << "the edits before it are not published";
     const json& diagnostics = published["params"]["diagnostics"];
     ASSERT_EQ(diagnostics.size(), 9000u);
-    EXPECT_EQ(Described(json::array({diagnostics[0]})), TLines{"0:5-17 \"qqqqqzorblax\" in a string"});
+    EXPECT_EQ(Described(json::array({diagnostics[0]})),
+              TLines{"0:5-17 \"qqqqqzorblax\" in a string"});
 }
 
 // A line the lexer cuts hides what its cut part opens or closes (here the end of a comment, so

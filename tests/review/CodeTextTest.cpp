@@ -83,17 +83,17 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
         int count;
         std::vector<std::string> lines;
     } edits[] = {
-        {2, 1, {"const A = 'one'"}},        // the "+" taken away: two values now
-        {2, 1, {"const A = 'one' +"}},      // and back
-        {4, 1, {"", ""}},                   // a blank line more between the pieces
-        {3, 1, {"  'two'#39"}},             // the chain broken in the middle
-        {6, 1, {"  B = ''"}},               // the multi-line string no more
-        {6, 1, {"  B = '''"}},              // and back
-        {1, 1, {"{$mode delphi}"}},         // nothing nests now
+        {2, 1, {"const A = 'one'"}},         // the "+" taken away: two values now
+        {2, 1, {"const A = 'one' +"}},       // and back
+        {4, 1, {"", ""}},                    // a blank line more between the pieces
+        {3, 1, {"  'two'#39"}},              // the chain broken in the middle
+        {6, 1, {"  B = ''"}},                // the multi-line string no more
+        {6, 1, {"  B = '''"}},               // and back
+        {1, 1, {"{$mode delphi}"}},          // nothing nests now
         {9, 1, {"{ tyrsel: words wrold }"}}, // a marker changed
         {0, 1, {"unit U; {", "still open"}}, // a comment opened over lines
         {0, 2, {"unit U;"}},
-        {12, 1, {"end.", "'x' +", "'y'"}},   // at the end, reaching the last line
+        {12, 1, {"end.", "'x' +", "'y'"}}, // at the end, reaching the last line
         {0, 14, {"'all' +", "'new'"}},
     };
     for (const auto& [text, kind] :
@@ -111,7 +111,7 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
             lines.insert(lines.begin() + edit.first, edit.lines.begin(), edit.lines.end());
             TCodeText afresh(Joined(lines), kind);
             ASSERT_EQ(Described(followed), Described(afresh)) << "edit " << i << ":\n"
-                                                             << Joined(lines);
+                                                              << Joined(lines);
             EXPECT_LE(change.First, edit.first) << "edit " << i;
             EXPECT_GE(change.First + change.NewCount,
                       edit.first + static_cast<int>(edit.lines.size()))
