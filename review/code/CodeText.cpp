@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -228,7 +229,7 @@ const TInlineMarkers& TCodeText::Markers() const {
 }
 
 TWordFinding TCodeText::Stored(TWordFinding finding) const {
-    return FImpl->Joined->Stored(finding);
+    return FImpl->Joined->Stored(std::move(finding));
 }
 
 std::int32_t TCodeText::JoinedLineOf(std::int32_t line) const {

@@ -407,7 +407,7 @@ TEST_F(ServerSessionTest, PullDiagnostics) {
         if (!previous.is_null())
             params["previousResultId"] = previous;
         client.Request(id, "textDocument/diagnostic", params);
-        const std::vector<json> messages = client.UpToResponse(id);
+        std::vector<json> messages = client.UpToResponse(id);
         for (const json& m : messages)
             EXPECT_NE(m.value("method", ""), "textDocument/publishDiagnostics") << m.dump();
         return messages;
