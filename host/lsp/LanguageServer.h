@@ -3,7 +3,10 @@
 // MessageFraming.h reads them) and sends its answers and notifications through a callback.
 // Documents are kept in step with the client's edits (full or incremental), and their unknown
 // words are diagnostics: exactly the words `tyrsel check` reports in the same text, at ranges
-// counted in UTF-16 code units, with the kind in the message, source "tyrsel".
+// counted in UTF-16 code units, with the kind in the message, source "tyrsel". The code-aware
+// rules find them unless the settings ask for the add-in's; their project vocabulary is the
+// identifiers of the open documents and of the workspace folders' Pascal files, which a thread
+// reads (WorkspaceWords.h) while the server answers.
 //
 // A client that announces pull diagnostics (textDocument/diagnostic) asks for them, and gets
 // "unchanged" while its last list still holds; the others have them published. A publication
@@ -18,12 +21,14 @@
 // an object "tyrsel", or from a client that keeps them (workspace/configuration, section
 // "tyrsel"), which is asked after initialized and whenever it says they changed; they are
 //   "check":       "strings" (the default), "comments" or "both": the regions whose words count;
+//   "rules":       "code" (the default) or "addin": the rules that find them;
 //   "suggestions": the number of replacements offered for a word (default 3, 0 for none).
 // A form file (.dfm, .lfm) is checked in its strings only, as check checks forms.
 //
 // The code actions of a word are its replacements, "Add to user dictionary" and "Ignore
-// everywhere in this session"; the last two carry the commands below, which check every open
-// document again when they are done:
+// everywhere in this session", of the part that is wrong in a token the code-aware rules
+// find; the last two carry the commands below, which check every open document again when they
+// are done:
 //   tyrsel.addToUserDictionary WORD: adds the word to the user dictionary (the add-in's
 //     CUSTOM.DIC, unless the command line names another) and saves it at once, atomically; a
 //     word the user dictionary cannot hold (a blank, a line break, a control byte, too long) is
