@@ -89,16 +89,18 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
 
+        const auto report = [&](TFinding finding) {
+            const auto line = static_cast<std::size_t>(finding.Line - 1);
+            if (line < components.size())
+                finding.Component = components[line];
+            found(finding);
+        };
         if (FCodeScan) {
-            for (const TWordFinding& word : FCodeScan->Scan(
+            // The code-aware rules read every line whole: the text is scanned at once.
+            for (const TWordFinding& inText : FCodeScan->Scan(
                      loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
-                     {FSettings.Strings, FSettings.Comments})) {
-                TFinding finding{word, {}, {}, {}};
-                const auto line = static_cast<std::size_t>(finding.Line - 1);
-                if (line < components.size())
-                    finding.Component = components[line];
-                found(finding);
-            }
+                     {FSettings.Strings, FSettings.Comments}))
+                report({inText, {}, {}, {}});
             return result;
         }
         std::vector<TModeScan> scans;
@@ -150,12 +152,8 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
             }
             findings.insert(findings.begin(), cuts.begin(), cuts.end());
             std::stable_sort(findings.begin(), findings.end(), ComesBefore);
-            for (TFinding& finding : findings) {
-                const auto line = static_cast<std::size_t>(finding.Line - 1);
-                if (line < components.size())
-                    finding.Component = components[line];
-                found(finding);
-            }
+            for (const TFinding& finding : findings)
+                report(finding);
         }
     } catch (const std::exception& e) {
         result.Errors.push_back(FailureMessage(e));

@@ -9,7 +9,8 @@
 // (CheckRun.h).
 //
 // Besides the file's bytes (a file read in UTF-8 is held twice while it is decoded, a binary form
-// with its text form), a check holds one stretch and what the caller keeps of the findings.
+// with its text form), a check holds one stretch and what the caller keeps of the findings. By
+// the code-aware rules (CodeScan.h), whose lexer cuts no line, the text is scanned at once.
 
 #include "host/check/CheckResults.h"
 

@@ -18,12 +18,13 @@
 
 namespace {
 
-// A contraction's apostrophe as a string holds it (doubled) or a comment does.
+// A contraction's apostrophe as a string holds it (doubled, or as a ContentQuote in a multi-line
+// string) or a comment does.
 std::string Undoubled(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
+        out += text[i] == ContentQuote ? '\'' : text[i];
         if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'')
             ++i;
     }
@@ -175,12 +176,18 @@ struct TCodeScan::TImpl {
                 ++at;
                 continue;
             }
+            // A contraction is one word: isn't, isn''t in a string.
             std::size_t end = at;
-            while (end < region.size() && IsAsciiLetter(region[end]))
-                ++end;
+            while (end < region.size() &&
+                   (IsAsciiLetter(region[end]) ||
+                    ((region[end] == '\'' || region[end] == ContentQuote) &&
+                     end + 1 < region.size() && IsAsciiLetter(region[end + 1])) ||
+                    (region.substr(end).starts_with("''") && end + 2 < region.size() &&
+                     IsAsciiLetter(region[end + 2]))))
+                end += region.substr(end).starts_with("''") ? 2 : 1;
             if (end - at >= ProseWordLength) {
                 ++count.Words;
-                count.Unknown += !IsKnown(region.substr(at, end - at), text);
+                count.Unknown += !IsKnown(Undoubled(region.substr(at, end - at)), text);
             }
             at = end;
         }
@@ -226,6 +233,26 @@ bool InTableOfNames(std::string_view line, std::string_view kinds, TSpan region)
         at = end;
     }
     return false;
+}
+
+// Whether a string of one token names code: the only thing on its line (an entry of a table
+// written one a line), or the name of an external routine (external 'clib' name 'readv').
+bool NamesCode(std::string_view line, TSpan region) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string_view before = line.substr(0, region.Start);
+    while (!before.empty() && blank(before.back()))
+        before.remove_suffix(1);
+    std::string_view after = line.substr(region.End);
+    while (!after.empty() && (blank(after.front()) || after.front() == ',' ||
+                              after.front() == ')' || after.front() == ';'))
+        after.remove_prefix(1);
+    if (std::all_of(before.begin(), before.end(), blank) &&
+        (after.empty() || after.starts_with("//")))
+        return true;
+    std::string lowered(before.substr(before.size() - std::min<std::size_t>(before.size(), 8)));
+    for (char& c : lowered)
+        c = LowCase(c);
+    return lowered.ends_with(" name") || lowered.ends_with("external");
 }
 
 // The characters of the string or comment of `kinds` that holds `word`.
@@ -325,13 +352,14 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             regionIsOneToken =
                 mode == bmStrings && IsOneTokenString(regionText) &&
                 (text.Kind() == TTextKind::PascalSource || !IsFormMessage(line, region.Start));
-            regionIsCode = mode == bmComments
-                               ? IsCommentedOutCode(CommentBody(regionText))
-                               : IsDirectiveText(regionText) ||
-                                     IsCommentedOutCode(StringBody(regionText)) ||
-                                     (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
-                                      InTableOfNames(line, kinds, region));
-            regionNamesAuthors = IsAuthorLine(regionText);
+            regionIsCode =
+                mode == bmComments
+                    ? IsCommentedOutCode(CommentBody(regionText))
+                    : IsDirectiveText(regionText) || IsCommentedOutCode(StringBody(regionText)) ||
+                          (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
+                           (InTableOfNames(line, kinds, region) || NamesCode(line, region)));
+            // The line's code tells too: P.Author := 'Joost van der Sluis'.
+            regionNamesAuthors = IsAuthorLine(line);
             regionWords = impl.CountWords(regionText, text);
         }
         if (regionIsCode || regionWords.Foreign())

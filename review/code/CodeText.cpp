@@ -8,6 +8,7 @@
 #include "review/code/CodeScan.h"
 #include "review/code/InlineMarkers.h"
 #include "review/code/ModernLexer.h"
+#include "review/code/TokenRules.h"
 
 #include <algorithm>
 #include <cstring>
@@ -99,18 +100,41 @@ struct TCodeText::TImpl {
                 Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line], KindsOf(line));
     }
 
+    // A joined line as the scan reads it: the quotes inside a multi-line string are text, which
+    // open and close nothing, so they stand as ContentQuote, but on the line that closes it.
+    std::string ScannedLine(std::size_t line) const {
+        std::string content = Joined->Lines()[line];
+        const TModernLexState& before = LexBefore[line];
+        if (before.Open != TModernLexState::MultiLineString)
+            return content;
+        const std::size_t first = content.find_first_not_of(" \t");
+        const bool closing =
+            first != std::string::npos &&
+            content.compare(first, before.Quotes, std::string(before.Quotes, '\'')) == 0;
+        if (!closing)
+            std::replace(content.begin(), content.end(), '\'', ContentQuote);
+        return content;
+    }
+
+    std::vector<std::string> ScannedLines(std::size_t first, std::size_t end) const {
+        std::vector<std::string> lines;
+        lines.reserve(end - first);
+        for (std::size_t line = first; line < end; ++line)
+            lines.push_back(ScannedLine(line));
+        return lines;
+    }
+
     // Lexes joined lines from `first` on into their syntax nodes; answers the line after the
     // last one lexed, which is at least `mustEnd`.
     std::size_t LexJoined(std::size_t first, std::size_t mustEnd) {
-        const std::vector<std::string>& joined = Joined->Lines();
         TModernLexState state = JoinedLexBefore[first];
         TSyntaxStr* node = Syntax->Line(static_cast<std::int32_t>(first + 1));
         std::size_t line = first;
-        for (; line < joined.size(); ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
+        for (; line < Lines.size(); ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
             if (line >= mustEnd && state == JoinedLexBefore[line])
                 return line;
             JoinedLexBefore[line] = state;
-            SetKinds(*node, LexModernLine(joined[line], state));
+            SetKinds(*node, LexModernLine(ScannedLine(line), state));
         }
         JoinedLexBefore[line] = state;
         return line;
@@ -143,8 +167,9 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
         impl.Syntax->Append(new TSyntaxStr);
     impl.LexJoined(0, count);
     // The paragraphs must be the lines one for one, a last line left empty too.
-    impl.Editor.ReplaceParagraphs(0, impl.Editor.ParagraphCount(), impl.Joined->Lines());
+    impl.Editor.ReplaceParagraphs(0, impl.Editor.ParagraphCount(), impl.ScannedLines(0, count));
     impl.State.Syntax = impl.Syntax.get();
+    impl.State.WordChars.Include(ContentQuote);
 }
 
 TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
@@ -200,7 +225,7 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
     impl.Joined->Splice(windowStart, oldWindow, impl.JoinedLines(windowStart, windowEnd));
 
     impl.Editor.ReplaceParagraphs(static_cast<int>(windowStart), static_cast<int>(oldWindow),
-                                  std::span(impl.Joined->Lines()).subspan(windowStart, newWindow));
+                                  impl.ScannedLines(windowStart, windowEnd));
     impl.Syntax->ReplaceLines(static_cast<std::int32_t>(windowStart),
                               static_cast<std::int32_t>(oldWindow),
                               static_cast<std::int32_t>(newWindow));
@@ -228,8 +253,8 @@ const TInlineMarkers& TCodeText::Markers() const {
     return FImpl->Markers;
 }
 
-TWordFinding TCodeText::Stored(TWordFinding finding) const {
-    return FImpl->Joined->Stored(std::move(finding));
+TWordFinding TCodeText::Stored(const TWordFinding& finding) const {
+    return FImpl->Joined->Stored(finding);
 }
 
 std::int32_t TCodeText::JoinedLineOf(std::int32_t line) const {

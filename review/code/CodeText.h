@@ -33,7 +33,7 @@ public:
     const TInlineMarkers& Markers() const;
 
     // A finding found in the joined lines, at its place in the text as stored.
-    TWordFinding Stored(TWordFinding finding) const;
+    TWordFinding Stored(const TWordFinding& finding) const;
     // The joined line (from 1) that holds the characters of stored line `line`.
     std::int32_t JoinedLineOf(std::int32_t line) const;
 
