@@ -45,6 +45,16 @@ using TDCTNode = std::uint32_t;
 constexpr TDCTNode WordEndFlag = 0x00400000;
 constexpr TDCTNode LastSiblingFlag = 0x00800000;
 
+// What ties the files made for a dictionary (its levels, its near-miss index) to it: a file made
+// for another dictionary, or for an older build of this one, is refused.
+struct TDCTIdentity {
+    std::uint32_t Nodes = 0;
+    std::uint32_t Words = 0;
+    // TDCTFile::NodeChecksum.
+    std::uint64_t Checksum = 0;
+    bool operator==(const TDCTIdentity&) const = default;
+};
+
 // What a word walk does once a node has been visited.
 enum TWalkAction { waDescend, waSkipChildren, waStop };
 
@@ -104,6 +114,9 @@ public:
     }
 
     std::int32_t NodeCount() const { return FNodeCount; }
+
+    // The TChecksum of the node array's bytes as stored. Raises EInOutError when a read fails.
+    std::uint64_t NodeChecksum();
 
     std::unique_ptr<TDCTData> DataFile;
     std::string FileName;
