@@ -22,8 +22,10 @@ public:
     explicit TMemoryData(std::string bytes) : FBytes(std::move(bytes)) {}
     std::int64_t Size() const override { return static_cast<std::int64_t>(FBytes.size()); }
     std::size_t ReadAt(std::int64_t offset, std::uint8_t* buffer, std::size_t length) override {
-        return CopyOut(reinterpret_cast<const std::uint8_t*>(FBytes.data()), Size(), offset, buffer,
-                       length);
+        return CopyOut(Bytes(), Size(), offset, buffer, length);
+    }
+    const std::uint8_t* Bytes() const override {
+        return reinterpret_cast<const std::uint8_t*>(FBytes.data());
     }
 
 private:
@@ -39,6 +41,7 @@ public:
             return CopyOut(FFile.Bytes(), FFile.Size(), offset, buffer, length);
         return FFile.ReadAt(offset, buffer, length);
     }
+    const std::uint8_t* Bytes() const override { return FFile.Bytes(); }
 
 private:
     TMappedFile FFile;

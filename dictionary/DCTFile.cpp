@@ -120,7 +120,17 @@ bool TDCTFile::WalkRun(std::int32_t index, std::string& word, const TWordVisitor
 }
 
 std::uint64_t TDCTFile::NodeChecksum() {
+    if (!FNodeChecksum)
+        FNodeChecksum = ChecksumOfNodes();
+    return *FNodeChecksum;
+}
+
+std::uint64_t TDCTFile::ChecksumOfNodes() {
     TChecksum checksum;
+    if (const std::uint8_t* bytes = DataFile->Bytes()) {
+        checksum.Add(bytes + DCTHeaderSize, 4 * static_cast<std::size_t>(FNodeCount));
+        return checksum.Value();
+    }
     std::array<std::uint8_t, 1 << 14> chunk;
     const std::int64_t end = DCTHeaderSize + 4 * static_cast<std::int64_t>(FNodeCount);
     for (std::int64_t offset = DCTHeaderSize; offset < end;) {

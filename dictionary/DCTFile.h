@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -115,7 +116,8 @@ public:
 
     std::int32_t NodeCount() const { return FNodeCount; }
 
-    // The TChecksum of the node array's bytes as stored. Raises EInOutError when a read fails.
+    // The TChecksum of the node array's bytes as stored, worked out once. Raises EInOutError
+    // when a read fails.
     std::uint64_t NodeChecksum();
 
     std::unique_ptr<TDCTData> DataFile;
@@ -129,9 +131,11 @@ private:
     void OpenFile();
     void CheckSignature();
     void LoadBlock(std::int32_t block);
+    std::uint64_t ChecksumOfNodes();
     // Returns false when the visitor asked to stop.
     bool WalkRun(std::int32_t index, std::string& word, const TWordVisitor& visit);
     [[noreturn]] static void RaiseCorrupt();
 
     std::int32_t FNodeCount = 0;
+    std::optional<std::uint64_t> FNodeChecksum;
 };

@@ -165,30 +165,56 @@ std::span<const std::uint8_t> BytesOf(const std::shared_ptr<const TMappedFile>& 
     return {bytes, size};
 }
 
-// `dictionary` as the index must have been made for: its nodes and their checksum.
-std::optional<TNearMissGraphs> ReadIndex(const std::string& name, const TDCTIdentity& dictionary,
+// The header of an index, read without mapping it.
+class TIndexHeader {
+public:
+    explicit TIndexHeader(const TMappedFile& file) {
+        FRead = file.ReadAt(0, FBytes.data(), FBytes.size()) == FBytes.size();
+    }
+
+    // Why an index with this header is not one of `dictionary` (its nodes and their checksum
+    // as the index must have been made for); none when it is.
+    std::optional<std::string> Refusal(TDCTFile& dictionary) const {
+        if (!FRead || !std::equal(NearMissIndexSignature.begin(), NearMissIndexSignature.end(),
+                                  Text().begin()))
+            return "not a near-miss index of this format";
+        if (Number(48, 4) != static_cast<std::uint32_t>(dictionary.NodeCount()) ||
+            Number(56, 8) != dictionary.NodeChecksum())
+            return "made for another dictionary";
+        return std::nullopt;
+    }
+
+    TDCTIdentity Dictionary() const {
+        return {static_cast<std::uint32_t>(Number(48, 4)), static_cast<std::uint32_t>(Number(52, 4)),
+                Number(56, 8)};
+    }
+    std::uint64_t Number(std::size_t offset, int size) const {
+        return GetNumber(Text(), offset, size);
+    }
+
+private:
+    std::string_view Text() const {
+        return {reinterpret_cast<const char*>(FBytes.data()), FBytes.size()};
+    }
+
+    std::array<std::uint8_t, FileHeaderSize> FBytes{};
+    bool FRead = false;
+};
+
+std::optional<TNearMissGraphs> ReadIndex(const std::string& name, TDCTFile& dictionary,
                                          std::string& problem) {
     const auto file = std::make_shared<const TMappedFile>(name);
-    std::array<std::uint8_t, FileHeaderSize> header{};
-    const std::string_view headerBytes(reinterpret_cast<const char*>(header.data()), header.size());
-    if (file->ReadAt(0, header.data(), header.size()) != header.size() ||
-        !std::equal(NearMissIndexSignature.begin(), NearMissIndexSignature.end(),
-                    headerBytes.begin())) {
-        problem = "not a near-miss index of this format";
+    const TIndexHeader header(*file);
+    if (std::optional<std::string> refusal = header.Refusal(dictionary)) {
+        problem = std::move(*refusal);
         return std::nullopt;
     }
-    const TDCTIdentity made{static_cast<std::uint32_t>(GetNumber(headerBytes, 48, 4)),
-                            static_cast<std::uint32_t>(GetNumber(headerBytes, 52, 4)),
-                            GetNumber(headerBytes, 56, 8)};
-    if (made.Nodes != dictionary.Nodes || made.Checksum != dictionary.Checksum) {
-        problem = "made for another dictionary";
-        return std::nullopt;
-    }
-    if (GetNumber(headerBytes, ChecksumOffset, 8) != ChecksumOf(*file)) {
+    if (header.Number(ChecksumOffset, 8) != ChecksumOf(*file)) {
         problem = "damaged (its checksum does not match)";
         return std::nullopt;
     }
-    const auto graphCount = GetNumber(headerBytes, 64, 4);
+    const TDCTIdentity made = header.Dictionary();
+    const auto graphCount = header.Number(64, 4);
     std::shared_ptr<const void> storage;
     const std::span<const std::uint8_t> bytes = BytesOf(file, storage);
     TGraphReader reader(bytes, storage);
@@ -234,12 +260,11 @@ std::optional<TNearMissGraphs> OpenNearMissIndex(TDCTFile& dictionary, std::stri
         problem = name + ": not found";
         return std::nullopt;
     }
-    TDCTIdentity identity;
-    identity.Nodes = static_cast<std::uint32_t>(dictionary.NodeCount());
-    identity.Checksum = dictionary.NodeChecksum();
+    // A read of the dictionary that fails raises; one of the index is a problem of the index.
+    dictionary.NodeChecksum();
     std::optional<TNearMissGraphs> graphs;
     try {
-        graphs = ReadIndex(name, identity, problem);
+        graphs = ReadIndex(name, dictionary, problem);
     } catch (const Exception& e) {
         problem = e.Message();
     }
@@ -255,6 +280,18 @@ TNearMissGraphs NearMissGraphsOf(TDCTFile& dictionary, std::string& problem) {
     TNearMissGraph forward(dictionary);
     std::optional<TNearMissGraph> backward = forward.Reversed();
     return {std::move(forward), std::move(backward)};
+}
+
+bool HasIndexMadeForIt(TDCTFile& dictionary) {
+    const std::string name = NearMissIndexFileName(dictionary.FileName);
+    if (!FileExists(name))
+        return false;
+    dictionary.NodeChecksum();
+    try {
+        return !TIndexHeader(TMappedFile(name)).Refusal(dictionary);
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 std::string NearMissIndexFileName(std::string_view dictionaryFileName) {

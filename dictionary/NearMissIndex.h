@@ -62,5 +62,11 @@ std::optional<TNearMissGraphs> OpenNearMissIndex(TDCTFile& dictionary, std::stri
 // must be built and the file is damaged, EInOutError when a read of the dictionary fails.
 TNearMissGraphs NearMissGraphsOf(TDCTFile& dictionary, std::string& problem);
 
+// Whether the index beside `dictionary` was made for it, as its header says (the rest of it is
+// not read). dctindex indexes only a dictionary whose whole word graph passes CheckWordGraph, so
+// a dictionary with an index made for it needs no check of its own when it is opened. Raises what
+// reading `dictionary` raises.
+bool HasIndexMadeForIt(TDCTFile& dictionary);
+
 // The name of the index of a dictionary file: the same name with the extension ".NMI".
 std::string NearMissIndexFileName(std::string_view dictionaryFileName);

@@ -1,11 +1,14 @@
 // dctindex DICTIONARY.DCT OUTPUT.NMI: writes the near-miss index of a dictionary (the word graphs
 // its near-miss search walks, see dictionary/NearMissIndex.h), so that no program builds them
-// when it starts to suggest. Exit code 0 when it was written, 1 when the dictionary is damaged
-// or a file could not be read or written, 2 for a wrong command line or a missing input.
+// when it starts to suggest. It indexes only a dictionary whose whole word graph passes
+// CheckWordGraph, which lets morvanel open an indexed dictionary without checking it again. Exit
+// code 0 when it was written, 1 when the dictionary is damaged or a file could not be read or
+// written, 2 for a wrong command line or a missing input.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMissIndex.h"
+#include "dictionary/WordGraphCheck.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -37,6 +40,7 @@ int WriteIndex(int argc, char** argv) {
     }
     try {
         TDCTFile dictionary(dictionaryFile);
+        CheckWordGraph(dictionary);
         TNearMissGraph forward(dictionary);
         std::optional<TNearMissGraph> backward = forward.Reversed();
         const TNearMissGraphs graphs{std::move(forward), std::move(backward)};
