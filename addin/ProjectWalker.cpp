@@ -146,12 +146,19 @@ int TMainForm::CheckFile(std::string FileName) {
 }
 
 bool TMainForm::LocateFile(std::string& FileName) {
-    if (FileExists(FileName))
+    if (!ReadRefusal(FileName))
         return true;
     if (FileName.empty()) {
         OpenDialog1->FileName = "*.pas";
     } else {
-        if (MessageDlg(FileName + " not found... Ignore file?", mtError, {mbYes, mbNo}, 0) == mrYes)
+        // A pipe, a device or a folder is no file to check, and would keep the walk waiting or
+        // reading for ever: it is taken for a missing file. A file over the size limit is named
+        // with the limit.
+        const std::string question = FileTypeOf(FileName) == ftRegular
+                                         ? FileName + " is larger than the limit of " +
+                                               FileSizeText(MaxFileSize()) + "... Ignore file?"
+                                         : FileName + " not found... Ignore file?";
+        if (MessageDlg(question, mtError, {mbYes, mbNo}, 0) == mrYes)
             return false;
         OpenDialog1->Title = "Open " + FileName;
         OpenDialog1->InitialDir = ExtractFilePath(FileName);

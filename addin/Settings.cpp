@@ -1,6 +1,7 @@
 #include "addin/Settings.h"
 
 #include "addin/HostServices.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 
 bool AutoSuggest = false;
@@ -25,6 +26,8 @@ void LoadSettings() {
     OverWrite = ini.ReadBool("Tyrsel", "OverWrite", false);
     Backup = ini.ReadBool("Tyrsel", "Backup", true);
     SyntaxHi = ini.ReadBool("Tyrsel", "SyntaxHi", true);
+    SetMaxFileSize(
+        ParseFileSize(ini.ReadString("Tyrsel", "MaxFileSize", "")).value_or(DefaultMaxFileSize));
 }
 
 void SaveSettings(std::string& ProjectFile, std::string& CurrentFile) {

@@ -18,7 +18,9 @@ extern bool Backup;    // back each file up before it is checked
 extern bool SyntaxHi;  // the review window paints syntax colours
 
 // Reads the seven settings; a missing file, key or a value that is no number gives the default
-// (NearMisses: true). Booleans: any integer but 0 is true.
+// (NearMisses: true). Booleans: any integer but 0 is true. Also sets the largest file the walk
+// reads (MaxFileSize) from the key MaxFileSize of the section "Tyrsel" (a size such as 64M, the
+// default), which the options dialog does not show: only a generated source is that large.
 void LoadSettings();
 
 // Writes the seven settings, then the host's project and current file as they are at this

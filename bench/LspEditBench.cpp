@@ -37,7 +37,7 @@ std::vector<std::string> Unit(int argc, char** argv) {
         if (lines.size() == UnitLines)
             break;
         // As an editor sends it: UTF-8, whatever the file was stored in.
-        lines.push_back(AnsiToUtf8(DecodeSourceText(line).Ansi));
+        lines.push_back(AnsiToUtf8(DecodeSourceText(std::string(line)).Ansi));
     }
     if (lines.size() < UnitLines) {
         lines.clear();

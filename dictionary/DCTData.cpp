@@ -1,7 +1,7 @@
 #include "dictionary/DCTData.h"
 
 #include "platform/Exceptions.h"
-#include "platform/FileNames.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -78,14 +78,9 @@ private:
 } // namespace
 
 std::unique_ptr<TDCTData> OpenDCTData(std::string_view fileName) {
-    const std::string path = ResolveFileName(fileName);
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        if (error == ENOENT)
-            throw EFOpenError("Cannot open file " + std::string(fileName));
-        throw EInOutError(std::strerror(error), error);
-    }
+    // A dictionary is mapped, not read whole: it keeps no size limit, but a pipe or a device
+    // named as one is refused like any other reader refuses it.
+    const int descriptor = OpenFileForReading(fileName, slNone);
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         const int error = errno;

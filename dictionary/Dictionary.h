@@ -112,8 +112,9 @@ public:
     std::chrono::milliseconds UserLockPatience = std::chrono::seconds(5);
 
 private:
-    // Why what stands at UserFileName (without reading it) must not be replaced: a folder, a
-    // device or pipe, one of the open dictionaries under any name.
+    // Why what stands at UserFileName (without reading it) must not be replaced: what no reader
+    // takes (ReadRefusal: a folder, a pipe, a device, a file over the size limit), one of the
+    // open dictionaries under any name.
     std::optional<std::string> StandingRefusal() const;
     // The message of a refusal of the user dictionary for `reason`.
     std::string RefusalMessage(std::string_view reason) const;

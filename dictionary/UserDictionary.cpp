@@ -160,14 +160,11 @@ void TDictionary::Refuse(std::string_view reason) {
 }
 
 std::optional<std::string> TDictionary::StandingRefusal() const {
-    std::error_code error;
-    const auto status = std::filesystem::status(ResolveFileName(UserFileName), error);
-    if (!std::filesystem::exists(status))
+    if (FileTypeOf(UserFileName) == ftMissing)
         return std::nullopt;
-    if (std::filesystem::is_directory(status))
-        return "it is a folder";
-    if (!std::filesystem::is_regular_file(status))
-        return "it is no plain file";
+    // A folder, a pipe, a device, a file over the size limit: no reader takes it.
+    if (std::optional<std::string> refusal = ReadRefusal(UserFileName))
+        return refusal;
     for (const TLinkedListNode* node = Files.Head; node; node = node->Next) {
         const std::string& dictionary = static_cast<const TDCTFile*>(node)->FileName;
         if (IsSameFile(UserFileName, dictionary))

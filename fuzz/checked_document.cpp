@@ -1,6 +1,7 @@
-// The words of a document followed through any edits: the input is a text and a list of edits
-// (each a range and the text to put there), and after each edit the words kept must be those of
-// the text checked afresh, as after a load, each knowing the line it stands on.
+// The words of a document followed through any edits: the input is a source or a form, its text
+// and a list of edits (each a range and the text to put there), and after each edit the words kept
+// must be those of the text checked afresh, as after a load, each knowing the line it stands on:
+// the line it was found in, or in a form one after it that the string value reaches.
 
 #include "fuzz/DctImages.h"
 #include "host/lsp/CheckedDocument.h"
@@ -41,10 +42,12 @@ std::vector<std::string> Words(const TCheckedDocument& document) {
     std::vector<std::string> words;
     document.ForEachWord(
         0, document.Text().LineCount() - 1, [&](int line, const TDocumentWord& word) {
-            if (word.Line != line + 1)
+            if (word.Line < line + 1 || word.EndLine < word.Line ||
+                document.LineFoundIn(word.Line - 1) != line)
                 __builtin_trap();
-            words.push_back(std::to_string(line) + ":" + std::to_string(word.Start) + "-" +
-                            std::to_string(word.End) + " " + word.Word);
+            words.push_back(std::to_string(word.Line) + ":" + std::to_string(word.Start) + "-" +
+                            std::to_string(word.EndLine) + ":" + std::to_string(word.End) + " " +
+                            word.Word);
         });
     return words;
 }
@@ -55,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TInput input(data, size);
     const auto lookup = [](const std::string& word) { return Dictionary().IsKnownWord(word); };
     const TCheckSettings settings{(input.Byte() & 1) != 0, (input.Byte() & 1) != 0};
+    const TDocumentKind kind =
+        (input.Byte() & 1) != 0 ? TDocumentKind::Form : TDocumentKind::Source;
     std::string text;
     for (int piece = input.Byte() % 8; piece > 0; --piece)
         text += input.Piece();
-    TCheckedDocument document(text, settings, lookup, {});
+    TCheckedDocument document(text, settings, lookup, {}, kind);
     for (int edit = 0; edit < 64 && !input.Empty(); ++edit) {
         const TTextPosition start{input.Byte() % 16, input.Byte() % 40};
         const TTextPosition end{start.Line + input.Byte() % 3, input.Byte() % 40};
@@ -68,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             document.Replace({start, end}, piece);
         if (Words(document) !=
-            Words(TCheckedDocument(document.Text().Text(), settings, lookup, {})))
+            Words(TCheckedDocument(document.Text().Text(), settings, lookup, {}, kind)))
             __builtin_trap();
     }
     return 0;

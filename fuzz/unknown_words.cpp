@@ -39,7 +39,7 @@ std::string Describe(const TUnknownWord& word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const TSourceText text = DecodeSourceText(bytes);
+    const TSourceText text = DecodeSourceText(std::string(bytes));
     TOvcTextFileEditor editor(nullptr);
     editor.SetText(text.Ansi);
     const std::unique_ptr<TSyntaxList> syntax = SyntaxStatesOf(editor);

@@ -1,5 +1,6 @@
 #include "platform/CommandLine.h"
 
+#include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 
@@ -26,10 +27,11 @@ void ReportError(const TToolInfo& tool, std::string_view message) {
     std::cerr << tool.Name << ": " << message << "\n";
 }
 
-bool RequireExistingFile(const TToolInfo& tool, std::string_view fileName) {
-    if (FileExists(fileName))
+bool RequireReadableFile(const TToolInfo& tool, std::string_view fileName) {
+    const std::optional<std::string> refusal = ReadRefusal(fileName);
+    if (!refusal)
         return true;
-    ReportError(tool, std::string(fileName) + ": no such file");
+    ReportError(tool, std::string(fileName) + ": " + *refusal);
     return false;
 }
 
@@ -46,7 +48,7 @@ TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            arguments.Files.emplace_back(argument);
+            arguments.Files.push_back(NameAsWritten(argument));
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -68,4 +70,15 @@ TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
         arguments.ExitNow = UsageError(
             tool, arguments.Files.size() < fileCount ? "too few arguments" : "too many arguments");
     return arguments;
+}
+
+int RunProgram(const TToolInfo& tool, int failureCode, const std::function<int()>& work) {
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        ReportError(tool, FailureMessage(e));
+    } catch (...) {
+        ReportError(tool, "an unexpected failure ended the program");
+    }
+    return failureCode;
 }

@@ -3,8 +3,10 @@
 // line: --help and -h print the usage on standard output and exit 0; --version prints the
 // version and exits 0; a wrong option or a wrong number of arguments prints the reason and the
 // usage on standard error and exits 2; a file argument that does not exist is named as missing
-// (exit 2). "--" ends the options, so a file may be called "-x".
+// (exit 2). "--" ends the options, so a file may be called "-x". File names on the command line
+// are taken as written (NameAsWritten). No program ends with an exception: RunProgram tells it.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -33,9 +35,10 @@ int UsageError(const TToolInfo& tool, std::string_view reason);
 // Prints "NAME: message" on standard error.
 void ReportError(const TToolInfo& tool, std::string_view message);
 
-// When `fileName` does not exist, prints "NAME: FILE: no such file" on standard error and
-// answers false.
-bool RequireExistingFile(const TToolInfo& tool, std::string_view fileName);
+// When `fileName` is no file a reader takes, prints why on standard error ("NAME: FILE: no such
+// file", "NAME: FILE: it is a named pipe (FIFO), not a file", ...; see ReadRefusal) and answers
+// false.
+bool RequireReadableFile(const TToolInfo& tool, std::string_view fileName);
 
 // Whether the two names lead to the same file (through other spellings or links); false when
 // either does not exist.
@@ -55,3 +58,8 @@ struct TFileArguments {
 TFileArguments ReadFileArguments(const TToolInfo& tool, int argc, char** argv,
                                  std::size_t fileCount,
                                  std::initializer_list<std::string_view> flags = {});
+
+// Runs the work of a program's main and answers its exit code. An exception that leaves the work
+// (out of memory, say) is told as "NAME: message" on standard error and answers `failureCode`,
+// the code the program documents for a failure, once everything the work held is released.
+int RunProgram(const TToolInfo& tool, int failureCode, const std::function<int()>& work);

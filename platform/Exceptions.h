@@ -1,6 +1,7 @@
 #pragma once
 // The class library's exceptions. Each carries the message the user is shown.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -41,3 +42,11 @@ class EParserError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// What the user is told of an exception that ends a piece of work: its message, and "out of
+// memory" for an allocation that failed (whose own text says only std::bad_alloc).
+inline std::string FailureMessage(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return "out of memory";
+    return e.what();
+}

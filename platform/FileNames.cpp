@@ -5,6 +5,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -66,6 +69,28 @@ std::vector<std::string> SplitParts(std::string_view path) {
     return parts;
 }
 
+// The names taken as written; a program adds its few at start-up.
+class TNamesAsWritten {
+public:
+    void Add(std::string name) {
+        const std::lock_guard lock(FMutex);
+        FNames.insert(std::move(name));
+    }
+    bool Contains(std::string_view name) const {
+        const std::lock_guard lock(FMutex);
+        return FNames.find(name) != FNames.end();
+    }
+
+private:
+    mutable std::mutex FMutex;
+    std::set<std::string, std::less<>> FNames;
+};
+
+TNamesAsWritten& NamesAsWritten() {
+    static TNamesAsWritten names;
+    return names;
+}
+
 } // namespace
 
 std::string ExtractFilePath(std::string_view fileName) {
@@ -88,7 +113,21 @@ std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
     return result;
 }
 
+std::string NameAsWritten(std::string_view fileName) {
+    std::string name(fileName);
+    if (name.empty())
+        return name;
+    NamesAsWritten().Add(name);
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    if (!error)
+        NamesAsWritten().Add(absolute.string());
+    return name;
+}
+
 std::string ResolveFileName(std::string_view fileName) {
+    if (NamesAsWritten().Contains(fileName))
+        return std::string(fileName);
     std::string path(fileName);
     for (char& c : path)
         if (c == '\\')

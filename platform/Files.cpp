@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -55,6 +57,80 @@ mode_t NewFileMode() {
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+std::atomic<std::int64_t> CurrentMaxFileSize = DefaultMaxFileSize;
+
+TFileType TypeOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return ftRegular;
+    if (S_ISDIR(mode))
+        return ftFolder;
+    if (S_ISFIFO(mode))
+        return ftPipe;
+    if (S_ISSOCK(mode))
+        return ftSocket;
+    return ftDevice;
+}
+
+// Why a reader refuses a file of this type; none for a regular file.
+std::optional<std::string> TypeRefusal(TFileType type) {
+    switch (type) {
+    case ftRegular:
+        break;
+    case ftMissing:
+        return "no such file";
+    case ftFolder:
+        return "it is a folder";
+    case ftPipe:
+        return "it is a named pipe (FIFO), not a file";
+    case ftDevice:
+        return "it is a device, not a file";
+    case ftSocket:
+        return "it is a socket, not a file";
+    }
+    return std::nullopt;
+}
+
+std::string TooLarge() {
+    return "it is larger than the limit of " + FileSizeText(MaxFileSize());
+}
+
+// Why a reader refuses the file `info` tells of; none when it may read it.
+std::optional<std::string> RefusalOf(const struct stat& info, TSizeLimit limit) {
+    if (std::optional<std::string> refusal = TypeRefusal(TypeOfMode(info.st_mode)))
+        return refusal;
+    if (limit == slMaxFileSize && info.st_size > MaxFileSize())
+        return TooLarge();
+    return std::nullopt;
+}
+
+[[noreturn]] void RaiseRefusal(std::string_view fileName, const std::string& refusal) {
+    throw EFOpenError("Cannot read " + std::string(fileName) + ": " + refusal);
+}
+
+struct TOpenedFile {
+    FileDescriptor File;
+    std::int64_t Size;
+};
+
+// The file opened as OpenFileForReading says. Its type is looked at before it is opened, so that
+// no device is opened at all, and again once it is open, for a file put in its place meanwhile.
+TOpenedFile OpenChecked(std::string_view fileName, TSizeLimit limit) {
+    const std::string path = ResolveFileName(fileName);
+    if (const auto info = StatOf(path))
+        if (const std::optional<std::string> refusal = RefusalOf(*info, limit))
+            RaiseRefusal(fileName, *refusal);
+    TOpenedFile opened{{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)}, 0};
+    struct stat info;
+    if (opened.File.Fd < 0 || fstat(opened.File.Fd, &info) != 0)
+        throw EFOpenError("Cannot open file " + std::string(fileName));
+    if (const std::optional<std::string> refusal = RefusalOf(info, limit))
+        RaiseRefusal(fileName, *refusal);
+    // A regular file reads as ever; only the open had to be kept from waiting.
+    fcntl(opened.File.Fd, F_SETFL, fcntl(opened.File.Fd, F_GETFL) & ~O_NONBLOCK);
+    opened.Size = info.st_size;
+    return opened;
 }
 
 // The start of the names of a save's temporary files beside `target`.
@@ -112,6 +188,71 @@ bool TakeOwnerAndMode(int fd, const std::optional<struct stat>& old) {
 
 } // namespace
 
+TFileType FileTypeOf(std::string_view fileName) {
+    const auto info = StatOf(ResolveFileName(fileName));
+    return info ? TypeOfMode(info->st_mode) : ftMissing;
+}
+
+std::int64_t MaxFileSize() {
+    return CurrentMaxFileSize;
+}
+
+void SetMaxFileSize(std::int64_t bytes) {
+    CurrentMaxFileSize = bytes;
+}
+
+std::optional<std::int64_t> ParseFileSize(std::string_view text) {
+    std::int64_t number = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        if (number > (INT64_MAX - 9) / 10)
+            return std::nullopt;
+        number = number * 10 + (text[i] - '0');
+    }
+    if (i == 0 || number == 0)
+        return std::nullopt;
+    std::string unit(text.substr(i));
+    for (char& c : unit)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (unit.size() == 3 && unit.substr(1) == "IB")
+        unit.resize(1);
+    int shift = 0;
+    if (unit == "K")
+        shift = 10;
+    else if (unit == "M")
+        shift = 20;
+    else if (unit == "G")
+        shift = 30;
+    else if (!unit.empty())
+        return std::nullopt;
+    if (number > (INT64_MAX >> shift))
+        return std::nullopt;
+    return number << shift;
+}
+
+std::string FileSizeText(std::int64_t bytes) {
+    static constexpr std::pair<int, std::string_view> Units[] = {
+        {30, " GiB"}, {20, " MiB"}, {10, " KiB"}};
+    for (const auto& [shift, unit] : Units) {
+        const std::int64_t size = std::int64_t(1) << shift;
+        if (bytes >= size && bytes % size == 0)
+            return std::to_string(bytes >> shift) + std::string(unit);
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::optional<std::string> ReadRefusal(std::string_view fileName) {
+    const auto info = StatOf(ResolveFileName(fileName));
+    return info ? RefusalOf(*info, slMaxFileSize) : TypeRefusal(ftMissing);
+}
+
+int OpenFileForReading(std::string_view fileName, TSizeLimit limit) {
+    TOpenedFile opened = OpenChecked(fileName, limit);
+    const int fd = opened.File.Fd;
+    opened.File.Fd = -1;
+    return fd;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -137,20 +278,22 @@ std::optional<std::int64_t> FileSizeOf(std::string_view fileName) {
 }
 
 std::string ReadFileBytes(std::string_view fileName) {
-    std::string path = ResolveFileName(fileName);
-    FileDescriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.Fd < 0)
-        throw EFOpenError("Cannot open file " + std::string(fileName));
+    const TOpenedFile opened = OpenChecked(fileName, slMaxFileSize);
     std::string bytes;
+    // Room for the whole file at once: grown step by step, a large file would be held twice.
+    bytes.reserve(static_cast<std::size_t>(opened.Size));
     char chunk[65536];
     for (;;) {
-        ssize_t got = read(file.Fd, chunk, sizeof chunk);
+        ssize_t got = read(opened.File.Fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             throw EInOutError("Read error on file " + std::string(fileName), errno);
         if (got == 0)
             break;
+        // A file that grows while it is read is held to the limit too.
+        if (static_cast<std::int64_t>(bytes.size()) + got > MaxFileSize())
+            RaiseRefusal(fileName, TooLarge());
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return bytes;

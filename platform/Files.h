@@ -1,6 +1,10 @@
 #pragma once
 // Files: existence, size, whole-file reads, copies and atomic saves. Every function takes a name
 // written the Windows way and resolves it first (see FileNames.h).
+//
+// Readers take regular files only, and none larger than MaxFileSize: a named pipe would keep a
+// reader waiting for ever, a device such as /dev/zero never ends, and a folder holds no text;
+// each is refused with a message that says what the name leads to, before anything is read.
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +17,38 @@ bool FileExists(std::string_view fileName);
 // no such file.
 std::optional<std::int64_t> FileSizeOf(std::string_view fileName);
 
-// The whole file; raises EFOpenError naming the file when it cannot be opened, EInOutError when
-// reading fails.
+// What a name leads to, through any symbolic links.
+enum TFileType { ftMissing, ftRegular, ftFolder, ftPipe, ftDevice, ftSocket };
+TFileType FileTypeOf(std::string_view fileName);
+
+// The largest file a reader takes: 64 MiB unless the program set another (from tyrsel check's
+// --max-file-size, say, or the add-in's setting). One limit for the whole process, as the user
+// sets it for a whole run.
+inline constexpr std::int64_t DefaultMaxFileSize = std::int64_t(64) << 20;
+std::int64_t MaxFileSize();
+void SetMaxFileSize(std::int64_t bytes);
+
+// A size as people write it: a number of bytes, or of K, M or G (also KiB, MiB, GiB, in any
+// case), at least 1; none for anything else.
+std::optional<std::int64_t> ParseFileSize(std::string_view text);
+// "64 MiB", "12 KiB", "1000 bytes": in the largest unit that holds it whole.
+std::string FileSizeText(std::int64_t bytes);
+
+// Why a reader refuses the file, as said after the file's name: "no such file", "it is a folder",
+// "it is a named pipe (FIFO), not a file", "it is a device, not a file", "it is a socket, not a
+// file", "it is larger than the limit of 64 MiB"; none when it may be read.
+std::optional<std::string> ReadRefusal(std::string_view fileName);
+
+// Whether readers apply MaxFileSize: a dictionary is mapped, not read whole, and keeps none.
+enum TSizeLimit : bool { slNone, slMaxFileSize };
+
+// Opens the file for reading without waiting (a named pipe opens at once) and answers its
+// descriptor, which the caller closes. Raises EFOpenError naming the file when it cannot be
+// opened, or says why it is refused (ReadRefusal).
+int OpenFileForReading(std::string_view fileName, TSizeLimit limit = slMaxFileSize);
+
+// The whole file; raises EFOpenError naming the file when it cannot be opened or is refused,
+// EInOutError when reading fails.
 std::string ReadFileBytes(std::string_view fileName);
 
 // Writes `bytes` to a new file beside `fileName`, then renames it over the old one, so a failed

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t MaxLineLength = 255;
-
 constexpr std::size_t LongestReservedWord = [] {
     std::size_t longest = 0;
     for (std::string_view word : ReservedWords)
@@ -192,7 +190,7 @@ private:
     bool& FInBraceComment;
     bool& FInParenComment;
     bool& FInStringLiteral;
-    char FKinds[MaxLineLength + 1];
+    char FKinds[LexedLineLength + 1];
     std::size_t FPosition = 1; // the character being read
     std::size_t FRunStart = 1; // the first position the next run paints
     // The token being gathered from identifier characters (or a symbol), as a slice of FText.
@@ -205,7 +203,7 @@ private:
 
 void LexLine(std::string_view Text, bool& InBraceComment, bool& InParenComment,
              bool& InStringLiteral, TSyntaxStr& Node) {
-    Text = Text.substr(0, std::min(Text.size(), MaxLineLength));
+    Text = Text.substr(0, std::min(Text.size(), LexedLineLength));
     Node.KindCount = static_cast<std::int32_t>(Text.size());
     Node.Kinds.reset();
     if (Text.empty())

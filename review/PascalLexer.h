@@ -47,6 +47,9 @@ inline constexpr std::array<std::string_view, 62> ReservedWords{
 inline constexpr std::array<std::string_view, 16> SymbolTokens{
     ":=", ";", "(", ")", "[", "]", ":", ",", ".", "+", "=", "/", ">", "<", ">=", "<="};
 
+// The characters of a line that the lexer reads; the rest of a longer line is cut off.
+inline constexpr std::size_t LexedLineLength = 255;
+
 // Fills `Node` with the kinds of `Text` and updates the three flags for the next line. Only the
 // first 255 characters of a longer line are lexed (and they alone decide the flags), as the
 // kinds of a line are held in at most 255 characters. Any byte may occur, NUL included. An empty

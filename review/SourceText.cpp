@@ -40,13 +40,12 @@ std::string Utf8ToSourceAnsi(std::string_view utf8) {
     return ansi;
 }
 
-TSourceText DecodeSourceText(std::string_view bytes) {
-    const bool marked = bytes.starts_with(ByteOrderMark);
+TSourceText DecodeSourceText(std::string bytes) {
+    std::string_view text = bytes;
+    const bool marked = text.starts_with(ByteOrderMark);
     if (marked)
-        bytes.remove_prefix(ByteOrderMark.size());
-    if ((marked || HasNonAscii(bytes)) && IsValidUtf8(bytes))
-        return {seUtf8, Utf8ToSourceAnsi(bytes)};
-    if (marked)
-        return {seAnsi, std::string(ByteOrderMark) + std::string(bytes)};
-    return {seAnsi, std::string(bytes)};
+        text.remove_prefix(ByteOrderMark.size());
+    if ((marked || HasNonAscii(text)) && IsValidUtf8(text))
+        return {seUtf8, Utf8ToSourceAnsi(text)};
+    return {seAnsi, std::move(bytes)};
 }

@@ -27,7 +27,8 @@ struct TSourceText {
 // delimiter.
 inline constexpr char NoCharacter = '\x01';
 
-TSourceText DecodeSourceText(std::string_view bytes);
+// Takes the bytes over, so that a large file in code page 1252 is not held twice.
+TSourceText DecodeSourceText(std::string bytes);
 
 // UTF-8 text in code page 1252, one byte a character: NoCharacter for a character that code page
 // lacks and for each byte of a malformed sequence.

@@ -14,12 +14,9 @@ const TStringList& OrEmpty(const TStringList* list) {
     return list ? *list : empty;
 }
 
-} // namespace
-
-std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
-                                            std::vector<TLexState>* before) {
+std::unique_ptr<TSyntaxList> LexLines(const TOvcCustomEditor& editor, TLexState& state,
+                                      std::vector<TLexState>* before) {
     auto list = std::make_unique<TSyntaxList>();
-    TLexState state;
     if (before)
         before->assign(1, state);
     for (int paragraph = 1; paragraph <= editor.ParagraphCount(); ++paragraph) {
@@ -29,6 +26,18 @@ std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
             before->push_back(state);
     }
     return list;
+}
+
+} // namespace
+
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
+                                            std::vector<TLexState>* before) {
+    TLexState state;
+    return LexLines(editor, state, before);
+}
+
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor, TLexState& state) {
+    return LexLines(editor, state, nullptr);
 }
 
 TUnknownWordScan::TUnknownWordScan(TOvcCustomEditor& editor, TBufferMode mode,

@@ -33,6 +33,9 @@ class TSyntaxList;
 // (entry i before line i + 1).
 std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
                                             std::vector<TLexState>* before = nullptr);
+// The same for lines that follow others: from `state`, what the lines before them left; leaves
+// in it what the last line leaves.
+std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor, TLexState& state);
 
 struct TUnknownWord {
     // Paragraph (file line) and position in it, from 1, of the raw word's first character.

@@ -1,6 +1,7 @@
 #include "review/WordFindings.h"
 
 #include "platform/CodePages.h"
+#include "review/PascalLexer.h"
 
 #include <utility>
 
@@ -18,6 +19,19 @@ TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode) {
             found.Position + found.Length,
             {},
             TConfidence::NotJudged};
+}
+
+std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view text) {
+    if (text.size() <= LexedLineLength)
+        return std::nullopt;
+    TWordFinding cut;
+    cut.Line = line;
+    cut.Column = static_cast<std::int32_t>(LexedLineLength + 1);
+    cut.Length = static_cast<std::int32_t>(text.size() - LexedLineLength);
+    cut.Kind = TFindingKind::CutLine;
+    cut.EndLine = line;
+    cut.EndColumn = static_cast<std::int32_t>(text.size() + 1);
+    return cut;
 }
 
 bool ComesBefore(const TWordFinding& a, const TWordFinding& b) {

@@ -1,12 +1,15 @@
 #pragma once
 // A word that the checks without a window report (tyrsel check and tyrsel lsp), made here from
 // what their scan found, for both: its kind, its place and its text in UTF-8. The scan holds a
-// word in the OEM set; this is where it crosses to the reports' encoding, once.
+// word in the OEM set; this is where it crosses to the reports' encoding, once. Both also report
+// each line that the lexer cuts, so that a word the cut hides is never missed in silence.
 
 #include "review/UnknownWords.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // How sure a finding of the code-aware rules is to be a misspelling; the add-in's rules do not
 // judge it.
@@ -24,8 +27,17 @@ enum class TFindingKind : std::uint8_t {
     String,
     Comment,
     // A run of 50 word characters: the interactive check ends the file's check there.
-    TooLong
+    TooLong,
+    // A line longer than the lexer reads (LexedLineLength): what its cut part opens or closes
+    // is not seen, so neither the rest of the line nor the lines after it are checked surely.
+    CutLine
 };
+
+// Whether a finding of the kind is a word the dictionaries do not know, which has suggestions and
+// fixes; the others tell of text the check did not read.
+inline bool IsWordKind(TFindingKind kind) {
+    return kind == TFindingKind::String || kind == TFindingKind::Comment;
+}
 
 struct TWordFinding {
     // Line and column, from 1, of the raw word's first character, and the characters the raw
@@ -34,7 +46,8 @@ struct TWordFinding {
     std::int32_t Column = 0;
     std::int32_t Length = 0;
     TFindingKind Kind = TFindingKind::String;
-    // UTF-8, as the check shows it (without the ampersand); for TooLong, the run.
+    // UTF-8, as the check shows it (without the ampersand); for TooLong, the run; for CutLine,
+    // nothing.
     std::string Word;
     // Where the word's accelerator ampersand was (TMyBuffer::AmpPos), 0 for none.
     std::int16_t Accelerator = 0;
@@ -52,6 +65,10 @@ struct TWordFinding {
 
 // What a scan in `mode` found, as a finding.
 TWordFinding FindingOf(const TUnknownWord& found, TBufferMode mode);
+
+// The finding of line `line` (from 1) when the lexer cuts it: from the first character cut off
+// to the end of the line, in characters of the text as scanned; none for a line read whole.
+std::optional<TWordFinding> CutLineFinding(std::int32_t line, std::string_view text);
 
 // The order in which the findings of a text's scans are reported: by line, then by column. A
 // stable sort by it keeps findings at one place in the order of their scans.

@@ -9,6 +9,7 @@
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
 #include "platform/CommandLine.h"
+#include "platform/Files.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -72,6 +73,40 @@ private:
     std::chrono::steady_clock::time_point FLast;
 };
 
+// Counts what the report gets, and tells each file's errors on standard error as it goes.
+class TCountedReport : public TResultSink {
+public:
+    TCountedReport(TCheckReport& report, TProgressLine& progress)
+        : FReport(report), FProgress(progress) {}
+
+    void StartFile(const TFileHeader& file) override {
+        ++Totals.Files;
+        FFile = file.File;
+        // The report and the progress line may share a terminal: the line goes first.
+        FProgress.Clear();
+        FReport.StartFile(file);
+    }
+    void AddFinding(const TFinding& finding) override {
+        Totals.Count(finding);
+        FReport.AddFinding(finding);
+    }
+    void EndFile(const std::vector<std::string>& errors) override {
+        Totals.Errors += errors.size();
+        for (const std::string& error : errors)
+            ReportError(Tool, FFile + ": " + error);
+        FReport.EndFile(errors);
+        if (FProgress.Shown())
+            std::cout.flush();
+    }
+
+    TCheckTotals Totals;
+
+private:
+    TCheckReport& FReport;
+    TProgressLine& FProgress;
+    std::string FFile;
+};
+
 } // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
@@ -89,6 +124,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         PrintVersion("tyrsel");
         return csClean;
     }
+    SetMaxFileSize(options.MaxFileSize);
     if (const std::optional<std::string> wrong = OpenDictionaries(options.Dictionaries)) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
@@ -110,27 +146,17 @@ int RunCheckCommand(std::span<char* const> arguments) {
     }
     const std::unique_ptr<TCheckReport> report =
         MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
-    TCheckTotals totals;
     TProgressLine progress;
-    RunChecks(
-        targets, *DictionaryManager,
-        {{options.Strings, options.Comments},
-         options.Suggestions,
-         options.Jobs > 0 ? options.Jobs : CoreCount()},
-        [&](TFileResult&& result) {
-            totals.Count(result);
-            // The report and the progress line may share a terminal: the line goes first.
-            progress.Clear();
-            for (const std::string& error : result.Errors)
-                ReportError(Tool, result.File + ": " + error);
-            report->Add(result);
-            if (progress.Shown())
-                std::cout.flush();
-        },
-        [&](std::size_t done, std::size_t total, const std::string& file) {
-            progress.Show(done, total, file);
-        });
+    TCountedReport counted(*report, progress);
+    RunChecks(targets, *DictionaryManager,
+              {{options.Strings, options.Comments},
+               options.Suggestions,
+               options.Jobs > 0 ? options.Jobs : CoreCount()},
+              counted, [&](std::size_t done, std::size_t total, const std::string& file) {
+                  progress.Show(done, total, file);
+              });
     progress.Clear();
+    const TCheckTotals& totals = counted.Totals;
     report->Finish(totals);
     DictionaryManager.reset();
 

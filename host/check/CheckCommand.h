@@ -4,9 +4,10 @@
 // settings are written. See CheckOptions.h for the command line and CheckReports.h for the
 // reports.
 //
-// Exit status: 0 when nothing was found, 1 when words were found, 2 on an error: a wrong
-// command line, a dictionary that cannot be opened, a missing project file (at once), or a file
-// that could not be checked (reported, after the other files were checked).
+// Exit status: 0 when nothing was found, 1 when words (or lines the lexer cuts) were found, 2 on
+// an error: a wrong command line, a dictionary that cannot be opened, a missing project file (at
+// once), or a file that could not be checked (a named pipe, a device, a folder, a file over the
+// size limit; reported, after the other files were checked).
 
 #include <span>
 

@@ -22,6 +22,12 @@ std::optional<std::string> Opening(const std::string& file, const TOpen& open) {
     return std::nullopt;
 }
 
+// Why a named file that is there cannot be read (a pipe, a device, a folder, a file over the size
+// limit); none for one that can, and for one that is not there.
+std::optional<std::string> Unreadable(const std::string& file) {
+    return FileTypeOf(file) == ftMissing ? std::nullopt : ReadRefusal(file);
+}
+
 } // namespace
 
 std::optional<std::string> OpenDictionaries(const TDictionaryNames& names) {
@@ -42,6 +48,8 @@ std::optional<std::string> OpenDictionaries(const TDictionaryNames& names) {
         wrong = Opening(user, [&]() -> std::optional<std::string> {
             if (!names.UserDictionaryMayBeNew && !FileExists(user))
                 return "no such user dictionary";
+            if (std::optional<std::string> refusal = Unreadable(user))
+                return refusal;
             manager.OpenUserDictionary(std::filesystem::absolute(user).string());
             return std::nullopt;
         });
@@ -53,6 +61,8 @@ std::optional<std::string> OpenDictionaries(const TDictionaryNames& names) {
     const std::string& excluded = names.ExclusionList;
     if (!wrong && !excluded.empty())
         wrong = Opening(excluded, [&]() -> std::optional<std::string> {
+            if (std::optional<std::string> refusal = Unreadable(excluded))
+                return refusal;
             if (!manager.LoadExclusionList(excluded))
                 return "no such exclusion list";
             return std::nullopt;

@@ -18,5 +18,7 @@ struct TDictionaryNames {
 
 // Makes the process's DictionaryManager and opens the dictionaries in it; none when all went
 // well, else what is wrong, after the name of the file it is about. A user dictionary that is
-// named must exist unless UserDictionaryMayBeNew; CUSTOM.DIC need not.
+// named must exist unless UserDictionaryMayBeNew; CUSTOM.DIC need not. A user dictionary or
+// exclusion list that is there but no file to read (a pipe, a device, a folder, a file over the
+// size limit) is wrong.
 std::optional<std::string> OpenDictionaries(const TDictionaryNames& names);

@@ -1,6 +1,7 @@
 #include "host/check/CheckOptions.h"
 
 #include "platform/Conversions.h"
+#include "platform/FileNames.h"
 
 #include <array>
 #include <string_view>
@@ -22,9 +23,12 @@ const char* const CheckUsage =
     "                         the add-in finds it)\n"
     "  --exclusion-list FILE  words that are always reported\n"
     "  --jobs N               worker processes (default: one for each core)\n"
+    "  --max-file-size SIZE   the largest file read, in bytes or with K, M or G (default 64M)\n"
     "  --color WHEN           auto (the default: on a terminal), always or never\n"
     "  -h, --help             this text; --version  the version\n"
-    "Exit status: 0 nothing found, 1 words found, 2 an error.\n";
+    "Exit status: 0 nothing found, 1 words (or lines longer than 255 characters) found,\n"
+    "2 an error (a file that cannot be read, such as a pipe, a device or a file over the\n"
+    "size limit, is one; the other files are checked).\n";
 
 namespace {
 
@@ -59,8 +63,9 @@ TResult OneOf(const std::string& value, std::string_view option,
 }
 
 bool TakesValue(std::string_view name) {
-    for (std::string_view option : {"--format", "--suggestions", "--glob", "--dictionary",
-                                    "--user-dictionary", "--exclusion-list", "--jobs", "--color"})
+    for (std::string_view option :
+         {"--format", "--suggestions", "--glob", "--dictionary", "--user-dictionary",
+          "--exclusion-list", "--jobs", "--color", "--max-file-size"})
         if (name == option)
             return true;
     return false;
@@ -91,14 +96,20 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
         return NumberOf(value, name, 0, options.Suggestions);
     if (name == "--jobs")
         return NumberOf(value, name, 1, options.Jobs);
-    if (name == "--glob")
+    if (name == "--max-file-size") {
+        const std::optional<std::int64_t> size = ParseFileSize(value);
+        if (!size)
+            return std::string(name) + " needs a size such as 1000, 512K or 200M, not " + value;
+        options.MaxFileSize = *size;
+    } else if (name == "--glob") {
         options.Globs.push_back(value);
-    else if (name == "--dictionary")
-        options.Dictionaries.Dictionary = value;
-    else if (name == "--user-dictionary")
-        options.Dictionaries.UserDictionary = value;
-    else
-        options.Dictionaries.ExclusionList = value;
+    } else if (name == "--dictionary") {
+        options.Dictionaries.Dictionary = NameAsWritten(value);
+    } else if (name == "--user-dictionary") {
+        options.Dictionaries.UserDictionary = NameAsWritten(value);
+    } else {
+        options.Dictionaries.ExclusionList = NameAsWritten(value);
+    }
     return std::nullopt;
 }
 
@@ -110,7 +121,7 @@ std::optional<std::string> ParseCheckOptions(const std::vector<std::string>& arg
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            options.Paths.push_back(argument);
+            options.Paths.push_back(NameAsWritten(argument));
             continue;
         }
         if (argument == "--") {

@@ -7,7 +7,9 @@
 // Options take their value as the next argument or after "=" (--format=json).
 
 #include "host/check/CheckDictionaries.h"
+#include "platform/Files.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ struct TCheckOptions {
     // 0: one worker process for each core.
     int Jobs = 0;
     TColorChoice Color = ccAuto;
+    // The largest file read (MaxFileSize).
+    std::int64_t MaxFileSize = DefaultMaxFileSize;
+    // As written on the command line (NameAsWritten), as are the dictionaries' names.
     std::vector<std::string> Paths;
 };
 

@@ -1,6 +1,7 @@
 #include "host/check/CheckReports.h"
 
 #include "platform/CommandLine.h"
+#include "review/PascalLexer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr std::string_view TooLongText =
     "word too long; the rest of this file is not checked, as in the interactive check";
+constexpr std::string_view CutLineText = "line longer than 255 characters: the rest is not checked";
+static_assert(LexedLineLength == 255, "the text names the lexer's length");
+
+// Bytes of text a report gathers before it writes them out.
+constexpr std::size_t OutputChunk = std::size_t(64) << 10;
 
 // Appends text to a line, in a colour (an SGR parameter such as "1;31") or as it is. A report
 // of a large tree has a line for each of many thousand words, so nothing is built on the way.
@@ -41,8 +47,8 @@ private:
 };
 
 void Describe(TLine& line, const TFinding& finding) {
-    if (finding.Kind == TFindingKind::TooLong) {
-        line.Color("1;31") << TooLongText;
+    if (!IsWordKind(finding.Kind)) {
+        line.Color("1;31") << (finding.Kind == TFindingKind::TooLong ? TooLongText : CutLineText);
         line.Plain();
         return;
     }
@@ -61,31 +67,40 @@ void Describe(TLine& line, const TFinding& finding) {
 
 class TTextReport : public TCheckReport {
 public:
-    TTextReport(std::ostream& out, bool colors) : FOut(out), FColors(colors) {}
+    TTextReport(std::ostream& out, bool colors) : FOut(out), FLine(FLines, colors) {}
 
-    void Add(const TFileResult& result) override {
-        std::string lines;
-        TLine line(lines, FColors);
-        for (const TFinding& finding : result.Findings) {
-            line.Color("1") << result.File << ":" << finding.Line << ":" << finding.Column << ":";
-            line.Plain() << " ";
-            Describe(line, finding);
-            line << "\n";
-        }
-        FOut << lines;
+    void StartFile(const TFileHeader& file) override { FFile = file.File; }
+
+    void AddFinding(const TFinding& finding) override {
+        FLine.Color("1") << FFile << ":" << finding.Line << ":" << finding.Column << ":";
+        FLine.Plain() << " ";
+        Describe(FLine, finding);
+        FLine << "\n";
+        if (FLines.size() >= OutputChunk)
+            WriteOut();
     }
+
+    void EndFile(const std::vector<std::string>&) override { WriteOut(); }
 
     void Finish(const TCheckTotals&) override { FOut.flush(); }
 
 private:
+    void WriteOut() {
+        FOut << FLines;
+        FLines.clear();
+    }
+
     std::ostream& FOut;
-    bool FColors;
+    std::string FLines;
+    TLine FLine;
+    std::string FFile;
 };
 
 json TotalsObject(const TCheckTotals& totals) {
     return {{"files", totals.Files},     {"findings", totals.Findings()},
             {"strings", totals.Strings}, {"comments", totals.Comments},
-            {"tooLong", totals.TooLong}, {"errors", totals.Errors}};
+            {"tooLong", totals.TooLong}, {"cutLines", totals.CutLines},
+            {"errors", totals.Errors}};
 }
 
 // Writes the entries of a JSON array as they come, one a line, so that a report of many
@@ -107,32 +122,53 @@ private:
     bool FEmpty = true;
 };
 
+// The entries of a JSON array that goes after the streamed one, kept as their text: a file's
+// errors or artifact take far less than a json value would.
+class TKeptArray {
+public:
+    void Add(const json& entry) {
+        FText += FText.empty() ? "[" : ", ";
+        FText += entry.dump();
+        ++FCount;
+    }
+    std::string Text() const { return FText.empty() ? "[]" : FText + "]"; }
+    // The entries added so far.
+    std::size_t Count() const { return FCount; }
+
+private:
+    std::string FText;
+    std::size_t FCount = 0;
+};
+
 class TJsonReport : public TCheckReport {
 public:
     explicit TJsonReport(std::ostream& out) : FOut(out), FFindings(out, "{\"findings\": ") {}
 
-    void Add(const TFileResult& result) override {
-        for (const TFinding& finding : result.Findings) {
-            json object = {{"file", result.File},
-                           {"line", finding.Line},
-                           {"column", finding.Column},
-                           {"length", finding.Length},
-                           {"word", finding.Word},
-                           {"kind", KindName(finding.Kind)},
-                           {"suggestions", finding.Suggestions}};
-            if (!finding.Component.empty())
-                object["component"] = finding.Component;
-            if (result.Form == TFileForm::BinaryForm)
-                object["binaryForm"] = true;
-            FFindings.Add(object);
-        }
-        for (const std::string& error : result.Errors)
-            FErrors.push_back({{"file", result.File}, {"message", error}});
+    void StartFile(const TFileHeader& file) override { FFile = file; }
+
+    void AddFinding(const TFinding& finding) override {
+        json object = {{"file", FFile.File},
+                       {"line", finding.Line},
+                       {"column", finding.Column},
+                       {"length", finding.Length},
+                       {"word", finding.Word},
+                       {"kind", KindName(finding.Kind)},
+                       {"suggestions", finding.Suggestions}};
+        if (!finding.Component.empty())
+            object["component"] = finding.Component;
+        if (FFile.Form == TFileForm::BinaryForm)
+            object["binaryForm"] = true;
+        FFindings.Add(object);
+    }
+
+    void EndFile(const std::vector<std::string>& errors) override {
+        for (const std::string& error : errors)
+            FErrors.Add({{"file", FFile.File}, {"message", error}});
     }
 
     void Finish(const TCheckTotals& totals) override {
         FFindings.Close();
-        FOut << ",\n\"errors\": " << FErrors.dump()
+        FOut << ",\n\"errors\": " << FErrors.Text()
              << ",\n\"totals\": " << TotalsObject(totals).dump() << "}\n";
         FOut.flush();
     }
@@ -140,7 +176,8 @@ public:
 private:
     std::ostream& FOut;
     TStreamedArray FFindings;
-    json FErrors = json::array();
+    TKeptArray FErrors;
+    TFileHeader FFile;
 };
 
 // A URI reference for a path: percent-encoded, with "/" kept.
@@ -176,6 +213,8 @@ constexpr TSarifRule SarifRules[] = {
      "A word in a comment that the dictionaries do not know", "warning"},
     {TFindingKind::TooLong, "word-too-long", "WordTooLong",
      "A run of 50 word characters, which ends the interactive check of the file", "error"},
+    {TFindingKind::CutLine, "cut-line", "CutLine",
+     "A line longer than 255 characters, whose rest the check does not read", "warning"},
 };
 
 const TSarifRule& RuleOf(TFindingKind kind) {
@@ -191,25 +230,31 @@ public:
         : FOut(out), FBase(std::filesystem::current_path().lexically_normal()),
           FResults(out, Opening(FBase)) {}
 
-    void Add(const TFileResult& result) override {
-        const json location = ArtifactLocation(result);
-        FArtifacts.push_back(ArtifactObject(result, location));
-        for (const TFinding& finding : result.Findings)
-            FResults.Add(ResultObject(result, finding, location));
-        for (const std::string& error : result.Errors)
-            FNotifications.push_back(
+    void StartFile(const TFileHeader& file) override {
+        FFile = file;
+        FLocation = ArtifactLocation(file);
+        FArtifacts.Add(ArtifactObject(file, FLocation));
+    }
+
+    void AddFinding(const TFinding& finding) override {
+        FResults.Add(ResultObject(FFile, finding, FLocation));
+    }
+
+    void EndFile(const std::vector<std::string>& errors) override {
+        for (const std::string& error : errors)
+            FNotifications.Add(
                 {{"level", "error"},
-                 {"message", {{"text", result.File + ": " + error}}},
+                 {"message", {{"text", FFile.File + ": " + error}}},
                  {"locations",
-                  json::array({{{"physicalLocation", {{"artifactLocation", location}}}}})}});
+                  json::array({{{"physicalLocation", {{"artifactLocation", FLocation}}}}})}});
     }
 
     void Finish(const TCheckTotals& totals) override {
         FResults.Close();
-        const json invocations = json::array({{{"executionSuccessful", totals.Errors == 0},
-                                               {"toolExecutionNotifications", FNotifications}}});
-        FOut << ",\n\"artifacts\": " << FArtifacts.dump()
-             << ",\n\"invocations\": " << invocations.dump() << "}]}\n";
+        FOut << ",\n\"artifacts\": " << FArtifacts.Text()
+             << ",\n\"invocations\": [{\"executionSuccessful\": "
+             << (totals.Errors == 0 ? "true" : "false")
+             << ", \"toolExecutionNotifications\": " << FNotifications.Text() << "}]}]}\n";
         FOut.flush();
     }
 
@@ -232,31 +277,31 @@ private:
     }
 
     // Relative to the current folder when the file lies in it, else an absolute file URI.
-    json ArtifactLocation(const TFileResult& result) const {
+    json ArtifactLocation(const TFileHeader& file) const {
         const std::filesystem::path absolute =
-            std::filesystem::absolute(result.File).lexically_normal();
+            std::filesystem::absolute(file.File).lexically_normal();
         const std::filesystem::path relative = absolute.lexically_relative(FBase);
         json location;
         if (!relative.empty() && *relative.begin() != "..")
             location = {{"uri", UriOfPath(relative.generic_string())}, {"uriBaseId", "SRCROOT"}};
         else
             location = {{"uri", "file://" + UriOfPath(absolute.generic_string())}};
-        location["index"] = FArtifacts.size();
+        location["index"] = FArtifacts.Count();
         return location;
     }
 
-    static json ArtifactObject(const TFileResult& result, const json& location) {
+    static json ArtifactObject(const TFileHeader& file, const json& location) {
         json artifact = {{"location", location}};
         artifact["location"].erase("index");
-        if (result.Form != TFileForm::BinaryForm)
-            artifact["encoding"] = result.Encoding == seUtf8 ? "utf-8" : "windows-1252";
+        if (file.Form != TFileForm::BinaryForm)
+            artifact["encoding"] = file.Encoding == seUtf8 ? "utf-8" : "windows-1252";
         return artifact;
     }
 
-    static json ResultObject(const TFileResult& result, const TFinding& finding,
+    static json ResultObject(const TFileHeader& file, const TFinding& finding,
                              const json& location) {
         const TSarifRule& rule = RuleOf(finding.Kind);
-        const bool binary = result.Form == TFileForm::BinaryForm;
+        const bool binary = file.Form == TFileForm::BinaryForm;
         std::string text = DescribeFinding(finding);
         if (binary)
             text += " (line " + std::to_string(finding.Line) + ", column " +
@@ -293,19 +338,29 @@ private:
     std::ostream& FOut;
     std::filesystem::path FBase;
     TStreamedArray FResults;
-    json FArtifacts = json::array();
-    json FNotifications = json::array();
+    TKeptArray FArtifacts;
+    TKeptArray FNotifications;
+    TFileHeader FFile;
+    json FLocation;
 };
 
 } // namespace
 
-void TCheckTotals::Count(const TFileResult& result) {
-    ++Files;
-    Errors += result.Errors.size();
-    for (const TFinding& finding : result.Findings)
-        ++(finding.Kind == TFindingKind::String    ? Strings
-           : finding.Kind == TFindingKind::Comment ? Comments
-                                                   : TooLong);
+void TCheckTotals::Count(const TFinding& finding) {
+    switch (finding.Kind) {
+    case TFindingKind::String:
+        ++Strings;
+        break;
+    case TFindingKind::Comment:
+        ++Comments;
+        break;
+    case TFindingKind::TooLong:
+        ++TooLong;
+        break;
+    case TFindingKind::CutLine:
+        ++CutLines;
+        break;
+    }
 }
 
 std::string DescribeFinding(const TFinding& finding) {

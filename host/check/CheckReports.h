@@ -3,13 +3,18 @@
 // - text, one line a finding: `path:line:column: "word" in a string, did you mean: a, b, c`,
 //   with colours on a terminal;
 // - JSON: {"findings": [...], "errors": [...], "totals": {...}}, one object a finding with its
-//   file, line, column, length, word, kind ("string", "comment" or "too-long") and suggestions,
-//   and the component path for a word in a form;
+//   file, line, column, length, word, kind ("string", "comment", "too-long" or "cut-line") and
+//   suggestions, and the component path for a word in a form;
 // - SARIF 2.1.0: one rule a kind, each result at its line and column (in Unicode code points,
 //   in the file's encoding, which each artifact states) with the first suggestion as its fix;
 //   a word in a binary form file has only the component path as a logical location, since the
 //   file has no text to point into or to fix.
-// For a binary form, line and column are those of its text form.
+// For a binary form, line and column are those of its text form. A line the lexer cuts is a
+// finding too (kind "cut-line", at the first character cut off, over the rest of the line).
+//
+// Each report writes a finding as it comes, so a report of a large tree is never held whole;
+// what the end of a JSON or SARIF report needs of each file (its errors, SARIF's artifact) is
+// kept, but nothing of its findings.
 
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckResults.h"
@@ -23,17 +28,16 @@ struct TCheckTotals {
     std::size_t Strings = 0;
     std::size_t Comments = 0;
     std::size_t TooLong = 0;
+    std::size_t CutLines = 0;
     std::size_t Errors = 0;
 
-    void Count(const TFileResult& result);
-    std::size_t Findings() const { return Strings + Comments + TooLong; }
+    void Count(const TFinding& finding);
+    std::size_t Findings() const { return Strings + Comments + TooLong + CutLines; }
 };
 
-class TCheckReport {
+// Takes the files' results in the order of the files.
+class TCheckReport : public TResultSink {
 public:
-    virtual ~TCheckReport() = default;
-    // The results of one file, in the order of the files.
-    virtual void Add(const TFileResult& result) = 0;
     // After the last file.
     virtual void Finish(const TCheckTotals& totals) = 0;
 };

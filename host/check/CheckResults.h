@@ -3,7 +3,8 @@
 // columns count from 1, in characters of the file as stored (for a binary form, of its text
 // form).
 //
-// A worker process hands its results to the main process packed into bytes.
+// A worker process hands its results to the main process packed into bytes, packed as they are
+// found and read back one finding at a time, so that neither holds them twice.
 
 #include "review/SourceText.h"
 #include "review/WordFindings.h"
@@ -31,14 +32,59 @@ enum class TFileForm : std::uint8_t {
     BinaryForm
 };
 
-struct TFileResult {
+// What a report says of a file besides its findings and errors.
+struct TFileHeader {
     // As the report names it.
     std::string File;
     TFileForm Form = TFileForm::Source;
     TSourceEncoding Encoding = seAnsi;
+};
+
+struct TFileResult : TFileHeader {
     std::vector<TFinding> Findings;
     // Why the file, or part of it, could not be checked.
     std::vector<std::string> Errors;
+};
+
+// Where the results of a check go, a file at a time: the file, each of its findings in order,
+// then its errors.
+class TResultSink {
+public:
+    virtual ~TResultSink() = default;
+    virtual void StartFile(const TFileHeader& file) = 0;
+    virtual void AddFinding(const TFinding& finding) = 0;
+    virtual void EndFile(const std::vector<std::string>& errors) = 0;
+};
+
+// Packs a file's result as its findings are found.
+class TResultPacker {
+public:
+    explicit TResultPacker(std::string_view file);
+    void Add(const TFinding& finding);
+    // The packed result, once the file's form, encoding and errors are known.
+    std::string Finish(TFileForm form, TSourceEncoding encoding,
+                       const std::vector<std::string>& errors) &&;
+
+private:
+    std::string FBytes;
+    std::uint32_t FCount = 0;
+};
+
+// Reads a packed result: its header at once, then a finding at a time, then its errors. Raises
+// std::runtime_error on bytes that are no packed result, as far as they are read.
+class TResultReader {
+public:
+    explicit TResultReader(std::string_view bytes);
+    const TFileHeader& Header() const { return FHeader; }
+    // The next finding; false after the last one.
+    bool Next(TFinding& finding);
+    // After the last finding: the errors, and the end of the bytes.
+    std::vector<std::string> Errors();
+
+private:
+    std::string_view FBytes;
+    TFileHeader FHeader;
+    std::uint32_t FLeft = 0;
 };
 
 std::string PackResult(const TFileResult& result);
@@ -50,5 +96,5 @@ TFileResult UnpackResult(std::string_view bytes);
 std::string PackWordLists(const std::vector<std::vector<std::string>>& lists);
 std::vector<std::vector<std::string>> UnpackWordLists(std::string_view bytes);
 
-// "string", "comment", "too-long", as the machine-readable reports name the kinds.
+// "string", "comment", "too-long", "cut-line", as the machine-readable reports name the kinds.
 std::string KindName(TFindingKind kind);

@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -23,6 +21,11 @@ constexpr char SuggestRequest = 'S';
 constexpr std::size_t WordsARequest = 64;
 // Request ids: files by index; requests for suggestions counted from here.
 constexpr std::uint64_t FirstSuggestId = std::uint64_t(1) << 62;
+// Packed results that wait for a file before them, past which no further file is handed out.
+constexpr std::size_t WaitingBytes = std::size_t(8) << 20;
+// Words whose suggestions are kept for later files, when no waiting result needs them: a few
+// megabytes, which spare most searches on a large tree (words repeat across its files).
+constexpr std::size_t KeptWords = std::size_t(1) << 16;
 
 std::string CheckRequestOf(std::size_t index) {
     const auto number = static_cast<std::uint64_t>(index);
@@ -51,7 +54,7 @@ public:
             if (request.size() == 1 + sizeof(std::uint64_t) && request[0] == CheckRequest) {
                 std::uint64_t index;
                 std::memcpy(&index, request.data() + 1, sizeof index);
-                return PackResult(Check(FTargets.at(index)));
+                return Check(FTargets.at(index));
             }
             const std::vector<std::vector<std::string>> words = UnpackWordLists(request.substr(1));
             std::vector<std::vector<std::string>> found;
@@ -64,15 +67,12 @@ public:
     }
 
 private:
-    TFileResult Check(const TCheckTarget& target) {
-        try {
-            return FChecker.Check(target);
-        } catch (const std::exception& e) {
-            TFileResult result;
-            result.File = target.File;
-            result.Errors.push_back(e.what());
-            return result;
-        }
+    // The packed result, packed as the findings come.
+    std::string Check(const TCheckTarget& target) {
+        TResultPacker packer(target.File);
+        const TFileResult result =
+            FChecker.Check(target, [&](const TFinding& finding) { packer.Add(finding); });
+        return std::move(packer).Finish(result.Form, result.Encoding, result.Errors);
     }
 
     // Code page 1252 suggestions for a word given in UTF-8; none when the search fails.
@@ -94,20 +94,21 @@ private:
 
 class TCheckRun {
 public:
-    TCheckRun(const std::vector<TCheckTarget>& targets, const TRunSettings& settings,
-              TWorkerPool& pool, const TResultReady& ready, const TProgress& progress)
-        : FTargets(targets), FSettings(settings), FPool(pool), FReady(ready), FProgress(progress),
-          FResults(targets.size()), FWordsOf(targets.size()), FWaiting(targets.size(), 0) {}
+    TCheckRun(const std::vector<TCheckTarget>& targets, const TRunSettings& settings, int jobs,
+              TWorkerPool& pool, TResultSink& sink, const TProgress& progress)
+        : FTargets(targets), FSettings(settings),
+          FFilesInFlight(2 * static_cast<std::size_t>(std::max(jobs, 1))), FPool(pool), FSink(sink),
+          FProgress(progress), FResults(targets.size()), FWaiting(targets.size(), 0) {}
 
     void Run() {
-        for (std::size_t index : LargestFirst())
-            FPool.Submit(index, CheckRequestOf(index));
+        HandOutFiles();
         while (std::optional<TWorkerPool::TResponse> response = FPool.Next()) {
             if (response->Id < FirstSuggestId)
                 TakeFile(response->Id, *response);
             else
                 TakeSuggestions(response->Id, *response);
             HandOnFinished();
+            HandOutFiles();
             FProgress(FChecked, FTargets.size(),
                       FNext < FTargets.size() ? FTargets[FNext].File : std::string());
         }
@@ -116,71 +117,84 @@ public:
 private:
     struct TWord {
         bool Found = false;
-        // Code page 1252, as found, and in UTF-8, as reported.
-        std::vector<std::string> Suggestions;
+        // The first suggestion in code page 1252, as it is written over the word, and all of
+        // them in UTF-8, as reported.
+        std::string First;
         std::vector<std::string> Shown;
         // Files whose findings wait for it, once for each finding.
         std::vector<std::size_t> Waiting;
+        // Findings of the results not handed on yet that need it.
+        std::size_t Needed = 0;
+        // When it was last met, to keep the words met last.
+        std::uint64_t LastUse = 0;
     };
 
-    std::vector<std::size_t> LargestFirst() const {
-        std::vector<std::uintmax_t> sizes;
-        for (const TCheckTarget& target : FTargets) {
-            std::error_code error;
-            const std::uintmax_t size = std::filesystem::file_size(target.File, error);
-            sizes.push_back(error ? 0 : size);
+    // Keeps two files with each worker, as long as the results that wait stay small; the file
+    // awaited next is always handed out.
+    void HandOutFiles() {
+        while (FSubmitted < FTargets.size() && FSubmitted - FChecked < FFilesInFlight &&
+               (FSubmitted == FNext || FWaitingBytes < WaitingBytes)) {
+            FPool.Submit(FSubmitted, CheckRequestOf(FSubmitted));
+            ++FSubmitted;
         }
-        std::vector<std::size_t> order(FTargets.size());
-        std::iota(order.begin(), order.end(), std::size_t(0));
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
-        return order;
+    }
+
+    // The result as packed bytes that read; a result that tells what went wrong otherwise.
+    std::string ReadableResult(std::size_t index, const TWorkerPool::TResponse& response) {
+        TFileResult failed;
+        failed.File = FTargets[index].File;
+        if (!response.Failure.empty()) {
+            failed.Errors = {"the check of this file stopped: " + response.Failure};
+            return PackResult(failed);
+        }
+        try {
+            TResultReader reader(response.Bytes);
+            reader.Errors();
+            return response.Bytes;
+        } catch (const std::exception& e) {
+            failed.Errors = {std::string("the worker's result does not read: ") + e.what()};
+            return PackResult(failed);
+        }
     }
 
     void TakeFile(std::size_t index, const TWorkerPool::TResponse& response) {
         ++FChecked;
-        TFileResult result;
-        try {
-            if (response.Failure.empty())
-                result = UnpackResult(response.Bytes);
-        } catch (const std::exception& e) {
-            result.Errors = {std::string("the worker's result does not read: ") + e.what()};
-        }
-        if (!response.Failure.empty())
-            result.Errors = {"the check of this file stopped: " + response.Failure};
-        result.File = FTargets[index].File;
+        std::string packed = ReadableResult(index, response);
         std::vector<std::string> wanted;
-        std::vector<const TWord*>& words = FWordsOf[index];
-        if (FSettings.Suggestions > 0)
-            for (const TFinding& finding : result.Findings) {
-                if (finding.Kind == TFindingKind::TooLong) {
-                    words.push_back(nullptr);
+        if (FSettings.Suggestions > 0) {
+            TResultReader reader(packed);
+            for (TFinding finding; reader.Next(finding);) {
+                if (!IsWordKind(finding.Kind))
                     continue;
-                }
-                auto [word, added] = FWords.try_emplace(finding.Word);
+                auto [entry, added] = FWords.try_emplace(finding.Word);
+                TWord& word = entry->second;
+                word.LastUse = ++FUses;
+                ++word.Needed;
                 if (added)
                     wanted.push_back(finding.Word);
-                if (!word->second.Found) {
-                    word->second.Waiting.push_back(index);
+                if (!word.Found) {
+                    word.Waiting.push_back(index);
                     ++FWaiting[index];
                 }
-                words.push_back(&word->second);
             }
-        FResults[index] = std::move(result);
+        }
+        FWaitingBytes += packed.size();
+        FResults[index] = std::move(packed);
         // Ahead of the files still queued: their result is what the report waits for.
         for (std::size_t start = 0; start < wanted.size(); start += WordsARequest) {
             const auto from = wanted.begin() + static_cast<std::ptrdiff_t>(start);
-            const std::vector<std::string> batch(
-                from,
-                from + static_cast<std::ptrdiff_t>(std::min(WordsARequest, wanted.size() - start)));
-            const std::uint64_t id = FirstSuggestId + FBatches.size();
+            std::vector<std::string> batch(from, from + static_cast<std::ptrdiff_t>(std::min(
+                                                            WordsARequest, wanted.size() - start)));
+            const std::uint64_t id = FirstSuggestId + FBatchesSent++;
             FPool.Submit(id, std::string(1, SuggestRequest) + PackWordLists({batch}), true);
-            FBatches.push_back(batch);
+            FBatches.emplace(id, std::move(batch));
         }
     }
 
     void TakeSuggestions(std::uint64_t id, const TWorkerPool::TResponse& response) {
-        const std::vector<std::string>& batch = FBatches.at(id - FirstSuggestId);
+        const auto sent = FBatches.find(id);
+        const std::vector<std::string> batch = std::move(sent->second);
+        FBatches.erase(sent);
         std::vector<std::vector<std::string>> found;
         try {
             if (response.Failure.empty())
@@ -188,63 +202,98 @@ private:
         } catch (const std::exception&) {
         }
         for (std::size_t i = 0; i < batch.size(); ++i) {
+            // Kept: the results that wait for it need it.
             TWord& word = FWords.at(batch[i]);
             word.Found = true;
-            if (i < found.size())
-                word.Suggestions = std::move(found[i]);
-            for (const std::string& suggestion : word.Suggestions)
-                word.Shown.push_back(AnsiToUtf8(suggestion));
+            if (i < found.size() && !found[i].empty()) {
+                word.First = found[i].front();
+                for (const std::string& suggestion : found[i])
+                    word.Shown.push_back(AnsiToUtf8(suggestion));
+            }
             for (std::size_t file : word.Waiting) {
                 --FWaiting[file];
                 if (found.size() != batch.size())
-                    NoteOnce(*FResults[file],
-                             "no suggestions could be found for some words: " +
-                                 (response.Failure.empty()
-                                      ? std::string("the worker's answer does not read")
-                                      : response.Failure));
+                    NoteOnce(file, "no suggestions could be found for some words: " +
+                                       (response.Failure.empty()
+                                            ? std::string("the worker's answer does not read")
+                                            : response.Failure));
             }
-            word.Waiting.clear();
+            word.Waiting = {};
         }
     }
 
-    static void NoteOnce(TFileResult& result, const std::string& error) {
-        if (std::find(result.Errors.begin(), result.Errors.end(), error) == result.Errors.end())
-            result.Errors.push_back(error);
+    void NoteOnce(std::size_t file, const std::string& error) {
+        std::vector<std::string>& notes = FNotes[file];
+        if (std::find(notes.begin(), notes.end(), error) == notes.end())
+            notes.push_back(error);
     }
 
     void HandOnFinished() {
         while (FNext < FTargets.size() && FResults[FNext] && FWaiting[FNext] == 0) {
-            TFileResult result = std::move(*FResults[FNext]);
+            const std::string packed = std::move(*FResults[FNext]);
             FResults[FNext].reset();
-            const std::vector<const TWord*> words = std::move(FWordsOf[FNext]);
-            ++FNext;
-            for (std::size_t i = 0; i < words.size(); ++i) {
-                if (!words[i])
-                    continue;
-                TFinding& finding = result.Findings[i];
-                const TWord& word = *words[i];
-                finding.Suggestions = word.Shown;
-                if (word.Suggestions.empty())
-                    continue;
-                finding.Fix = ReplacementText(word.Suggestions.front(), finding.Accelerator);
+            FWaitingBytes -= packed.size();
+            TResultReader reader(packed);
+            FSink.StartFile(reader.Header());
+            for (TFinding finding; reader.Next(finding);) {
+                if (FSettings.Suggestions > 0 && IsWordKind(finding.Kind)) {
+                    TWord& word = FWords.at(finding.Word);
+                    finding.Suggestions = word.Shown;
+                    if (!word.First.empty())
+                        finding.Fix = ReplacementText(word.First, finding.Accelerator);
+                    --word.Needed;
+                }
+                FSink.AddFinding(finding);
             }
-            FReady(std::move(result));
+            std::vector<std::string> errors = reader.Errors();
+            if (const auto notes = FNotes.find(FNext); notes != FNotes.end()) {
+                errors.insert(errors.end(), notes->second.begin(), notes->second.end());
+                FNotes.erase(notes);
+            }
+            FSink.EndFile(errors);
+            ++FNext;
         }
+        KeepWordsMetLast();
+    }
+
+    // Forgets the words met longest ago, once the words are too many, but for those a waiting
+    // result needs; the words met last half of them stay.
+    void KeepWordsMetLast() {
+        if (FWords.size() <= KeptWords)
+            return;
+        std::vector<std::uint64_t> uses;
+        for (const auto& [text, word] : FWords)
+            if (word.Needed == 0)
+                uses.push_back(word.LastUse);
+        if (uses.size() <= KeptWords / 2)
+            return;
+        const auto cut = uses.end() - static_cast<std::ptrdiff_t>(KeptWords / 2);
+        std::nth_element(uses.begin(), cut, uses.end());
+        const std::uint64_t oldestKept = *cut;
+        std::erase_if(FWords, [&](const auto& entry) {
+            return entry.second.Needed == 0 && entry.second.LastUse < oldestKept;
+        });
     }
 
     const std::vector<TCheckTarget>& FTargets;
     const TRunSettings& FSettings;
+    const std::size_t FFilesInFlight;
     TWorkerPool& FPool;
-    const TResultReady& FReady;
+    TResultSink& FSink;
     const TProgress& FProgress;
-    std::vector<std::optional<TFileResult>> FResults;
-    // The word of each finding of each file, null for a run too long for a word; empty without
-    // suggestions.
-    std::vector<std::vector<const TWord*>> FWordsOf;
+    // The packed result of each file that came and is not handed on yet.
+    std::vector<std::optional<std::string>> FResults;
+    std::size_t FWaitingBytes = 0;
     // Findings of each file whose suggestions have not come yet.
     std::vector<std::size_t> FWaiting;
+    // Errors of a file besides those of its result.
+    std::unordered_map<std::size_t, std::vector<std::string>> FNotes;
     std::unordered_map<std::string, TWord> FWords;
-    std::vector<std::vector<std::string>> FBatches;
+    std::uint64_t FUses = 0;
+    // The words of each request for suggestions not answered yet.
+    std::unordered_map<std::uint64_t, std::vector<std::string>> FBatches;
+    std::uint64_t FBatchesSent = 0;
+    std::size_t FSubmitted = 0;
     std::size_t FChecked = 0;
     std::size_t FNext = 0;
 };
@@ -252,10 +301,10 @@ private:
 } // namespace
 
 void RunChecks(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-               const TRunSettings& settings, const TResultReady& ready, const TProgress& progress) {
+               const TRunSettings& settings, TResultSink& sink, const TProgress& progress) {
     TServer server(targets, dictionary, settings);
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(settings.Jobs, 1)), targets.size()));
     TWorkerPool pool(jobs, [&server](std::string_view request) { return server.Serve(request); });
-    TCheckRun(targets, settings, pool, ready, progress).Run();
+    TCheckRun(targets, settings, jobs, pool, sink, progress).Run();
 }

@@ -1,9 +1,14 @@
 #pragma once
 // A check over many files. Each file is checked in a worker process (WorkerPool.h); the
 // suggestions for the words found are then looked for once for each word, whichever files it is
-// in, and also in the workers, since the search is the dearest step of a check. A file's result
-// is handed on as soon as it and every file before it have their suggestions, in the order of
-// the files; the files are handed out largest first, so that no large file is left to the end.
+// in, and also in the workers, since the search is the dearest step of a check. A file's results
+// are handed on, a finding at a time, as soon as it and every file before it have their
+// suggestions, in the order of the files.
+//
+// What the run holds stays bounded, whatever the number of files and of findings: files are
+// handed out in their order, and no more of them while the results that wait for a file before
+// them (kept packed, as the workers sent them) pass a few megabytes; of the words' suggestions
+// only those of the words met last are kept, besides those of the results that wait.
 
 #include "host/check/FileCheck.h"
 
@@ -14,7 +19,6 @@
 
 class TDictionary;
 
-using TResultReady = std::function<void(TFileResult&&)>;
 // Files checked so far, of all of them, and the file whose result is awaited next.
 using TProgress = std::function<void(std::size_t done, std::size_t total, const std::string& file)>;
 
@@ -29,4 +33,4 @@ struct TRunSettings {
 // `dictionary` is open with its user dictionary and exclusion list. A worker that ends while it
 // checks a file leaves an error for that file, and the other workers take over the rest.
 void RunChecks(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-               const TRunSettings& settings, const TResultReady& ready, const TProgress& progress);
+               const TRunSettings& settings, TResultSink& sink, const TProgress& progress);

@@ -35,6 +35,18 @@ bool MatchesGlob(const std::string& name, const std::vector<std::string>& globs)
     });
 }
 
+// The target, with the reason why a reader refuses its file as its problem: a pipe, a device
+// or a link to none that has a source's name (a repository may hold any of them) is reported,
+// never read nor left out in silence.
+TCheckTarget Readable(TCheckTarget target) {
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(target.File, error)) && !fs::exists(target.File, error))
+        target.Problem = "it is a symbolic link to no file";
+    else if (const std::optional<std::string> refusal = ReadRefusal(target.File))
+        target.Problem = *refusal;
+    return target;
+}
+
 class TFolderWalk {
 public:
     TFolderWalk(const std::vector<std::string>& globs, bool withForms,
@@ -54,16 +66,14 @@ public:
         std::sort(entries.begin(), entries.end());
         for (const fs::directory_entry& entry : entries) {
             const std::string name = entry.path().filename().string();
-            if (entry.is_directory(error) && !entry.is_symlink(error)) {
-                if (!name.starts_with('.'))
+            if (entry.is_directory(error)) {
+                if (!entry.is_symlink(error) && !name.starts_with('.'))
                     Walk(entry.path());
                 continue;
             }
-            if (!entry.is_regular_file(error))
-                continue;
             const bool form = IsFormFileName(name);
             if ((IsSourceFileName(name) || MatchesGlob(name, FGlobs)) && (!form || FWithForms))
-                FOut.push_back({entry.path().lexically_normal().string(), form, ""});
+                FOut.push_back(Readable({entry.path().lexically_normal().string(), form, ""}));
         }
     }
 
@@ -99,12 +109,15 @@ private:
     fs::path FPrevious;
 };
 
-// A file of a project, with a problem when it is missing.
+// A file of a project, with a problem when it is missing or refused.
 TCheckTarget ProjectTarget(const TCurrentFolder& folder, const std::string& fileName, bool form) {
-    if (!FileExists(fileName))
+    const std::optional<std::string> refusal = ReadRefusal(fileName);
+    if (!refusal)
+        return {folder.Shown(fileName), form, ""};
+    if (FileTypeOf(fileName) == ftMissing)
         return {folder.Shown(fileName), form,
                 "not found (the add-in would ask whether to skip it)"};
-    return {folder.Shown(fileName), form, ""};
+    return {folder.Shown(fileName), form, *refusal + " (the add-in would ask whether to skip it)"};
 }
 
 // The lines of a file as the review window's editor holds them, and its syntax states; raises
@@ -135,11 +148,14 @@ std::optional<std::vector<TCheckTarget>> TargetsOfProject(const std::string& pro
     // The host hands the walker the project file's full name.
     const std::string project = fs::absolute(ResolveFileName(projectFile)).lexically_normal();
     const TCurrentFolder folder(fs::path(project).parent_path());
-    std::vector<TCheckTarget> targets = {ProjectTarget(folder, project, false)};
+    std::vector<TCheckTarget> targets = {
+        {folder.Shown(project), false, ReadRefusal(project).value_or("")}};
     std::vector<std::string> units;
     try {
-        const TLoadedLines lines = LoadLines(project);
-        units = ScanUses(lines.Lines, lines.Syntax.get(), project);
+        if (targets.front().Problem.empty()) {
+            const TLoadedLines lines = LoadLines(project);
+            units = ScanUses(lines.Lines, lines.Syntax.get(), project);
+        }
     } catch (const Exception& e) {
         targets.front().Problem = e.Message();
     }
@@ -173,8 +189,8 @@ std::vector<TCheckTarget> TargetsOfPaths(const std::vector<std::string>& paths,
         std::error_code error;
         if (fs::is_directory(path, error)) {
             walk.Walk(fs::path(path).lexically_normal());
-        } else if (fs::exists(path, error)) {
-            targets.push_back({path, IsFormFileName(path), ""});
+        } else if (fs::exists(path, error) || fs::is_symlink(fs::symlink_status(path, error))) {
+            targets.push_back(Readable({path, IsFormFileName(path), ""}));
         } else {
             targets.push_back({path, IsFormFileName(path), "no such file or folder"});
         }

@@ -12,7 +12,9 @@
 // every file with one of the extensions .pas .pp .dpr .dpk .lpr .inc .dfm .lfm in any letter
 // case, and every file whose name matches one of `globs` (shell patterns, any letter case).
 // .dfm and .lfm files are forms; found in folders, they are left out unless `withForms`.
-// A path that does not exist, or a folder that cannot be read, becomes a target with a problem.
+// A path that does not exist, or a folder that cannot be read, becomes a target with a problem,
+// as does what no reader takes (a pipe, a device, a link to no file, a file over the size limit)
+// under a name that is checked.
 std::vector<TCheckTarget> TargetsOfPaths(const std::vector<std::string>& paths,
                                          const std::vector<std::string>& globs, bool withForms);
 

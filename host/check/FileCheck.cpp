@@ -1,14 +1,13 @@
 #include "host/check/FileCheck.h"
 
 #include "dictionary/Dictionary.h"
+#include "host/check/TextStretches.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/dfm/FormConversion.h"
 #include "platform/dfm/FormFileKind.h"
 #include "platform/dfm/TextForm.h"
-#include "platform/editor/OvcEditor.h"
 #include "review/FormStrings.h"
-#include "review/SyntaxList.h"
 #include "review/UnknownWords.h"
 #include "review/code/CodeScan.h"
 
@@ -25,9 +24,9 @@ struct TLoadedText {
 // The text the check reads from the file; raises the platform's file errors and the form
 // converter's.
 TLoadedText LoadText(const TCheckTarget& target) {
-    const std::string bytes = ReadFileBytes(target.File);
+    std::string bytes = ReadFileBytes(target.File);
     if (!target.Form)
-        return {TFileForm::Source, DecodeSourceText(bytes)};
+        return {TFileForm::Source, DecodeSourceText(std::move(bytes))};
     switch (FormFileKindOf(bytes)) {
     case TFormFileKind::fkResource:
     case TFormFileKind::fkStream:
@@ -35,7 +34,7 @@ TLoadedText LoadText(const TCheckTarget& target) {
         return {TFileForm::BinaryForm,
                 {seAnsi, FormResourceToText(bytes, TChunkBreak::BetweenWords)}};
     case TFormFileKind::fkText:
-        return {TFileForm::TextForm, DecodeSourceText(bytes)};
+        return {TFileForm::TextForm, DecodeSourceText(std::move(bytes))};
     case TFormFileKind::fkNone:
         break;
     }
@@ -52,9 +51,93 @@ std::vector<std::string> ComponentPathsOf(std::string_view textForm) {
     }
 }
 
+// Where one kind of word is looked for, and what the stretches before left of that scan.
+struct TModeScan {
+    TBufferMode Mode;
+    bool InRegion = false;
+    // The line of the run too long for a word that ended the scan; 0 while it goes on.
+    std::int32_t StoppedAt = 0;
+};
+
+// A finding made in a stretch's paragraph, moved to its line of the text.
+TWordFinding OnLine(TWordFinding finding, std::int32_t line) {
+    finding.EndLine += line - finding.Line;
+    finding.Line = line;
+    return finding;
+}
+
+// Whether a scan still read line `line`: a line cut after every scan stopped is no loss.
+bool ReadByAScan(const std::vector<TModeScan>& scans, std::int32_t line) {
+    return std::any_of(scans.begin(), scans.end(), [&](const TModeScan& scan) {
+        return scan.StoppedAt == 0 || line <= scan.StoppedAt;
+    });
+}
+
+// The finding with the component path of its line, where the text is a form's.
+TFinding WithComponent(TFinding finding, const std::vector<std::string>& components) {
+    const auto line = static_cast<std::size_t>(finding.Line - 1);
+    if (line < components.size())
+        finding.Component = components[line];
+    return finding;
+}
+
 } // namespace
 
-TFileResult TFileChecker::Check(const TCheckTarget& target) {
+void TFileChecker::ScanByAddinRules(const TCheckTarget& target, const std::string& text,
+                                    const std::vector<std::string>& components,
+                                    const TFound& found) {
+    std::vector<TModeScan> scans;
+    if (FSettings.Strings)
+        scans.push_back({bmStrings});
+    if (FSettings.Comments && !target.Form)
+        scans.push_back({bmComments});
+    // A form's words are found in its strings joined, and reported where they stand.
+    std::optional<TJoinedFormText> joined;
+    if (target.Form)
+        joined = TJoinedFormText::OfText(text);
+    const std::string joinedText = joined ? joined->Text() : std::string();
+    const auto stored = [&](const TWordFinding& inText) -> TFinding {
+        return {joined ? joined->Stored(inText) : inText, {}, {}, {}};
+    };
+    const auto lookup = [this](const std::string& word) { return FDictionary.IsKnownWord(word); };
+    TTextStretches stretches(joined ? std::string_view(joinedText) : std::string_view(text));
+    std::vector<TFinding> findings;
+    while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
+        TOvcCustomEditor& editor = stretches.Editor();
+        findings.clear();
+        for (TModeScan& scan : scans) {
+            if (scan.StoppedAt > 0)
+                continue;
+            scan.InRegion = TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
+                                .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
+                                      [&](const TUnknownWord& word) {
+                                          const TWordFinding inText =
+                                              OnLine(FindingOf(word, scan.Mode),
+                                                     stretches.LineOf(word.Paragraph));
+                                          if (word.TooLong)
+                                              scan.StoppedAt = inText.Line;
+                                          findings.push_back(stored(inText));
+                                      })
+                                .InRegion;
+        }
+        // Ahead of the words, as a word at the first character cut off comes after the cut.
+        std::vector<TFinding> cuts;
+        for (std::int32_t paragraph = TTextStretches::FirstParagraph;
+             paragraph <= editor.ParagraphCount(); ++paragraph) {
+            const std::int32_t line = stretches.LineOf(paragraph);
+            if (const std::optional<TWordFinding> cut =
+                    CutLineFinding(line, editor.Paragraph(paragraph));
+                cut && ReadByAScan(scans, line))
+                cuts.push_back(stored(*cut));
+        }
+        findings.insert(findings.begin(), cuts.begin(), cuts.end());
+        std::stable_sort(findings.begin(), findings.end(), ComesBefore);
+        for (const TFinding& finding : findings)
+            found(WithComponent(finding, components));
+    }
+}
+
+TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found) {
     TFileResult result;
     result.File = target.File;
     if (!target.Problem.empty()) {
@@ -65,49 +148,26 @@ TFileResult TFileChecker::Check(const TCheckTarget& target) {
         const TLoadedText loaded = LoadText(target);
         result.Form = loaded.Form;
         result.Encoding = loaded.Text.Encoding;
-
-        std::vector<TFinding> findings;
-        if (FCodeScan) {
-            for (const TWordFinding& found : FCodeScan->Scan(
-                     loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
-                     {FSettings.Strings, FSettings.Comments}))
-                findings.push_back({found, {}, {}, {}});
-        } else {
-            // A form's words are found in its strings joined, and reported where they stand.
-            std::optional<TJoinedFormText> joined;
-            if (target.Form)
-                joined = TJoinedFormText::OfText(loaded.Text.Ansi);
-            TOvcTextFileEditor editor(nullptr);
-            editor.SetText(joined ? joined->Text() : loaded.Text.Ansi);
-            const std::unique_ptr<TSyntaxList> states = SyntaxStatesOf(editor);
-            const TTextState state{states.get()};
-            const auto lookup = [this](const std::string& word) {
-                return FDictionary.IsKnownWord(word);
-            };
-            const auto scan = [&](TBufferMode mode) {
-                TUnknownWordScan(editor, mode, state, lookup)
-                    .Scan(1, 0, false, [&](const TUnknownWord& word) {
-                        const TWordFinding found = FindingOf(word, mode);
-                        findings.push_back({joined ? joined->Stored(found) : found, {}, {}, {}});
-                    });
-            };
-            if (FSettings.Strings)
-                scan(bmStrings);
-            if (FSettings.Comments && !target.Form)
-                scan(bmComments);
-            std::stable_sort(findings.begin(), findings.end(), ComesBefore);
-        }
-
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
-        for (TFinding& finding : findings) {
-            const auto line = static_cast<std::size_t>(finding.Line - 1);
-            if (line < components.size())
-                finding.Component = components[line];
+        if (!FCodeScan) {
+            ScanByAddinRules(target, loaded.Text.Ansi, components, found);
+            return result;
         }
-        result.Findings = std::move(findings);
-    } catch (const Exception& e) {
-        result.Errors.push_back(e.Message());
+        for (const TWordFinding& inText :
+             FCodeScan->Scan(loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
+                             {FSettings.Strings, FSettings.Comments}))
+            found(WithComponent({inText, {}, {}, {}}, components));
+    } catch (const std::exception& e) {
+        result.Errors.push_back(FailureMessage(e));
     }
+    return result;
+}
+
+TFileResult TFileChecker::Check(const TCheckTarget& target) {
+    std::vector<TFinding> findings;
+    TFileResult result =
+        Check(target, [&](const TFinding& finding) { findings.push_back(finding); });
+    result.Findings = std::move(findings);
     return result;
 }

@@ -1,15 +1,21 @@
 #pragma once
 // The check of one file, as the add-in's walker checks it but without a window: a form is
-// turned into its text form in memory (a binary one) or taken as it is (a text one), the text is
-// put into an editor, its syntax states are built, and the words of its strings, its comments or
-// both are found through the same buffer and accept rule as the interactive check. Words of
-// both kinds come in the order of their places in the file. Nothing is written. The findings
-// have no suggestions yet: a check over many files looks for them once for each word
+// turned into its text form in memory (a binary one) or taken as it is (a text one), its lines
+// are put into an editor a stretch at a time (TextStretches.h) with their syntax states, and the
+// words of its strings, its comments or both are found through the same buffer and accept rule
+// as the interactive check. Words of both kinds come in the order of their places in the file,
+// with each line that the lexer cuts (a CutLine finding) before them. Nothing is written. The
+// findings have no suggestions yet: a check over many files looks for them once for each word
 // (CheckRun.h).
+//
+// Besides the file's bytes (a file read in UTF-8 is held twice while it is decoded, a binary form
+// with its text form), a check holds one stretch and what the caller keeps of the findings.
 
 #include "host/check/CheckResults.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class TCodeScan;
 class TDictionary;
@@ -31,17 +37,26 @@ struct TCheckSettings {
 
 class TFileChecker {
 public:
+    using TFound = std::function<void(const TFinding&)>;
+
     // `dictionary` is open with its user dictionary and exclusion list, and outlives this. With
     // `codeScan` (which outlives this too) the code-aware rules find the words; without, the
     // add-in's rules.
     TFileChecker(TDictionary& dictionary, TCheckSettings settings, TCodeScan* codeScan = nullptr)
         : FDictionary(dictionary), FSettings(settings), FCodeScan(codeScan) {}
 
-    // Never raises for a file that cannot be read or converted: that is one of the result's
-    // errors.
+    // Hands each finding to `found` as it is found, in order, and answers the rest of the
+    // file's result (no findings). Never raises: a file that cannot be read or converted, and
+    // any other failure (out of memory), is one of the result's errors.
+    TFileResult Check(const TCheckTarget& target, const TFound& found);
+    // The result with its findings.
     TFileResult Check(const TCheckTarget& target);
 
 private:
+    // The add-in's rules over `text` (code page 1252), a stretch at a time.
+    void ScanByAddinRules(const TCheckTarget& target, const std::string& text,
+                          const std::vector<std::string>& components, const TFound& found);
+
     TDictionary& FDictionary;
     TCheckSettings FSettings;
     TCodeScan* FCodeScan;

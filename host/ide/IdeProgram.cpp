@@ -12,6 +12,7 @@
 #include "host/ide/IdeOptions.h"
 #include "host/ide/ScriptRunner.h"
 #include "platform/CommandLine.h"
+#include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/terminal/NcursesTerminal.h"
@@ -129,7 +130,7 @@ int RunIde(std::span<char* const> arguments) {
                       << ".\n";
         return result;
     } catch (const std::exception& error) {
-        std::cerr << "tyrsel: " << error.what() << "\n";
+        std::cerr << "tyrsel: " << FailureMessage(error) << "\n";
         return 1;
     }
 }

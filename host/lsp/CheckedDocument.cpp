@@ -269,8 +269,11 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
 }
 
 TDocumentWord TCheckedDocument::WordOf(const TUnknownWord& found, TBufferMode mode) const {
-    const TWordFinding finding =
-        FJoined ? FJoined->Stored(FindingOf(found, mode)) : FindingOf(found, mode);
+    return DocumentWordOf(FindingOf(found, mode));
+}
+
+TDocumentWord TCheckedDocument::DocumentWordOf(const TWordFinding& found) const {
+    const TWordFinding finding = FJoined ? FJoined->Stored(found) : found;
     return {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
             Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)};
 }
@@ -279,20 +282,31 @@ int TCheckedDocument::LineFoundIn(int line) const {
     return FJoined ? FJoined->JoinedLineOf(line + 1) - 1 : line;
 }
 
+std::optional<TDocumentWord> TCheckedDocument::CutLineWord(int line) const {
+    const std::optional<TWordFinding> cut = CutLineFinding(line + 1, FEditor.Paragraph(line + 1));
+    if (!cut)
+        return std::nullopt;
+    return DocumentWordOf(*cut);
+}
+
 void TCheckedDocument::ForEachWord(
     int first, int last, const std::function<void(int line, const TDocumentWord&)>& visit) const {
     if (!FInStep)
         return;
     first = std::max(first, 0);
     last = std::min(last, FText.LineCount() - 1);
+    std::vector<const TDocumentWord*> words;
     for (int line = first; line <= last; ++line) {
         const auto at = static_cast<std::size_t>(line);
-        if (FScans.size() == 1) {
+        const std::optional<TDocumentWord> cut = CutLineWord(line);
+        if (FScans.size() == 1 && !cut) {
             for (const TDocumentWord& word : FScans[0].Words[at])
                 visit(line, word);
             continue;
         }
-        std::vector<const TDocumentWord*> words;
+        words.clear();
+        if (cut)
+            words.push_back(&*cut);
         for (const TKindScan& scan : FScans)
             for (const TDocumentWord& word : scan.Words[at])
                 words.push_back(&word);

@@ -78,8 +78,9 @@ public:
     bool InStep() const { return FInStep; }
 
     // The words found in lines `first` to `last`, in the order of their places, with the line
-    // they were found in. A form's words are found in the line where their string value starts;
-    // each word's own Line and EndLine say where it stands.
+    // they were found in, and the CutLine finding of each line the lexer cuts in its place among
+    // them. A form's words are found in the line where their string value starts; each word's
+    // own Line and EndLine say where it stands.
     void ForEachWord(int first, int last,
                      const std::function<void(int line, const TDocumentWord&)>& visit) const;
     // The line in which the words that stand on line `line` are found: the line itself, or in a
@@ -119,6 +120,10 @@ private:
     void ScanAllByCodeRules();
     void SpliceSyntaxNodes(TLineChange change);
     TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
+    // The CutLine finding of line `line` (from 0); none when the lexer reads it whole.
+    std::optional<TDocumentWord> CutLineWord(int line) const;
+    // A finding of the text as scanned, where it stands in the document.
+    TDocumentWord DocumentWordOf(const TWordFinding& finding) const;
 
     TDocumentText FText;
     TCheckSettings FSettings;

@@ -5,8 +5,9 @@
 // depends only on the word and its kind, so that part is written once for each.
 //
 // A diagnostic: {"range": ..., "severity": ..., "code": the kind as check's JSON report names
-// it, "source": "tyrsel", "message": what check's text report says of the word}. Words are
-// warnings and a run too long for a word is an error, as in check's SARIF report.
+// it, "source": "tyrsel", "message": what check's text report says of the word}. Words and lines
+// the lexer cuts are warnings and a run too long for a word is an error, as in check's SARIF
+// report.
 
 #include "host/lsp/CheckedDocument.h"
 

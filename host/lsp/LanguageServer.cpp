@@ -475,7 +475,7 @@ json TLanguageServer::CodeActions(const json& params) {
 
 std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentWord& word) {
     std::vector<json> actions;
-    if (word.Kind == TFindingKind::TooLong)
+    if (!IsWordKind(word.Kind))
         return actions;
     const json diagnostics = json::array({DiagnosticOf(word)});
     const json range = {{"start", PositionJson(word.Line - 1, word.Start)},

@@ -5,6 +5,7 @@
 #include "host/lsp/LanguageServer.h"
 #include "host/lsp/MessageFraming.h"
 #include "platform/CommandLine.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -56,9 +57,9 @@ std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNa
                 Tool,
                 (argument.starts_with("-") ? "unknown option " : "unknown argument ") + argument);
         if (equals != std::string::npos)
-            *target = argument.substr(equals + 1);
+            *target = NameAsWritten(argument.substr(equals + 1));
         else if (i + 1 < arguments.size())
-            *target = arguments[++i];
+            *target = NameAsWritten(arguments[++i]);
         else
             return UsageError(Tool, name + " needs a value");
     }

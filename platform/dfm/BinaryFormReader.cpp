@@ -8,6 +8,8 @@
 #include "platform/dfm/FormMessages.h"
 #include "platform/dfm/WideText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -151,6 +153,13 @@ private:
 
     // What a value is called in messages: the value of its property, or a list item. Built only
     // for a message, so reading a value costs no string.
+    // Letters, digits, '_' and '.', as property names are spelled.
+    static bool IsName(std::string_view name) {
+        return std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+        });
+    }
+
     static std::string ValueName(std::string_view property) {
         return property.empty() ? "a list item" : "the value of property " + Excerpt(property);
     }
@@ -231,7 +240,12 @@ private:
             ReadCollection(value, depth);
             break;
         default:
-            Fail(at, "unsupported value type $" + Hex(type) + " in " + ValueName(property));
+            // A name that is no identifier was read from the middle of other data: the length
+            // of something before it does not fit the bytes that follow.
+            Fail(at, "unsupported value type $" + Hex(type) + " in " + ValueName(property) +
+                         (IsName(property) ? ""
+                                           : " (no writer makes such a name: a length before it "
+                                             "does not fit its data)"));
         }
         return value;
     }

@@ -29,12 +29,16 @@
 #include "review/SyntaxList.h"
 #include "review/window/Highlight.h"
 #include "review/window/IDESpeller.h"
+#include "tests/support/Deadline.h"
 #include "tools/dctbuild/WordGraphWriter.h"
 #include "tools/dctbuild/WordList.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using addintest::ScopedCurrentFolder;
@@ -430,6 +434,67 @@ TEST_F(ProjectWalkTest, AMissingUnitIsSkippedOrAnotherPicked) {
     EXPECT_EQ(Read("ABOUT1.~PA"), FixtureFile("ABOUT.PAS"));
 }
 
+// A unit that is no file to read: the walk neither waits on it nor reads it for ever, but asks,
+// as for a missing unit, and goes on with the rest.
+struct TUnreadableUnit {
+    const char* Name;
+    std::function<void(const std::string& path)> Make;
+    // The name the box gives: the project file's text, or the unit in the project's folder
+    // when no file has that name (as for a missing unit).
+    bool InProjectFolder;
+    const char* Question;
+};
+
+class UnreadableUnitTest : public ProjectWalkTest,
+                           public testing::WithParamInterface<TUnreadableUnit> {
+protected:
+    ~UnreadableUnitTest() override { SetMaxFileSize(DefaultMaxFileSize); }
+};
+
+TEST_P(UnreadableUnitTest, IsAskedAboutAsAMissingOneAndTheOthersAreChecked) {
+    const TDeadline deadline(30);
+    const TUnreadableUnit& unit = GetParam();
+    fs::remove(Path("ABOUT.PAS"));
+    unit.Make(Path("ABOUT.PAS"));
+    Settings("AutoSuggest=0\r\n", "Backup=1\r\nMaxFileSize=1K\r\n");
+    StartCheck("btnCheckStrings");
+    const std::vector<TAnswer> others = {
+        Press("PROJECT1.DPR: Adress", "btnSkip"),    Press("MAIN.PAS: adress", "btnSkip"),
+        Press("CONSTS.INC: Helo", "btnSkip"),        Press("MSGS.INC: fuond", "btnSkip"),
+        Press("MAIN.DFM: Adress", "btnSkipAll"),     Press("MAIN.DFM: Naem", "btnSkip"),
+        Press("TALLY.PAS: Totl", "btnSkip"),         Press("TALLY.DFM: entires", "btnSkip"),
+        Press("TALLY.DFM: R\xE9sum\xE9", "btnSkip"), Press("TALLY.DFM: Totl", "btnSkip")};
+    AddAnswers(others);
+    user.Answer("Yes").Answer("OK");
+    Run();
+    EXPECT_EQ(Asked, AskedOf(others));
+    EXPECT_EQ(
+        BoxTexts(),
+        (std::vector<std::string>{
+            (unit.InProjectFolder ? Path("ABOUT.PAS") : std::string("ABOUT.PAS")) + unit.Question,
+            "Tyrsel Checking Complete."}));
+    EXPECT_FALSE(fs::exists(Path("ABOUT.~PA"))) << "no backup of what was not read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, UnreadableUnitTest,
+    testing::Values(
+        TUnreadableUnit{"NamedPipe",
+                        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+                        false, " not found... Ignore file?"},
+        TUnreadableUnit{"LinkToDevZero",
+                        [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+                        false, " not found... Ignore file?"},
+        TUnreadableUnit{"Folder", [](const std::string& path) { fs::create_directory(path); }, true,
+                        " not found... Ignore file?"},
+        TUnreadableUnit{"OverTheSizeLimit",
+                        [](const std::string& path) {
+                            TempFolder::WriteFile(path, "unit About;\r\n{" +
+                                                            std::string(2000, ' ') + "}\r\nend.");
+                        },
+                        false, " is larger than the limit of 1 KiB... Ignore file?"}),
+    [](const testing::TestParamInfo<TUnreadableUnit>& unit) { return unit.param.Name; });
+
 TEST_F(ProjectWalkTest, NoCurrentFileGoesToTheFileDialog) {
     host.CurrentFile = "";
     StartCheck("btnCheckStrings", false);
@@ -550,6 +615,7 @@ TEST_F(ProjectWalkTest, AWordOfALongStringIsAskedWholeAndItsSuggestionWrittenWho
     Run();
 
     std::vector<std::string> expected;
+    expected.reserve(answers.size());
     for (const auto& answer : answers)
         expected.push_back(answer.first);
     EXPECT_EQ(Asked, expected);

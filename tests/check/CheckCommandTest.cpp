@@ -1,6 +1,7 @@
 // tyrsel check run as a person or a CI job runs it: through the shell, in a folder of sources.
 
 #include "tests/check/CheckFixture.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/Unprivileged.h"
 
@@ -113,6 +114,7 @@ TEST_F(CheckCommandTest, TheJsonReportHoldsEveryFindingAndTheTotals) {
                                          {"strings", 6},
                                          {"comments", 5},
                                          {"tooLong", 1},
+                                         {"cutLines", 0},
                                          {"errors", 0}}));
     EXPECT_EQ(report.at("errors"), json::array());
 }
@@ -129,8 +131,9 @@ TEST_F(CheckCommandTest, TheSarifLogHoldsRulesLocationsEncodingsAndFixes) {
     std::vector<std::string> ruleIds;
     for (const json& rule : rules)
         ruleIds.push_back(rule.at("id"));
-    EXPECT_EQ(ruleIds, (std::vector<std::string>{"unknown-word-in-string",
-                                                 "unknown-word-in-comment", "word-too-long"}));
+    EXPECT_EQ(ruleIds,
+              (std::vector<std::string>{"unknown-word-in-string", "unknown-word-in-comment",
+                                        "word-too-long", "cut-line"}));
 
     const json& artifacts = sarif.at("artifacts");
     std::map<std::string, json> artifactOf;
@@ -265,6 +268,110 @@ TEST_F(CheckCommandTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
         return run.ExitCode == 2 && run.Err.find("DEFS.INC") != std::string::npos &&
                Lines(run.Out).size() == 3;
     });
+}
+
+// What is no file to read, among sources: a named pipe would keep the check waiting, /dev/zero
+// never ends, a file over the size limit (64 MiB here, a sparse file) would cost its size many
+// times over. Each is an error that says what it is, at once, and the other files are checked;
+// a folder with a source's name is a folder, walked as any other.
+TEST_F(CheckCommandTest, WhatIsNoFileToReadIsAnErrorAndTheOtherFilesAreChecked) {
+    const TDeadline deadline(60);
+    const std::string odd = FFixture.Folder / "tree/odd";
+    FFixture.Folder.Write("tree/odd/good.pas", "s := 'wrold';\n");
+    FFixture.Folder.Write("tree/odd/folder.pas/inner.pas", "{ teh }\n");
+    ASSERT_EQ(mkfifo((odd + "/pipe.pas").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", odd + "/zero.pas");
+    fs::create_symlink("gone.pas", odd + "/dangling.pas");
+    FFixture.Folder.Write("tree/odd/big.pas", "");
+    fs::resize_file(odd + "/big.pas", (std::uintmax_t(64) << 20) + 1);
+    const std::vector<std::string> errors = {
+        "tyrsel check: odd/big.pas: it is larger than the limit of 64 MiB",
+        "tyrsel check: odd/dangling.pas: it is a symbolic link to no file",
+        "tyrsel check: odd/pipe.pas: it is a named pipe (FIFO), not a file",
+        "tyrsel check: odd/zero.pas: it is a device, not a file"};
+    const std::vector<std::string> found = {"odd/folder.pas/inner.pas:1:3: \"teh\" in a comment",
+                                            "odd/good.pas:1:7: \"wrold\" in a string"};
+    for (const char* arguments :
+         {"odd", "odd/big.pas odd/dangling.pas odd/folder.pas odd/good.pas odd/pipe.pas "
+                 "odd/zero.pas"}) {
+        SCOPED_TRACE(arguments);
+        const TProgramRun run =
+            Check(std::string("--strings --comments --suggestions 0 ") + arguments);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_EQ(Lines(run.Err), errors);
+        EXPECT_EQ(Lines(run.Out), found);
+    }
+
+    FFixture.Folder.Write("tree/odd/P.DPR", "program P;\r\nuses\r\n  A in 'pipe.pas',\r\n"
+                                            "  B in 'zero.pas',\r\n  C in 'folder.pas',\r\n"
+                                            "  D in 'big.pas',\r\n  E in 'good.pas';\r\n"
+                                            "begin\r\nend.\r\n");
+    const TProgramRun project = Check("--suggestions 0 odd/P.DPR");
+    EXPECT_EQ(project.ExitCode, 2);
+    const std::string asked = " (the add-in would ask whether to skip it)";
+    EXPECT_EQ(Lines(project.Err),
+              (std::vector<std::string>{
+                  "tyrsel check: odd/pipe.pas: it is a named pipe (FIFO), not a file" + asked,
+                  "tyrsel check: odd/zero.pas: it is a device, not a file" + asked,
+                  "tyrsel check: odd/folder.pas: it is a folder" + asked,
+                  "tyrsel check: odd/big.pas: it is larger than the limit of 64 MiB" + asked}));
+    EXPECT_EQ(Lines(project.Out),
+              std::vector<std::string>{"odd/good.pas:1:7: \"wrold\" in a string"});
+
+    // The limit is the user's to raise; a limit too low for the file is named with it.
+    const TProgramRun raised = Check("--suggestions 0 --max-file-size=2K odd/good.pas");
+    EXPECT_EQ(raised.ExitCode, 1) << raised.Err;
+    const TProgramRun lowered = Check("--suggestions 0 --max-file-size 10 odd/good.pas");
+    EXPECT_EQ(lowered.Err, "tyrsel check: odd/good.pas: it is larger than the limit of 10 bytes\n");
+    EXPECT_EQ(
+        Check("--max-file-size 10Q odd/good.pas")
+            .Err.rfind(
+                "tyrsel check: --max-file-size needs a size such as 1000, 512K or 200M, not 10Q",
+                0),
+        0u);
+}
+
+// A line longer than the lexer reads hides what its cut part opens or closes: here a comment
+// closed there swallows the next line's string. Each report tells of the cut line, which fails
+// the run as a misspelling does.
+TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
+    const std::string wide = "const A = 1; { " + std::string(260, 'x') + " }";
+    FFixture.Folder.Write("tree/WIDE.PAS", wide + "\r\nconst B = 'wurd';\r\n");
+    const auto length = static_cast<int>(wide.size() - 255);
+
+    const TProgramRun text = Check("--suggestions 0 WIDE.PAS");
+    EXPECT_EQ(text.ExitCode, 1);
+    EXPECT_EQ(Lines(text.Out), std::vector<std::string>{
+                                   "WIDE.PAS:1:256: line longer than 255 characters: the rest is "
+                                   "not checked"});
+
+    const TProgramRun asJson = Check("--format json WIDE.PAS");
+    EXPECT_EQ(asJson.ExitCode, 1);
+    const json report = json::parse(asJson.Out);
+    EXPECT_EQ(report.at("findings"), json::array({{{"file", "WIDE.PAS"},
+                                                   {"line", 1},
+                                                   {"column", 256},
+                                                   {"length", length},
+                                                   {"word", ""},
+                                                   {"kind", "cut-line"},
+                                                   {"suggestions", json::array()}}}));
+    EXPECT_EQ(report.at("totals").at("cutLines"), 1);
+    EXPECT_EQ(report.at("totals").at("findings"), 1);
+
+    const TProgramRun sarif = Check("--format sarif WIDE.PAS");
+    EXPECT_EQ(sarif.ExitCode, 1);
+    const json log = json::parse(sarif.Out);
+    const json& results = log.at("runs").at(0).at("results");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.at(0).at("ruleId"), "cut-line");
+    EXPECT_EQ(results.at(0).at("level"), "warning");
+    EXPECT_EQ(results.at(0).at("message").at("text"),
+              "line longer than 255 characters: the rest is not checked");
+    EXPECT_EQ(
+        results.at(0).at("locations").at(0).at("physicalLocation").at("region"),
+        json(
+            {{"startLine", 1}, {"startColumn", 256}, {"endLine", 1}, {"endColumn", 256 + length}}));
+    EXPECT_FALSE(results.at(0).contains("fixes"));
 }
 
 // Every file below `folder` with its bytes and its time of last change.

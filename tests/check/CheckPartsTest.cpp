@@ -42,7 +42,7 @@ TEST(CheckResultsTest, AResultComesBackWholeAndDamagedBytesAreRefused) {
     for (std::size_t size = 0; size < packed.size(); ++size)
         EXPECT_THROW(UnpackResult(packed.substr(0, size)), std::runtime_error) << size;
     EXPECT_THROW(UnpackResult(packed + "x"), std::runtime_error);
-    std::string wrongKind = PackResult(TFileResult{"f", TFileForm::Source, seAnsi, {}, {}});
+    std::string wrongKind = PackResult(TFileResult{{"f", TFileForm::Source, seAnsi}, {}, {}});
     wrongKind[5] = 9; // the form
     EXPECT_THROW(UnpackResult(wrongKind), std::runtime_error);
 

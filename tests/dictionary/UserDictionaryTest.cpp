@@ -173,7 +173,7 @@ TEST_F(UserDictionaryTest, ASaveThatWouldDestroyTheFileIsRefused) {
         {"hard.dic", "it is the dictionary " + dictionary + " itself", true, false},
         {"OTHER.DCT", "it is a .DCT dictionary, not a word list", true, true},
         {"folder.dic", "it is a folder", true, false},
-        {"null.dic", "it is no plain file", true, false},
+        {"null.dic", "it is a device, not a file", true, false},
         {"ended.dic", "its words end early, at a NUL byte at byte 9 of 19", true, true},
         {"read-only.dic", "it is read-only", false, true},
     };

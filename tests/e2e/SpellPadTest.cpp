@@ -94,3 +94,26 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
               (std::set<std::string>{"text.txt", "windows/MSAPPS/PROOF/CUSTOM.DIC"}))
         << "nothing else is written";
 }
+
+// The file named is the user's: beside ABOUT.TXT, about.txt is a new file, which the save
+// creates, and ABOUT.TXT is neither shown nor written.
+TEST(SpellPadTest, AFileNamedInAnotherCaseThanAnotherIsANewFile) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TempFolder folder;
+    folder.Write("ABOUT.TXT", "an unrelated file\n");
+    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    TTmux tmux("sh -c " +
+               ShellQuote("cd " + ShellQuote(folder.Path()) + " && TYRSEL_WINDIR=windows " +
+                          ShellQuote(SpellPad) + " about.txt; echo exit=$?"));
+    ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
+    EXPECT_EQ(tmux.Screen().find("unrelated"), std::string::npos) << tmux.Screen();
+    tmux.Type("hello");
+    ASSERT_TRUE(tmux.WaitFor("hello")) << tmux.Screen();
+    tmux.Keys("M-s");
+    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    EXPECT_EQ(TempFolder::Read(folder / "about.txt"), "hello");
+    EXPECT_EQ(TempFolder::Read(folder / "ABOUT.TXT"), "an unrelated file\n");
+}

@@ -66,6 +66,16 @@ TEST_F(CheckedDocumentTest, TheWordsOfTyrselCheck) {
     TCheckFixture fixture;
     fixture.Folder.Write("tree/UTF8.PAS", "{ na\xC3\xAFve wrold, \xE2\x82\xAC 5 caf\xC3\xA9s }\n"
                                           "const S = 'E&xti \xE2\x80\x9Cteh\xE2\x80\x9D';\n");
+    // A line the lexer cuts, and a text that check takes a stretch at a time, with comments and
+    // strings over the stretches' ends.
+    fixture.Folder.Write("tree/WIDE.PAS", "{ " + std::string(300, 'x') + " wrold }\r\n'teh'\r\n");
+    std::string large;
+    for (int block = 0; large.size() < (std::size_t(600) << 10); ++block)
+        large += "{ a comment over lines " + std::to_string(block) +
+                 "\r\n  with wrold in it\r\n  and mroe }\r\nconst S = 'teh ' + 'nothng';\r\n"
+                 "(* anothr\r\n" +
+                 std::string(static_cast<std::size_t>(block % 7), '\n') + " *) 'E&xti'\r\n";
+    fixture.Folder.Write("tree/LARGE.PAS", large);
     fixture.Folder.Write("tree/CHUNKS.DFM", "object Form1: TForm1\r\n"
                                             "  Hint = \r\n"
                                             "    'Press ENTE' +\r\n"
@@ -75,7 +85,7 @@ TEST_F(CheckedDocumentTest, TheWordsOfTyrselCheck) {
                                             "end\r\n");
     TFileChecker checker(FDictionary, Both);
     for (const char* name : {"UNIT1.PAS", "DEFS.INC", "UTF8.PAS", "sub/FORM2.LFM", "CHUNKS.DFM",
-                             "sub/unit2.pp", "sub/LONG.PAS"}) {
+                             "sub/unit2.pp", "sub/LONG.PAS", "WIDE.PAS", "LARGE.PAS"}) {
         const std::string file = fixture.Folder / ("tree/" + std::string(name));
         const bool form = IsFormFileName(file);
         const TFileResult checked = checker.Check({file, form, ""});

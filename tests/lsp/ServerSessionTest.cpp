@@ -232,9 +232,11 @@ TEST_F(ServerSessionTest, AWordThatCannotBeSavedIsSaidSoAndPassesForTheSession) 
 }
 
 // A user dictionary named on the command line that does not exist yet is where added words go:
-// the first of them creates it.
+// the first of them creates it, exactly as named, beside one in another letter case, which is
+// neither read nor written.
 TEST_F(ServerSessionTest, ANewUserDictionaryIsCreatedByTheFirstWordAdded) {
     const std::string named = FFolder / "NEW.DIC";
+    const std::string other = FFolder.Write("new.dic", "zorblax\r\nblorpt\r\n");
     TLspClient client({Program, "lsp", "--user-dictionary", named},
                       {{"TYRSEL_WINDIR", FFolder / "windows"}});
     Initialize(client);
@@ -247,6 +249,7 @@ TEST_F(ServerSessionTest, ANewUserDictionaryIsCreatedByTheFirstWordAdded) {
     EXPECT_EQ(TempFolder::Read(named), "zorblax\r\n");
     EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)), TLines{});
     EXPECT_EQ(TempFolder::Read(FUserDictionary), "") << "the shared one is left alone";
+    EXPECT_EQ(TempFolder::Read(other), "zorblax\r\nblorpt\r\n");
 }
 
 TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
@@ -274,6 +277,24 @@ TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
     Change(client, UnitB, 3, Range(0, 0, 1), "");
     client.Request(2, "textDocument/codeAction",
                    {{"textDocument", {{"uri", UnitB}}}, {"range", Range(0, 3, 3)}});
+    EXPECT_EQ(client.Result(2), json::array());
+}
+
+// A line the lexer cuts hides what its cut part opens or closes (here the end of a comment, so
+// the next line's string is not seen): a warning of its own, over the cut part, with no fix.
+TEST_F(ServerSessionTest, ALineTheLexerCutsIsAWarningWithoutAFix) {
+    TLspClient client = Start();
+    Initialize(client);
+    const std::string wide = "{ " + std::string(260, 'x') + " }";
+    Open(client, UnitA, wide + "\nconst B = 'wurd';\n");
+    const json diagnostics = client.Diagnostics(UnitA, 1);
+    EXPECT_EQ(Described(diagnostics),
+              TLines{"0:255-" + std::to_string(wide.size()) +
+                     " line longer than 255 characters: the rest is not checked"});
+    EXPECT_EQ(diagnostics.at(0).at("code"), "cut-line");
+    EXPECT_EQ(diagnostics.at(0).at("severity"), 2);
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 300, 300)}});
     EXPECT_EQ(client.Result(2), json::array());
 }
 

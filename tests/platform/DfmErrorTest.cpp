@@ -115,6 +115,14 @@ TEST(DfmErrorTest, BinaryErrorsSayWhereAndWhat) {
         {"TPF0\x06TForm1\x05"
          "Form1\x03Tag\x14\x02\x00\x00\x00\xC3\x28\x00\x00"s,
          "byte offset 26: malformed UTF-8 string"},
+        // A string whose length is shorter than its text, as in a form edited as bytes: the
+        // rest of the text is read as a name, then as a value.
+        {"TPF0\x06TForm1\x05"
+         "Form1\x07"
+         "Caption\x06\x01x\x05"
+         "a b cnope\x00\x00"s,
+         "byte offset 34: unsupported value type $6E in the value of property a b c (no writer "
+         "makes such a name: a length before it does not fit its data)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -223,7 +231,8 @@ TEST(DfmErrorTest, MessagesCutWhatTheyQuote) {
                                 "F\x04"
                                 "a\r\nb\x15\x00\x00"s);
          },
-         "byte offset 13: unsupported value type $15 in the value of property a#13#10b"},
+         "byte offset 13: unsupported value type $15 in the value of property a#13#10b (no writer "
+         "makes such a name: a length before it does not fit its data)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParserMessage(c.convert), c.message);

@@ -2,6 +2,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 
+#include "tests/support/Deadline.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Unprivileged.h"
 
@@ -11,7 +12,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +68,122 @@ TEST(FileNames, ExactMatchWinsOverOtherCase) {
     folder.Write("README", "upper");
     EXPECT_EQ(ReadFileBytes(folder / "README"), "upper");
     EXPECT_EQ(ReadFileBytes(folder / "readme"), "lower");
+}
+
+// A user's name is the file it names: a name for a new file in another letter case than an
+// existing one creates the new file and leaves the other alone.
+TEST(FileNames, ANameTakenAsWrittenIsTheFileItNames) {
+    TempFolder folder;
+    folder.Write("ABOUT.TXT", "unrelated");
+    folder.Write("Sub/x", "");
+    const std::string name = NameAsWritten(folder / "about.txt");
+    EXPECT_EQ(name, folder / "about.txt");
+    EXPECT_EQ(ResolveFileName(name), name);
+    EXPECT_FALSE(FileExists(name));
+    // A name made from one (another extension), or one not taken, follows the rules of names
+    // written the Windows way.
+    EXPECT_EQ(ResolveFileName(ChangeFileExt(name, ".TXT")), folder / "ABOUT.TXT");
+    EXPECT_EQ(ResolveFileName(folder / "ABOUT.txt"), folder / "ABOUT.TXT");
+    SaveFileAtomically(name, "new");
+    EXPECT_EQ(TempFolder::Read(folder / "about.txt"), "new");
+    EXPECT_EQ(TempFolder::Read(folder / "ABOUT.TXT"), "unrelated");
+
+    // Backslashes and a drive are part of a Linux name as written.
+    const std::string windowsLike = NameAsWritten(folder / "C:sub\\x");
+    EXPECT_EQ(ResolveFileName(windowsLike), windowsLike);
+
+    // The absolute name a program makes of a relative one is taken too.
+    folder.Write("RELATIVE.TXT", "");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    NameAsWritten("relative.TXT");
+    const std::string absolute = std::filesystem::absolute("relative.TXT").string();
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ResolveFileName(absolute), absolute);
+    EXPECT_FALSE(FileExists(absolute));
+}
+
+// Each reader would wait for ever on a named pipe and read /dev/zero until memory ran out; a
+// folder holds no text. They are refused before anything is read, by what they are, and so is a
+// file over the size limit, by the limit.
+TEST(Files, ReadersTakeRegularFilesWithinTheLimitOnly) {
+    const TDeadline deadline(20);
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe.pas").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.pas");
+    fs::create_directory(folder / "folder.pas");
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketName = folder / "socket.pas";
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    socketName.copy(address.sun_path, socketName.size());
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    folder.Write("large.pas", std::string(2000, 'x'));
+    SetMaxFileSize(1000);
+    const struct {
+        const char* Name;
+        TFileType Type;
+        const char* Refusal;
+    } cases[] = {
+        {"pipe.pas", ftPipe, "it is a named pipe (FIFO), not a file"},
+        {"zero.pas", ftDevice, "it is a device, not a file"},
+        {"folder.pas", ftFolder, "it is a folder"},
+        {"socket.pas", ftSocket, "it is a socket, not a file"},
+        {"large.pas", ftRegular, "it is larger than the limit of 1000 bytes"},
+        {"missing.pas", ftMissing, "no such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string name = folder / c.Name;
+        EXPECT_EQ(FileTypeOf(name), c.Type);
+        EXPECT_EQ(ReadRefusal(name), std::optional<std::string>(c.Refusal));
+        try {
+            ReadFileBytes(name);
+            ADD_FAILURE() << "read";
+        } catch (const EFOpenError& e) {
+            if (c.Type != ftMissing) {
+                EXPECT_EQ(e.Message(), "Cannot read " + name + ": " + c.Refusal);
+            }
+        }
+    }
+    // A dictionary is mapped, not read whole: it keeps no limit.
+    const int large = OpenFileForReading(folder / "large.pas", slNone);
+    EXPECT_GE(large, 0);
+    close(large);
+    EXPECT_THROW(OpenFileForReading(folder / "pipe.pas", slNone), EFOpenError);
+    SetMaxFileSize(DefaultMaxFileSize);
+    EXPECT_EQ(ReadFileBytes(folder / "large.pas").size(), 2000u);
+    close(server);
+}
+
+TEST(Files, SizesAsPeopleWriteThem) {
+    const struct {
+        const char* Text;
+        std::optional<std::int64_t> Size;
+    } cases[] = {
+        {"1000", 1000},
+        {"64M", 64 << 20},
+        {"64MiB", 64 << 20},
+        {"512k", 512 << 10},
+        {"2G", std::int64_t(2) << 30},
+        {"1gib", 1 << 30},
+        {"0", std::nullopt},
+        {"", std::nullopt},
+        {"M", std::nullopt},
+        {"12 M", std::nullopt},
+        {"-5", std::nullopt},
+        {"5T", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseFileSize(c.Text), c.Size) << c.Text;
+    EXPECT_EQ(FileSizeText(DefaultMaxFileSize), "64 MiB");
+    EXPECT_EQ(FileSizeText(1536), "1536 bytes");
+    EXPECT_EQ(FileSizeText(3 << 10), "3 KiB");
+    EXPECT_EQ(FileSizeText(std::int64_t(5) << 30), "5 GiB");
+    EXPECT_EQ(FileSizeText(1), "1 byte");
 }
 
 TEST(Files, AtomicSaveReplacesAndKeepsPermissions) {

@@ -98,7 +98,7 @@ TEST(OvcEditorTest, AFileThatCannotBeReadLeavesTheTextAsItWas) {
     } catch (const EFOpenError& error) {
         EXPECT_NE(error.Message().find(missing), std::string::npos) << error.Message();
     }
-    EXPECT_THROW(editor.LoadFromFile(folder.Path()), EInOutError);
+    EXPECT_THROW(editor.LoadFromFile(folder.Path()), EFOpenError);
     EXPECT_EQ(editor.Text(), "kept\r\n");
 
     editor.InsertString("x");

@@ -175,7 +175,6 @@ TEST(DCTBuildTest, TheBuilderRefusesItsOwnListAndFilesThatAreNoWordLists) {
         const char* error;
     } cases[] = {
         {"words.txt words.txt", "words.txt is the word list itself"},
-        {"words.txt WORDS.TXT", "WORDS.TXT is the word list itself"},
         {"words.txt link.DCT", "link.DCT is the word list itself"},
         {"words.txt hard.DCT", "hard.DCT is the word list itself"},
         {"ENGLISH.DCT out.DCT", "ENGLISH.DCT: not a word list ("},
@@ -200,6 +199,21 @@ TEST(DCTBuildTest, TheBuilderRefusesItsOwnListAndFilesThatAreNoWordLists) {
                                       MORVANEL_BIN_DIR "/dctbuild' words.txt out.DCT");
     EXPECT_EQ(fine.ExitCode, 0) << fine.Err;
     EXPECT_EQ(RunDctDump(folder / "out.DCT"), words);
+
+    // The output is the user's name: another letter case than the list's, or than an older
+    // dictionary's, is a new file, and the other stays as it was.
+    const std::string other = "apple\nbanana\n";
+    folder.Write("other.txt", other);
+    for (const auto& [list, output] :
+         {std::pair("words.txt", "WORDS.TXT"), std::pair("other.txt", "out.dct")}) {
+        const TProgramRun made = RunShell("cd " + ShellQuote(folder.Path()) + " && '" +
+                                          MORVANEL_BIN_DIR "/dctbuild' " + list + " " + output);
+        EXPECT_EQ(made.ExitCode, 0) << made.Err;
+    }
+    EXPECT_EQ(TempFolder::Read(folder / "words.txt"), words);
+    EXPECT_EQ(RunDctDump(folder / "WORDS.TXT"), words);
+    EXPECT_EQ(RunDctDump(folder / "out.DCT"), words);
+    EXPECT_EQ(RunDctDump(folder / "out.dct"), other);
 }
 
 TEST(DCTBuildTest, DctDumpReportsAListItCouldNotWrite) {

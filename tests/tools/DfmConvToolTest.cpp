@@ -7,13 +7,12 @@
 #include "platform/dfm/FormConversion.h"
 
 #include "tests/platform/DfmTestBytes.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -26,30 +25,12 @@ const std::string FormText = "object AboutBox: TAboutBox\r\n"
                              "  end\r\n"
                              "end\r\n";
 
-struct RunResult {
-    int exitCode;
-    std::string output; // standard output
-    std::string errors; // standard error
-};
-
 class DfmConvToolTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = std::filesystem::path(testing::TempDir()) / ("dfmconv-" + name);
-        errors_ = std::filesystem::path(testing::TempDir()) / ("dfmconv-" + name + ".err");
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::remove(errors_);
-    }
-
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_ / name; }
 
     void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        TempFolder::WriteFile(Path(name), bytes);
     }
 
     // Gives the file a modification time `seconds` from now.
@@ -58,47 +39,44 @@ protected:
                                                          std::chrono::seconds(seconds));
     }
 
-    RunResult Run(const std::string& arguments) const {
-        const std::string command = "cd '" + folder_.string() +
-                                    "' && '" MORVANEL_BIN_DIR "/dfmconv' " + arguments + " 2>'" +
-                                    errors_.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        char buffer[512];
-        while (std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, count);
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output,
-                ReadFileBytes(errors_.string())};
+    TProgramRun Run(const std::string& arguments) const {
+        return RunShell("cd " + ShellQuote(folder_.Path()) + " && '" MORVANEL_BIN_DIR "/dfmconv' " +
+                        arguments);
     }
 
-    std::filesystem::path folder_;
-    std::filesystem::path errors_;
+    // A folder of each test's own, so that runs at the same time never meet.
+    TempFolder folder_;
 };
 
 TEST_F(DfmConvToolTest, ConvertsBothWaysBesideTheFiles) {
     const std::string binary = FormTextToResource(FormText);
     Write("ABOUT.DFM", binary);
     auto result = Run("ABOUT.DFM");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_EQ(result.output, "ABOUT.DFM -> ABOUT.TXT (text form)\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Out, "ABOUT.DFM -> ABOUT.TXT (text form)\n");
     EXPECT_EQ(ReadFileBytes(Path("ABOUT.TXT")), FormText);
 
     std::filesystem::remove(Path("ABOUT.DFM"));
     result = Run("ABOUT.TXT");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
-    EXPECT_EQ(result.output, "ABOUT.TXT -> ABOUT.DFM (binary form)\n");
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(result.Out, "ABOUT.TXT -> ABOUT.DFM (binary form)\n");
     EXPECT_EQ(ReadFileBytes(Path("ABOUT.DFM")), binary);
 
     result = Run("-o OTHER.TXT ABOUT.DFM");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("OTHER.TXT")), FormText);
 
-    // A target that exists in another letter case is the file written, and the one named.
+    // A target named after its source is found in any letter case, as the walker's text forms
+    // are; a target named with -o is the user's name, and another case is another file.
+    Write("ABOUT.TXT", "an unrelated file");
+    result = Run("-o about.txt ABOUT.DFM");
+    EXPECT_EQ(result.Out, "ABOUT.DFM -> about.txt (text form)\n") << result.Err;
+    EXPECT_EQ(ReadFileBytes(Path("about.txt")), FormText);
+    EXPECT_EQ(ReadFileBytes(Path("ABOUT.TXT")), "an unrelated file");
     Write("form2.txt", "old");
     Write("FORM2.DFM", binary);
     result = Run("FORM2.DFM");
-    EXPECT_EQ(result.output, "FORM2.DFM -> form2.txt (text form)\n") << result.errors;
+    EXPECT_EQ(result.Out, "FORM2.DFM -> form2.txt (text form)\n") << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("form2.txt")), FormText);
     EXPECT_FALSE(std::filesystem::exists(Path("FORM2.TXT")));
 }
@@ -111,9 +89,9 @@ TEST_F(DfmConvToolTest, TextConvertedOverItsBinaryFormKeepsItsEncodings) {
     };
     const std::string binary = form("\x14" + Dword(3) + "Old");
     Write("FORM1.DFM", binary);
-    ASSERT_EQ(Run("FORM1.DFM").exitCode, 0);
+    ASSERT_EQ(Run("FORM1.DFM").ExitCode, 0);
     auto result = Run("FORM1.TXT");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("FORM1.DFM")), binary);
 
     std::string text = ReadFileBytes(Path("FORM1.TXT"));
@@ -121,7 +99,7 @@ TEST_F(DfmConvToolTest, TextConvertedOverItsBinaryFormKeepsItsEncodings) {
     Write("FORM1.TXT", text);
     Age("FORM1.TXT", 10);
     result = Run("FORM1.TXT");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("FORM1.DFM")), form("\x06" + Short("New")));
 }
 
@@ -131,9 +109,9 @@ TEST_F(DfmConvToolTest, BinaryConvertedOverItsTextFormKeepsItsLayout) {
     const std::string text =
         ReadFileBytes(MORVANEL_TEST_DATA "/../../platform/data/forms/RecentIde.txt");
     Write("PLANNER.TXT", text);
-    ASSERT_EQ(Run("PLANNER.TXT").exitCode, 0);
+    ASSERT_EQ(Run("PLANNER.TXT").ExitCode, 0);
     const auto result = Run("PLANNER.DFM");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("PLANNER.TXT")), text);
 }
 
@@ -145,17 +123,17 @@ TEST_F(DfmConvToolTest, NewerTargetIsKeptUnlessForced) {
     Write("ABOUT.TXT", edited);
     Age("ABOUT.DFM", -60);
     auto result = Run("ABOUT.DFM ABOUT.TXT");
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.errors, "dfmconv: ABOUT.DFM: the target ABOUT.TXT is newer and may hold "
-                             "changes of its own; -f overwrites it\n");
-    EXPECT_EQ(result.output, "ABOUT.TXT -> ABOUT.DFM (binary form)\n");
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Err, "dfmconv: ABOUT.DFM: the target ABOUT.TXT is newer and may hold "
+                          "changes of its own; -f overwrites it\n");
+    EXPECT_EQ(result.Out, "ABOUT.TXT -> ABOUT.DFM (binary form)\n");
     EXPECT_EQ(ReadFileBytes(Path("ABOUT.TXT")), edited);
     EXPECT_EQ(ReadFileBytes(Path("ABOUT.DFM")), FormTextToResource(edited));
 
     Write("ABOUT.DFM", FormTextToResource(FormText));
     Age("ABOUT.DFM", -60);
     result = Run("-f ABOUT.DFM");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("ABOUT.TXT")), FormText);
 }
 
@@ -166,7 +144,7 @@ TEST_F(DfmConvToolTest, OutputThroughASymbolicLinkKeepsTheLink) {
     Age("texts/about.txt", -60);
     std::filesystem::create_symlink("texts/about.txt", Path("LINK.TXT"));
     const auto result = Run("-o LINK.TXT ABOUT.DFM");
-    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_TRUE(std::filesystem::is_symlink(Path("LINK.TXT")));
     EXPECT_EQ(ReadFileBytes(Path("texts/about.txt")), FormText);
 }
@@ -182,13 +160,13 @@ TEST_F(DfmConvToolTest, DamagedFileFailsWithTheReadersMessageAndKeepsItsTarget) 
     std::filesystem::create_directory(Path("FOLDER"));
 
     const auto result = Run("BROKEN.DFM GOOD.DFM BAD.TXT README MISSING.DFM FOLDER");
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.ExitCode, 1);
     for (const char* message :
          {"dfmconv: BROKEN.DFM: byte offset ", "dfmconv: BAD.TXT: line 2: unterminated string\n",
           "dfmconv: README: not a form file", "dfmconv: MISSING.DFM: no such file\n",
           "dfmconv: FOLDER: is a folder, not a form file\n"})
-        EXPECT_NE(result.errors.find(message), std::string::npos) << result.errors;
-    EXPECT_EQ(result.output, "GOOD.DFM -> GOOD.TXT (text form)\n");
+        EXPECT_NE(result.Err.find(message), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Out, "GOOD.DFM -> GOOD.TXT (text form)\n");
     EXPECT_EQ(ReadFileBytes(Path("BROKEN.TXT")), "old text");
     EXPECT_FALSE(FileExists(Path("BAD.DFM")));
 }
@@ -197,8 +175,8 @@ TEST_F(DfmConvToolTest, RefusesToReplaceItsSource) {
     // Newer IDEs save text forms as .dfm: converting one beside itself would replace it.
     Write("form1.dfm", FormText);
     const auto result = Run("form1.dfm");
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.errors.find("is the file itself"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Err.find("is the file itself"), std::string::npos) << result.Err;
     EXPECT_EQ(ReadFileBytes(Path("form1.dfm")), FormText);
 }
 
@@ -206,9 +184,9 @@ TEST_F(DfmConvToolTest, CommandLine) {
     const std::string usage = "usage: dfmconv [-f] [-o OUT] FILE...\n";
     struct Case {
         std::string arguments;
-        int exitCode;
-        std::string output; // the start of standard output
-        std::string errors; // the start of standard error
+        int ExitCode;
+        std::string Out; // the start of standard output
+        std::string Err; // the start of standard error
     };
     const std::vector<Case> cases = {
         {"--help", 0, usage, ""},
@@ -221,14 +199,19 @@ TEST_F(DfmConvToolTest, CommandLine) {
         {"-o A.TXT -o B.TXT A.DFM", 2, "", "dfmconv: -o given twice\n" + usage},
         {"-o OUT.TXT A.DFM B.DFM", 2, "", "dfmconv: -o takes exactly one FILE\n" + usage},
         {"-- -x", 1, "", "dfmconv: -x: no such file\n"},
+        {"--max-file-size 1X A.DFM", 2, "",
+         "dfmconv: --max-file-size needs a size such as 1000, 512K or 200M\n" + usage},
+        {"--max-file-size 10 A.DFM", 1, "",
+         "dfmconv: A.DFM: it is larger than the limit of 10 bytes\n"},
     };
+    Write("A.DFM", FormTextToResource(FormText));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const auto result = Run(c.arguments);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_EQ(result.output.substr(0, c.output.size()), c.output);
-        EXPECT_EQ(result.errors.substr(0, c.errors.size()), c.errors);
-        EXPECT_EQ(c.output.empty(), result.output.empty()) << result.output;
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_EQ(result.Out.substr(0, c.Out.size()), c.Out);
+        EXPECT_EQ(result.Err.substr(0, c.Err.size()), c.Err);
+        EXPECT_EQ(c.Out.empty(), result.Out.empty()) << result.Out;
     }
 }
 

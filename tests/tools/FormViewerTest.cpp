@@ -142,7 +142,7 @@ TEST(TextsOfBinaryTest, TheTextsAClassLibraryStoresInItsOwnLayout) {
          std::string("\x1D\x00\x00\x00\x00\x00\x00\x00\x05"
                      "Apple\x03"
                      "Fig",
-                     19),
+                     18),
          {"Apple", "Fig"}},
         {"no text: digits and control bytes alone",
          std::string("\x02"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace dicttest;
@@ -152,6 +153,46 @@ TEST_F(MorvanelToolTest, AnswersKeepTheEncodingOfTheirLine) {
                                 "*\n& cafe 1 5: caf\xE9\n# na\xEF"
                                 "f 10\n\n"
                                 "& cafe 1 0: caf\xE9\n\n");
+}
+
+// The user dictionary's name is the user's: another letter case than a file there is a new file,
+// and that one stays as it was.
+TEST_F(MorvanelToolTest, AUserDictionaryNamedInAnotherCaseIsANewFile) {
+    TempFolder::WriteFile(Folder / "USER.DIC", "zork\r\n");
+    const TProgramRun run = Run("-a -p user.dic " + WithDictionary, "zork\n*blah\n#\n");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Out, Banner + "# zork 0\n\n") << "USER.DIC is not read";
+    EXPECT_EQ(TempFolder::Read(Folder / "user.dic"), "blah\r\n");
+    EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "zork\r\n");
+}
+
+// A line longer than the checker reads at a time (256 KiB) is answered piece by piece, with
+// the offsets of the whole line and its words whole; only a run of word characters longer than
+// a piece is answered in parts.
+TEST_F(MorvanelToolTest, ALineOfAnyLengthIsAnsweredWithItsWordsWhole) {
+    std::string cats;
+    for (int i = 0; i < 100000; ++i)
+        cats += "cat ";
+    const std::string run(300000, 'x');
+    const TProgramRun answered =
+        Run("-a " + WithDictionary, cats + "wrold\n" + run + " helo\n^the\n");
+    EXPECT_EQ(answered.ExitCode, 0) << answered.Err;
+    std::string expected = Banner;
+    for (int i = 0; i < 100000; ++i)
+        expected += "*\n";
+    expected += "& wrold 1 400000: world\n\n";
+    expected += "# " + std::string(262143, 'x') + " 0\n# " + std::string(300000 - 262143, 'x') +
+                " 262143\n& helo 1 300001: hello\n\n*\n\n";
+    // Told by the first difference: a comparison of the whole answers would print them.
+    const auto differ =
+        std::mismatch(expected.begin(), expected.end(), answered.Out.begin(), answered.Out.end());
+    EXPECT_EQ(answered.Out.size(), expected.size());
+    EXPECT_TRUE(differ.first == expected.end())
+        << "answers differ at byte " << differ.first - expected.begin() << ": "
+        << std::string(differ.second, std::min(differ.second + 40, answered.Out.end()));
+
+    const TProgramRun listed = Run("-l " + WithDictionary, cats + "dgo\n" + cats);
+    EXPECT_EQ(listed.Out, "dgo\n");
 }
 
 TEST_F(MorvanelToolTest, ListModePrintsEachUnknownWord) {

@@ -7,6 +7,7 @@
 #include "dictionary/NearMissGraph.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "tools/dctbuild/LevelList.h"
 
@@ -24,13 +25,13 @@ constexpr TToolInfo Tool{"dctlevels",
 
 } // namespace
 
-int main(int argc, char** argv) {
+int WriteLevels(int argc, char** argv) {
     const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 3);
     if (arguments.ExitNow)
         return *arguments.ExitNow;
     const std::string& levelsFile = arguments.Files[0];
     const std::string& dictionaryFile = arguments.Files[1];
-    if (!RequireExistingFile(Tool, levelsFile) || !RequireExistingFile(Tool, dictionaryFile))
+    if (!RequireReadableFile(Tool, levelsFile) || !RequireReadableFile(Tool, dictionaryFile))
         return ecWrongUsage;
     try {
         const TLevelList list = ReadLevelList(ReadFileBytes(levelsFile));
@@ -59,4 +60,8 @@ int main(int argc, char** argv) {
         return ecFailed;
     }
     return ecSuccess;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return WriteLevels(argc, argv); });
 }

@@ -10,7 +10,6 @@
 #include "tools/dctbuild/WordList.h"
 
 #include <iostream>
-#include <stdexcept>
 
 namespace {
 
@@ -36,13 +35,13 @@ void PrintReport(const TWordListCounts& counts, std::size_t written, const TWord
 
 } // namespace
 
-int main(int argc, char** argv) {
+int BuildDictionary(int argc, char** argv) {
     const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 2);
     if (arguments.ExitNow)
         return *arguments.ExitNow;
     const std::string& list = arguments.Files[0];
     const std::string& output = arguments.Files[1];
-    if (!RequireExistingFile(Tool, list))
+    if (!RequireReadableFile(Tool, list))
         return ecWrongUsage;
     if (IsSameFile(list, output)) {
         ReportError(Tool, output + " is the word list itself; name another output file");
@@ -63,9 +62,10 @@ int main(int argc, char** argv) {
     } catch (const Exception& e) {
         ReportError(Tool, e.Message());
         return ecFailed;
-    } catch (const std::length_error& e) {
-        ReportError(Tool, e.what());
-        return ecFailed;
     }
     return ecSuccess;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return BuildDictionary(argc, argv); });
 }

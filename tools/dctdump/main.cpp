@@ -21,12 +21,12 @@ constexpr std::size_t OutputChunk = 1 << 16;
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ListWords(int argc, char** argv) {
     const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 1);
     if (arguments.ExitNow)
         return *arguments.ExitNow;
     const std::string& fileName = arguments.Files[0];
-    if (!RequireExistingFile(Tool, fileName))
+    if (!RequireReadableFile(Tool, fileName))
         return ecWrongUsage;
     try {
         TDCTFile file(fileName);
@@ -50,4 +50,8 @@ int main(int argc, char** argv) {
         return ecFailed;
     }
     return ecSuccess;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return ListWords(argc, argv); });
 }

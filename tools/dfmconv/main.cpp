@@ -3,10 +3,11 @@
 // conversion to OUT. A text form converted over an existing binary form keeps that form's
 // encodings wherever the text is unchanged, and a binary form converted over an existing text form
 // that text's layout wherever the values are unchanged, so a form converted to the other kind and
-// back is the same file. A target newer than its source is left alone unless -f is given (it may
-// hold edits the source lacks). A file that does not convert leaves its target as it was; the
-// reader's message says where the file is damaged. Exit code 0 when every file converted, 1 when
-// one did not, 2 for a wrong command line.
+// back is the same file. FILE and OUT are taken as written; a target named after its FILE is the
+// file of that name in any letter case, as the walker's text forms are. A target newer than its
+// source is left alone unless -f is given (it may hold edits the source lacks). A file that does
+// not convert leaves its target as it was; the reader's message says where the file is damaged.
+// Exit code 0 when every file converted, 1 when one did not, 2 for a wrong command line.
 
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
@@ -25,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr TToolInfo Tool{"dfmconv", ""};
+
 void Usage(std::ostream& out) {
     out << "usage: dfmconv [-f] [-o OUT] FILE...\n"
            "  converts binary forms to text (.TXT) and text forms to binary (.DFM); converted\n"
@@ -32,6 +35,7 @@ void Usage(std::ostream& out) {
            "  layout wherever its values are unchanged\n"
            "  -o OUT      write the conversion of the one FILE to OUT\n"
            "  -f          also overwrite a target that is newer than its source\n"
+           "  --max-file-size SIZE  the largest file read, in bytes or with K, M or G (64M)\n"
            "  -h, --help  show this help\n"
            "  --version   show the version\n";
 }
@@ -60,9 +64,10 @@ bool IsNewer(const std::string& target, const std::string& source) {
 }
 
 // The conversion, over the target when that is a form of the other kind already: a text form
-// keeps the encodings of its binary form, a binary form the layout of its text form.
+// keeps the encodings of its binary form, a binary form the layout of its text form. A pipe or a
+// device named as the target holds no form.
 std::string ConvertOver(const std::string& bytes, bool toText, const std::string& target) {
-    const std::string old = FileExists(target) ? ReadFileBytes(target) : std::string();
+    const std::string old = FileTypeOf(target) == ftRegular ? ReadFileBytes(target) : std::string();
     const TFormFileKind kind = FormFileKindOf(old);
     if (toText)
         return kind == TFormFileKind::fkText ? FormResourceToTextOver(bytes, old)
@@ -78,8 +83,8 @@ bool Convert(const std::string& source, const Options& options) {
         const std::string sourcePath = ResolveFileName(source);
         if (fs::is_directory(sourcePath))
             throw EParserError("is a folder, not a form file");
-        if (!FileExists(sourcePath))
-            throw EParserError("no such file");
+        if (const std::optional<std::string> refusal = ReadRefusal(sourcePath))
+            throw EParserError(*refusal);
         const std::string bytes = ReadFileBytes(sourcePath);
         const TFormFileKind kind = FormFileKindOf(bytes);
         if (kind == TFormFileKind::fkNone)
@@ -98,8 +103,8 @@ bool Convert(const std::string& source, const Options& options) {
         SaveFileAtomically(target, converted);
         std::cout << source << " -> " << target << (toText ? " (text form)\n" : " (binary form)\n");
         return true;
-    } catch (const Exception& error) {
-        std::cerr << "dfmconv: " << source << ": " << error.Message() << "\n";
+    } catch (const std::exception& error) {
+        std::cerr << "dfmconv: " << source << ": " << FailureMessage(error) << "\n";
         return false;
     }
 }
@@ -111,7 +116,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
-            options.Files.push_back(argument);
+            options.Files.push_back(NameAsWritten(argument));
         } else if (argument == "--") {
             optionsEnd = true;
         } else if (argument == "-h" || argument == "--help") {
@@ -128,7 +133,16 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
                                              : "dfmconv: -o needs a file name\n");
                 return std::nullopt;
             }
-            options.Output = argv[++i];
+            options.Output = NameAsWritten(argv[++i]);
+        } else if (argument == "--max-file-size") {
+            const std::optional<std::int64_t> size =
+                i + 1 < argc ? ParseFileSize(argv[i + 1]) : std::nullopt;
+            if (!size) {
+                std::cerr << "dfmconv: --max-file-size needs a size such as 1000, 512K or 200M\n";
+                return std::nullopt;
+            }
+            SetMaxFileSize(*size);
+            ++i;
         } else {
             std::cerr << "dfmconv: unknown option " << argument << "\n";
             return std::nullopt;
@@ -144,7 +158,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ConvertForms(int argc, char** argv) {
     const auto options = ParseCommandLine(argc, argv);
     if (!options) {
         Usage(std::cerr);
@@ -162,4 +176,8 @@ int main(int argc, char** argv) {
     for (const auto& file : options->Files)
         allConverted = Convert(file, *options) && allConverted;
     return allConverted ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return ConvertForms(argc, argv); });
 }

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
             return ecFailed;
         }
         return ecSuccess;
-    } catch (const Exception& error) {
-        ReportError(Tool, error.Message());
+    } catch (const std::exception& error) {
+        ReportError(Tool, FailureMessage(error));
         return ecFailed;
     }
 }

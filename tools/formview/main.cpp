@@ -10,6 +10,7 @@
 #include "ViewedForm.h"
 
 #include "platform/CommandLine.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
@@ -88,16 +89,20 @@ void LayOut(TViewedForm& form) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int ViewForm(int argc, char** argv) {
     const TFileArguments arguments = ReadFileArguments(Tool, argc, argv, 1, {"--check"});
     if (arguments.ExitNow)
         return *arguments.ExitNow;
     const std::string& fileName = arguments.Files[0];
     // A name that is no file may be the class of an embedded form.
     RegisterViewableForms();
-    if (!FindResourceOfClass(fileName) && !FileExists(fileName)) {
-        ReportError(Tool, fileName + ": neither a file nor a class formview knows");
-        return ecWrongUsage;
+    if (!FindResourceOfClass(fileName)) {
+        if (FileTypeOf(fileName) == ftMissing) {
+            ReportError(Tool, fileName + ": neither a file nor a class formview knows");
+            return ecWrongUsage;
+        }
+        if (!RequireReadableFile(Tool, fileName))
+            return ecWrongUsage;
     }
     try {
         TViewedForm form(fileName);
@@ -118,7 +123,11 @@ int main(int argc, char** argv) {
         std::cout << form.Name() << " closed with modal result " << result << "\n" << form.Report();
         return ecSuccess;
     } catch (const std::exception& error) {
-        ReportError(Tool, error.what());
+        ReportError(Tool, FailureMessage(error));
         return ecFailed;
     }
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return ViewForm(argc, argv); });
 }

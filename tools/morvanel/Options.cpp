@@ -1,6 +1,7 @@
 #include "tools/morvanel/Options.h"
 
 #include "platform/Conversions.h"
+#include "platform/FileNames.h"
 
 #include <array>
 #include <string_view>
@@ -49,12 +50,12 @@ template <TMorvanelAction Action> TResult SetAction(TMorvanelOptions& options, s
 }
 
 TResult SetDictionary(TMorvanelOptions& options, std::string_view value) {
-    options.Dictionary = value;
+    options.Dictionary = NameAsWritten(value);
     return std::nullopt;
 }
 
 TResult SetUserDictionary(TMorvanelOptions& options, std::string_view value) {
-    options.UserDictionary = value;
+    options.UserDictionary = NameAsWritten(value);
     return std::nullopt;
 }
 

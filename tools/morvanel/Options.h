@@ -19,9 +19,9 @@ struct TMorvanelOptions {
     TMorvanelAction Action = maCheck;
     // 'a' (answer mode) or 'l' (list mode).
     char Mode = 0;
-    // As given; empty for ENGLISH.DCT beside the program.
+    // As given, and taken as written (NameAsWritten); empty for ENGLISH.DCT beside the program.
     std::string Dictionary;
-    // As given; empty for the shared user dictionary, CUSTOM.DIC.
+    // As given, and taken as written; empty for the shared user dictionary, CUSTOM.DIC.
     std::string UserDictionary;
     int Suggestions = 10;
     TRanking Ranking = rkNearMisses;

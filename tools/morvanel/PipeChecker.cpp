@@ -4,6 +4,7 @@
 #include "platform/CharCase.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
+#include "tools/morvanel/LinePieces.h"
 #include "tools/morvanel/LineWords.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::size_t OutputChunk = 1 << 16;
-constexpr std::size_t InputChunk = 1 << 16;
 
 bool IsNumber(std::string_view word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -83,37 +83,20 @@ bool TPipeChecker::IsAccepted(std::string_view ansiWord) {
 }
 
 void TPipeChecker::RunListMode(std::istream& in, std::ostream& out) {
-    std::string data;
     std::string output;
-    std::array<char, InputChunk> chunk;
-    bool ended = false;
-    while (!ended) {
-        in.read(chunk.data(), chunk.size());
-        const auto got = static_cast<std::size_t>(in.gcount());
-        ended = got == 0;
-        data.append(chunk.data(), got);
-        std::size_t lineStart = 0;
-        for (;;) {
-            std::size_t lineEnd = data.find('\n', lineStart);
-            if (lineEnd == std::string::npos) {
-                if (!ended || lineStart == data.size())
-                    break;
-                lineEnd = data.size();
-            }
-            FCoding.Decode(std::string_view(data.data() + lineStart, lineEnd - lineStart), FLine);
-            ForEachWord(FLine.Ansi, [&](std::size_t start, std::size_t length) {
-                if (IsAccepted(FLine.Ansi.substr(start, length)))
-                    return;
-                output.append(FLine.Original(start, length));
-                output.push_back('\n');
-            });
-            if (output.size() >= OutputChunk) {
-                out.write(output.data(), static_cast<std::streamsize>(output.size()));
-                output.clear();
-            }
-            lineStart = std::min(lineEnd + 1, data.size());
+    TLinePieces lines(in);
+    for (TLinePieces::TPiece piece; lines.Next(piece);) {
+        FCoding.Decode(piece.Text, FLine);
+        ForEachWord(FLine.Ansi, [&](std::size_t start, std::size_t length) {
+            if (IsAccepted(FLine.Ansi.substr(start, length)))
+                return;
+            output.append(FLine.Original(start, length));
+            output.push_back('\n');
+        });
+        if (output.size() >= OutputChunk) {
+            out.write(output.data(), static_cast<std::streamsize>(output.size()));
+            output.clear();
         }
-        data.erase(0, lineStart);
     }
     out.write(output.data(), static_cast<std::streamsize>(output.size()));
     out.flush();
@@ -121,18 +104,32 @@ void TPipeChecker::RunListMode(std::istream& in, std::ostream& out) {
 
 void TPipeChecker::RunAnswerMode(std::istream& in, std::ostream& out) {
     out << VersionLine << '\n' << std::flush;
-    std::string line;
+    TLinePieces lines(in);
     std::string answer;
-    while (std::getline(in, line)) {
-        const std::string_view text = WithoutCarriageReturn(line);
-        if (!text.empty() && text[0] == '^') {
-            AnswerLine(text.substr(1), 1, answer);
-        } else if (!RunCommand(text)) {
-            AnswerLine(text, 0, answer);
-        } else {
-            continue;
+    // Whether the line is text to answer (not a command), and the characters of it before the
+    // piece.
+    bool answering = false;
+    std::size_t offset = 0;
+    for (TLinePieces::TPiece piece; lines.Next(piece);) {
+        std::string_view text = piece.Last ? WithoutCarriageReturn(piece.Text) : piece.Text;
+        if (piece.First) {
+            offset = 0;
+            if (!text.empty() && text[0] == '^') {
+                text.remove_prefix(1);
+                offset = 1;
+                answering = true;
+            } else {
+                answering = !RunCommand(text);
+            }
         }
+        if (!answering)
+            continue;
+        offset += AnswerPiece(text, offset, answer, out);
+        if (!piece.Last)
+            continue;
+        answer += '\n';
         out << answer << std::flush;
+        answer.clear();
     }
 }
 
@@ -197,15 +194,19 @@ void TPipeChecker::SaveUserDictionary() {
     }
 }
 
-void TPipeChecker::AnswerLine(std::string_view line, std::size_t offset, std::string& out) {
-    out.clear();
-    FCoding.Decode(line, FLine);
+std::size_t TPipeChecker::AnswerPiece(std::string_view text, std::size_t offset,
+                                      std::string& answer, std::ostream& out) {
+    FCoding.Decode(text, FLine);
     const std::string_view ansi = FLine.Ansi;
     ForEachWord(ansi, [&](std::size_t start, std::size_t length) {
+        if (answer.size() >= OutputChunk) {
+            out << answer;
+            answer.clear();
+        }
         const std::string_view word = ansi.substr(start, length);
         if (IsAccepted(word)) {
             if (!FTerse)
-                out += "*\n";
+                answer += "*\n";
             return;
         }
         const std::string place = std::to_string(offset + start);
@@ -216,16 +217,16 @@ void TPipeChecker::AnswerLine(std::string_view line, std::size_t offset, std::st
                 ? FNearMisses->GetSuggestions(WithPlainApostrophes(word), FSuggestionCount)
                 : FDictionary.GetSuggestions(WithPlainApostrophes(word), FSuggestionCount);
         if (suggestions->Count() == 0) {
-            out.append("# ").append(shown).append(" ").append(place).append("\n");
+            answer.append("# ").append(shown).append(" ").append(place).append("\n");
             return;
         }
-        out.append("& ").append(shown).append(" ");
-        out.append(std::to_string(suggestions->Count())).append(" ").append(place);
+        answer.append("& ").append(shown).append(" ");
+        answer.append(std::to_string(suggestions->Count())).append(" ").append(place);
         for (int i = 0; i < suggestions->Count(); ++i) {
-            out += i == 0 ? ": " : ", ";
-            TLineCoding::Encode((*suggestions)[i], FLine.Encoding, out);
+            answer += i == 0 ? ": " : ", ";
+            TLineCoding::Encode((*suggestions)[i], FLine.Encoding, answer);
         }
-        out += '\n';
+        answer += '\n';
     });
-    out += '\n';
+    return ansi.size();
 }

@@ -21,6 +21,10 @@
 //
 // List mode (-l) prints each unknown word, one a line, buffered for speed.
 //
+// A line is read a piece at a time (LinePieces.h), so that the checker's memory is bounded
+// whatever the length of a line. A line longer than a piece has each piece's encoding told
+// apart, and its answers come as each piece is read, the empty line after the last.
+//
 // Words are found as LineWords.h says and shown as they were received. One-letter words and
 // numbers are accepted, as the check loop does. A word of MaxWordLength characters or more is
 // unknown (the engine cannot hold it), without suggestions.
@@ -60,9 +64,11 @@ private:
     // Why the word of a command (FLine, decoded, and `oemWord`, its lookup form) cannot be added.
     std::optional<std::string> WordRefusal(std::string_view oemWord) const;
     void SaveUserDictionary();
-    // Answers the words of `line`, whose first character is character `offset` of the line
-    // received.
-    void AnswerLine(std::string_view line, std::size_t offset, std::string& out);
+    // Appends to `answer` the answers to the words of `text`, a piece of a line whose first
+    // character is character `offset` of the line received, writing what `answer` gathers to
+    // `out` when it grows large; answers the characters of `text`.
+    std::size_t AnswerPiece(std::string_view text, std::size_t offset, std::string& answer,
+                            std::ostream& out);
 
     TDictionary& FDictionary;
     int FSuggestionCount;

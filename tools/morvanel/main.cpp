@@ -75,7 +75,7 @@ std::optional<std::string> OpenUserDictionary(TDictionary& dictionary,
 
 } // namespace
 
-int main(int argc, char** argv) {
+int CheckWords(int argc, char** argv) {
     TMorvanelOptions options;
     if (const std::optional<std::string> wrong = ParseMorvanelOptions(argc, argv, options)) {
         std::cerr << "morvanel: " << *wrong << "\n" << MorvanelUsage;
@@ -131,4 +131,8 @@ int main(int argc, char** argv) {
     // Only "#" saves: words added and not saved are dropped, as the protocol has it.
     dictionary.Modified = false;
     return result;
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return CheckWords(argc, argv); });
 }

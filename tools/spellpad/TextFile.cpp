@@ -31,7 +31,7 @@ std::string WithoutCr(std::string_view text) {
 
 TTextFile ReadTextFile(const std::string& fileName) {
     TTextFile file;
-    if (!FileExists(fileName))
+    if (FileTypeOf(fileName) == ftMissing)
         return file;
     const std::string bytes = ReadFileBytes(fileName);
     file.CrLf = bytes.find("\r\n") != std::string::npos;

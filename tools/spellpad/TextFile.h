@@ -14,8 +14,9 @@ struct TTextFile {
 };
 
 // The file's text; a file that does not exist gives an empty text. Raises EFOpenError or
-// EInOutError when the file cannot be read, and EConvertError when its UTF-8 holds a character
-// that code page 1252 lacks (editing it here would lose that character).
+// EInOutError when the file cannot be read (a folder, a pipe or a device is refused too), and
+// EConvertError when its UTF-8 holds a character that code page 1252 lacks (editing it here would
+// lose that character).
 TTextFile ReadTextFile(const std::string& fileName);
 // Saves the text the way the file was read, atomically (SaveFileAtomically).
 void WriteTextFile(const std::string& fileName, const TTextFile& file);

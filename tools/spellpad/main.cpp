@@ -7,6 +7,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNames.h"
 #include "platform/app/Application.h"
 #include "platform/terminal/NcursesTerminal.h"
 #include "platform/terminal/TerminalDriver.h"
@@ -17,6 +18,8 @@
 #include <string>
 
 namespace {
+
+constexpr TToolInfo Tool{"spellpad", ""};
 
 void Usage(std::ostream& out) {
     out << "usage: spellpad [FILE]\n"
@@ -30,7 +33,7 @@ void Usage(std::ostream& out) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int EditFile(int argc, char** argv) {
     std::optional<std::string> file;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
             Usage(std::cerr);
             return 2;
         }
-        file = argument;
+        file = NameAsWritten(argument);
     }
     try {
         RegisterSpellPadForms();
@@ -66,7 +69,11 @@ int main(int argc, char** argv) {
         form.ShowModal();
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "spellpad: " << error.what() << "\n";
+        std::cerr << "spellpad: " << FailureMessage(error) << "\n";
         return 1;
     }
+}
+
+int main(int argc, char** argv) {
+    return RunProgram(Tool, ecFailed, [&] { return EditFile(argc, argv); });
 }
