@@ -4,12 +4,17 @@
 #include "dictionary/NearMisses.h"
 #include "host/check/WorkerPool.h"
 #include "platform/CodePages.h"
+#include "platform/Files.h"
+#include "review/SourceText.h"
+#include "review/code/ShippedWords.h"
+#include "review/code/Vocabulary.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -34,13 +39,113 @@ std::string CheckRequestOf(std::size_t index) {
     return request;
 }
 
+std::string PackIndexes(const std::vector<std::uint64_t>& indexes) {
+    return {reinterpret_cast<const char*>(indexes.data()), indexes.size() * sizeof(std::uint64_t)};
+}
+
+std::vector<std::uint64_t> UnpackIndexes(std::string_view bytes) {
+    std::vector<std::uint64_t> indexes(bytes.size() / sizeof(std::uint64_t));
+    std::memcpy(indexes.data(), bytes.data(), indexes.size() * sizeof(std::uint64_t));
+    return indexes;
+}
+
+// The word of a finding that the suggestions are for: the part of its token that is wrong.
+const std::string& WrongWordOf(const TFinding& finding) {
+    return finding.Part.empty() ? finding.Word : finding.Part;
+}
+
+// What the check would write over the raw word of the finding with `first` (code page 1252)
+// for its wrong part; empty when the part is not found in the token.
+std::string FixOf(const TFinding& finding, const std::string& first) {
+    if (finding.Part.empty() || finding.Part == finding.Word)
+        return ReplacementText(first, finding.Accelerator);
+    std::string token = Utf8ToSourceAnsi(finding.Word);
+    const std::size_t at = token.find(Utf8ToSourceAnsi(finding.Part));
+    if (at == std::string::npos)
+        return {};
+    token.replace(at, Utf8ToSourceAnsi(finding.Part).size(), first);
+    return ReplacementText(token, finding.Accelerator);
+}
+
+// Files a worker reads the identifiers of in one request: enough that the answers are few to
+// merge, few enough that every worker gets some.
+std::size_t FilesABatch(std::size_t files, int jobs) {
+    return std::clamp<std::size_t>(files / (4 * static_cast<std::size_t>(std::max(jobs, 1))), 1, 32);
+}
+
+// The identifiers of the targets' Pascal sources; a file that cannot be read adds none (its
+// check says why).
+TVocabulary ProjectVocabulary(const std::vector<TCheckTarget>& targets, int jobs,
+                              const TProgress& progress) {
+    std::vector<std::uint64_t> sources;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (!targets[i].Form && targets[i].Problem.empty())
+            sources.push_back(i);
+    TWorkerPool pool(jobs, [&targets](std::string_view request) {
+        TVocabulary words;
+        for (const std::uint64_t index : UnpackIndexes(request)) {
+            try {
+                words.Merge(
+                    IdentifiersOf(DecodeSourceText(ReadFileBytes(targets.at(index).File)).Ansi));
+            } catch (const std::exception&) {
+            }
+        }
+        return words.Pack();
+    });
+    const std::size_t batch = FilesABatch(sources.size(), jobs);
+    std::vector<std::vector<std::uint64_t>> batches;
+    for (std::size_t start = 0; start < sources.size(); start += batch) {
+        const auto from = sources.begin() + static_cast<std::ptrdiff_t>(start);
+        batches.emplace_back(from, from + static_cast<std::ptrdiff_t>(
+                                              std::min(batch, sources.size() - start)));
+        pool.Submit(batches.size() - 1, PackIndexes(batches.back()));
+    }
+    // Merged once at the end: a merge for each answer would copy the growing list each time.
+    std::unordered_set<std::string> words;
+    std::size_t read = 0;
+    while (const std::optional<TWorkerPool::TResponse> response = pool.Next()) {
+        const TVocabulary batchWords = TVocabulary::Unpack(response->Bytes);
+        words.insert(batchWords.Words().begin(), batchWords.Words().end());
+        const std::vector<std::uint64_t>& files = batches.at(response->Id);
+        read += files.size();
+        progress(rpReadingIdentifiers, read, sources.size(), targets[files.back()].File);
+    }
+    return TVocabulary(std::vector<std::string>(words.begin(), words.end()));
+}
+
+// The checkers of a run, one for each of its rules; those of the code-aware rules know the
+// shipped terms and British spellings and the project's vocabulary.
+class TRunCheckers {
+public:
+    TRunCheckers(const std::vector<TFileRules>& rules, TDictionary& dictionary,
+                 const TVocabulary& project) {
+        for (const TFileRules& each : rules) {
+            TCodeScan* scan = nullptr;
+            if (each.Rules == TRuleSet::CodeAware) {
+                if (!FShipped)
+                    FShipped = OpenShippedWords();
+                FScans.push_back(std::make_unique<TCodeScan>(
+                    dictionary, each.Code, TCodeVocabularies{&project, FShipped.get()}));
+                scan = FScans.back().get();
+            }
+            FCheckers.emplace_back(dictionary, each.Check, scan);
+        }
+    }
+
+    TFileChecker& For(std::size_t rules) { return FCheckers.at(rules); }
+
+private:
+    std::unique_ptr<TShippedWords> FShipped;
+    std::vector<std::unique_ptr<TCodeScan>> FScans;
+    std::vector<TFileChecker> FCheckers;
+};
+
 // What a worker does with a request.
 class TServer {
 public:
-    TServer(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-            const TRunSettings& settings)
-        : FTargets(targets), FChecker(dictionary, settings.Check),
-          FSuggestions(settings.Suggestions) {
+    TServer(const std::vector<TCheckTarget>& targets, TRunCheckers& checkers,
+            TDictionary& dictionary, const TRunSettings& settings)
+        : FTargets(targets), FCheckers(checkers), FSuggestions(settings.Suggestions) {
         if (FSuggestions > 0) {
             FNearMisses = std::make_unique<TNearMisses>(dictionary);
             // Reads the dictionary files into memory now, so that every worker shares them.
@@ -70,8 +175,8 @@ private:
     // The packed result, packed as the findings come.
     std::string Check(const TCheckTarget& target) {
         TResultPacker packer(target.File);
-        const TFileResult result =
-            FChecker.Check(target, [&](const TFinding& finding) { packer.Add(finding); });
+        const TFileResult result = FCheckers.For(target.Rules).Check(
+            target, [&](const TFinding& finding) { packer.Add(finding); });
         return std::move(packer).Finish(result.Form, result.Encoding, result.Errors);
     }
 
@@ -87,7 +192,7 @@ private:
     }
 
     const std::vector<TCheckTarget>& FTargets;
-    TFileChecker FChecker;
+    TRunCheckers& FCheckers;
     int FSuggestions;
     std::unique_ptr<TNearMisses> FNearMisses;
 };
@@ -109,7 +214,7 @@ public:
                 TakeSuggestions(response->Id, *response);
             HandOnFinished();
             HandOutFiles();
-            FProgress(FChecked, FTargets.size(),
+            FProgress(rpChecking, FChecked, FTargets.size(),
                       FNext < FTargets.size() ? FTargets[FNext].File : std::string());
         }
     }
@@ -166,12 +271,12 @@ private:
             for (TFinding finding; reader.Next(finding);) {
                 if (!IsWordKind(finding.Kind))
                     continue;
-                auto [entry, added] = FWords.try_emplace(finding.Word);
+                auto [entry, added] = FWords.try_emplace(WrongWordOf(finding));
                 TWord& word = entry->second;
                 word.LastUse = ++FUses;
                 ++word.Needed;
                 if (added)
-                    wanted.push_back(finding.Word);
+                    wanted.push_back(WrongWordOf(finding));
                 if (!word.Found) {
                     word.Waiting.push_back(index);
                     ++FWaiting[index];
@@ -237,10 +342,10 @@ private:
             FSink.StartFile(reader.Header());
             for (TFinding finding; reader.Next(finding);) {
                 if (FSettings.Suggestions > 0 && IsWordKind(finding.Kind)) {
-                    TWord& word = FWords.at(finding.Word);
+                    TWord& word = FWords.at(WrongWordOf(finding));
                     finding.Suggestions = word.Shown;
                     if (!word.First.empty())
-                        finding.Fix = ReplacementText(word.First, finding.Accelerator);
+                        finding.Fix = FixOf(finding, word.First);
                     --word.Needed;
                 }
                 FSink.AddFinding(finding);
@@ -300,11 +405,18 @@ private:
 
 } // namespace
 
-void RunChecks(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-               const TRunSettings& settings, TResultSink& sink, const TProgress& progress) {
-    TServer server(targets, dictionary, settings);
+void RunChecks(const std::vector<TCheckTarget>& targets, const std::vector<TFileRules>& rules,
+               TDictionary& dictionary, const TRunSettings& settings, TResultSink& sink,
+               const TProgress& progress) {
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(settings.Jobs, 1)), targets.size()));
+    const bool codeAware = std::any_of(rules.begin(), rules.end(), [](const TFileRules& each) {
+        return each.Rules == TRuleSet::CodeAware;
+    });
+    const TVocabulary project =
+        codeAware ? ProjectVocabulary(targets, jobs, progress) : TVocabulary();
+    TRunCheckers checkers(rules, dictionary, project);
+    TServer server(targets, checkers, dictionary, settings);
     TWorkerPool pool(jobs, [&server](std::string_view request) { return server.Serve(request); });
     TCheckRun(targets, settings, jobs, pool, sink, progress).Run();
 }

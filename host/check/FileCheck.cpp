@@ -1,6 +1,7 @@
 #include "host/check/FileCheck.h"
 
 #include "dictionary/Dictionary.h"
+#include "host/check/Fingerprints.h"
 #include "host/check/TextStretches.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -84,7 +85,6 @@ TFinding WithComponent(TFinding finding, const std::vector<std::string>& compone
 } // namespace
 
 void TFileChecker::ScanByAddinRules(const TCheckTarget& target, const std::string& text,
-                                    const std::vector<std::string>& components,
                                     const TFound& found) {
     std::vector<TModeScan> scans;
     if (FSettings.Strings)
@@ -97,7 +97,7 @@ void TFileChecker::ScanByAddinRules(const TCheckTarget& target, const std::strin
         joined = TJoinedFormText::OfText(text);
     const std::string joinedText = joined ? joined->Text() : std::string();
     const auto stored = [&](const TWordFinding& inText) -> TFinding {
-        return {joined ? joined->Stored(inText) : inText, {}, {}, {}};
+        return {joined ? joined->Stored(inText) : inText, {}, {}, {}, {}};
     };
     const auto lookup = [this](const std::string& word) { return FDictionary.IsKnownWord(word); };
     TTextStretches stretches(joined ? std::string_view(joinedText) : std::string_view(text));
@@ -133,7 +133,7 @@ void TFileChecker::ScanByAddinRules(const TCheckTarget& target, const std::strin
         findings.insert(findings.begin(), cuts.begin(), cuts.end());
         std::stable_sort(findings.begin(), findings.end(), ComesBefore);
         for (const TFinding& finding : findings)
-            found(WithComponent(finding, components));
+            found(finding);
     }
 }
 
@@ -150,14 +150,20 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         result.Encoding = loaded.Text.Encoding;
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
+        TFingerprints fingerprints(loaded.Text.Ansi);
+        const TFound known = [&](const TFinding& finding) {
+            TFinding whole = WithComponent(finding, components);
+            whole.Fingerprint = fingerprints.Of(whole);
+            found(whole);
+        };
         if (!FCodeScan) {
-            ScanByAddinRules(target, loaded.Text.Ansi, components, found);
+            ScanByAddinRules(target, loaded.Text.Ansi, known);
             return result;
         }
         for (const TWordFinding& inText :
              FCodeScan->Scan(loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
                              {FSettings.Strings, FSettings.Comments}))
-            found(WithComponent({inText, {}, {}, {}}, components));
+            known({inText, {}, {}, {}, {}});
     } catch (const std::exception& e) {
         result.Errors.push_back(FailureMessage(e));
     }

@@ -13,6 +13,7 @@
 
 #include "host/check/CheckResults.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct TCheckTarget {
     // Why the file cannot be checked, found before it was read (a folder that cannot be
     // listed, a unit the project names that does not exist); empty when it can.
     std::string Problem;
+    // Which of the run's rules it is checked by (FileRules.h).
+    std::size_t Rules = 0;
 };
 
 struct TCheckSettings {
@@ -54,8 +57,7 @@ public:
 
 private:
     // The add-in's rules over `text` (code page 1252), a stretch at a time.
-    void ScanByAddinRules(const TCheckTarget& target, const std::string& text,
-                          const std::vector<std::string>& components, const TFound& found);
+    void ScanByAddinRules(const TCheckTarget& target, const std::string& text, const TFound& found);
 
     TDictionary& FDictionary;
     TCheckSettings FSettings;
