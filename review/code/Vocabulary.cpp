@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 
@@ -79,7 +80,10 @@ TVocabulary TVocabulary::Unpack(std::string_view bytes) {
 }
 
 TVocabulary IdentifiersOf(std::string_view text) {
-    std::vector<std::string> words;
+    // Gathered distinct, and each identifier split once however often it occurs: tyrsel check
+    // reads the identifiers of every file of a tree before it checks one.
+    std::unordered_set<std::string> words;
+    std::unordered_set<std::string> seen;
     TModernLexState state;
     for (const EditorLine& line : EditorText::SplitLines(text)) {
         const std::string kinds = LexModernLine(line.Text, state);
@@ -96,14 +100,16 @@ TVocabulary IdentifiersOf(std::string_view text) {
                    (!directive || IsNameCharacter(line.Text[end])))
                 ++end;
             std::string_view identifier = std::string_view(line.Text).substr(at, end - at);
+            at = end;
             if (identifier.starts_with('&'))
                 identifier.remove_prefix(1);
-            words.push_back(Lowered(identifier));
+            if (!seen.emplace(identifier).second)
+                continue;
+            words.insert(Lowered(identifier));
             for (const TSpan part : TokenParts(identifier))
                 if (part.Size() >= 2)
-                    words.push_back(Lowered(identifier.substr(part.Start, part.Size())));
-            at = end;
+                    words.insert(Lowered(identifier.substr(part.Start, part.Size())));
         }
     }
-    return TVocabulary(words);
+    return TVocabulary(std::vector<std::string>(words.begin(), words.end()));
 }
