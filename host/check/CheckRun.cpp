@@ -81,16 +81,22 @@ TVocabulary ProjectVocabulary(const std::vector<TCheckTarget>& targets, int jobs
     for (std::size_t i = 0; i < targets.size(); ++i)
         if (!targets[i].Form && targets[i].Problem.empty())
             sources.push_back(i);
-    TWorkerPool pool(jobs, [&targets](std::string_view request) {
-        TVocabulary words;
+    // A worker answers only the words it has not answered before, packed as TVocabulary packs
+    // them: the main process then has few to merge.
+    std::unordered_set<std::string> answered;
+    TWorkerPool pool(jobs, [&targets, &answered](std::string_view request) {
+        std::string packed;
         for (const std::uint64_t index : UnpackIndexes(request)) {
             try {
-                words.Merge(
-                    IdentifiersOf(DecodeSourceText(ReadFileBytes(targets.at(index).File)).Ansi));
+                const TVocabulary words =
+                    IdentifiersOf(DecodeSourceText(ReadFileBytes(targets.at(index).File)).Ansi);
+                for (const std::string& word : words.Words())
+                    if (answered.insert(word).second)
+                        packed.append(word).push_back('\0');
             } catch (const std::exception&) {
             }
         }
-        return words.Pack();
+        return packed;
     });
     const std::size_t batch = FilesABatch(sources.size(), jobs);
     std::vector<std::vector<std::uint64_t>> batches;
@@ -104,8 +110,12 @@ TVocabulary ProjectVocabulary(const std::vector<TCheckTarget>& targets, int jobs
     std::unordered_set<std::string> words;
     std::size_t read = 0;
     while (const std::optional<TWorkerPool::TResponse> response = pool.Next()) {
-        const TVocabulary batchWords = TVocabulary::Unpack(response->Bytes);
-        words.insert(batchWords.Words().begin(), batchWords.Words().end());
+        // Taken from the packed bytes as they are: each is lower-cased already.
+        for (std::string_view packed = response->Bytes; !packed.empty();) {
+            const std::size_t end = std::min(packed.find('\0'), packed.size());
+            words.emplace(packed.substr(0, end));
+            packed.remove_prefix(std::min(end + 1, packed.size()));
+        }
         const std::vector<std::uint64_t>& files = batches.at(response->Id);
         read += files.size();
         progress(rpReadingIdentifiers, read, sources.size(), targets[files.back()].File);
