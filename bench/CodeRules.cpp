@@ -2,7 +2,7 @@
 //   CodeRules check [--strings] [--comments] [--file-list LIST] FILE...
 //       the findings of every file, with the vocabulary of all their identifiers, as JSON of
 //       the shape of tyrsel check's report (file, line, column, word, kind, part, confidence)
-//   CodeRules rule-costs FILE...
+//   CodeRules rule-costs [--file-list LIST] FILE...
 //       for each token rule, how many words of the files' comments it passes over, and how many
 //       of those are words of the dictionary: what the rule would hide if they were misspelt
 #include "dictionary/Dictionary.h"
@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -39,12 +40,15 @@ bool IsForm(const std::string& file) {
 }
 
 int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
+    const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> texts;
-    TVocabulary project;
+    std::vector<TVocabulary> vocabularies;
     for (const std::string& file : files) {
         texts.push_back(DecodeSourceText(ReadFileBytes(file)).Ansi);
-        project.Merge(IdentifiersOf(texts.back()));
+        vocabularies.push_back(IdentifiersOf(texts.back()));
     }
+    const TVocabulary project = TVocabulary::Merged(vocabularies);
+    const auto scanStart = std::chrono::steady_clock::now();
     const std::unique_ptr<TShippedWords> shipped = OpenShippedWords();
     TCodeScan scan(*DictionaryManager, {}, {&project, shipped.get()});
     nlohmann::json findings = nlohmann::json::array();
@@ -61,8 +65,13 @@ int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
                  {"confidence",
                   f.Confidence == TConfidence::LikelyMisspelling ? "likely" : "unknown"}});
     }
-    std::cout << nlohmann::json{{"findings", findings}, {"errors", nlohmann::json::array()}}
-                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+    const auto seconds = [](auto from, auto to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    std::cerr << "read and vocabulary " << seconds(start, scanStart) << " s (" << project.Size()
+              << " words), scan " << seconds(scanStart, std::chrono::steady_clock::now()) << " s\n";
+    std::cout << nlohmann::json{{"findings", findings}, {"errors", nlohmann::json::array()}}.dump(
+                     -1, ' ', false, nlohmann::json::error_handler_t::replace)
               << "\n";
     return 0;
 }
@@ -111,8 +120,8 @@ int RuleCosts(const std::vector<std::string>& files) {
                         continue;
                     }
                     const TSpan token = TokenAround(line.Text, word, region, false);
-                    const auto rule = static_cast<std::size_t>(TokenRuleOf(
-                        std::string_view(line.Text).substr(token.Start, token.Size())));
+                    const auto rule = static_cast<std::size_t>(
+                        TokenRuleOf(std::string_view(line.Text).substr(token.Start, token.Size())));
                     ++passed[rule];
                     words[rule] += real;
                 }
@@ -123,21 +132,21 @@ int RuleCosts(const std::vector<std::string>& files) {
     std::printf("%-20s %10s %10s %8s\n", "rule", "passed", "real", "of all");
     for (std::size_t rule = 1; rule < TokenRuleCount; ++rule)
         std::printf("%-20s %10ld %10ld %7.2f%%\n",
-                    std::string(TokenRuleName(static_cast<TTokenRule>(rule))).c_str(),
-                    passed[rule], words[rule], 100.0 * static_cast<double>(words[rule]) / total);
+                    std::string(TokenRuleName(static_cast<TTokenRule>(rule))).c_str(), passed[rule],
+                    words[rule],
+                    100.0 * static_cast<double>(words[rule]) / static_cast<double>(total));
     std::printf("%-20s %10ld %10ld %7.2f%%\n", "commented-out-code", commentedCode,
-                commentedCodeWords, 100.0 * static_cast<double>(commentedCodeWords) / total);
+                commentedCodeWords,
+                100.0 * static_cast<double>(commentedCodeWords) / static_cast<double>(total));
     std::printf("%-20s %10ld (checked by their parts: %ld)\n", "words in comments", total,
                 passed[0]);
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
     if (args.empty()) {
-        std::cerr << "usage: CodeRules check [--strings] [--comments] FILE... | rule-costs FILE...\n";
+        std::cerr << "usage: CodeRules check [--strings] [--comments] [--file-list LIST] FILE...\n"
+                     "       CodeRules rule-costs [--file-list LIST] FILE...\n";
         return 2;
     }
     if (const auto wrong = OpenDictionaries({})) {
@@ -146,8 +155,6 @@ int main(int argc, char** argv) {
     }
     const std::string command = args[0];
     args.erase(args.begin());
-    if (command == "rule-costs")
-        return RuleCosts(args);
     TCodeScanModes modes{false, false};
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -164,5 +171,15 @@ int main(int argc, char** argv) {
             files.push_back(args[i]);
         }
     }
-    return Check(files, modes);
+    return command == "rule-costs" ? RuleCosts(files) : Check(files, modes);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "CodeRules: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -112,7 +112,8 @@ std::string CommentText(const std::string& source) {
         TSyntaxStr kinds;
         LexLine(line, inBrace, inParen, inString, kinds);
         std::string comment;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(kinds.KindCount) && i < line.size(); ++i)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(kinds.KindCount) && i < line.size();
+             ++i)
             comment.push_back(kinds.Kinds[i] == skComment ? line[i] : ' ');
         if (comment.find_first_not_of(' ') != std::string::npos)
             text += comment + "\n";

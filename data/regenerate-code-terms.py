@@ -21,7 +21,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPLIT = os.path.join(HERE, "..", "bench", "real-code", "split.txt")
+# The corpus's split, as the measurement harness reads it.
+sys.path.insert(0, os.path.join(HERE, "..", "bench", "real-code"))
+import harness  # noqa: E402
 ROOTS = {"fpc": "/usr/share/fpcsrc/3.2.2", "lazarus": "/usr/lib/lazarus/2.2.6"}
 PASCAL = (".pas", ".pp", ".dpr", ".dpk", ".lpr", ".inc")
 SOFTWARE_TERMS = "@cspell/dict-software-terms@5.4.11"
@@ -35,27 +37,8 @@ TOKEN = re.compile(r"//[^\n]*|\{[^}]*\}|\(\*.*?\*\)|'(?:[^'\n]|'')*'?|#\$?[0-9A-
 PART = re.compile(r"[A-Z]+(?=[A-Z][a-z])|[A-Z]?[a-z]+|[A-Z]+")
 
 
-def held_out():
-    folders = {}
-    with open(SPLIT) as f:
-        for line in f:
-            if line.strip() and not line.startswith("#"):
-                folder, which = line.rstrip("\n").split("\t")
-                folders[folder] = which
-    return folders
-
-
-def set_of(rel, split):
-    parts = rel.split("/")
-    for n in range(len(parts) - 1, 0, -1):
-        which = split.get("/".join(parts[:n]))
-        if which:
-            return which
-    return None
-
-
 def tuning_files():
-    split = held_out()
+    split = harness.read_split()
     for project, root in ROOTS.items():
         if not os.path.isdir(root):
             sys.exit(f"regenerate-code-terms.py: {root} not found; install the Debian package "
@@ -64,11 +47,11 @@ def tuning_files():
             rel_folder = os.path.normpath(project + "/" + os.path.relpath(folder, root))
             # Never walk into a held-out folder.
             folders[:] = sorted(d for d in folders if not d.startswith(".") and
-                                set_of(f"{rel_folder}/{d}/x", split) != "held-out")
+                                harness.set_of(f"{rel_folder}/{d}/x", split) != "held-out")
             for name in sorted(names):
                 if name.lower().endswith(PASCAL):
                     rel = os.path.normpath(f"{rel_folder}/{name}")
-                    if set_of(rel, split) == "tune":
+                    if harness.set_of(rel, split) == "tune":
                         yield os.path.join(folder, name)
 
 

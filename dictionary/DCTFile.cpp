@@ -1,6 +1,7 @@
 #include "dictionary/DCTFile.h"
 
 #include "dictionary/DictionaryErrors.h"
+#include "platform/CharCase.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -18,6 +19,16 @@ constexpr std::array<char, DCTSignatureSize> MakeSignature() {
 } // namespace
 
 const std::array<char, DCTSignatureSize> DictionarySignature = MakeSignature();
+
+std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer) {
+    const std::size_t length = std::min(word.size(), MaxWordLength);
+    for (std::size_t i = 0; i < length; ++i)
+        buffer[i] = LowCase(word[i]);
+    std::string_view folded(buffer.data(), length);
+    if (folded.ends_with("'s"))
+        folded.remove_suffix(2);
+    return folded;
+}
 
 TDCTFile::TDCTFile(std::string_view fileName) : FileName(fileName) {
     if (!FileExists(fileName))

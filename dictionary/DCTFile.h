@@ -25,6 +25,10 @@
 // Words in the engine are at most this many characters; longer ones are cut.
 constexpr std::size_t MaxWordLength = 50;
 
+// `word` as the dictionaries look it up, folded into `buffer`: cut to MaxWordLength, ASCII letters
+// lower-cased, a final 's dropped.
+std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer);
+
 constexpr std::int64_t DCTHeaderSize = 83;
 constexpr std::int64_t DCTSignatureOffset = 1;
 constexpr std::size_t DCTSignatureSize = 50;

@@ -57,12 +57,7 @@ bool TDictionary::IsDictionaryOpen(std::string_view fileName) const {
 bool TDictionary::IsKnownWord(std::string_view word) {
     // Folded into a local buffer: this runs for every word of a text.
     std::array<char, MaxWordLength> buffer;
-    const std::size_t length = std::min(word.size(), MaxWordLength);
-    for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = LowCase(word[i]);
-    std::string_view w(buffer.data(), length);
-    if (w.ends_with("'s"))
-        w.remove_suffix(2);
+    const std::string_view w = FoldedForLookup(word, buffer);
     if (w.empty())
         return false;
     if (ExclusionWords)

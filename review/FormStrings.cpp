@@ -86,6 +86,12 @@ private:
 
     // Copies the rest of the stored line from FColumn, joining the values that start on it.
     void CopyLine() {
+        // A line that no value starts on or reaches stands as it is stored, and needs no places.
+        if (FColumn == 0 && FOut == FLine && Stored().find_first_of("'#") == std::string::npos) {
+            FJoined[FOut] = Stored();
+            FColumn = Stored().size();
+            return;
+        }
         while (FColumn < Stored().size()) {
             if (StartsValue()) {
                 JoinValue();

@@ -1,42 +1,18 @@
 #include "review/PascalLexer.h"
 
 #include "platform/CharCase.h"
+#include "review/PackedWords.h"
 #include "review/SyntaxKinds.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr std::size_t LongestReservedWord = [] {
-    std::size_t longest = 0;
-    for (std::string_view word : ReservedWords)
-        longest = std::max(longest, word.size());
-    return longest;
-}();
-
-// A word of up to 16 characters packed into two integers (zero-padded), so that looking up a
-// reserved word is a binary search over integer pairs rather than over strings.
-using TWordKey = std::array<std::uint64_t, 2>;
-static_assert(LongestReservedWord <= sizeof(TWordKey));
-
-constexpr TWordKey KeyOf(std::array<char, sizeof(TWordKey)> letters) {
-    return std::bit_cast<TWordKey>(letters);
-}
-
-// Derived from the tables in the header, which stay the one list of the words and symbols.
-constexpr auto ReservedWordKeys = [] {
-    std::array<TWordKey, ReservedWords.size()> keys{};
-    for (std::size_t k = 0; k < ReservedWords.size(); ++k) {
-        std::array<char, sizeof(TWordKey)> letters{};
-        std::copy(ReservedWords[k].begin(), ReservedWords[k].end(), letters.begin());
-        keys[k] = KeyOf(letters);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}();
+constexpr TPackedWords ReservedWordSet(ReservedWords);
+static_assert(std::all_of(ReservedWords.begin(), ReservedWords.end(),
+                          [](std::string_view word) { return word.size() <= 16; }));
 
 constexpr TCharSet SymbolChars = [] {
     char singles[SymbolTokens.size() + 1]{};
@@ -48,12 +24,7 @@ constexpr TCharSet SymbolChars = [] {
 }();
 
 bool IsReservedWord(std::string_view token) {
-    if (token.size() > LongestReservedWord)
-        return false;
-    std::array<char, sizeof(TWordKey)> letters{};
-    for (std::size_t k = 0; k < token.size(); ++k)
-        letters[k] = LowCase(token[k]);
-    return std::binary_search(ReservedWordKeys.begin(), ReservedWordKeys.end(), KeyOf(letters));
+    return ReservedWordSet.Contains(token);
 }
 
 // A longer token is made of identifier characters, which no entry holds, so only the

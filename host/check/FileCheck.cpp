@@ -74,68 +74,7 @@ bool ReadByAScan(const std::vector<TModeScan>& scans, std::int32_t line) {
     });
 }
 
-// The finding with the component path of its line, where the text is a form's.
-TFinding WithComponent(TFinding finding, const std::vector<std::string>& components) {
-    const auto line = static_cast<std::size_t>(finding.Line - 1);
-    if (line < components.size())
-        finding.Component = components[line];
-    return finding;
-}
-
 } // namespace
-
-void TFileChecker::ScanByAddinRules(const TCheckTarget& target, const std::string& text,
-                                    const TFound& found) {
-    std::vector<TModeScan> scans;
-    if (FSettings.Strings)
-        scans.push_back({bmStrings});
-    if (FSettings.Comments && !target.Form)
-        scans.push_back({bmComments});
-    // A form's words are found in its strings joined, and reported where they stand.
-    std::optional<TJoinedFormText> joined;
-    if (target.Form)
-        joined = TJoinedFormText::OfText(text);
-    const std::string joinedText = joined ? joined->Text() : std::string();
-    const auto stored = [&](const TWordFinding& inText) -> TFinding {
-        return {joined ? joined->Stored(inText) : inText, {}, {}, {}, {}};
-    };
-    const auto lookup = [this](const std::string& word) { return FDictionary.IsKnownWord(word); };
-    TTextStretches stretches(joined ? std::string_view(joinedText) : std::string_view(text));
-    std::vector<TFinding> findings;
-    while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
-        TOvcCustomEditor& editor = stretches.Editor();
-        findings.clear();
-        for (TModeScan& scan : scans) {
-            if (scan.StoppedAt > 0)
-                continue;
-            scan.InRegion = TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
-                                .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
-                                      [&](const TUnknownWord& word) {
-                                          const TWordFinding inText =
-                                              OnLine(FindingOf(word, scan.Mode),
-                                                     stretches.LineOf(word.Paragraph));
-                                          if (word.TooLong)
-                                              scan.StoppedAt = inText.Line;
-                                          findings.push_back(stored(inText));
-                                      })
-                                .InRegion;
-        }
-        // Ahead of the words, as a word at the first character cut off comes after the cut.
-        std::vector<TFinding> cuts;
-        for (std::int32_t paragraph = TTextStretches::FirstParagraph;
-             paragraph <= editor.ParagraphCount(); ++paragraph) {
-            const std::int32_t line = stretches.LineOf(paragraph);
-            if (const std::optional<TWordFinding> cut =
-                    CutLineFinding(line, editor.Paragraph(paragraph));
-                cut && ReadByAScan(scans, line))
-                cuts.push_back(stored(*cut));
-        }
-        findings.insert(findings.begin(), cuts.begin(), cuts.end());
-        std::stable_sort(findings.begin(), findings.end(), ComesBefore);
-        for (const TFinding& finding : findings)
-            found(finding);
-    }
-}
 
 TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found) {
     TFileResult result;
@@ -150,20 +89,75 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         result.Encoding = loaded.Text.Encoding;
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
+
         TFingerprints fingerprints(loaded.Text.Ansi);
-        const TFound known = [&](const TFinding& finding) {
-            TFinding whole = WithComponent(finding, components);
-            whole.Fingerprint = fingerprints.Of(whole);
-            found(whole);
+        const auto report = [&](TFinding finding) {
+            const auto line = static_cast<std::size_t>(finding.Line - 1);
+            if (line < components.size())
+                finding.Component = components[line];
+            finding.Fingerprint = fingerprints.Of(finding);
+            found(finding);
         };
-        if (!FCodeScan) {
-            ScanByAddinRules(target, loaded.Text.Ansi, known);
+        if (FCodeScan) {
+            // The code-aware rules read every line whole: the text is scanned at once.
+            for (const TWordFinding& inText : FCodeScan->Scan(
+                     loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
+                     {FSettings.Strings, FSettings.Comments}))
+                report({inText, {}, {}, {}, {}});
             return result;
         }
-        for (const TWordFinding& inText :
-             FCodeScan->Scan(loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
-                             {FSettings.Strings, FSettings.Comments}))
-            known({inText, {}, {}, {}, {}});
+        std::vector<TModeScan> scans;
+        if (FSettings.Strings)
+            scans.push_back({bmStrings});
+        if (FSettings.Comments && !target.Form)
+            scans.push_back({bmComments});
+        // A form's words are found in its strings joined, and reported where they stand.
+        std::optional<TJoinedFormText> joined;
+        if (target.Form)
+            joined = TJoinedFormText::OfText(loaded.Text.Ansi);
+        const std::string joinedText = joined ? joined->Text() : std::string();
+        const auto stored = [&](const TWordFinding& inText) -> TFinding {
+            return {joined ? joined->Stored(inText) : inText, {}, {}, {}, {}};
+        };
+        const auto lookup = [this](const std::string& word) {
+            return FDictionary.IsKnownWord(word);
+        };
+        TTextStretches stretches(joined ? std::string_view(joinedText)
+                                        : std::string_view(loaded.Text.Ansi));
+        std::vector<TFinding> findings;
+        while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
+            TOvcCustomEditor& editor = stretches.Editor();
+            findings.clear();
+            for (TModeScan& scan : scans) {
+                if (scan.StoppedAt > 0)
+                    continue;
+                scan.InRegion = TUnknownWordScan(editor, scan.Mode, stretches.State(), lookup)
+                                    .Scan(TTextStretches::FirstParagraph, 0, scan.InRegion,
+                                          [&](const TUnknownWord& word) {
+                                              const TWordFinding inText =
+                                                  OnLine(FindingOf(word, scan.Mode),
+                                                         stretches.LineOf(word.Paragraph));
+                                              if (word.TooLong)
+                                                  scan.StoppedAt = inText.Line;
+                                              findings.push_back(stored(inText));
+                                          })
+                                    .InRegion;
+            }
+            // Ahead of the words, as a word at the first character cut off comes after the cut.
+            std::vector<TFinding> cuts;
+            for (std::int32_t paragraph = TTextStretches::FirstParagraph;
+                 paragraph <= editor.ParagraphCount(); ++paragraph) {
+                const std::int32_t line = stretches.LineOf(paragraph);
+                if (const std::optional<TWordFinding> cut =
+                        CutLineFinding(line, editor.Paragraph(paragraph));
+                    cut && ReadByAScan(scans, line))
+                    cuts.push_back(stored(*cut));
+            }
+            findings.insert(findings.begin(), cuts.begin(), cuts.end());
+            std::stable_sort(findings.begin(), findings.end(), ComesBefore);
+            for (const TFinding& finding : findings)
+                report(finding);
+        }
     } catch (const std::exception& e) {
         result.Errors.push_back(FailureMessage(e));
     }

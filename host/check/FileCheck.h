@@ -4,19 +4,19 @@
 // are put into an editor a stretch at a time (TextStretches.h) with their syntax states, and the
 // words of its strings, its comments or both are found through the same buffer and accept rule
 // as the interactive check. Words of both kinds come in the order of their places in the file,
-// with each line that the lexer cuts (a CutLine finding) before them. Nothing is written. The
-// findings have no suggestions yet: a check over many files looks for them once for each word
-// (CheckRun.h).
+// with each line that the lexer cuts (a CutLine finding) before them, each with its fingerprint
+// (Fingerprints.h). Nothing is written. The findings have no suggestions yet: a check over many
+// files looks for them once for each word (CheckRun.h).
 //
 // Besides the file's bytes (a file read in UTF-8 is held twice while it is decoded, a binary form
-// with its text form), a check holds one stretch and what the caller keeps of the findings.
+// with its text form), a check holds one stretch and what the caller keeps of the findings. By
+// the code-aware rules (CodeScan.h), whose lexer cuts no line, the text is scanned at once.
 
 #include "host/check/CheckResults.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 class TCodeScan;
 class TDictionary;
@@ -56,9 +56,6 @@ public:
     TFileResult Check(const TCheckTarget& target);
 
 private:
-    // The add-in's rules over `text` (code page 1252), a stretch at a time.
-    void ScanByAddinRules(const TCheckTarget& target, const std::string& text, const TFound& found);
-
     TDictionary& FDictionary;
     TCheckSettings FSettings;
     TCodeScan* FCodeScan;

@@ -18,12 +18,13 @@
 
 namespace {
 
-// A contraction's apostrophe as a string holds it (doubled) or a comment does.
+// A contraction's apostrophe as a string holds it (doubled, or as a ContentQuote in a multi-line
+// string) or a comment does.
 std::string Undoubled(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        out += text[i];
+        out += text[i] == ContentQuote ? '\'' : text[i];
         if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'')
             ++i;
     }
@@ -45,9 +46,9 @@ bool IsAllCapitals(std::string_view word) {
 }
 
 // The words of a line's text, of this many letters at least, of which more than half are unknown
-// make it text of another language; this many, three in four known, prose.
+// make it text of another language; this many, two in three known, prose.
 constexpr std::size_t ForeignWords = 3;
-constexpr std::size_t ProseWords = 4;
+constexpr std::size_t ProseWords = 2;
 constexpr std::size_t ProseWordLength = 3;
 // A word shorter than this is reported only in prose.
 constexpr std::size_t ShortWordLength = 5;
@@ -166,7 +167,7 @@ struct TCodeScan::TImpl {
         // Most words unknown: a language other than English, where each word would be a finding.
         bool Foreign() const { return Words >= ForeignWords && 2 * Unknown > Words; }
         // Mostly words: prose, where even a short unknown word is worth reporting.
-        bool Prose() const { return Words >= ProseWords && 4 * Unknown <= Words; }
+        bool Prose() const { return Words >= ProseWords && 3 * Unknown <= Words; }
     };
     TWordCount CountWords(std::string_view region, const TCodeText& text) {
         TWordCount count;
@@ -175,17 +176,35 @@ struct TCodeScan::TImpl {
                 ++at;
                 continue;
             }
+            // A contraction is one word: isn't, isn''t in a string.
             std::size_t end = at;
-            while (end < region.size() && IsAsciiLetter(region[end]))
-                ++end;
+            while (end < region.size() &&
+                   (IsAsciiLetter(region[end]) ||
+                    ((region[end] == '\'' || region[end] == ContentQuote) &&
+                     end + 1 < region.size() && IsAsciiLetter(region[end + 1])) ||
+                    (region.substr(end).starts_with("''") && end + 2 < region.size() &&
+                     IsAsciiLetter(region[end + 2]))))
+                end += region.substr(end).starts_with("''") ? 2 : 1;
             if (end - at >= ProseWordLength) {
                 ++count.Words;
-                count.Unknown += !IsKnown(region.substr(at, end - at), text);
+                count.Unknown += !IsKnown(Undoubled(region.substr(at, end - at)), text);
             }
             at = end;
         }
         return count;
     }
+
+    // What the rules make of a string's or comment's text on a line, for every word in it.
+    struct TRegionFacts {
+        // Code, commented out or written into a string: no word of it is checked.
+        bool Code = false;
+        bool NamesAuthors = false;
+        // A string of one token, a name or a key.
+        bool OneToken = false;
+        TWordCount Words;
+    };
+    TRegionFacts FactsOf(std::string_view line, std::string_view kinds, TSpan region,
+                         TBufferMode mode, const TCodeText& text);
 
     bool IgnoredByPattern(std::string_view line, TSpan token) const {
         for (const std::regex& pattern : Ignore) {
@@ -228,6 +247,26 @@ bool InTableOfNames(std::string_view line, std::string_view kinds, TSpan region)
     return false;
 }
 
+// Whether a string of one token names code: the only thing on its line (an entry of a table
+// written one a line), or the name of an external routine (external 'clib' name 'readv').
+bool NamesCode(std::string_view line, TSpan region) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::string_view before = line.substr(0, region.Start);
+    while (!before.empty() && blank(before.back()))
+        before.remove_suffix(1);
+    std::string_view after = line.substr(region.End);
+    while (!after.empty() && (blank(after.front()) || after.front() == ',' ||
+                              after.front() == ')' || after.front() == ';'))
+        after.remove_prefix(1);
+    if (std::all_of(before.begin(), before.end(), blank) &&
+        (after.empty() || after.starts_with("//")))
+        return true;
+    std::string lowered(before.substr(before.size() - std::min<std::size_t>(before.size(), 8)));
+    for (char& c : lowered)
+        c = LowCase(c);
+    return lowered.ends_with(" name") || lowered.ends_with("external");
+}
+
 // The characters of the string or comment of `kinds` that holds `word`.
 TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     TSpan region = word;
@@ -264,6 +303,25 @@ std::string_view CommentBody(std::string_view text) {
 
 } // namespace
 
+TCodeScan::TImpl::TRegionFacts TCodeScan::TImpl::FactsOf(std::string_view line,
+                                                         std::string_view kinds, TSpan region,
+                                                         TBufferMode mode, const TCodeText& text) {
+    const std::string_view regionText = line.substr(region.Start, region.Size());
+    const bool source = text.Kind() == TTextKind::PascalSource;
+    TRegionFacts facts;
+    facts.OneToken = mode == bmStrings && IsOneTokenString(regionText) &&
+                     (source || !IsFormMessage(line, region.Start));
+    facts.Code = mode == bmComments
+                     ? IsCommentedOutCode(CommentBody(regionText))
+                     : IsDirectiveText(regionText) || IsCommentedOutCode(StringBody(regionText)) ||
+                           (facts.OneToken && source &&
+                            (InTableOfNames(line, kinds, region) || NamesCode(line, region)));
+    // The line's code tells too: P.Author := 'Joost van der Sluis'.
+    facts.NamesAuthors = IsAuthorLine(line);
+    facts.Words = CountWords(regionText, text);
+    return facts;
+}
+
 TCodeScan::TCodeScan(TDictionary& dictionary, const TCodeRules& rules,
                      TCodeVocabularies vocabularies)
     : FImpl(std::make_unique<TImpl>(dictionary, rules, vocabularies)) {}
@@ -294,15 +352,12 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         return impl.Dictionary.IsKnownWord(word);
     });
     // The token judged last, which the words after it inside it need not be judged again for;
-    // and the comment judged code or prose last.
+    // and the string or comment whose facts were found last.
     std::int32_t tokenParagraph = 0;
     TSpan lastToken;
     std::int32_t regionParagraph = 0;
     TSpan lastRegion;
-    bool regionIsCode = false;
-    bool regionNamesAuthors = false;
-    TImpl::TWordCount regionWords;
-    bool regionIsOneToken = false;
+    TImpl::TRegionFacts facts;
 
     const auto judge = [&](const TUnknownWord& word) {
         const std::int32_t paragraph = word.Paragraph;
@@ -321,20 +376,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (paragraph != regionParagraph || !(region == lastRegion)) {
             regionParagraph = paragraph;
             lastRegion = region;
-            const std::string_view regionText = line.substr(region.Start, region.Size());
-            regionIsOneToken =
-                mode == bmStrings && IsOneTokenString(regionText) &&
-                (text.Kind() == TTextKind::PascalSource || !IsFormMessage(line, region.Start));
-            regionIsCode = mode == bmComments
-                               ? IsCommentedOutCode(CommentBody(regionText))
-                               : IsDirectiveText(regionText) ||
-                                     IsCommentedOutCode(StringBody(regionText)) ||
-                                     (regionIsOneToken && text.Kind() == TTextKind::PascalSource &&
-                                      InTableOfNames(line, kinds, region));
-            regionNamesAuthors = IsAuthorLine(regionText);
-            regionWords = impl.CountWords(regionText, text);
+            facts = impl.FactsOf(line, kinds, region, mode, text);
         }
-        if (regionIsCode || regionWords.Foreign())
+        if (facts.Code || facts.Words.Foreign())
             return;
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
@@ -374,26 +418,27 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                 break;
             }
         }
-        if (!wrong || impl.IgnoredByPattern(line, token))
+        if (!wrong || impl.IgnoredByPattern(line, token) || impl.IsPluralOfAWord(*wrong, text) ||
+            (IsCapitalised(whole) && facts.NamesAuthors))
             return;
         // Where a token is more likely a name or a code than a word (a capitalised word inside a
-        // sentence or on a line of authors, a word in capitals, a string of one token, two words
-        // run together), only a likely misspelling is reported.
-        if (IsCapitalised(whole) && regionNamesAuthors)
-            return;
-        if (wrong->size() < ShortWordLength && (!regionWords.Prose() || regionIsOneToken))
-            return;
-        if (impl.IsPluralOfAWord(*wrong, text))
-            return;
+        // sentence, any word on a line of authors, a word in capitals, a string of one token, two
+        // words run together), only a slip of a common word is reported.
         const bool name =
             IsCapitalised(whole) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
-        const bool weak = name || compound || rule == TTokenRule::Capitals || regionIsOneToken ||
-                          regionNamesAuthors;
+        const bool weak = name || compound || rule == TTokenRule::Capitals || facts.OneToken ||
+                          facts.NamesAuthors;
         const std::string oem = AnsiToOem(*wrong);
         const TConfidence confidence = impl.Confidence.Of(oem);
-        if (weak && !impl.Confidence.IsStrongSlip(oem))
+        // A short word is as often a code as a word: only a likely misspelling in prose is one.
+        if (wrong->size() < ShortWordLength) {
+            if (!facts.Words.Prose() || facts.OneToken ||
+                confidence != TConfidence::LikelyMisspelling)
+                return;
+        } else if (weak && !impl.Confidence.IsStrongSlip(oem)) {
             return;
+        }
         TWordFinding finding;
         finding.Line = paragraph;
         finding.Column = static_cast<std::int32_t>(token.Start + 1);
@@ -407,15 +452,15 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         found(text.Stored(finding));
     };
 
-    TUnknownWordScan::TStretchEnd end;
     for (std::int32_t from = first;;) {
         std::int32_t stoppedAt = 0;
-        end = scan.Scan(from, last, inRegion, [&](const TUnknownWord& word) {
-            if (word.TooLong)
-                stoppedAt = word.Paragraph;
-            else
-                judge(word);
-        });
+        const TUnknownWordScan::TStretchEnd end =
+            scan.Scan(from, last, inRegion, [&](const TUnknownWord& word) {
+                if (word.TooLong)
+                    stoppedAt = word.Paragraph;
+                else
+                    judge(word);
+            });
         // A run too long for a word is no word, and the scan goes on after its line.
         if (!end.Stopped)
             return end;

@@ -7,6 +7,9 @@
 #include "review/code/CodeScan.h"
 #include "review/code/InlineMarkers.h"
 #include "review/code/ModernLexer.h"
+#include "review/code/TokenRules.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <optional>
@@ -43,16 +46,20 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     for (EditorLine& line : EditorText::SplitLines(text))
         lines.push_back(std::move(line.Text));
 
+    // The kinds of each stored line and the state before it, which a joined line that stands
+    // as stored takes over rather than being lexed again.
+    std::vector<std::string> kinds;
+    std::vector<TModernLexState> before;
     if (kind == TTextKind::Form) {
         impl.Joined.emplace(lines);
     } else {
         // Strings start where the lexer says they do, never on a line that a multi-line
         // string opens, holds or closes: those stay as they are.
-        std::vector<std::string> kinds;
         std::vector<bool> multiLine;
         kinds.reserve(lines.size());
         TModernLexState state;
         for (std::size_t line = 0; line < lines.size(); ++line) {
+            before.push_back(state);
             const bool inside = state.Open == TModernLexState::MultiLineString;
             kinds.push_back(LexModernLine(lines[line], state));
             multiLine.push_back(inside || state.Open == TModernLexState::MultiLineString);
@@ -62,12 +69,36 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
             return !multiLine[line] && kinds[line][column] == skString;
         });
     }
-    const std::vector<std::string>& joined = impl.Joined->Lines();
+    // The quotes inside a multi-line string are text: they open and close nothing.
+    std::vector<std::string> joined = impl.Joined->Lines();
+    for (std::size_t line = 0; line < before.size(); ++line) {
+        if (before[line].Open != TModernLexState::MultiLineString)
+            continue;
+        std::string& content = joined[line];
+        const std::size_t first = content.find_first_not_of(" \t");
+        const bool closing = first != std::string::npos &&
+                             content.compare(first, before[line].Quotes,
+                                             std::string(before[line].Quotes, '\'')) == 0;
+        if (!closing)
+            std::replace(content.begin(), content.end(), '\'', ContentQuote);
+    }
     TModernLexState state;
-    for (const std::string& line : joined)
-        impl.Syntax->Append(NodeOf(LexModernLine(line, state)));
-    impl.Editor.SetText(impl.Joined->Text());
+    for (std::size_t line = 0; line < joined.size(); ++line) {
+        if (line < kinds.size() && state == before[line] && joined[line] == lines[line]) {
+            impl.Syntax->Append(NodeOf(kinds[line]));
+            // What the last line leaves open matters to no line.
+            if (line + 1 < before.size())
+                state = before[line + 1];
+            continue;
+        }
+        impl.Syntax->Append(NodeOf(LexModernLine(joined[line], state)));
+    }
+    std::string scanned;
+    for (std::size_t line = 0; line < joined.size(); ++line)
+        scanned += (line ? "\r\n" : "") + joined[line];
+    impl.Editor.SetText(scanned);
     impl.State.Syntax = impl.Syntax.get();
+    impl.State.WordChars.Include(ContentQuote);
 }
 
 TCodeText::~TCodeText() = default;
@@ -88,6 +119,6 @@ const TInlineMarkers& TCodeText::Markers() const {
     return FImpl->Markers;
 }
 
-TWordFinding TCodeText::Stored(TWordFinding finding) const {
+TWordFinding TCodeText::Stored(const TWordFinding& finding) const {
     return FImpl->Joined->Stored(finding);
 }

@@ -31,7 +31,7 @@ public:
     const TInlineMarkers& Markers() const;
 
     // A finding found in the joined lines, at its place in the text as stored.
-    TWordFinding Stored(TWordFinding finding) const;
+    TWordFinding Stored(const TWordFinding& finding) const;
 
 private:
     struct TImpl;

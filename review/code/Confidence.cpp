@@ -5,13 +5,6 @@
 
 namespace {
 
-std::string Lowered(std::string_view word) {
-    std::string key(word);
-    for (char& c : key)
-        c = LowCase(c);
-    return key;
-}
-
 // The letters of a word, a final 's (which the search drops) not counted.
 std::size_t LettersOf(std::string_view word) {
     return word.size() - (word.ends_with("'s") ? 2 : 0);
@@ -20,7 +13,7 @@ std::size_t LettersOf(std::string_view word) {
 } // namespace
 
 const std::optional<TNearMisses::TNearestWord>& TConfidenceJudge::NearestOf(std::string_view word) {
-    std::string key = Lowered(word);
+    std::string key = LowerCase(word);
     if (const auto known = FNearest.find(key); known != FNearest.end())
         return known->second;
     std::optional<TNearMisses::TNearestWord> nearest;
@@ -43,7 +36,7 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
 
 bool TConfidenceJudge::IsStrongSlip(std::string_view word) {
     return LettersOf(word) >= LikelyMinLength && Of(word) == TConfidence::LikelyMisspelling &&
-           NearestOf(word)->Level <= StrongMaxLevel;
+           NearestOf(word)->Edits <= 1 && NearestOf(word)->Level <= StrongMaxLevel;
 }
 
 bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {

@@ -36,9 +36,9 @@ public:
     // The confidence of an unknown word (OEM); the same word is searched once. Raises as the
     // near-miss search does.
     TConfidence Of(std::string_view word);
-    // Whether an unknown word (OEM) is a likely misspelling of a common word (of StrongMaxLevel
-    // at most) and of LikelyMinLength letters or more: what a token that reads as a name or a code
-    // must be to be reported.
+    // Whether an unknown word (OEM) of LikelyMinLength letters or more is one slip from a common
+    // word (of StrongMaxLevel at most): what a token that reads as a name or a code must be to be
+    // reported.
     bool IsStrongSlip(std::string_view word);
     // Whether a word (OEM) that a vocabulary knows is a slip of a very common word all the same:
     // ShortLikelyMinLength letters or more, one edit from a word of ShortLikelyMaxLevel.

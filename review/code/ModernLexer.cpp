@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/CharSet.h"
+#include "review/PackedWords.h"
 
 #include <algorithm>
 
@@ -13,11 +14,7 @@ constexpr TCharSet IdentChars = IdentStart + DigitChars;
 constexpr TCharSet HexDigits = DigitChars + TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
 constexpr TCharSet Blanks = TCharSet::Of(" \t\f\v\r");
 
-constexpr auto SortedReservedWords = [] {
-    auto words = ModernReservedWords;
-    std::sort(words.begin(), words.end());
-    return words;
-}();
+constexpr TPackedWords ReservedWordSet(ModernReservedWords);
 
 // The directives that turn the nesting of comments on or off, lower-cased, without the brace.
 bool NestsAfter(std::string_view directive, bool nested) {
@@ -213,14 +210,7 @@ private:
 } // namespace
 
 bool IsModernReservedWord(std::string_view word) {
-    constexpr std::size_t longest = 14;
-    if (word.size() > longest)
-        return false;
-    char lowered[longest];
-    for (std::size_t i = 0; i < word.size(); ++i)
-        lowered[i] = LowCase(word[i]);
-    return std::binary_search(SortedReservedWords.begin(), SortedReservedWords.end(),
-                              std::string_view(lowered, word.size()));
+    return ReservedWordSet.Contains(word);
 }
 
 std::string LexModernLine(std::string_view line, TModernLexState& state) {

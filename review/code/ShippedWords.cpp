@@ -1,25 +1,18 @@
 #include "review/code/ShippedWords.h"
 
 #include "dictionary/DCTFile.h"
-#include "platform/CharCase.h"
 #include "platform/Files.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
-// As the manager folds a word before it looks it up.
+// As the manager looks a word up.
 bool Holds(TDCTFile* file, std::string_view word) {
     if (!file)
         return false;
     std::array<char, MaxWordLength> buffer;
-    const std::size_t length = std::min(word.size(), MaxWordLength);
-    for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = LowCase(word[i]);
-    std::string_view folded(buffer.data(), length);
-    if (folded.ends_with("'s"))
-        folded.remove_suffix(2);
+    const std::string_view folded = FoldedForLookup(word, buffer);
     return !folded.empty() && file->Contains(folded);
 }
 

@@ -30,15 +30,8 @@ bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
 }
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = LowCase(c);
-    return lowered;
-}
-
 bool IsUrl(std::string_view token) {
-    const std::string lowered = Lowered(token);
+    const std::string lowered = LowerCase(token);
     return lowered.find("://") != std::string::npos || lowered.starts_with("www.") ||
            lowered.starts_with("mailto:");
 }
@@ -149,7 +142,7 @@ bool IsCapitals(std::string_view token) {
 }
 
 bool IsApostrophe(std::string_view token, std::size_t at) {
-    return token[at] == '\'';
+    return token[at] == '\'' || token[at] == ContentQuote;
 }
 
 } // namespace
@@ -266,7 +259,7 @@ std::vector<TSpan> TokenParts(std::string_view token) {
 }
 
 bool IsAuthorLine(std::string_view text) {
-    const std::string lowered = Lowered(text);
+    const std::string lowered = LowerCase(text);
     constexpr auto signs = std::to_array<std::string_view>(
         {"copyright", "(c)", "\xA9", "author", "written by", "contributed by", "contributor",
          "maintainer", "thanks to", "created by", "ported by", "modified by", "by:", " by "});
@@ -319,11 +312,11 @@ bool IsCommentedOutCode(std::string_view text) {
     std::size_t wordEnd = 0;
     while (wordEnd < text.size() && (Letters.Contains(text[wordEnd]) || text[wordEnd] == '_'))
         ++wordEnd;
-    const std::string first = Lowered(text.substr(0, wordEnd));
+    const std::string first = LowerCase(text.substr(0, wordEnd));
     const std::string_view rest = text.substr(wordEnd);
     const bool written = text.substr(0, wordEnd) == first; // keywords in small letters
     // A declaration (X: Integer;), a type (TFoo = class).
-    const std::string lowered = Lowered(text);
+    const std::string lowered = LowerCase(text);
     if (lowered.find(" = class") != std::string::npos ||
         lowered.find(" = record") != std::string::npos)
         return true;
@@ -341,13 +334,13 @@ bool IsCommentedOutCode(std::string_view text) {
     }
     if (first == "begin" || first == "end")
         return rest.empty() || rest[0] == ';' || rest[0] == '.' ||
-               (written && Lowered(rest).starts_with(" else"));
+               (written && LowerCase(rest).starts_with(" else"));
     constexpr std::array<std::string_view, 7> openers{"if",   "for",       "while",   "with",
                                                       "uses", "procedure", "function"};
     if (std::find(openers.begin(), openers.end(), first) == openers.end() || rest.empty() ||
         !Blanks.Contains(rest[0]))
         return false;
-    const std::string tail = Lowered(rest);
+    const std::string tail = LowerCase(rest);
     const bool statementEnd = tail.ends_with(" then") || tail.ends_with(" do") ||
                               tail.ends_with(" begin") || tail.ends_with(";");
     // Comparisons, indexes and calls (a name right before its parenthesis); prose writes

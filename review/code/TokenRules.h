@@ -23,6 +23,11 @@
 #include <string_view>
 #include <vector>
 
+// A quote inside a multi-line string as the scanned text holds it (CodeText.h): a word character,
+// so that neither the buffer (for which a quote opens or closes a string) nor a word's end sees
+// it; an apostrophe to these rules.
+inline constexpr char ContentQuote = '\x02';
+
 enum class TTokenRule : std::uint8_t {
     Word, // none of the rules below: the token is checked by its parts
     Url,

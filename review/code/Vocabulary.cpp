@@ -1,7 +1,6 @@
 #include "review/code/Vocabulary.h"
 
 #include "platform/CharCase.h"
-#include "platform/editor/EditorText.h"
 #include "review/code/ModernLexer.h"
 #include "review/code/TokenRules.h"
 
@@ -10,13 +9,6 @@
 #include <unordered_set>
 
 namespace {
-
-std::string Lowered(std::string_view word) {
-    std::string lowered(word);
-    for (char& c : lowered)
-        c = LowCase(c);
-    return lowered;
-}
 
 bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -33,14 +25,14 @@ TVocabulary::TVocabulary(const std::vector<std::string>& words) {
     FWords.reserve(words.size());
     for (const std::string& word : words)
         if (!word.empty())
-            FWords.push_back(Lowered(word));
+            FWords.push_back(LowerCase(word));
     SortUnique(FWords);
 }
 
 void TVocabulary::Add(std::string_view word) {
     if (word.empty())
         return;
-    std::string lowered = Lowered(word);
+    std::string lowered = LowerCase(word);
     const auto at = std::lower_bound(FWords.begin(), FWords.end(), lowered);
     if (at == FWords.end() || *at != lowered)
         FWords.insert(at, std::move(lowered));
@@ -54,10 +46,46 @@ void TVocabulary::Merge(const TVocabulary& other) {
     FWords = std::move(merged);
 }
 
+TVocabulary TVocabulary::Merged(std::span<const TVocabulary> parts) {
+    // Pairs merged into one another, a level at a time: each word is passed once a level.
+    std::vector<std::vector<std::string>> level;
+    for (const TVocabulary& part : parts)
+        level.push_back(part.FWords);
+    while (level.size() > 1) {
+        std::vector<std::vector<std::string>> next;
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2) {
+            std::vector<std::string>& merged = next.emplace_back();
+            merged.reserve(level[i].size() + level[i + 1].size());
+            std::set_union(std::make_move_iterator(level[i].begin()),
+                           std::make_move_iterator(level[i].end()),
+                           std::make_move_iterator(level[i + 1].begin()),
+                           std::make_move_iterator(level[i + 1].end()), std::back_inserter(merged));
+        }
+        if (level.size() % 2 == 1)
+            next.push_back(std::move(level.back()));
+        level = std::move(next);
+    }
+    TVocabulary merged;
+    if (!level.empty())
+        merged.FWords = std::move(level.front());
+    return merged;
+}
+
 bool TVocabulary::Contains(std::string_view word) const {
     if (FWords.empty() || word.empty())
         return false;
-    return std::binary_search(FWords.begin(), FWords.end(), Lowered(word));
+    // Folded into a local buffer: this runs for every word the rules judge.
+    constexpr std::size_t longest = 64;
+    if (word.size() > longest)
+        return std::binary_search(FWords.begin(), FWords.end(), LowerCase(word));
+    char buffer[longest];
+    for (std::size_t i = 0; i < word.size(); ++i)
+        buffer[i] = LowCase(word[i]);
+    const std::string_view folded(buffer, word.size());
+    const auto at =
+        std::lower_bound(FWords.begin(), FWords.end(), folded,
+                         [](const std::string& a, std::string_view b) { return a < b; });
+    return at != FWords.end() && *at == folded;
 }
 
 std::string TVocabulary::Pack() const {
@@ -76,40 +104,48 @@ TVocabulary TVocabulary::Unpack(std::string_view bytes) {
         words.emplace_back(bytes.substr(0, end));
         bytes.remove_prefix(std::min(end + 1, bytes.size()));
     }
-    return TVocabulary(words);
+    TVocabulary vocabulary;
+    vocabulary.FWords.assign(std::make_move_iterator(words.begin()),
+                             std::make_move_iterator(words.end()));
+    std::sort(vocabulary.FWords.begin(), vocabulary.FWords.end());
+    return vocabulary;
 }
 
 TVocabulary IdentifiersOf(std::string_view text) {
-    // Gathered distinct, and each identifier split once however often it occurs: tyrsel check
-    // reads the identifiers of every file of a tree before it checks one.
+    // A file names the same identifiers again and again: each is kept once before sorting.
     std::unordered_set<std::string> words;
-    std::unordered_set<std::string> seen;
     TModernLexState state;
-    for (const EditorLine& line : EditorText::SplitLines(text)) {
-        const std::string kinds = LexModernLine(line.Text, state);
+    // The lines as the editor splits them (at LF, CR LF and lone CR), without copying them.
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+        const std::string_view line = text.substr(start, lineEnd - start);
+        start = lineEnd + (text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
+        const std::string kinds = LexModernLine(line, state);
         for (std::size_t at = 0; at < kinds.size();) {
             // The names in directives too: the symbols a project defines and tests.
             const bool directive = kinds[at] == skDirective;
             if ((kinds[at] != skIdentifier && !directive) ||
-                (directive && !IsNameCharacter(line.Text[at]))) {
+                (directive && !IsNameCharacter(line[at]))) {
                 ++at;
                 continue;
             }
             std::size_t end = at;
             while (end < kinds.size() && kinds[end] == kinds[at] &&
-                   (!directive || IsNameCharacter(line.Text[end])))
+                   (!directive || IsNameCharacter(line[end])))
                 ++end;
-            std::string_view identifier = std::string_view(line.Text).substr(at, end - at);
-            at = end;
+            std::string_view identifier = line.substr(at, end - at);
             if (identifier.starts_with('&'))
                 identifier.remove_prefix(1);
-            if (!seen.emplace(identifier).second)
-                continue;
-            words.insert(Lowered(identifier));
+            words.insert(LowerCase(identifier));
             for (const TSpan part : TokenParts(identifier))
                 if (part.Size() >= 2)
-                    words.insert(Lowered(identifier.substr(part.Start, part.Size())));
+                    words.insert(LowerCase(identifier.substr(part.Start, part.Size())));
+            at = end;
         }
     }
-    return TVocabulary(std::vector<std::string>(words.begin(), words.end()));
+    TVocabulary vocabulary;
+    vocabulary.FWords.assign(std::make_move_iterator(words.begin()),
+                             std::make_move_iterator(words.end()));
+    std::sort(vocabulary.FWords.begin(), vocabulary.FWords.end());
+    return vocabulary;
 }

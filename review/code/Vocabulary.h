@@ -7,6 +7,7 @@
 // bytes, and merged with the others in one pass.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ public:
     explicit TVocabulary(const std::vector<std::string>& words);
 
     void Add(std::string_view word);
-    // Adds every word of `other`.
+    // Adds every word of `other`, in one pass over both.
     void Merge(const TVocabulary& other);
+    // The words of all of `parts` at once: what merging them one by one into a growing
+    // vocabulary gives, without passing over it again for each.
+    static TVocabulary Merged(std::span<const TVocabulary> parts);
     // Whether the word, in any case, is one of the vocabulary's.
     bool Contains(std::string_view word) const;
 
@@ -31,6 +35,7 @@ public:
     static TVocabulary Unpack(std::string_view bytes);
 
 private:
+    friend TVocabulary IdentifiersOf(std::string_view text);
     std::vector<std::string> FWords;
 };
 

@@ -7,6 +7,8 @@
 #include "host/check/FileCheck.h"
 #include "platform/classes/Form.h"
 #include "review/SyntaxList.h"
+#include "review/code/CodeScan.h"
+#include "review/code/ShippedWords.h"
 #include "tests/check/CheckFixture.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +252,35 @@ TEST_F(CheckedDocumentTest, OtherSettingsAndTheIgnoredWords) {
     EXPECT_EQ(Words(document),
               (std::vector<std::string>{"1:21-26 string wrold", "1:27-30 string teh"}))
         << "ignored in any letter case";
+}
+
+} // namespace
+
+namespace {
+
+// With the code-aware rules, the document's words follow its edits as tyrsel check finds them in
+// the same text.
+TEST_F(CheckedDocumentTest, TheCodeAwareRulesFindWhatCheckFinds) {
+    const std::unique_ptr<TShippedWords> shipped =
+        OpenShippedWords(std::string(MORVANEL_BIN_DIR) + "/");
+    TCodeScan scan(FDictionary, {}, {nullptr, shipped.get()});
+    const std::string before = "// we can't stop the TAboutBox from recieving it\n"
+                               "{$IFDEF MSWINDOWS} s := 'see tasktask.bmp, the mesage'; {$ENDIF}\n";
+    TCheckedDocument document(before, Both, Lookup(), TCheckLists{}, TDocumentKind::Source, &scan);
+    EXPECT_EQ(Words(document),
+              (std::vector<std::string>{"1:37-46 comment recieving", "2:48-54 string mesage"}));
+    // The second line becomes a comment of code that was commented out.
+    document.Replace({{1, 0}, {1, 1}}, "//");
+    EXPECT_EQ(Words(document), (std::vector<std::string>{"1:37-46 comment recieving"}));
+
+    TCheckFixture fixture;
+    fixture.Folder.Write("UNIT1.PAS", before);
+    TFileChecker checker(FDictionary, Both, &scan);
+    std::vector<std::string> checked;
+    for (const TFinding& f : checker.Check({fixture.Folder / "UNIT1.PAS", false, {}}).Findings)
+        checked.push_back(Place(f.Line, f.Column, f.EndLine, f.EndColumn, f.Kind, f.Word));
+    EXPECT_EQ(checked, Words(TCheckedDocument(before, Both, Lookup(), TCheckLists{},
+                                              TDocumentKind::Source, &scan)));
 }
 
 } // namespace

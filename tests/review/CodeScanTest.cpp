@@ -23,7 +23,7 @@ protected:
     }
 
     // "line:column word/part" of each finding, with "!" after a likely misspelling.
-    std::vector<std::string> Found(const std::string& text, TCodeRules rules = {},
+    std::vector<std::string> Found(const std::string& text, const TCodeRules& rules = {},
                                    const TVocabulary* project = nullptr,
                                    TTextKind kind = TTextKind::PascalSource) {
         TCodeScan scan(*FDictionary, rules, {project, FShipped.get()});
@@ -78,6 +78,14 @@ TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
     EXPECT_EQ(Found("s := 'It wasn''t here, doesn''t matter';\n// it doesn't, wasn't it\n"),
               std::vector<std::string>{});
     EXPECT_EQ(Found("s := 'It wasnn''t here';\n"), std::vector<std::string>{"1:10 wasnn't!"});
+}
+
+TEST_F(CodeScan, ReadsAMultiLineStringWhole) {
+    EXPECT_EQ(Found("const S = '''\n"
+                    "  it's the mesage, isn't it\n"
+                    "  ''';\n"
+                    "T = 'a mesage';\n"),
+              (std::vector<std::string>{"2:12 mesage!", "4:8 mesage!"}));
 }
 
 TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
@@ -166,6 +174,9 @@ TEST(Vocabulary, MergesAndPacksCheaply) {
     a.Merge(TVocabulary({"gamma", "ALPHA"}));
     EXPECT_EQ(a.Words(), (std::vector<std::string>{"alpha", "beta", "gamma"}));
     EXPECT_EQ(TVocabulary::Unpack(a.Pack()).Words(), a.Words());
+    const std::vector<TVocabulary> parts{TVocabulary({"gamma", "delta"}), a, TVocabulary()};
+    EXPECT_EQ(TVocabulary::Merged(parts).Words(),
+              (std::vector<std::string>{"alpha", "beta", "delta", "gamma"}));
     EXPECT_EQ(TVocabulary::Unpack("").Size(), 0u);
     EXPECT_EQ(TVocabulary::Unpack(std::string("one\0two", 7)).Words(),
               (std::vector<std::string>{"one", "two"}));
