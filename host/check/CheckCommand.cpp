@@ -9,11 +9,11 @@
 #include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
+#include "host/check/ProgressLine.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -41,42 +41,6 @@ bool ColorsWanted(TColorChoice choice) {
     return isatty(STDOUT_FILENO) && !(noColor && *noColor);
 }
 
-// "[done/total] checking file" on standard error, rewritten in place, at most every 100 ms; only
-// on a terminal.
-class TProgressLine {
-public:
-    TProgressLine() : FShown(isatty(STDERR_FILENO)) {}
-    ~TProgressLine() { Clear(); }
-
-    void Show(TRunPhase phase, std::size_t done, std::size_t total, const std::string& file) {
-        if (!FShown)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (done < total && now - FLast < std::chrono::milliseconds(100))
-            return;
-        FLast = now;
-        std::cerr << "\r\x1b[K[" << done << "/" << total << "] "
-                  << (phase == rpReadingIdentifiers ? "reading the identifiers of " : "checking ")
-                  << file << std::flush;
-        FVisible = true;
-    }
-
-    // Whether the line is shown at all: standard error is a terminal.
-    bool Shown() const { return FShown; }
-
-    // Before anything else is written to the terminal.
-    void Clear() {
-        if (FVisible)
-            std::cerr << "\r\x1b[K" << std::flush;
-        FVisible = false;
-    }
-
-private:
-    bool FShown;
-    bool FVisible = false;
-    std::chrono::steady_clock::time_point FLast;
-};
-
 // Counts what the report gets, and what of it fails the run by the rules of its file; tells
 // each file's errors on standard error as it goes. Files come in the order of the targets.
 class TCountedReport : public TResultSink {
@@ -90,23 +54,26 @@ public:
         ++Totals.Files;
         FFile = file.File;
         FFound = false;
-        // The report and the progress line may share a terminal: the line goes first.
-        FProgress.Clear();
         FReport.StartFile(file);
     }
     void AddFinding(const TFinding& finding) override {
         Totals.Count(finding, FFileRules->Fails(finding));
+        if (!FFound)
+            FProgress.MakeRoomForReport();
         FFound = true;
         FReport.AddFinding(finding);
     }
     void EndFile(const std::vector<std::string>& errors) override {
         Totals.Errors += errors.size();
+        if (!errors.empty())
+            FProgress.Clear();
         for (const std::string& error : errors)
             ReportError(Tool, FFile + ": " + error);
         FReport.EndFile(errors);
         // A file's findings show as soon as it is done, in a CI job's log too.
-        if (FFound || FProgress.Shown())
+        if (FFound)
             std::cout.flush();
+        FProgress.Restore();
     }
 
     TCheckTotals Totals;
