@@ -216,7 +216,10 @@ public:
           FProgress(progress), FResults(targets.size()), FWaiting(targets.size(), 0) {}
 
     void Run() {
+        if (FTargets.empty())
+            return;
         HandOutFiles();
+        ShowProgress();
         while (std::optional<TWorkerPool::TResponse> response = FPool.Next()) {
             if (response->Id < FirstSuggestId)
                 TakeFile(response->Id, *response);
@@ -224,8 +227,7 @@ public:
                 TakeSuggestions(response->Id, *response);
             HandOnFinished();
             HandOutFiles();
-            FProgress(rpChecking, FChecked, FTargets.size(),
-                      FNext < FTargets.size() ? FTargets[FNext].File : std::string());
+            ShowProgress();
         }
     }
 
@@ -243,6 +245,12 @@ private:
         // When it was last met, to keep the words met last.
         std::uint64_t LastUse = 0;
     };
+
+    // Names the file awaited next; at the end, the last one.
+    void ShowProgress() {
+        FProgress(rpChecking, FChecked, FTargets.size(),
+                  FTargets[std::min(FNext, FTargets.size() - 1)].File);
+    }
 
     // Keeps two files with each worker, as long as the results that wait stay small; the file
     // awaited next is always handed out.

@@ -11,10 +11,12 @@ void TProgressLine::Show(TRunPhase phase, std::size_t done, std::size_t total,
                          const std::string& file) {
     if (!FShown)
         return;
+    // The first and the last of each phase are always shown.
     const auto now = std::chrono::steady_clock::now();
-    if (done < total && now - FLast < std::chrono::milliseconds(100))
+    if (phase == FPhase && done < total && now - FLast < std::chrono::milliseconds(100))
         return;
     FLast = now;
+    FPhase = phase;
     FText = "[" + std::to_string(done) + "/" + std::to_string(total) + "] " +
             (phase == rpReadingIdentifiers ? "reading the identifiers of " : "checking ") + file;
     Draw();

@@ -33,6 +33,7 @@ private:
     bool FSharesTerminal;
     bool FVisible = false;
     std::chrono::steady_clock::time_point FLast;
+    TRunPhase FPhase = rpReadingIdentifiers;
     // What the line said last; empty before the first.
     std::string FText;
 };

@@ -385,6 +385,28 @@ TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
     EXPECT_FALSE(results.at(0).contains("fixes"));
 }
 
+// On a terminal, standard error shows how far the check has got and names the file it reads or
+// checks; the line is gone at the end, and the report is the one a pipe gets. `script` gives the
+// check a terminal and keeps all that was written to it.
+TEST_F(CheckCommandTest, AProgressLineOnATerminalNamesTheFileBeingChecked) {
+    const std::string typescript = FFixture.Folder / "typescript";
+    const TProgramRun run = RunShell(
+        "cd " + ShellQuote(FFixture.Tree()) + " && TYRSEL_WINDIR=" + ShellQuote(WindowsFolder()) +
+        " script -q -e -c " +
+        ShellQuote(ShellQuote(Program()) + " check --jobs 1 --comments sub UNIT1.PAS > report") +
+        " " + ShellQuote(typescript) + " > /dev/null");
+    EXPECT_EQ(run.ExitCode, 1) << run.Err;
+    const std::string shown = TempFolder::Read(typescript);
+    EXPECT_NE(shown.find("[3/3] reading the identifiers of UNIT1.PAS"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[0/3] checking sub/LONG.PAS"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[3/3] checking UNIT1.PAS"), std::string::npos) << shown;
+    const std::size_t cleared = shown.rfind("\r\x1b[K");
+    ASSERT_NE(cleared, std::string::npos);
+    EXPECT_EQ(shown.find("] ", cleared), std::string::npos)
+        << "nothing of the line is left at the end";
+    EXPECT_EQ(TempFolder::Read(FFixture.Tree() + "/report"), Check("--jobs 1 --comments sub UNIT1.PAS").Out);
+}
+
 // Every file below `folder` with its bytes and its time of last change.
 std::map<std::string, std::pair<std::string, fs::file_time_type>>
 Snapshot(const std::string& folder) {
