@@ -41,7 +41,8 @@ TBaselineFilter::TBaselineFilter(const std::string& baseline, TResultSink& next)
         const json root = json::parse(text);
         if (!root.is_object() || root.value("version", 0) != BaselineVersion)
             throw EBaselineError(baseline + ": not a baseline of version " +
-                                 std::to_string(BaselineVersion) + " (--write-baseline writes one)");
+                                 std::to_string(BaselineVersion) +
+                                 " (--write-baseline writes one)");
         for (const json& entry : root.at("findings"))
             FKeys.insert(KeyOf(entry.at("file").get<std::string>(),
                                entry.at("fingerprint").get<std::string>()));

@@ -1,8 +1,8 @@
 #include "host/check/CheckCommand.h"
 
 #include "dictionary/Dictionary.h"
-#include "host/check/Baseline.h"
 #include "dictionary/DictionaryManager.h"
+#include "host/check/Baseline.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"

@@ -109,10 +109,12 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
     // A wrong value fails the whole command line, so what it leaves set does not matter.
     if (name == "--rules")
         return OneOf<TRuleSet, 2>(value, name, {"code", "addin"},
-                                  {TRuleSet::CodeAware, TRuleSet::AsAddin}, options.Rules.emplace());
+                                  {TRuleSet::CodeAware, TRuleSet::AsAddin},
+                                  options.Rules.emplace());
     if (name == "--fail-on")
         return OneOf<TFailOn, 2>(value, name, {"misspelling", "unknown"},
-                                 {TFailOn::Misspelling, TFailOn::Unknown}, options.FailOn.emplace());
+                                 {TFailOn::Misspelling, TFailOn::Unknown},
+                                 options.FailOn.emplace());
     if (name == "--suggestions")
         return NumberOf(value, name, 0, options.Suggestions);
     if (name == "--jobs")

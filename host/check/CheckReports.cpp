@@ -361,13 +361,14 @@ private:
             properties["part"] = finding.Part;
         if (const char* confidence = ConfidenceName(finding.Confidence))
             properties["confidence"] = confidence;
-        json object = {{"ruleId", rule.Id},
-                       {"ruleIndex", &rule - SarifRules},
-                       {"level", finding.Confidence == TConfidence::UnknownWord ? "note" : rule.Level},
-                       {"message", {{"text", text}}},
-                       {"locations", json::array({where})},
-                       {"partialFingerprints", {{"tyrsel/v1", finding.Fingerprint}}},
-                       {"properties", properties}};
+        json object = {
+            {"ruleId", rule.Id},
+            {"ruleIndex", &rule - SarifRules},
+            {"level", finding.Confidence == TConfidence::UnknownWord ? "note" : rule.Level},
+            {"message", {{"text", text}}},
+            {"locations", json::array({where})},
+            {"partialFingerprints", {{"tyrsel/v1", finding.Fingerprint}}},
+            {"properties", properties}};
         if (!binary && !finding.Fix.empty())
             object["fixes"] = json::array({{
                 {"description", {{"text", "Replace with " + finding.Fix}}},

@@ -70,7 +70,8 @@ std::string FixOf(const TFinding& finding, const std::string& first) {
 // Files a worker reads the identifiers of in one request: enough that the answers are few to
 // merge, few enough that every worker gets some.
 std::size_t FilesABatch(std::size_t files, int jobs) {
-    return std::clamp<std::size_t>(files / (4 * static_cast<std::size_t>(std::max(jobs, 1))), 1, 32);
+    return std::clamp<std::size_t>(files / (4 * static_cast<std::size_t>(std::max(jobs, 1))), 1,
+                                   32);
 }
 
 // The identifiers of the targets' Pascal sources; a file that cannot be read adds none (its
@@ -102,8 +103,8 @@ TVocabulary ProjectVocabulary(const std::vector<TCheckTarget>& targets, int jobs
     std::vector<std::vector<std::uint64_t>> batches;
     for (std::size_t start = 0; start < sources.size(); start += batch) {
         const auto from = sources.begin() + static_cast<std::ptrdiff_t>(start);
-        batches.emplace_back(from, from + static_cast<std::ptrdiff_t>(
-                                              std::min(batch, sources.size() - start)));
+        batches.emplace_back(
+            from, from + static_cast<std::ptrdiff_t>(std::min(batch, sources.size() - start)));
         pool.Submit(batches.size() - 1, PackIndexes(batches.back()));
     }
     // Merged once at the end: a merge for each answer would copy the growing list each time.
@@ -185,8 +186,10 @@ private:
     // The packed result, packed as the findings come.
     std::string Check(const TCheckTarget& target) {
         TResultPacker packer(target.File);
-        const TFileResult result = FCheckers.For(target.Rules).Check(
-            target, [&](const TFinding& finding) { packer.Add(finding); });
+        const TFileResult result =
+            FCheckers.For(target.Rules).Check(target, [&](const TFinding& finding) {
+                packer.Add(finding);
+            });
         return std::move(packer).Finish(result.Form, result.Encoding, result.Errors);
     }
 

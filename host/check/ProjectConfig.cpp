@@ -76,7 +76,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const { throw EConfigError(FName + ": " + what); }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw EConfigError(FName + ": " + what);
+    }
 
     template <typename T, std::size_t Count>
     T OneOf(const std::string& key, const json& value,
@@ -114,7 +116,8 @@ private:
                                                        {"both", {true, true}}}});
         } else if (key == "failOn") {
             FConfig.FailOn = OneOf<TFailOn, 2>(
-                key, value, {{{"misspelling", TFailOn::Misspelling}, {"unknown", TFailOn::Unknown}}});
+                key, value,
+                {{{"misspelling", TFailOn::Misspelling}, {"unknown", TFailOn::Unknown}}});
         } else if (key == "british") {
             if (!value.is_boolean())
                 Fail("\"british\" is true or false, not " + value.dump());
@@ -135,7 +138,8 @@ private:
                 try {
                     std::regex(pattern, std::regex::ECMAScript);
                 } catch (const std::regex_error& e) {
-                    Fail("ignore pattern \"" + pattern + "\" is no regular expression: " + e.what());
+                    Fail("ignore pattern \"" + pattern +
+                         "\" is no regular expression: " + e.what());
                 }
                 FConfig.IgnorePatterns.push_back(std::move(pattern));
             }
@@ -218,8 +222,8 @@ TCodeRules CodeRulesOf(const TProjectConfig& config) {
     return rules;
 }
 
-TProjectConfig ParseConfigFile(std::string_view text, const fs::path& file,
-                               const std::string& name, const TProjectConfig& base,
+TProjectConfig ParseConfigFile(std::string_view text, const fs::path& file, const std::string& name,
+                               const TProjectConfig& base,
                                const std::function<void(const std::string&)>& warn) {
     json root;
     try {
@@ -249,8 +253,8 @@ std::shared_ptr<const TProjectConfig> TProjectConfigs::ForFolder(const fs::path&
     const fs::path file = folder / ConfigFileName;
     if (Exists(file)) {
         const fs::path relative = file.lexically_relative(FBase);
-        const std::string name = !relative.empty() && *relative.begin() != ".." ? relative.string()
-                                                                                : file.string();
+        const std::string name =
+            !relative.empty() && *relative.begin() != ".." ? relative.string() : file.string();
         if (const std::optional<std::string> refusal = ReadRefusal(file.string()))
             throw EConfigError(name + ": " + *refusal);
         std::string text;

@@ -265,7 +265,7 @@ TEST_F(CheckCommandTest, AWordListOfTheProjectAndAnExclusionList) {
     FFixture.Folder.Write("tree/words.dic", "wrold\r\nExti\r\n");
     FFixture.Folder.Write("tree/excluded.txt", "Hello\r\n");
     const TProgramRun run = AsAddin("--suggestions 0 --user-dictionary words.dic "
-                                  "--exclusion-list excluded.txt UNIT1.PAS");
+                                    "--exclusion-list excluded.txt UNIT1.PAS");
     EXPECT_EQ(Lines(run.Out), std::vector<std::string>{"UNIT1.PAS:11:15: \"Hello\" in a string"});
 }
 
@@ -404,7 +404,8 @@ TEST_F(CheckCommandTest, AProgressLineOnATerminalNamesTheFileBeingChecked) {
     ASSERT_NE(cleared, std::string::npos);
     EXPECT_EQ(shown.find("] ", cleared), std::string::npos)
         << "nothing of the line is left at the end";
-    EXPECT_EQ(TempFolder::Read(FFixture.Tree() + "/report"), Check("--jobs 1 --comments sub UNIT1.PAS").Out);
+    EXPECT_EQ(TempFolder::Read(FFixture.Tree() + "/report"),
+              Check("--jobs 1 --comments sub UNIT1.PAS").Out);
 }
 
 // Every file below `folder` with its bytes and its time of last change.

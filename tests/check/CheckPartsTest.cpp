@@ -128,21 +128,30 @@ TEST(SkipPatternTest, PathsFromTheConfigurationsFolder) {
         const char* Path; // from the folder /p
         bool Skipped;
     } cases[] = {
-        {"vendor", "vendor/a.pas", true},       {"vendor", "src/vendor/x/a.pas", true},
-        {"vendor", "src/vendors/a.pas", false}, {"vendor/", "src/vendor/a.pas", true},
-        {"vendor/", "vendor", false},           {"*.gen.pas", "src/A.GEN.PAS", true},
-        {"*.gen.pas", "src/a.pas", false},      {"src/*.inc", "src/a.inc", true},
-        {"src/*.inc", "src/sub/a.inc", false},  {"src/*.inc", "lib/src/a.inc", false},
-        {"/src", "src/a.pas", true},            {"src/**/old", "src/old/a.pas", true},
-        {"src/**/old", "src/x/y/old/a.pas", true}, {"src/**", "src/a.pas", true},
-        {"**/test?.pas", "a/b/test1.pas", true}, {"**/test?.pas", "a/b/test12.pas", false},
+        {"vendor", "vendor/a.pas", true},
+        {"vendor", "src/vendor/x/a.pas", true},
+        {"vendor", "src/vendors/a.pas", false},
+        {"vendor/", "src/vendor/a.pas", true},
+        {"vendor/", "vendor", false},
+        {"*.gen.pas", "src/A.GEN.PAS", true},
+        {"*.gen.pas", "src/a.pas", false},
+        {"src/*.inc", "src/a.inc", true},
+        {"src/*.inc", "src/sub/a.inc", false},
+        {"src/*.inc", "lib/src/a.inc", false},
+        {"/src", "src/a.pas", true},
+        {"src/**/old", "src/old/a.pas", true},
+        {"src/**/old", "src/x/y/old/a.pas", true},
+        {"src/**", "src/a.pas", true},
+        {"**/test?.pas", "a/b/test1.pas", true},
+        {"**/test?.pas", "a/b/test12.pas", false},
         {"a.pas", "../q/a.pas", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Pattern) + " over " + c.Path);
         const TSkipPattern pattern{"/p", c.Pattern};
-        EXPECT_EQ(pattern.Skips(std::filesystem::path("/p/" + std::string(c.Path)).lexically_normal()),
-                  c.Skipped);
+        EXPECT_EQ(
+            pattern.Skips(std::filesystem::path("/p/" + std::string(c.Path)).lexically_normal()),
+            c.Skipped);
     }
     EXPECT_TRUE(TSkipPattern({"/p", "vendor/"}).Skips("/p/src/vendor", TPathKind::Folder));
 }

@@ -70,15 +70,16 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
     Write("Unknown.pas", OnlyUnknown);
     const TProgramRun text = Check("--comments --strings --suggestions 1 Prose.pas");
     EXPECT_EQ(text.ExitCode, 1) << text.Err;
-    EXPECT_EQ(Lines(text.Out),
-              (std::vector<std::string>{
-                  "Prose.pas:2:29: unknown word \"blorptastic\" in a comment",
-                  "Prose.pas:2:52: likely misspelling \"mispelled\" in a comment, did you mean: "
-                  "misspelled",
-                  "Prose.pas:3:7: likely misspelling \"Wrold\" (in GetWroldCount) in a comment, did "
-                  "you mean: World",
-                  "Prose.pas:3:63: likely misspelling \"teh\" in a comment, did you mean: the",
-                  "Prose.pas:5:35: likely misspelling \"wrold\" in a string, did you mean: world"}));
+    EXPECT_EQ(
+        Lines(text.Out),
+        (std::vector<std::string>{
+            "Prose.pas:2:29: unknown word \"blorptastic\" in a comment",
+            "Prose.pas:2:52: likely misspelling \"mispelled\" in a comment, did you mean: "
+            "misspelled",
+            "Prose.pas:3:7: likely misspelling \"Wrold\" (in GetWroldCount) in a comment, did "
+            "you mean: World",
+            "Prose.pas:3:63: likely misspelling \"teh\" in a comment, did you mean: the",
+            "Prose.pas:5:35: likely misspelling \"wrold\" in a string, did you mean: world"}));
 
     struct Case {
         const char* Arguments;
@@ -106,8 +107,8 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
     EXPECT_EQ(report.at("totals").at("unknownWords"), 1);
     EXPECT_EQ(report.at("totals").at("failing"), 4);
 
-    const json sarif = json::parse(
-        Check("--comments --strings --suggestions 1 --format sarif Prose.pas").Out);
+    const json sarif =
+        json::parse(Check("--comments --strings --suggestions 1 --format sarif Prose.pas").Out);
     const json& results = sarif.at("runs").at(0).at("results");
     ASSERT_EQ(results.size(), 5u);
     EXPECT_EQ(results.at(0).at("level"), "note");
@@ -170,19 +171,19 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
                        "const S = 'Some blorptastic and zindrogal words in the text';\nend.\n");
 
     const TProgramRun run = Check("--suggestions 0 .");
-    EXPECT_EQ(Lines(run.Out),
-              (std::vector<std::string>{
-                  "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
-                  "sub/B.pas:3:33: unknown word \"zindrogal\" in a string",
-              }))
+    EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{
+                                  "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
+                                  "sub/B.pas:3:33: unknown word \"zindrogal\" in a string",
+                              }))
         << "words of the list and of the file, paths skipped, a pattern passed over; strings only "
            "below sub";
     EXPECT_EQ(run.Err, "tyrsel check: .tyrsel.json: unknown key \"colour\", passed over\n");
     EXPECT_EQ(run.ExitCode, 1);
 
     // The command line wins over every file; a named file that is skipped stays skipped.
-    EXPECT_EQ(Lines(Check("--suggestions 0 --comments --fail-on misspelling sub").Out),
-              std::vector<std::string>{"sub/B.pas:2:5: likely misspelling \"mispelled\" in a comment"});
+    EXPECT_EQ(
+        Lines(Check("--suggestions 0 --comments --fail-on misspelling sub").Out),
+        std::vector<std::string>{"sub/B.pas:2:5: likely misspelling \"mispelled\" in a comment"});
     EXPECT_EQ(Check("--strings --fail-on misspelling sub").ExitCode, 0);
     EXPECT_EQ(Check("vendor/V.pas").Out, "");
     // Found from each file's folder: a check started below reads the files above it too.
@@ -221,7 +222,8 @@ TEST_F(CodeAwareCheckTest, AConfigurationThatCannotBeUsedIsAnErrorThatSaysWhere)
 
 TEST_F(CodeAwareCheckTest, ABaselineKeepsItsFindingsKnownWhenLinesMoveAndReportsNewOnes) {
     Write("src/Prose.pas", Prose);
-    const TProgramRun written = Check("--comments --strings --write-baseline spelling-baseline.json src");
+    const TProgramRun written =
+        Check("--comments --strings --write-baseline spelling-baseline.json src");
     ASSERT_EQ(written.ExitCode, 0) << written.Err;
     EXPECT_EQ(Lines(written.Out).size(), 5u) << "the report as usual";
     const json baseline = json::parse(TempFolder::Read(Repository() + "/spelling-baseline.json"));
@@ -245,10 +247,10 @@ TEST_F(CodeAwareCheckTest, ABaselineKeepsItsFindingsKnownWhenLinesMoveAndReports
     // Keyed from the baseline's folder, wherever the check starts; a second word of the same
     // text on a line of the same text is a finding of its own.
     Write("src/Prose.pas", edited + "{ mispelled }\n{ mispelled }\n");
-    EXPECT_EQ(Lines(Check("--comments --suggestions 0 --baseline ../spelling-baseline.json .", "src")
-                        .Out)
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        Lines(Check("--comments --suggestions 0 --baseline ../spelling-baseline.json .", "src").Out)
+            .size(),
+        2u);
     EXPECT_EQ(Check("--baseline missing.json src").Err,
               "tyrsel check: missing.json: no such file\n");
 }
@@ -260,9 +262,9 @@ TEST_F(CodeAwareCheckTest, TheJsonReportAndTheConfigurationFollowTheirShippedSch
     const std::string tree = ShellQuote(fixture.Tree());
     // Both rule sets, words in forms and a run too long for a word, an error, a cut line.
     Write("WIDE.PAS", "{ " + std::string(300, 'x') + " }\n");
-    for (const std::string& arguments :
-         std::vector<std::string>{"--comments --strings Prose.pas", "--comments --strings " + tree,
-          "--as-addin --comments --strings WIDE.PAS " + tree + " GONE.PAS"}) {
+    for (const std::string& arguments : std::vector<std::string>{
+             "--comments --strings Prose.pas", "--comments --strings " + tree,
+             "--as-addin --comments --strings WIDE.PAS " + tree + " GONE.PAS"}) {
         SCOPED_TRACE(arguments);
         const json found = json::parse(Check("--format json " + arguments).Out);
         EXPECT_GT(found.at("findings").size(), 0u);
@@ -276,9 +278,8 @@ TEST_F(CodeAwareCheckTest, TheJsonReportAndTheConfigurationFollowTheirShippedSch
     EXPECT_EQ(report.Errors(wrong).size(), 3u);
 
     const TSchemaValidator config(Schema("tyrsel-config.schema.json"));
-    const json good = {{"rules", "code"},    {"check", "both"},
-                       {"failOn", "unknown"}, {"british", false},
-                       {"words", {"a", "b"}}, {"wordsFile", "words.txt"},
+    const json good = {{"rules", "code"},     {"check", "both"},         {"failOn", "unknown"},
+                       {"british", false},    {"words", {"a", "b"}},     {"wordsFile", "words.txt"},
                        {"skip", {"vendor/"}}, {"ignorePatterns", {"x+"}}};
     EXPECT_EQ(config.Errors(good), std::vector<std::string>{});
     EXPECT_EQ(config.Errors({{"check", "all"}, {"words", "a"}}).size(), 2u);

@@ -78,8 +78,8 @@ private:
                 if (value.is_number() && value.get<double>() < rule.get<double>())
                     fail("below " + rule.dump());
             } else if (keyword == "pattern") {
-                if (value.is_string() &&
-                    !std::regex_search(value.get<std::string>(), std::regex(rule.get<std::string>())))
+                if (value.is_string() && !std::regex_search(value.get<std::string>(),
+                                                            std::regex(rule.get<std::string>())))
                     fail(value.dump() + " does not match " + rule.dump());
             } else if (keyword == "required") {
                 if (value.is_object())
@@ -96,7 +96,8 @@ private:
                     throw std::invalid_argument("additionalProperties is true or false here");
                 if (value.is_object() && !rule.get<bool>())
                     for (const auto& [name, member] : value.items())
-                        if (!schema.contains("properties") || !schema.at("properties").contains(name))
+                        if (!schema.contains("properties") ||
+                            !schema.at("properties").contains(name))
                             fail("has " + name + ", which the schema does not name");
             } else if (keyword == "items") {
                 if (value.is_array())
