@@ -163,6 +163,7 @@ TEST(FingerprintsTest, KeyAFindingByItsWordAndItsLine) {
     const auto fingerprints = [](std::string_view text, const std::vector<TWordFinding>& findings) {
         TFingerprints prints(text);
         std::vector<std::string> found;
+        found.reserve(findings.size());
         for (const TWordFinding& finding : findings)
             found.push_back(prints.Of(finding));
         return found;

@@ -74,10 +74,11 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
         Lines(text.Out),
         (std::vector<std::string>{
             "Prose.pas:2:29: unknown word \"blorptastic\" in a comment",
-            "Prose.pas:2:52: likely misspelling \"mispelled\" in a comment, did you mean: "
-            "misspelled",
-            "Prose.pas:3:7: likely misspelling \"Wrold\" (in GetWroldCount) in a comment, did "
-            "you mean: World",
+            // In parentheses, so that they do not read as a missing comma.
+            ("Prose.pas:2:52: likely misspelling \"mispelled\" in a comment, did you mean: "
+             "misspelled"),
+            ("Prose.pas:3:7: likely misspelling \"Wrold\" (in GetWroldCount) in a comment, did "
+             "you mean: World"),
             "Prose.pas:3:63: likely misspelling \"teh\" in a comment, did you mean: the",
             "Prose.pas:5:35: likely misspelling \"wrold\" in a string, did you mean: world"}));
 
