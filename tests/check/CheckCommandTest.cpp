@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 
 using nlohmann::json;
@@ -32,14 +31,6 @@ protected:
     }
     static std::string Program() { return std::string(MORVANEL_BIN_DIR) + "/tyrsel"; }
     std::string WindowsFolder() const { return FFixture.Folder / "windows"; }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
 
     TCheckFixture FFixture;
 };
@@ -63,21 +54,21 @@ const std::vector<std::string> TreeReport = {
 
 TEST_F(CheckCommandTest, TheTextReportNamesEachWordAtItsPlace) {
     const TProgramRun run = AsAddin("--strings --comments --suggestions 0 .");
-    EXPECT_EQ(Lines(run.Out), TreeReport);
+    EXPECT_EQ(OutputLines(run.Out), TreeReport);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "") << "no progress line when standard error is no terminal";
 
     const TProgramRun strings = AsAddin("--suggestions=0 --glob '*.TXT' UNIT1.PAS sub");
-    EXPECT_EQ(Lines(strings.Out),
+    EXPECT_EQ(OutputLines(strings.Out),
               (std::vector<std::string>{
                   "UNIT1.PAS:11:21: \"wrold\" in a string", "UNIT1.PAS:12:11: \"Exti\" in a string",
                   "sub/FORM2.LFM:2:16: \"na\xC3\xAFve\" in a string (Form2.Caption)"}))
         << "strings only by default; a glob reaches only into folders";
-    EXPECT_EQ(Lines(AsAddin("--suggestions 0 --glob '*.TXT' notes.txt .").Out).front(),
+    EXPECT_EQ(OutputLines(AsAddin("--suggestions 0 --glob '*.TXT' notes.txt .").Out).front(),
               "notes.txt:1:20: \"sourse\" in a string");
 
     const TProgramRun suggested = AsAddin("UNIT1.PAS");
-    EXPECT_EQ(Lines(suggested.Out)
+    EXPECT_EQ(OutputLines(suggested.Out)
                   .front()
                   .rfind("UNIT1.PAS:11:21: \"wrold\" in a string, did you mean: world, ", 0),
               0u)
@@ -199,7 +190,7 @@ TEST_F(CheckCommandTest, AFormsStringIsCheckedJoinedAndReportedWhereItsWordsStan
                                               "  Caption = 'A mispel'#108'ed '#39'wory'#39\r\n"
                                               "end\r\n");
     const TProgramRun run = AsAddin("--suggestions 0 ../forms/CHUNKS.DFM");
-    EXPECT_EQ(Lines(run.Out),
+    EXPECT_EQ(OutputLines(run.Out),
               (std::vector<std::string>{
                   "../forms/CHUNKS.DFM:5:21: \"ovrview\" in a string (Form1.Hint)",
                   "../forms/CHUNKS.DFM:7:16: \"mispelled\" in a string (Form1.Caption)",
@@ -245,7 +236,7 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
         EXPECT_NE(run.Err.find(c.Error), std::string::npos) << run.Err;
     }
     const TProgramRun missing = AsAddin("GONE.PAS UNIT1.PAS");
-    EXPECT_EQ(Lines(missing.Out).size(), 2u) << "the other files are still checked";
+    EXPECT_EQ(OutputLines(missing.Out).size(), 2u) << "the other files are still checked";
 
     // A project whose second unit is missing: the walk goes on without it.
     FFixture.Folder.Write("tree/PROJ.DPR", "program Proj;\r\nuses\r\n  Gone in 'GONE.PAS',\r\n"
@@ -253,7 +244,7 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
     const TProgramRun project = AsAddin("--suggestions 0 PROJ.DPR");
     EXPECT_EQ(project.ExitCode, 2);
     EXPECT_NE(project.Err.find("GONE.PAS: not found"), std::string::npos) << project.Err;
-    EXPECT_EQ(Lines(project.Out),
+    EXPECT_EQ(OutputLines(project.Out),
               (std::vector<std::string>{"PROJ.DPR:4:13: \"UNIT1\" in a string",
                                         "UNIT1.PAS:11:21: \"wrold\" in a string",
                                         "UNIT1.PAS:12:11: \"Exti\" in a string",
@@ -266,7 +257,8 @@ TEST_F(CheckCommandTest, AWordListOfTheProjectAndAnExclusionList) {
     FFixture.Folder.Write("tree/excluded.txt", "Hello\r\n");
     const TProgramRun run = AsAddin("--suggestions 0 --user-dictionary words.dic "
                                     "--exclusion-list excluded.txt UNIT1.PAS");
-    EXPECT_EQ(Lines(run.Out), std::vector<std::string>{"UNIT1.PAS:11:15: \"Hello\" in a string"});
+    EXPECT_EQ(OutputLines(run.Out),
+              std::vector<std::string>{"UNIT1.PAS:11:15: \"Hello\" in a string"});
 }
 
 TEST_F(CheckCommandTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
@@ -275,7 +267,7 @@ TEST_F(CheckCommandTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
     EXPECT_UNPRIVILEGED([&] {
         const TProgramRun run = AsAddin("--comments --suggestions 0 DEFS.INC UNIT1.PAS");
         return run.ExitCode == 2 && run.Err.find("DEFS.INC") != std::string::npos &&
-               Lines(run.Out).size() == 3;
+               OutputLines(run.Out).size() == 3;
     });
 }
 
@@ -307,8 +299,8 @@ TEST_F(CheckCommandTest, WhatIsNoFileToReadIsAnErrorAndTheOtherFilesAreChecked) 
         const TProgramRun run =
             AsAddin(std::string("--strings --comments --suggestions 0 ") + arguments);
         EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(Lines(run.Err), errors);
-        EXPECT_EQ(Lines(run.Out), found);
+        EXPECT_EQ(OutputLines(run.Err), errors);
+        EXPECT_EQ(OutputLines(run.Out), found);
     }
 
     FFixture.Folder.Write("tree/odd/P.DPR", "program P;\r\nuses\r\n  A in 'pipe.pas',\r\n"
@@ -318,13 +310,13 @@ TEST_F(CheckCommandTest, WhatIsNoFileToReadIsAnErrorAndTheOtherFilesAreChecked) 
     const TProgramRun project = AsAddin("--suggestions 0 odd/P.DPR");
     EXPECT_EQ(project.ExitCode, 2);
     const std::string asked = " (the add-in would ask whether to skip it)";
-    EXPECT_EQ(Lines(project.Err),
+    EXPECT_EQ(OutputLines(project.Err),
               (std::vector<std::string>{
                   "tyrsel check: odd/pipe.pas: it is a named pipe (FIFO), not a file" + asked,
                   "tyrsel check: odd/zero.pas: it is a device, not a file" + asked,
                   "tyrsel check: odd/folder.pas: it is a folder" + asked,
                   "tyrsel check: odd/big.pas: it is larger than the limit of 64 MiB" + asked}));
-    EXPECT_EQ(Lines(project.Out),
+    EXPECT_EQ(OutputLines(project.Out),
               std::vector<std::string>{"odd/good.pas:1:7: \"wrold\" in a string"});
 
     // The limit is the user's to raise; a limit too low for the file is named with it.
@@ -350,9 +342,10 @@ TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
 
     const TProgramRun text = AsAddin("--suggestions 0 WIDE.PAS");
     EXPECT_EQ(text.ExitCode, 1);
-    EXPECT_EQ(Lines(text.Out), std::vector<std::string>{
-                                   "WIDE.PAS:1:256: line longer than 255 characters: the rest is "
-                                   "not checked"});
+    EXPECT_EQ(
+        OutputLines(text.Out),
+        std::vector<std::string>{"WIDE.PAS:1:256: line longer than 255 characters: the rest is "
+                                 "not checked"});
 
     const TProgramRun asJson = AsAddin("--format json WIDE.PAS");
     EXPECT_EQ(asJson.ExitCode, 1);
@@ -429,7 +422,7 @@ TEST_F(CheckCommandTest, NothingIsWritten) {
           "--user-dictionary words.dic --jobs 1 UNIT1.PAS FORM1.DFM"})
         EXPECT_EQ(AsAddin(arguments).ExitCode, 1) << arguments;
     EXPECT_EQ(Snapshot(FFixture.Folder.Path()), before);
-    EXPECT_EQ(Lines(AsAddin("--comments --suggestions 0 UNIT1.PAS").Out),
+    EXPECT_EQ(OutputLines(AsAddin("--comments --suggestions 0 UNIT1.PAS").Out),
               (std::vector<std::string>{"UNIT1.PAS:8:5: \"DEFS\" in a comment",
                                         "UNIT1.PAS:12:35: \"teh\" in a comment"}))
         << "the shared user dictionary knows mispelled";

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sstream>
 
 using nlohmann::json;
 
@@ -50,14 +49,6 @@ protected:
         FFolder.Write("repo/" + relative, text);
     }
 
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
     static json Schema(const char* name) {
         return json::parse(TempFolder::Read(std::string(MORVANEL_SCHEMAS) + "/" + name));
     }
@@ -71,7 +62,7 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
     const TProgramRun text = Check("--comments --strings --suggestions 1 Prose.pas");
     EXPECT_EQ(text.ExitCode, 1) << text.Err;
     EXPECT_EQ(
-        Lines(text.Out),
+        OutputLines(text.Out),
         (std::vector<std::string>{
             "Prose.pas:2:29: unknown word \"blorptastic\" in a comment",
             // In parentheses, so that they do not read as a missing comma.
@@ -134,7 +125,7 @@ TEST_F(CodeAwareCheckTest, TheIdentifiersOfTheFilesCheckedAreTheProjectsWords) {
                          "end.\n");
     const std::string alone =
         "src/Use.pas:2:11: likely misspelling \"zorbulate\" in a comment, did you mean: formulate";
-    EXPECT_EQ(Lines(Check("--comments --suggestions 1 src/Use.pas").Out),
+    EXPECT_EQ(OutputLines(Check("--comments --suggestions 1 src/Use.pas").Out),
               std::vector<std::string>{alone});
     for (const char* jobs : {"--jobs 1", "--jobs 3"}) {
         SCOPED_TRACE(jobs);
@@ -142,7 +133,7 @@ TEST_F(CodeAwareCheckTest, TheIdentifiersOfTheFilesCheckedAreTheProjectsWords) {
         EXPECT_EQ(run.Out, "");
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
     }
-    EXPECT_EQ(Lines(Check("--comments --as-addin --suggestions 0 src").Out),
+    EXPECT_EQ(OutputLines(Check("--comments --as-addin --suggestions 0 src").Out),
               std::vector<std::string>{"src/Use.pas:2:11: \"zorbulate\" in a comment"})
         << "the add-in knows only its dictionaries";
 }
@@ -172,10 +163,10 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
                        "const S = 'Some blorptastic and zindrogal words in the text';\nend.\n");
 
     const TProgramRun run = Check("--suggestions 0 .");
-    EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{
-                                  "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
-                                  "sub/B.pas:3:33: unknown word \"zindrogal\" in a string",
-                              }))
+    EXPECT_EQ(OutputLines(run.Out), (std::vector<std::string>{
+                                        "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
+                                        "sub/B.pas:3:33: unknown word \"zindrogal\" in a string",
+                                    }))
         << "words of the list and of the file, paths skipped, a pattern passed over; strings only "
            "below sub";
     EXPECT_EQ(run.Err, "tyrsel check: .tyrsel.json: unknown key \"colour\", passed over\n");
@@ -183,12 +174,12 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
 
     // The command line wins over every file; a named file that is skipped stays skipped.
     EXPECT_EQ(
-        Lines(Check("--suggestions 0 --comments --fail-on misspelling sub").Out),
+        OutputLines(Check("--suggestions 0 --comments --fail-on misspelling sub").Out),
         std::vector<std::string>{"sub/B.pas:2:5: likely misspelling \"mispelled\" in a comment"});
     EXPECT_EQ(Check("--strings --fail-on misspelling sub").ExitCode, 0);
     EXPECT_EQ(Check("vendor/V.pas").Out, "");
     // Found from each file's folder: a check started below reads the files above it too.
-    EXPECT_EQ(Lines(Check("--suggestions 0 B.pas", "sub").Out),
+    EXPECT_EQ(OutputLines(Check("--suggestions 0 B.pas", "sub").Out),
               std::vector<std::string>{"B.pas:3:33: unknown word \"zindrogal\" in a string"});
 }
 
@@ -226,7 +217,7 @@ TEST_F(CodeAwareCheckTest, ABaselineKeepsItsFindingsKnownWhenLinesMoveAndReports
     const TProgramRun written =
         Check("--comments --strings --write-baseline spelling-baseline.json src");
     ASSERT_EQ(written.ExitCode, 0) << written.Err;
-    EXPECT_EQ(Lines(written.Out).size(), 5u) << "the report as usual";
+    EXPECT_EQ(OutputLines(written.Out).size(), 5u) << "the report as usual";
     const json baseline = json::parse(TempFolder::Read(Repository() + "/spelling-baseline.json"));
     EXPECT_EQ(baseline.at("version"), 1);
     EXPECT_EQ(baseline.at("findings").at(0).at("file"), "src/Prose.pas");
@@ -249,7 +240,8 @@ TEST_F(CodeAwareCheckTest, ABaselineKeepsItsFindingsKnownWhenLinesMoveAndReports
     // text on a line of the same text is a finding of its own.
     Write("src/Prose.pas", edited + "{ mispelled }\n{ mispelled }\n");
     EXPECT_EQ(
-        Lines(Check("--comments --suggestions 0 --baseline ../spelling-baseline.json .", "src").Out)
+        OutputLines(
+            Check("--comments --suggestions 0 --baseline ../spelling-baseline.json .", "src").Out)
             .size(),
         2u);
     EXPECT_EQ(Check("--baseline missing.json src").Err,
