@@ -2,6 +2,7 @@
 
 #include "platform/dfm/WideText.h"
 #include "platform/editor/EditorText.h"
+#include "platform/editor/LineSplice.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -315,4 +316,31 @@ bool TJoinedFormText::SameLine(std::int32_t line, const TJoinedFormText& other,
             return false;
     }
     return true;
+}
+
+void TJoinedFormText::Splice(std::size_t first, std::size_t oldCount,
+                             const TJoinedFormText& window) {
+    const std::size_t newCount = window.FLines.size();
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    const auto delta = static_cast<std::int32_t>(newCount) - static_cast<std::int32_t>(oldCount);
+    const auto shift = [](std::vector<TStoredChars>& places, std::int32_t by) {
+        for (TStoredChars& place : places)
+            place.Start.Line += by;
+    };
+    if (delta != 0)
+        for (std::size_t line = first + oldCount; line < FLines.size(); ++line) {
+            shift(FPlaces[line], delta);
+            FJoinedLineOf[line] =
+                static_cast<std::size_t>(static_cast<std::int32_t>(FJoinedLineOf[line]) + delta);
+        }
+    SpliceLines(FLines, first, oldCount, newCount);
+    SpliceLines(FPlaces, first, oldCount, newCount);
+    SpliceLines(FJoinedLineOf, first, oldCount, newCount);
+    std::copy(window.FLines.begin(), window.FLines.end(), FLines.begin() + at);
+    std::copy(window.FPlaces.begin(), window.FPlaces.end(), FPlaces.begin() + at);
+    std::copy(window.FJoinedLineOf.begin(), window.FJoinedLineOf.end(), FJoinedLineOf.begin() + at);
+    for (std::size_t line = first; line < first + newCount; ++line) {
+        shift(FPlaces[line], static_cast<std::int32_t>(first));
+        FJoinedLineOf[line] += first;
+    }
 }

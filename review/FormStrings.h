@@ -72,6 +72,13 @@ public:
     // so that a line moved by lines added above it is still the same.
     bool SameLine(std::int32_t line, const TJoinedFormText& other, std::int32_t otherLine) const;
 
+    // Puts `window` in place of joined lines `first` to `first` + `oldCount` - 1 (from 0), for an
+    // edit of the stored text: `window` is the joined text of the stored lines that stand there
+    // now, from line `first` on. No value may reach into the lines replaced from before them,
+    // nor out of them into the lines after, before the edit or after it; the lines after keep
+    // their characters, moved by the lines added or taken away.
+    void Splice(std::size_t first, std::size_t oldCount, const TJoinedFormText& window);
+
     // The stored characters a character of the joined text stands for: from `Start` to column
     // `Last` of its line.
     struct TStoredChars {

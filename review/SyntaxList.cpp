@@ -1,8 +1,10 @@
 #include "review/SyntaxList.h"
 
+#include "platform/editor/LineSplice.h"
 #include "review/SyntaxKinds.h"
 
 #include <algorithm>
+#include <cassert>
 
 std::unique_ptr<TSyntaxList> SyntaxList;
 
@@ -69,6 +71,37 @@ const TSyntaxStr* TSyntaxList::Line(std::int32_t LineNumber) const {
     }
     const auto index = static_cast<std::size_t>(LineNumber - 1);
     return index < FIndex.size() ? FIndex[index] : nullptr;
+}
+
+void TSyntaxList::ReplaceLines(std::int32_t first, std::int32_t oldCount, std::int32_t newCount) {
+    // Builds the index when it is not in step.
+    Line(1);
+    assert(std::none_of(FIndex.begin(), FIndex.end(), [](const TSyntaxStr* s) { return !s; }) &&
+           "lines are replaced in a list of line nodes only");
+    const auto at = static_cast<std::size_t>(first);
+    const auto node = [&](std::size_t index) {
+        return const_cast<TLinkedListNode*>(static_cast<const TLinkedListNode*>(FIndex[index]));
+    };
+    TLinkedListNode* before = at > 0 ? node(at - 1) : nullptr;
+    TLinkedListNode* after = at + static_cast<std::size_t>(oldCount) < FIndex.size()
+                                 ? node(at + static_cast<std::size_t>(oldCount))
+                                 : nullptr;
+    for (std::size_t line = at; line < at + static_cast<std::size_t>(oldCount); ++line)
+        delete node(line);
+    SpliceLines(FIndex, at, static_cast<std::size_t>(oldCount), static_cast<std::size_t>(newCount));
+    TLinkedListNode* last = before;
+    for (std::size_t line = at; line < at + static_cast<std::size_t>(newCount); ++line) {
+        auto* added = new TSyntaxStr;
+        FIndex[line] = added;
+        (last ? last->Next : Head) = added;
+        last = added;
+    }
+    (last ? last->Next : Head) = after;
+    if (!after)
+        Tail = last;
+    Count += newCount - oldCount;
+    FIndexedHead = Head;
+    FIndexedTail = Tail;
 }
 
 std::string GetLineKinds(std::int32_t LineNumber, const TSyntaxList& List) {

@@ -37,6 +37,11 @@ public:
     void Delete(TLinkedListNode* node);
     void Clear();
 
+    // Puts `newCount` new nodes without kinds in place of the `oldCount` nodes of the lines from
+    // `first` (from 0), for an edit that replaced those lines; the index stays in step, so that
+    // a long list is not walked for it. Every node of the list must be a TSyntaxStr.
+    void ReplaceLines(std::int32_t first, std::int32_t oldCount, std::int32_t newCount);
+
     // The node of line `LineNumber` (from 1); null before the first line, past the last one and
     // for a node that is not a TSyntaxStr.
     const TSyntaxStr* Line(std::int32_t LineNumber) const;

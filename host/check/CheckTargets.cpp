@@ -23,12 +23,6 @@ namespace {
 constexpr std::array<std::string_view, 8> SourceExtensions = {".pas", ".pp",  ".dpr", ".dpk",
                                                               ".lpr", ".inc", ".dfm", ".lfm"};
 
-bool IsSourceFileName(std::string_view name) {
-    const std::string extension = ExtractFileExt(name);
-    return std::any_of(SourceExtensions.begin(), SourceExtensions.end(),
-                       [&](std::string_view known) { return SameText(extension, known); });
-}
-
 bool MatchesGlob(const std::string& name, const std::vector<std::string>& globs) {
     return std::any_of(globs.begin(), globs.end(), [&](const std::string& glob) {
         return fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
@@ -149,6 +143,12 @@ TLoadedLines LoadLines(const std::string& fileName) {
 }
 
 } // namespace
+
+bool IsSourceFileName(std::string_view name) {
+    const std::string extension = ExtractFileExt(name);
+    return std::any_of(SourceExtensions.begin(), SourceExtensions.end(),
+                       [&](std::string_view known) { return SameText(extension, known); });
+}
 
 bool IsProjectArgument(const std::vector<std::string>& paths) {
     std::error_code error;

@@ -35,5 +35,8 @@ std::optional<std::vector<TCheckTarget>> TargetsOfProject(const std::string& pro
 // Whether the arguments name a project to walk: one project file (.dpr, any letter case).
 bool IsProjectArgument(const std::vector<std::string>& paths);
 
+// Whether a file found in a folder is checked by its name: it has one of the extensions above.
+bool IsSourceFileName(std::string_view name);
+
 // Whether the file name has the extension of a form file, .dfm or .lfm (any letter case).
 bool IsFormFileName(std::string_view fileName);

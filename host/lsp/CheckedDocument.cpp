@@ -1,9 +1,13 @@
 #include "host/lsp/CheckedDocument.h"
 
+#include "platform/CharCase.h"
+#include "platform/CodePages.h"
+#include "platform/editor/LineSplice.h"
 #include "review/PascalLexer.h"
 #include "review/SourceText.h"
 #include "review/SyntaxList.h"
 #include "review/code/CodeScan.h"
+#include "review/code/CodeText.h"
 
 #include <algorithm>
 #include <string>
@@ -11,6 +15,16 @@
 #include <vector>
 
 namespace {
+
+std::size_t First(TLineChange change) {
+    return static_cast<std::size_t>(change.First);
+}
+std::size_t Old(TLineChange change) {
+    return static_cast<std::size_t>(change.OldCount);
+}
+std::size_t New(TLineChange change) {
+    return static_cast<std::size_t>(change.NewCount);
+}
 
 // Marks a document out of step unless the work it guards ends without raising.
 class TStepGuard {
@@ -22,20 +36,11 @@ private:
     bool& FInStep;
 };
 
-// Replaces the entries of `states` between the ones before the first and after the last of the
-// old lines (the states inside the change) with room for those of the new lines.
-template <typename TState> void SpliceStates(std::vector<TState>& states, TLineChange change) {
-    const auto inside = states.begin() + change.First + 1;
-    states.erase(inside, inside + (change.OldCount - 1));
-    states.insert(states.begin() + change.First + 1, static_cast<std::size_t>(change.NewCount - 1),
-                  TState{});
-}
-
-// The lines of the text decoded as check decodes them.
-std::vector<std::string> DecodedLines(const TDocumentText& text) {
+// `count` lines of the text from line `first`, decoded as check decodes them.
+std::vector<std::string> DecodedLines(const TDocumentText& text, int first, int count) {
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(text.LineCount()));
-    for (int line = 0; line < text.LineCount(); ++line)
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int line = first; line < first + count; ++line)
         lines.push_back(Utf8ToSourceAnsi(text.Line(line)));
     return lines;
 }
@@ -56,31 +61,36 @@ void TCheckedDocument::Load() {
     TStepGuard guard(FInStep);
     // Inserted rather than set, since a loaded text would lose a last line left empty, and the
     // paragraphs must be the lines one for one.
+    if (FCodeScan) {
+        std::string text;
+        for (int line = 0; line < FText.LineCount(); ++line)
+            text += (line > 0 ? "\n" : "") + Utf8ToSourceAnsi(FText.Line(line));
+        FCode = std::make_unique<TCodeText>(
+            text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource);
+        ScanAll();
+        guard.Done();
+        return;
+    }
     if (FKind == TDocumentKind::Form)
-        FJoined.emplace(DecodedLines(FText));
-    FEditor.SelectAll();
-    FEditor.InsertString(ScannedLines(0, FText.LineCount()));
-    FEditor.ClearUndo();
+        FJoined.emplace(DecodedLines(FText, 0, FText.LineCount()));
+    // The paragraphs must be the lines one for one, a last line left empty too.
+    FEditor.ReplaceParagraphs(0, FEditor.ParagraphCount(), ScannedLines(0, FText.LineCount()));
     LexFromScratch();
     ScanAll();
     guard.Done();
 }
 
-std::string TCheckedDocument::ScannedLines(int first, int count) const {
-    std::string lines;
-    for (int line = first; line < first + count; ++line) {
-        if (line > first)
-            lines += '\n';
-        lines += FJoined ? FJoined->Lines()[static_cast<std::size_t>(line)]
-                         : Utf8ToSourceAnsi(FText.Line(line));
-    }
-    return lines;
+std::vector<std::string> TCheckedDocument::ScannedLines(int first, int count) const {
+    if (!FJoined)
+        return DecodedLines(FText, first, count);
+    const auto from = FJoined->Lines().begin() + first;
+    return {from, from + count};
 }
 
 TLineChange TCheckedDocument::ScannedChange(TLineChange change) {
     if (!FJoined)
         return change;
-    TJoinedFormText joined(DecodedLines(FText));
+    TJoinedFormText joined(DecodedLines(FText, 0, FText.LineCount()));
     const int oldCount = static_cast<int>(FJoined->Lines().size());
     const int newCount = static_cast<int>(joined.Lines().size());
     const int shorter = std::min(oldCount, newCount);
@@ -108,21 +118,6 @@ void TCheckedDocument::LexFromScratch() {
     FSyntax = SyntaxStatesOf(FEditor, &FLexBefore);
 }
 
-void TCheckedDocument::ScanAllByCodeRules() {
-    std::string text;
-    for (const std::string& line : DecodedLines(FText))
-        text += line + '\n';
-    const std::vector<TWordFinding> findings = FCodeScan->Scan(
-        text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource,
-        {FSettings.Strings, FSettings.Comments});
-    for (TKindScan& scan : FScans)
-        for (const TWordFinding& finding : findings)
-            if ((finding.Kind == TFindingKind::Comment) == (scan.Mode == bmComments))
-                scan.Words[static_cast<std::size_t>(finding.Line - 1)].push_back(
-                    {finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
-                     Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
-}
-
 void TCheckedDocument::ScanAll() {
     FScans.clear();
     if (FSettings.Strings)
@@ -134,11 +129,8 @@ void TCheckedDocument::ScanAll() {
     for (TKindScan& scan : FScans) {
         scan.Before.assign(lines + 1, TScanState{});
         scan.Words.assign(lines, {});
-        if (!FCodeScan)
-            Rescan(scan, 0, FText.LineCount());
+        Rescan(scan, 0, FText.LineCount());
     }
-    if (FCodeScan)
-        ScanAllByCodeRules();
 }
 
 void TCheckedDocument::Recheck(TCheckSettings settings) {
@@ -161,38 +153,29 @@ void TCheckedDocument::ReplaceAll(std::string_view text) {
 }
 
 void TCheckedDocument::Follow(TLineChange stored) {
-    if (!FInStep || FCodeScan) {
+    if (!FInStep) {
         Load();
         return;
     }
     if (stored.OldCount == 0)
         return;
-    const TLineChange change = ScannedChange(stored);
-    if (change.OldCount == 0)
-        return;
     TStepGuard guard(FInStep);
-    const int last = change.First + change.OldCount;
-    FEditor.SetSelection(change.First + 1, 1, last, FEditor.ParagraphLength(last) + 1, true);
-    FEditor.InsertString(ScannedLines(change.First, change.NewCount));
-    FEditor.ClearUndo();
-
-    SpliceSyntaxNodes(change);
-    SpliceStates(FLexBefore, change);
-    const auto generations = FGenerations.begin() + change.First;
-    FGenerations.erase(generations, generations + change.OldCount);
-    FGenerations.insert(FGenerations.begin() + change.First,
-                        static_cast<std::size_t>(change.NewCount), ++FGeneration);
+    const auto [change, lexEnd] = FCode ? FollowByCodeRules(stored) : FollowByAddinRules(stored);
+    if (change.OldCount == 0) {
+        guard.Done();
+        return;
+    }
+    SpliceLines(FGenerations, First(change), Old(change), New(change));
+    ++FGeneration;
     // The lines after lines added or taken away have other numbers now.
-    if (change.OldCount != change.NewCount)
-        std::fill(FGenerations.begin() + change.First + change.NewCount, FGenerations.end(),
-                  FGeneration);
-    const int lexEnd = Relex(change);
+    std::fill(FGenerations.begin() + change.First,
+              change.OldCount != change.NewCount
+                  ? FGenerations.end()
+                  : FGenerations.begin() + change.First + change.NewCount,
+              FGeneration);
     for (TKindScan& scan : FScans) {
-        SpliceStates(scan.Before, change);
-        const auto words = scan.Words.begin() + change.First;
-        scan.Words.erase(words, words + change.OldCount);
-        scan.Words.insert(scan.Words.begin() + change.First,
-                          static_cast<std::size_t>(change.NewCount), {});
+        SpliceLineStates(scan.Before, First(change), Old(change), New(change));
+        SpliceLines(scan.Words, First(change), Old(change), New(change));
         // The words behind lines added or taken away stand on other lines now.
         if (change.OldCount != change.NewCount)
             for (auto line = scan.Words.begin() + change.First + change.NewCount;
@@ -206,27 +189,25 @@ void TCheckedDocument::Follow(TLineChange stored) {
     guard.Done();
 }
 
-void TCheckedDocument::SpliceSyntaxNodes(TLineChange change) {
-    if (change.OldCount == change.NewCount)
-        return;
-    // The list is singly linked: rather than walking it for each line added or taken away, its
-    // nodes move over to a new list, where appending keeps its index of lines in step.
-    auto spliced = std::make_unique<TSyntaxList>();
-    const auto moveNode = [&] {
-        TLinkedListNode* node = FSyntax->Head;
-        FSyntax->Remove(node);
-        spliced->Append(node);
-    };
-    const int kept = std::min(change.OldCount, change.NewCount);
-    for (int line = 0; line < change.First + kept; ++line)
-        moveNode();
-    for (int line = kept; line < change.OldCount; ++line)
-        FSyntax->Delete(FSyntax->Head);
-    for (int line = kept; line < change.NewCount; ++line)
-        spliced->Append(new TSyntaxStr);
-    while (FSyntax->Head)
-        moveNode();
-    FSyntax = std::move(spliced);
+std::pair<TLineChange, int> TCheckedDocument::FollowByAddinRules(TLineChange stored) {
+    const TLineChange change = ScannedChange(stored);
+    if (change.OldCount == 0)
+        return {change, 0};
+    FEditor.ReplaceParagraphs(change.First, change.OldCount,
+                              ScannedLines(change.First, change.NewCount));
+    FSyntax->ReplaceLines(change.First, change.OldCount, change.NewCount);
+    SpliceLineStates(FLexBefore, First(change), Old(change), New(change));
+    return {change, Relex(change)};
+}
+
+std::pair<TLineChange, int> TCheckedDocument::FollowByCodeRules(TLineChange stored) {
+    const TCodeText::TChange code = FCode->Replace(
+        stored.First, stored.OldCount, DecodedLines(FText, stored.First, stored.NewCount));
+    // The file's markers reach every line.
+    if (code.Markers)
+        return {{0, FText.LineCount() - stored.NewCount + stored.OldCount, FText.LineCount()},
+                FText.LineCount()};
+    return {{code.First, code.OldCount, code.NewCount}, code.KindsEnd};
 }
 
 int TCheckedDocument::Relex(TLineChange change) {
@@ -247,7 +228,9 @@ int TCheckedDocument::Relex(TLineChange change) {
 }
 
 void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
-    TUnknownWordScan words(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
+    std::optional<TUnknownWordScan> addin;
+    if (!FCode)
+        addin.emplace(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
     const int count = FText.LineCount();
     TScanState state = scan.Before[static_cast<std::size_t>(first)];
     int line = first;
@@ -261,11 +244,28 @@ void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
         found.clear();
         if (state.Stopped)
             continue;
-        state = words.Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
-            found.push_back(WordOf(word, scan.Mode));
-        });
+        if (addin)
+            state = addin->Scan(line + 1, line + 1, state.InRegion, [&](const TUnknownWord& word) {
+                found.push_back(WordOf(word, scan.Mode));
+            });
+        else
+            ScanByCodeRules(scan.Mode, line, state, found);
     }
     scan.Before[static_cast<std::size_t>(count)] = state;
+}
+
+void TCheckedDocument::ScanByCodeRules(TBufferMode mode, int line, TScanState& state,
+                                       std::vector<TDocumentWord>& found) {
+    state = FCodeScan->ScanStretch(
+        *FCode, mode, line + 1, line + 1, state.InRegion, [&](const TWordFinding& finding) {
+            // The words ignored everywhere, which the add-in's scan passes over itself.
+            const std::string& wrong = finding.Part.empty() ? finding.Word : finding.Part;
+            if (FLists.SkipAllList &&
+                FLists.SkipAllList->IndexOf(LowerCase(AnsiToOem(Utf8ToSourceAnsi(wrong)))) >= 0)
+                return;
+            found.push_back({finding, Utf16Offset(FText.Line(finding.Line - 1), finding.Column - 1),
+                             Utf16Offset(FText.Line(finding.EndLine - 1), finding.EndColumn - 1)});
+        });
 }
 
 TDocumentWord TCheckedDocument::WordOf(const TUnknownWord& found, TBufferMode mode) const {
@@ -279,10 +279,15 @@ TDocumentWord TCheckedDocument::DocumentWordOf(const TWordFinding& found) const 
 }
 
 int TCheckedDocument::LineFoundIn(int line) const {
+    if (FCode)
+        return FCode->JoinedLineOf(line + 1) - 1;
     return FJoined ? FJoined->JoinedLineOf(line + 1) - 1 : line;
 }
 
 std::optional<TDocumentWord> TCheckedDocument::CutLineWord(int line) const {
+    // The modern lexer of the code-aware rules reads every line whole.
+    if (FCode)
+        return std::nullopt;
     const std::optional<TWordFinding> cut = CutLineFinding(line + 1, FEditor.Paragraph(line + 1));
     if (!cut)
         return std::nullopt;

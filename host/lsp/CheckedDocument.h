@@ -32,9 +32,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCodeScan;
+class TCodeText;
 class TSyntaxList;
 
 // A finding whose Line and EndLine follow the edits that add or take away lines above it.
@@ -55,8 +57,8 @@ class TCheckedDocument {
 public:
     // `lookup` and `lists` are those of TUnknownWordScan; the lists must outlive the document.
     // The dictionaries may raise (a damaged file): see InStep.
-    // With `codeScan` (which outlives the document) the code-aware rules find the words, over
-    // the whole text at every change; without, the add-in's rules.
+    // With `codeScan` (which outlives the document) the code-aware rules find the words, in a
+    // TCodeText that follows the edits as the editor below does; without, the add-in's rules.
     TCheckedDocument(std::string_view text, TCheckSettings settings,
                      TUnknownWordScan::TLookup lookup, TCheckLists lists,
                      TDocumentKind kind = TDocumentKind::Source, TCodeScan* codeScan = nullptr);
@@ -65,6 +67,8 @@ public:
     TCheckedDocument& operator=(const TCheckedDocument&) = delete;
 
     const TDocumentText& Text() const { return FText; }
+    // Whether the code-aware rules find its words.
+    bool CodeAware() const { return FCodeScan != nullptr; }
 
     // The text changes first, then the words follow it (see TDocumentText for the positions).
     void Replace(TTextRange range, std::string_view text);
@@ -109,18 +113,24 @@ private:
     // lines for a source, the joined lines that differ for a form.
     TLineChange ScannedChange(TLineChange change);
     // Lines `first` to `first` + `count` - 1 as the editor takes them.
-    std::string ScannedLines(int first, int count) const;
+    std::vector<std::string> ScannedLines(int first, int count) const;
     void LexFromScratch();
     // Lexes lines from `change.First` on; answers the line after the last one lexed.
     int Relex(TLineChange change);
     // Scans the paragraphs of lines `first` to `mustEnd` - 1, and on until the state matches.
     void Rescan(TKindScan& scan, int first, int mustEnd);
     void ScanAll();
-    // ScanAll by the code-aware rules.
-    void ScanAllByCodeRules();
-    void SpliceSyntaxNodes(TLineChange change);
+    // Follows an edit of the stored lines in the text the scan reads; answers the lines it
+    // changed there, and the line after the last one whose syntax kinds may have changed.
+    std::pair<TLineChange, int> FollowByAddinRules(TLineChange stored);
+    std::pair<TLineChange, int> FollowByCodeRules(TLineChange stored);
+    // Scans line `line` by the code-aware rules into `found`, from `state`, which it leaves as
+    // the line leaves it.
+    void ScanByCodeRules(TBufferMode mode, int line, TScanState& state,
+                         std::vector<TDocumentWord>& found);
     TDocumentWord WordOf(const TUnknownWord& found, TBufferMode mode) const;
-    // The CutLine finding of line `line` (from 0); none when the lexer reads it whole.
+    // The CutLine finding of line `line` (from 0); none when the lexer reads it whole, as the
+    // code-aware rules' lexer reads every line.
     std::optional<TDocumentWord> CutLineWord(int line) const;
     // A finding of the text as scanned, where it stands in the document.
     TDocumentWord DocumentWordOf(const TWordFinding& finding) const;
@@ -133,6 +143,8 @@ private:
     TUnknownWordScan::TLookup FLookup;
     TCheckLists FLists;
     TCodeScan* FCodeScan;
+    // The text as the code-aware rules read it; none under the add-in's rules.
+    std::unique_ptr<TCodeText> FCode;
     // The text in code page 1252, one paragraph for each line, and its syntax states.
     TOvcTextFileEditor FEditor{nullptr};
     std::unique_ptr<TSyntaxList> FSyntax;

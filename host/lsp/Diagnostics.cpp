@@ -7,7 +7,13 @@
 
 namespace {
 
-enum TSeverity : int { svError = 1, svWarning = 2 };
+enum TSeverity : int { svError = 1, svWarning = 2, svInformation = 3 };
+
+TSeverity SeverityOf(const TDocumentWord& word) {
+    if (word.Kind == TFindingKind::TooLong)
+        return svError;
+    return word.Confidence == TConfidence::UnknownWord ? svInformation : svWarning;
+}
 
 // How many distinct words are kept written at most; the cache starts again beyond that.
 constexpr std::size_t MaxRests = 100000;
@@ -29,7 +35,7 @@ void AppendPosition(std::string& text, int line, int character) {
 } // namespace
 
 const std::string& TDiagnosticWriter::Rest(const TDocumentWord& word) {
-    std::string key(1, static_cast<char>(word.Kind));
+    std::string key{static_cast<char>(word.Kind), static_cast<char>(word.Confidence)};
     key += word.Word;
     if (FRests.size() >= MaxRests && !FRests.contains(key))
         FRests.clear();
@@ -38,7 +44,7 @@ const std::string& TDiagnosticWriter::Rest(const TDocumentWord& word) {
         TFinding finding;
         finding.Kind = word.Kind;
         finding.Word = word.Word;
-        const json rest = {{"severity", word.Kind == TFindingKind::TooLong ? svError : svWarning},
+        const json rest = {{"severity", SeverityOf(word)},
                            {"code", KindName(word.Kind)},
                            {"source", "tyrsel"},
                            {"message", DescribeFinding(finding)}};
@@ -55,4 +61,50 @@ void TDiagnosticWriter::Append(std::string& text, const TDocumentWord& word) {
     AppendPosition(text, word.EndLine - 1, word.End);
     text += "},";
     text += Rest(word);
+}
+
+bool TDiagnosticList::Update(const TCheckedDocument* document, TDiagnosticWriter& writer) {
+    const auto lines =
+        static_cast<std::size_t>(document && document->InStep() ? document->Text().LineCount() : 0);
+    bool changed = false;
+    // Lines gone from the end, with their diagnostics.
+    for (std::size_t line = lines; line < FLines.size(); ++line) {
+        changed = changed || !FLines[line].Text.empty();
+        FBytes -= FLines[line].Text.size();
+    }
+    FLines.resize(lines);
+    std::string written;
+    for (std::size_t line = 0; line < lines; ++line) {
+        TWrittenLine& kept = FLines[line];
+        const int number = static_cast<int>(line);
+        const std::uint64_t generation = document->LineGeneration(number);
+        if (kept.Generation == generation)
+            continue;
+        kept.Generation = generation;
+        written.clear();
+        document->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
+            if (!written.empty())
+                written += ',';
+            writer.Append(written, word);
+        });
+        if (written == kept.Text)
+            continue;
+        changed = true;
+        FBytes = FBytes - kept.Text.size() + written.size();
+        kept.Text.swap(written);
+    }
+    return changed;
+}
+
+void TDiagnosticList::AppendTo(std::string& text) const {
+    text.reserve(text.size() + FBytes + FLines.size());
+    bool first = true;
+    for (const TWrittenLine& line : FLines) {
+        if (line.Text.empty())
+            continue;
+        if (!first)
+            text += ',';
+        first = false;
+        text += line.Text;
+    }
 }

@@ -1,6 +1,7 @@
 #include "host/lsp/DocumentText.h"
 
 #include "platform/CodePages.h"
+#include "platform/editor/LineSplice.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,12 +72,11 @@ TLineChange TDocumentText::Replace(TTextRange range, std::string_view text) {
     // The empty piece after the last line end is the start of the line that follows.
     if (end != EditorLineEnd::None)
         lines.pop_back();
-    const auto begin = FLines.begin() + first;
     const int oldCount = to.Line - first + 1;
     const int newCount = static_cast<int>(lines.size());
-    FLines.erase(begin, begin + oldCount);
-    FLines.insert(FLines.begin() + first, std::make_move_iterator(lines.begin()),
-                  std::make_move_iterator(lines.end()));
+    SpliceLines(FLines, static_cast<std::size_t>(first), static_cast<std::size_t>(oldCount),
+                lines.size());
+    std::move(lines.begin(), lines.end(), FLines.begin() + first);
     return {first, oldCount, newCount};
 }
 

@@ -11,6 +11,7 @@
 #include "platform/CommandLine.h"
 #include "review/SourceText.h"
 #include "review/WordFindings.h"
+#include "review/code/Vocabulary.h"
 
 #include <algorithm>
 
@@ -63,8 +64,8 @@ std::int64_t LinesOf(std::string_view text) {
 
 } // namespace
 
-TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send)
-    : FDictionary(dictionary), FSend(std::move(send)) {
+TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send, TWake wake)
+    : FDictionary(dictionary), FSend(std::move(send)), FWake(std::move(wake)) {
     FSettings.Check = {true, false};
 }
 
@@ -138,13 +139,20 @@ void TLanguageServer::Handle(std::string_view body) {
 }
 
 void TLanguageServer::Request(const json& id, const std::string& method, const json& params) {
+    std::string answer;
     try {
-        Send(ResultMessage(id, Serve(method, params)));
+        // A document's list can be long: written as text, as a publication is.
+        answer = FPhase == phRunning && method == "textDocument/diagnostic"
+                     ? PulledDiagnostics(id, params)
+                     : MessageText(ResultMessage(id, Serve(method, params)));
     } catch (const EProtocolError& e) {
-        Send(ErrorMessage(id, e.Code, e.what()));
+        answer = MessageText(ErrorMessage(id, e.Code, e.what()));
     } catch (const std::exception& e) {
-        Send(ErrorMessage(id, ecInternalError, method + ": " + e.what()));
+        answer = MessageText(ErrorMessage(id, ecInternalError, method + ": " + e.what()));
     }
+    // What the request changed goes out before its answer.
+    PublishDue();
+    FSend(answer);
 }
 
 json TLanguageServer::Serve(const std::string& method, const json& params) {
@@ -181,6 +189,8 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
             if (FDictionary.UserFileRefusal)
                 Warn(*FDictionary.UserFileRefusal);
             AskForSettings();
+            if (!FSettings.AddinRules)
+                ReadWorkspace();
         } else if (method == "textDocument/didOpen")
             DidOpen(params);
         else if (method == "textDocument/didChange")
@@ -203,12 +213,35 @@ json TLanguageServer::Initialize(const json& params) {
     const json* workspace = capabilities ? OptionalMember(*capabilities, "workspace") : nullptr;
     const json* configuration = workspace ? OptionalMember(*workspace, "configuration") : nullptr;
     FClientHasSettings = configuration && *configuration == true;
+    const json* textDocument =
+        capabilities ? OptionalMember(*capabilities, "textDocument") : nullptr;
+    FClientPulls = textDocument && OptionalMember(*textDocument, "diagnostic");
+    const json* diagnostics = workspace ? OptionalMember(*workspace, "diagnostics") : nullptr;
+    const json* refresh = diagnostics ? OptionalMember(*diagnostics, "refreshSupport") : nullptr;
+    FClientRefreshes = refresh && *refresh == true;
+    // The folders of the workspace, or the one folder of clients older than them.
+    const json* folders = OptionalMember(params, "workspaceFolders");
+    const json* root = OptionalMember(params, "rootUri");
+    if (folders && folders->is_array()) {
+        for (const json& folder : *folders)
+            if (const json* uri = folder.is_object() ? OptionalMember(folder, "uri") : nullptr;
+                uri && uri->is_string())
+                if (std::optional<std::string> path = PathOfFileUri(uri->get<std::string>()))
+                    FWorkspaceFolders.push_back(*path);
+    } else if (root && root->is_string()) {
+        if (std::optional<std::string> path = PathOfFileUri(root->get<std::string>()))
+            FWorkspaceFolders.push_back(*path);
+    }
     FPhase = phRunning;
     return {{"capabilities",
              {{"positionEncoding", "utf-16"},
               {"textDocumentSync",
                {{"openClose", true}, {"change", 2}, {"save", {{"includeText", false}}}}},
               {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+              {"diagnosticProvider",
+               {{"identifier", "tyrsel"},
+                {"interFileDependencies", false},
+                {"workspaceDiagnostics", false}}},
               {"executeCommandProvider", {{"commands", {AddCommand, IgnoreCommand}}}}}},
             {"serverInfo", {{"name", "tyrsel"}, {"version", MorvanelVersion}}}};
 }
@@ -225,23 +258,80 @@ void TLanguageServer::DidOpen(const json& params) {
     const std::string text = StringMember(item, "params.textDocument", "text");
     const int version = NaturalMember(item, "params.textDocument", "version");
     TOpenDocument& document = FDocuments[uri];
+    document = TOpenDocument();
     document.Version = version;
-    document.Pending = true;
-    document.Check.reset();
+    Changed(document, TWhen::AtOnce);
     if (TooManyLines(LinesOf(text))) {
         LeaveUnchecked(uri, document);
         return;
     }
-    document.Check = std::make_unique<TCheckedDocument>(
+    if (!FSettings.AddinRules && !IsFormFileName(uri))
+        Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
+    document.Check = CheckOf(uri, text);
+}
+
+std::unique_ptr<TCheckedDocument> TLanguageServer::CheckOf(const std::string& uri,
+                                                           std::string_view text) {
+    return std::make_unique<TCheckedDocument>(
         text, SettingsFor(uri),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored},
-        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source);
+        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source,
+        FSettings.AddinRules ? nullptr : &Rules().Scan());
+}
+
+TDocumentRules& TLanguageServer::Rules() {
+    if (!FRules)
+        FRules = std::make_unique<TDocumentRules>(FDictionary,
+                                                  [this](const std::string& text) { Log(text); });
+    return *FRules;
+}
+
+void TLanguageServer::ReadWorkspace() {
+    if (FWorkspaceWords || FWorkspaceFolders.empty())
+        return;
+    FWorkspaceWords = std::make_unique<TWorkspaceWords>(
+        FWorkspaceFolders,
+        [this] {
+            if (FWake)
+                FWake();
+        },
+        TWorkspaceWords::TLimits{});
+}
+
+void TLanguageServer::TakeWorkspaceWords() {
+    if (FWorkspaceWords)
+        Learn(FWorkspaceWords->Take());
+}
+
+void TLanguageServer::Learn(const TVocabulary& words) {
+    const std::vector<std::string> added = Rules().AddProjectWords(words);
+    if (added.empty())
+        return;
+    // Only the documents that have a finding the new words cover are checked again.
+    const TVocabulary known(added);
+    for (auto& [uri, document] : FDocuments) {
+        if (!document.Check || !document.Check->CodeAware())
+            continue;
+        bool covered = false;
+        document.Check->ForEachWord(0, document.Check->Text().LineCount() - 1,
+                                    [&](int, const TDocumentWord& word) {
+                                        covered = covered || known.Contains(word.Part);
+                                    });
+        if (!covered)
+            continue;
+        Changed(document, TWhen::AtOnce);
+        try {
+            document.Check->Recheck(SettingsFor(uri));
+        } catch (const std::exception& e) {
+            Log("tyrsel: " + uri + ": " + e.what());
+        }
+    }
 }
 
 void TLanguageServer::LeaveUnchecked(const std::string& uri, TOpenDocument& document) {
     document.Check.reset();
-    document.Pending = true;
+    Changed(document, TWhen::AtOnce);
     Warn(uri + " has more than " + std::to_string(MaxLines) + " lines and is not checked");
 }
 
@@ -278,7 +368,7 @@ void TLanguageServer::DidChange(const json& params) {
                            StringMember(change, where, "text")});
     }
     document.Version = version;
-    document.Pending = true;
+    Changed(document, TWhen::OnPause);
     if (!document.Check)
         return;
     std::int64_t lines = document.Check->Text().LineCount();
@@ -306,7 +396,7 @@ void TLanguageServer::DidSave(const json& params) {
     const json* text = OptionalMember(params, "text");
     if (!text || !text->is_string() || !document.Check)
         return;
-    document.Pending = true;
+    Changed(document, TWhen::OnPause);
     if (TooManyLines(LinesOf(text->get_ref<const std::string&>())))
         LeaveUnchecked(open->first, document);
     else
@@ -317,8 +407,10 @@ void TLanguageServer::DidClose(const json& params) {
     const auto open = OpenDocument(params);
     const std::string uri = open->first;
     FDocuments.erase(open);
-    Send(NotificationMessage("textDocument/publishDiagnostics",
-                             {{"uri", uri}, {"diagnostics", json::array()}}));
+    // A pull client forgets a closed document's diagnostics itself.
+    if (!FClientPulls)
+        Send(NotificationMessage("textDocument/publishDiagnostics",
+                                 {{"uri", uri}, {"diagnostics", json::array()}}));
 }
 
 void TLanguageServer::DidChangeConfiguration(const json& params) {
@@ -368,6 +460,12 @@ void TLanguageServer::ApplySettings(const json& settings) {
             wrong.push_back("\"check\" is \"strings\", \"comments\" or \"both\", not " +
                             MessageText(*check));
     }
+    if (const json* rules = OptionalMember(*ours, "rules")) {
+        if (*rules == "code" || *rules == "addin")
+            next.AddinRules = *rules == "addin";
+        else
+            wrong.push_back("\"rules\" is \"code\" or \"addin\", not " + MessageText(*rules));
+    }
     if (const json* suggestions = OptionalMember(*ours, "suggestions")) {
         if (suggestions->is_number_integer() && *suggestions >= 0 && *suggestions <= MaxSuggestions)
             next.Suggestions = suggestions->get<int>();
@@ -382,73 +480,52 @@ void TLanguageServer::ApplySettings(const json& settings) {
              {"message", "tyrsel: the setting " + problem + "; it is left as it was"}}));
     if (next.Suggestions != FSettings.Suggestions)
         FSuggestions.clear();
+    const bool otherRules = next.AddinRules != FSettings.AddinRules;
     const bool recheck = next.Check.Strings != FSettings.Check.Strings ||
                          next.Check.Comments != FSettings.Check.Comments;
     FSettings = next;
-    if (recheck)
+    if (otherRules && !FSettings.AddinRules)
+        ReadWorkspace();
+    if (otherRules)
+        CheckAllAnew();
+    else if (recheck)
         RecheckAll();
 }
 
+void TLanguageServer::CheckAllAnew() {
+    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+        const std::string text = document.Check->Text().Text();
+        if (!FSettings.AddinRules && !IsFormFileName(uri))
+            Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
+        document.Check = CheckOf(uri, text);
+    });
+}
+
 void TLanguageServer::RecheckAll() {
+    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+        document.Check->Recheck(SettingsFor(uri));
+    });
+}
+
+void TLanguageServer::CheckEveryDocument(
+    const std::function<void(const std::string& uri, TOpenDocument& document)>& check) {
+    AskToPull();
     for (auto& [uri, document] : FDocuments) {
-        document.Pending = true;
+        Changed(document, TWhen::AtOnce);
         if (!document.Check)
             continue;
         try {
-            document.Check->Recheck(SettingsFor(uri));
+            check(uri, document);
         } catch (const std::exception& e) {
             Log("tyrsel: " + uri + ": " + e.what());
         }
     }
 }
 
-void TLanguageServer::PublishPending() {
-    for (auto& [uri, document] : FDocuments)
-        if (document.Pending)
-            Publish(uri, document);
-}
-
 json TLanguageServer::DiagnosticOf(const TDocumentWord& word) {
     std::string text;
     FDiagnostics.Append(text, word);
     return json::parse(text);
-}
-
-void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
-    document.Pending = false;
-    std::string text =
-        R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"uri":)";
-    text += MessageText(uri);
-    text += R"(,"version":)";
-    text += MessageText(document.Version);
-    text += R"(,"diagnostics":[)";
-    const TCheckedDocument* check = document.Check.get();
-    // Only the lines whose words or numbers changed are written again.
-    const auto lines =
-        static_cast<std::size_t>(check && check->InStep() ? check->Text().LineCount() : 0);
-    document.Written.resize(lines);
-    bool first = true;
-    for (std::size_t line = 0; line < lines; ++line) {
-        TWrittenLine& written = document.Written[line];
-        const int number = static_cast<int>(line);
-        if (written.Generation != check->LineGeneration(number)) {
-            written.Generation = check->LineGeneration(number);
-            written.Text.clear();
-            check->ForEachWord(number, number, [&](int, const TDocumentWord& word) {
-                if (!written.Text.empty())
-                    written.Text += ',';
-                FDiagnostics.Append(written.Text, word);
-            });
-        }
-        if (written.Text.empty())
-            continue;
-        if (!first)
-            text += ',';
-        first = false;
-        text += written.Text;
-    }
-    text += "]}}";
-    FSend(text);
 }
 
 json TLanguageServer::CodeActions(const json& params) {
@@ -467,25 +544,44 @@ json TLanguageServer::CodeActions(const json& params) {
         if (TTextPosition{word.EndLine - 1, word.End} < from ||
             to < TTextPosition{word.Line - 1, word.Start})
             return;
-        for (json& action : ActionsFor(uri, word))
+        for (json& action : ActionsFor(uri, document.Check->Text(), word))
             actions.push_back(std::move(action));
     });
     return actions;
 }
 
-std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentWord& word) {
+std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDocumentText& text,
+                                              const TDocumentWord& word) {
     std::vector<json> actions;
     if (!IsWordKind(word.Kind))
         return actions;
     const json diagnostics = json::array({DiagnosticOf(word)});
-    const json range = {{"start", PositionJson(word.Line - 1, word.Start)},
-                        {"end", PositionJson(word.EndLine - 1, word.End)}};
-    for (const std::string& suggestion : SuggestionsFor(word.Word)) {
+    // The code-aware rules find a token (an identifier, say) of which one part is wrong: that
+    // part is replaced, added or ignored. It is looked for in the token as it stands.
+    const std::string& wrong = word.Part.empty() ? word.Word : word.Part;
+    TTextPosition start{word.Line - 1, word.Start};
+    TTextPosition end{word.EndLine - 1, word.End};
+    if (wrong != word.Word && word.Line == word.EndLine) {
+        const std::string& line = text.Line(word.Line - 1);
+        const std::size_t from = ByteOffset(line, word.Start);
+        const std::size_t at = line.substr(from, ByteOffset(line, word.End) - from).find(wrong);
+        if (at != std::string::npos) {
+            // The units of whole texts: never fewer characters than bytes.
+            start.Character = word.Start + Utf16Offset(std::string_view(line).substr(from, at),
+                                                       static_cast<int>(at));
+            end.Character = start.Character + Utf16Offset(wrong, static_cast<int>(wrong.size()));
+        }
+    }
+    const bool wholeWord = start.Character == word.Start && end.Character == word.End;
+    const json range = {{"start", PositionJson(start.Line, start.Character)},
+                        {"end", PositionJson(end.Line, end.Character)}};
+    for (const std::string& suggestion : SuggestionsFor(wrong)) {
         // Written over the raw word as the check writes a replacement: with the accelerator's
         // ampersand put back.
         const std::string newText = ReplacementText(suggestion, word.Accelerator);
         json action = {
-            {"title", "Replace with " + newText},
+            {"title",
+             wholeWord ? "Replace with " + newText : "Replace " + wrong + " with " + newText},
             {"kind", "quickfix"},
             {"diagnostics", diagnostics},
             {"edit",
@@ -501,7 +597,7 @@ std::vector<json> TLanguageServer::ActionsFor(const std::string& uri, const TDoc
              {"kind", "quickfix"},
              {"diagnostics", diagnostics},
              {"command",
-              {{"title", title}, {"command", command}, {"arguments", json::array({word.Word})}}}});
+              {{"title", title}, {"command", command}, {"arguments", json::array({wrong})}}}});
     return actions;
 }
 

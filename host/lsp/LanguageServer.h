@@ -2,19 +2,33 @@
 // The language server of `tyrsel lsp`: it takes the bodies of the client's messages (framed as
 // MessageFraming.h reads them) and sends its answers and notifications through a callback.
 // Documents are kept in step with the client's edits (full or incremental), and their unknown
-// words are published as diagnostics: exactly the words `tyrsel check` reports in the same text,
-// at ranges counted in UTF-16 code units, with the kind in the message, source "tyrsel".
+// words are diagnostics: exactly the words `tyrsel check` reports in the same text, at ranges
+// counted in UTF-16 code units, with the kind in the message, source "tyrsel". The code-aware
+// rules find them unless the settings ask for the add-in's; their project vocabulary is the
+// identifiers of the open documents and of the workspace folders' Pascal files, which a thread
+// reads (WorkspaceWords.h) while the server answers.
+//
+// A client that announces pull diagnostics (textDocument/diagnostic) asks for them, and gets
+// "unchanged" while its last list still holds; the others have them published. A publication
+// goes out only when a document's list changed, and a long list (LargeList) only once its
+// document's edits have paused for QuietTime: the client reads the whole list each time, which
+// would cost more than the edit for every character typed into a large unit. Whatever a request
+// changed (a command, a setting) is published, or a pull client asked to pull again
+// (workspace/diagnostic/refresh), before the request is answered: a client that waits for the
+// answer may drop a notification that comes with it.
 //
 // Settings come in initializationOptions or in workspace/didChangeConfiguration's settings, as
 // an object "tyrsel", or from a client that keeps them (workspace/configuration, section
 // "tyrsel"), which is asked after initialized and whenever it says they changed; they are
 //   "check":       "strings" (the default), "comments" or "both": the regions whose words count;
+//   "rules":       "code" (the default) or "addin": the rules that find them;
 //   "suggestions": the number of replacements offered for a word (default 3, 0 for none).
 // A form file (.dfm, .lfm) is checked in its strings only, as check checks forms.
 //
 // The code actions of a word are its replacements, "Add to user dictionary" and "Ignore
-// everywhere in this session"; the last two carry the commands below, which check every open
-// document again when they are done:
+// everywhere in this session", of the part that is wrong in a token the code-aware rules
+// find; the last two carry the commands below, which check every open document again when they
+// are done:
 //   tyrsel.addToUserDictionary WORD: adds the word to the user dictionary (the add-in's
 //     CUSTOM.DIC, unless the command line names another) and saves it at once, atomically; a
 //     word the user dictionary cannot hold (a blank, a line break, a control byte, too long) is
@@ -31,13 +45,19 @@
 #include "host/check/FileCheck.h"
 #include "host/lsp/CheckedDocument.h"
 #include "host/lsp/Diagnostics.h"
+#include "host/lsp/DocumentRules.h"
 #include "host/lsp/MessageFraming.h"
 #include "host/lsp/Protocol.h"
+#include "host/lsp/WorkspaceWords.h"
 #include "platform/StringList.h"
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,9 +69,11 @@ class TNearMisses;
 class TLanguageServer {
 public:
     using TSend = std::function<void(const std::string& body)>;
+    using TWake = std::function<void()>;
 
-    // `dictionary` is open, with its user dictionary, and outlives the server.
-    TLanguageServer(TDictionary& dictionary, TSend send);
+    // `dictionary` is open, with its user dictionary, and outlives the server. `wake` is called
+    // from another thread when the reading of the workspace has words for TakeWorkspaceWords.
+    TLanguageServer(TDictionary& dictionary, TSend send, TWake wake = {});
     ~TLanguageServer();
     TLanguageServer(const TLanguageServer&) = delete;
     TLanguageServer& operator=(const TLanguageServer&) = delete;
@@ -61,9 +83,22 @@ public:
     // A frame as the reader gives it: its body, or what made it unreadable, which is answered
     // as a body that is no JSON is.
     void Handle(const TFrame& frame);
-    // Publishes the diagnostics of every document changed since the last call. The caller
+    using TClock = std::chrono::steady_clock;
+    static constexpr std::size_t LargeList = std::size_t(256) << 10;
+    static constexpr std::chrono::milliseconds QuietTime{250};
+
+    // Publishes the diagnostics of every document whose publication has fallen due. The caller
     // calls it when no further message is waiting, so that a burst of edits is published once.
+    void PublishDue();
+    // Publishes those of every document changed since its last publication, due or not.
     void PublishPending();
+    // The time left until the next publication falls due; none when none waits.
+    std::optional<TClock::duration> TimeToNextPublication() const;
+    // Adds the words the reading of the workspace found since the last call to the project's
+    // vocabulary.
+    void TakeWorkspaceWords();
+    // Whether the Pascal files of the workspace folders have all been read.
+    bool WorkspaceRead() const { return FWorkspaceWords && FWorkspaceWords->Finished(); }
 
     // After the exit notification.
     bool Exited() const { return FExited; }
@@ -72,17 +107,15 @@ public:
 
     struct TSettings {
         TCheckSettings Check;
+        // The add-in's rules rather than the code-aware ones.
+        bool AddinRules = false;
         int Suggestions = 3;
     };
 
 private:
     enum TPhase { phStarting, phRunning, phShutDown };
-    // The diagnostics of a line as written for the last publication, and the line's
-    // generation then (TCheckedDocument::LineGeneration).
-    struct TWrittenLine {
-        std::uint64_t Generation = 0;
-        std::string Text;
-    };
+    // When the diagnostics of a changed document are published.
+    enum class TWhen : std::uint8_t { AtOnce, OnPause };
     // clang-tidy counts the allocations in nlohmann::json's noexcept destructor against the move.
     // NOLINTNEXTLINE(bugprone-exception-escape)
     struct TOpenDocument {
@@ -90,7 +123,12 @@ private:
         std::unique_ptr<TCheckedDocument> Check;
         json Version;
         bool Pending = true;
-        std::vector<TWrittenLine> Written;
+        TClock::time_point Due;
+        // Whether a list was published: the first goes out even when empty.
+        bool Published = false;
+        TDiagnosticList Diagnostics;
+        // What the last list given to a pull request is known by; a new one for each change.
+        std::string ResultId;
     };
 
     void Send(const json& message);
@@ -120,12 +158,32 @@ private:
     // they name none.
     std::map<std::string, TOpenDocument>::iterator OpenDocument(const json& params);
     void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
+    // The check of a document by the rules the settings name.
+    std::unique_ptr<TCheckedDocument> CheckOf(const std::string& uri, std::string_view text);
+    TDocumentRules& Rules();
+    // Adds words to the project's vocabulary, and checks again the documents whose findings the
+    // new words cover.
+    void Learn(const TVocabulary& words);
+    // Starts reading the workspace folders, for the code-aware rules, unless it has started.
+    void ReadWorkspace();
+    // Checks every open document anew, by other rules.
+    void CheckAllAnew();
+    // Runs `check` on every open document that is checked, and publishes them all; a document
+    // whose check raises is told of in the client's log and left as it is.
+    void CheckEveryDocument(
+        const std::function<void(const std::string& uri, TOpenDocument& document)>& check);
     // Checks every open document again (the settings, the dictionary or the ignored words
     // changed).
     void RecheckAll();
+    void Changed(TOpenDocument& document, TWhen when);
     void Publish(const std::string& uri, TOpenDocument& document);
+    // The answer to textDocument/diagnostic, written as text as a publication is.
+    std::string PulledDiagnostics(const json& id, const json& params);
+    // Asks a pull client to pull the diagnostics of every document again.
+    void AskToPull();
     json DiagnosticOf(const TDocumentWord& word);
-    std::vector<json> ActionsFor(const std::string& uri, const TDocumentWord& word);
+    std::vector<json> ActionsFor(const std::string& uri, const TDocumentText& text,
+                                 const TDocumentWord& word);
     // The word's replacements in code page 1252, as many as the settings ask for.
     const std::vector<std::string>& SuggestionsFor(const std::string& word);
     // A command's word, in the OEM set the dictionary takes; raises when it is no word.
@@ -137,6 +195,9 @@ private:
     bool FExited = false;
     TSettings FSettings;
     bool FClientHasSettings = false;
+    bool FClientPulls = false;
+    bool FClientRefreshes = false;
+    std::uint64_t FResultIds = 0;
     std::string FSettingsRequest;
     int FRequestsSent = 0;
     // The words ignored everywhere, as the check loop's Skip All list.
@@ -145,4 +206,10 @@ private:
     std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
     TDiagnosticWriter FDiagnostics;
+    // Made when a document is first checked by the code-aware rules.
+    std::unique_ptr<TDocumentRules> FRules;
+    TWake FWake;
+    std::vector<std::string> FWorkspaceFolders;
+    // Declared last, so that the reading stops before what it reports to goes.
+    std::unique_ptr<TWorkspaceWords> FWorkspaceWords;
 };

@@ -9,10 +9,13 @@
 #include "platform/Files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -22,7 +25,8 @@ constexpr TToolInfo Tool{
     "tyrsel lsp",
     "usage: tyrsel lsp [OPTION]...\n"
     "A language server over standard input and output: an editor that starts it shows the\n"
-    "words the add-in's check would ask about as diagnostics, with quick fixes.\n"
+    "words tyrsel check would report as diagnostics, with quick fixes; by the code-aware\n"
+    "rules, or the add-in's (the setting rules).\n"
     "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
     "  --user-dictionary FILE the user's words, where added words go (default: CUSTOM.DIC,\n"
     "                         found as the add-in finds it; created by the first save)\n"
@@ -71,13 +75,56 @@ bool WriteFramed(std::string_view body) {
     return WriteAll(STDOUT_FILENO, FrameHeader(body.size())) && WriteAll(STDOUT_FILENO, body);
 }
 
-bool InputWaiting() {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, 0) > 0;
+// A pipe that the thread reading the workspace writes to, so that the serving loop wakes for
+// the words it found.
+class TWakePipe {
+public:
+    TWakePipe() {
+        if (pipe(FEnds) != 0)
+            FEnds[0] = FEnds[1] = -1;
+        for (int end : FEnds)
+            if (end >= 0)
+                fcntl(end, F_SETFL, O_NONBLOCK);
+    }
+    ~TWakePipe() {
+        for (int end : FEnds)
+            if (end >= 0)
+                close(end);
+    }
+    TWakePipe(const TWakePipe&) = delete;
+    TWakePipe& operator=(const TWakePipe&) = delete;
+
+    // A full pipe has a wake-up waiting already.
+    void Wake() const { (void)!write(FEnds[1], "w", 1); }
+    int Readable() const { return FEnds[0]; }
+    void Drain() const {
+        char bytes[64];
+        while (read(FEnds[0], bytes, sizeof bytes) > 0) {
+        }
+    }
+
+private:
+    int FEnds[2];
+};
+
+enum class TWoken : std::uint8_t { Input, Words, Timeout };
+
+// What comes first within `wait` (none: however long it takes): input, or words of the
+// workspace.
+TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWakePipe& words) {
+    pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {words.Readable(), POLLIN, 0}};
+    const int timeout =
+        wait ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wait).count()) : -1;
+    const int count = poll(ready, words.Readable() >= 0 ? 2 : 1, timeout);
+    if (count == 0)
+        return TWoken::Timeout;
+    if (count > 0 && ready[0].revents == 0 && ready[1].revents != 0)
+        return TWoken::Words;
+    return TWoken::Input;
 }
 
 // Serves the client until it ends the session; answers the exit status.
-int Serve(TLanguageServer& server, const bool& outputLost) {
+int Serve(TLanguageServer& server, const bool& outputLost, const TWakePipe& words) {
     TFrameReader reader;
     char chunk[65536];
     for (;;) {
@@ -89,9 +136,17 @@ int Serve(TLanguageServer& server, const bool& outputLost) {
                 return ecFailed;
         }
         // Diagnostics wait while more messages are on their way, so that a burst of edits is
-        // published once.
-        if (!InputWaiting())
-            server.PublishPending();
+        // published once, and those of a long list wait for a pause in the edits.
+        for (TWoken woken;
+             (woken = WaitFor(server.TimeToNextPublication(), words)) != TWoken::Input;) {
+            if (woken == TWoken::Words) {
+                words.Drain();
+                server.TakeWorkspaceWords();
+            }
+            server.PublishDue();
+            if (outputLost)
+                return ecFailed;
+        }
         if (outputLost)
             return ecFailed;
         const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
@@ -120,11 +175,15 @@ int RunLspCommand(std::span<char* const> arguments) {
     bool outputLost = false;
     int status = ecFailed;
     {
-        TLanguageServer server(*DictionaryManager, [&outputLost](const std::string& body) {
-            if (!outputLost && !WriteFramed(body))
-                outputLost = true;
-        });
-        status = Serve(server, outputLost);
+        const TWakePipe words;
+        TLanguageServer server(
+            *DictionaryManager,
+            [&outputLost](const std::string& body) {
+                if (!outputLost && !WriteFramed(body))
+                    outputLost = true;
+            },
+            [&words] { words.Wake(); });
+        status = Serve(server, outputLost, words);
     }
     DictionaryManager.reset();
     return status;

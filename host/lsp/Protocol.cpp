@@ -1,5 +1,8 @@
 #include "host/lsp/Protocol.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <limits>
 
 namespace {
@@ -73,4 +76,32 @@ json ErrorMessage(const json& id, TErrorCode code, const std::string& message) {
 
 json NotificationMessage(std::string_view method, json params) {
     return {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
+}
+
+std::optional<std::string> PathOfFileUri(std::string_view uri) {
+    constexpr std::string_view Scheme = "file://";
+    if (uri.size() < Scheme.size() ||
+        !std::equal(Scheme.begin(), Scheme.end(), uri.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+        return std::nullopt;
+    uri.remove_prefix(Scheme.size());
+    // Only this machine's files: no host, or localhost.
+    if (uri.starts_with("localhost/"))
+        uri.remove_prefix(std::string_view("localhost").size());
+    if (!uri.starts_with('/'))
+        return std::nullopt;
+    std::string path;
+    for (std::size_t i = 0; i < uri.size(); ++i) {
+        if (uri[i] != '%') {
+            path += uri[i];
+            continue;
+        }
+        if (i + 2 >= uri.size() || !std::isxdigit(static_cast<unsigned char>(uri[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(uri[i + 2])))
+            return std::nullopt;
+        path += static_cast<char>(std::stoi(std::string(uri.substr(i + 1, 2)), nullptr, 16));
+        i += 2;
+    }
+    return path;
 }

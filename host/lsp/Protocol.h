@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ TTextRange RangeMember(const json& object, std::string_view where, const char* n
 const json* OptionalMember(const json& object, const char* name);
 
 json PositionJson(int line, int character);
+// The path of a file URI (file:///a/b%20c: /a/b c); none for a URI of another scheme, of
+// another host, or with a broken escape.
+std::optional<std::string> PathOfFileUri(std::string_view uri);
 
 // The text of a message; never raises, whatever its strings hold.
 std::string MessageText(const json& message);

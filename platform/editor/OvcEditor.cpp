@@ -69,6 +69,27 @@ void TOvcCustomEditor::SetParagraph(int paragraph, std::string_view text) {
     ChangeText({index, 0}, {index, ParagraphLength(paragraph)}, text, EditorChange::Other, true);
 }
 
+void TOvcCustomEditor::ReplaceParagraphs(int first, int oldCount,
+                                         std::span<const std::string> lines) {
+    const int newCount = static_cast<int>(lines.size());
+    // As many lines as before: each is set in its place, and nothing after them moves.
+    if (newCount == oldCount) {
+        for (int line = 0; line < newCount; ++line)
+            SetParagraph(first + line + 1, lines[static_cast<std::size_t>(line)]);
+    } else {
+        const int last = first + oldCount;
+        SetSelection(first + 1, 1, last, ParagraphLength(last) + 1, true);
+        std::string text;
+        for (int line = 0; line < newCount; ++line) {
+            if (line > 0)
+                text += '\n';
+            text += lines[static_cast<std::size_t>(line)];
+        }
+        InsertString(text);
+    }
+    ClearUndo();
+}
+
 void TOvcCustomEditor::SetModified(bool modified) {
     if (!modified)
         FUndo.MarkSaved();

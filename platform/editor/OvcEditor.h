@@ -44,6 +44,7 @@
 #include "platform/editor/EditorUndo.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -105,6 +106,10 @@ public:
     // Replaces the paragraph's text (an edit: it sets the modified flag, which a caller that
     // only converts the text in place puts back itself). Line breaks in `text` split it.
     void SetParagraph(int paragraph, std::string_view text);
+    // Replaces the `oldCount` paragraphs from paragraph `first` (from 0) with `lines`, at least
+    // one, for a program that keeps the paragraphs in step with another text; nothing can be
+    // undone after it.
+    void ReplaceParagraphs(int first, int oldCount, std::span<const std::string> lines);
 
     bool Modified() const { return FModified; }
     // Clearing the flag makes the text as it is the saved state, which undo and redo compare

@@ -1,6 +1,7 @@
 #include "review/code/CodeText.h"
 
 #include "platform/editor/EditorText.h"
+#include "platform/editor/LineSplice.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/FormStrings.h"
 #include "review/SyntaxList.h"
@@ -10,22 +11,29 @@
 #include "review/code/TokenRules.h"
 
 #include <algorithm>
-
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
-// A node of the kinds of one line, as the buffer reads them.
-TSyntaxStr* NodeOf(const std::string& kinds) {
-    auto node = std::make_unique<TSyntaxStr>();
-    node->KindCount = static_cast<std::int32_t>(kinds.size());
-    if (!kinds.empty()) {
-        node->Kinds = std::make_unique_for_overwrite<char[]>(kinds.size() + 1);
-        std::memcpy(node->Kinds.get(), kinds.data(), kinds.size());
-        node->Kinds[kinds.size()] = '\0';
-    }
-    return node.release();
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether a value on the line may go on into the next: the line ends (past blanks) with a
+// string piece (a quote or a character code) or with the "+" between two. A blank line passes
+// on what the line before it does.
+bool MayPassValueOn(std::string_view line) {
+    std::size_t end = line.find_last_not_of(" \t");
+    if (end == std::string_view::npos)
+        return true;
+    if (line[end] == '\'' || line[end] == '+')
+        return true;
+    while (end > 0 && IsHex(line[end]))
+        --end;
+    return (line[end] == '#' || (line[end] == '$' && end > 0 && line[end - 1] == '#')) &&
+           end + 1 < line.size();
 }
 
 } // namespace
@@ -37,68 +45,194 @@ struct TCodeText::TImpl {
     std::unique_ptr<TSyntaxList> Syntax = std::make_unique<TSyntaxList>();
     TTextState State;
     TInlineMarkers Markers;
+    // The stored lines, and for a Pascal source the modern lexer's state at the start of each
+    // (and after the last line), from which a line's kinds are lexed again when they are asked
+    // for; the same state for each joined line, which the syntax states come from.
+    std::vector<std::string> Lines;
+    std::vector<TModernLexState> LexBefore;
+    std::vector<TModernLexState> JoinedLexBefore;
+
+    // Lexes stored lines from `first` on; answers the line after the last one lexed, which is at
+    // least `mustEnd`.
+    std::size_t LexStored(std::size_t first, std::size_t mustEnd) {
+        TModernLexState state = LexBefore[first];
+        std::size_t line = first;
+        for (; line < Lines.size(); ++line) {
+            if (line >= mustEnd && state == LexBefore[line])
+                return line;
+            LexBefore[line] = state;
+            LexModernLine(Lines[line], state);
+        }
+        LexBefore[line] = state;
+        return line;
+    }
+
+    // The strings of stored lines `first` to `end` - 1 joined, as if they were the whole text.
+    TJoinedFormText JoinedLines(std::size_t first, std::size_t end) const {
+        const std::span<const std::string> lines(Lines.data() + first, end - first);
+        if (Kind == TTextKind::Form)
+            return TJoinedFormText(lines);
+        // Strings start where the lexer says they do, never on a line that a multi-line string
+        // opens, holds or closes: those stay as they are.
+        std::vector<std::string> kinds;
+        std::vector<bool> multiLine;
+        for (std::size_t line = first; line < end; ++line) {
+            kinds.push_back(KindsOf(line));
+            multiLine.push_back(LexBefore[line].Open == TModernLexState::MultiLineString ||
+                                LexBefore[line + 1].Open == TModernLexState::MultiLineString);
+        }
+        return TJoinedFormText(lines, [&](std::size_t line, std::size_t column) {
+            return !multiLine[line] && kinds[line][column] == skString;
+        });
+    }
+
+    std::string KindsOf(std::size_t line) const {
+        TModernLexState state = LexBefore[line];
+        return LexModernLine(Lines[line], state);
+    }
+
+    void ReadMarkers() {
+        Markers = TInlineMarkers();
+        if (Kind == TTextKind::Form)
+            return;
+        for (std::size_t line = 0; line < Lines.size(); ++line)
+            if (TInlineMarkers::MayHoldMarker(Lines[line]))
+                Markers.ReadLine(static_cast<std::int32_t>(line + 1), Lines[line], KindsOf(line));
+    }
+
+    // A joined line as the scan reads it: the quotes inside a multi-line string are text, which
+    // open and close nothing, so they stand as ContentQuote, but on the line that closes it.
+    std::string ScannedLine(std::size_t line) const {
+        std::string content = Joined->Lines()[line];
+        const TModernLexState& before = LexBefore[line];
+        if (before.Open != TModernLexState::MultiLineString)
+            return content;
+        const std::size_t first = content.find_first_not_of(" \t");
+        const bool closing =
+            first != std::string::npos &&
+            content.compare(first, before.Quotes, std::string(before.Quotes, '\'')) == 0;
+        if (!closing)
+            std::replace(content.begin(), content.end(), '\'', ContentQuote);
+        return content;
+    }
+
+    std::vector<std::string> ScannedLines(std::size_t first, std::size_t end) const {
+        std::vector<std::string> lines;
+        lines.reserve(end - first);
+        for (std::size_t line = first; line < end; ++line)
+            lines.push_back(ScannedLine(line));
+        return lines;
+    }
+
+    // Lexes joined lines from `first` on into their syntax nodes; answers the line after the
+    // last one lexed, which is at least `mustEnd`.
+    std::size_t LexJoined(std::size_t first, std::size_t mustEnd) {
+        TModernLexState state = JoinedLexBefore[first];
+        TSyntaxStr* node = Syntax->Line(static_cast<std::int32_t>(first + 1));
+        std::size_t line = first;
+        for (; line < Lines.size(); ++line, node = static_cast<TSyntaxStr*>(node->Next)) {
+            if (line >= mustEnd && state == JoinedLexBefore[line])
+                return line;
+            JoinedLexBefore[line] = state;
+            SetKinds(*node, LexModernLine(ScannedLine(line), state));
+        }
+        JoinedLexBefore[line] = state;
+        return line;
+    }
+
+    static void SetKinds(TSyntaxStr& node, const std::string& kinds) {
+        node.KindCount = static_cast<std::int32_t>(kinds.size());
+        node.Kinds.reset();
+        if (kinds.empty())
+            return;
+        node.Kinds = std::make_unique_for_overwrite<char[]>(kinds.size() + 1);
+        std::memcpy(node.Kinds.get(), kinds.data(), kinds.size());
+        node.Kinds[kinds.size()] = '\0';
+    }
 };
 
 TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_unique<TImpl>()) {
     TImpl& impl = *FImpl;
     impl.Kind = kind;
-    std::vector<std::string> lines;
     for (EditorLine& line : EditorText::SplitLines(text))
-        lines.push_back(std::move(line.Text));
-
-    // The kinds of each stored line and the state before it, which a joined line that stands
-    // as stored takes over rather than being lexed again.
-    std::vector<std::string> kinds;
-    std::vector<TModernLexState> before;
-    if (kind == TTextKind::Form) {
-        impl.Joined.emplace(lines);
-    } else {
-        // Strings start where the lexer says they do, never on a line that a multi-line
-        // string opens, holds or closes: those stay as they are.
-        std::vector<bool> multiLine;
-        kinds.reserve(lines.size());
-        TModernLexState state;
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            before.push_back(state);
-            const bool inside = state.Open == TModernLexState::MultiLineString;
-            kinds.push_back(LexModernLine(lines[line], state));
-            multiLine.push_back(inside || state.Open == TModernLexState::MultiLineString);
-            impl.Markers.ReadLine(static_cast<std::int32_t>(line + 1), lines[line], kinds.back());
-        }
-        impl.Joined.emplace(lines, [&](std::size_t line, std::size_t column) {
-            return !multiLine[line] && kinds[line][column] == skString;
-        });
-    }
-    // The quotes inside a multi-line string are text: they open and close nothing.
-    std::vector<std::string> joined = impl.Joined->Lines();
-    for (std::size_t line = 0; line < before.size(); ++line) {
-        if (before[line].Open != TModernLexState::MultiLineString)
-            continue;
-        std::string& content = joined[line];
-        const std::size_t first = content.find_first_not_of(" \t");
-        const bool closing = first != std::string::npos &&
-                             content.compare(first, before[line].Quotes,
-                                             std::string(before[line].Quotes, '\'')) == 0;
-        if (!closing)
-            std::replace(content.begin(), content.end(), '\'', ContentQuote);
-    }
-    TModernLexState state;
-    for (std::size_t line = 0; line < joined.size(); ++line) {
-        if (line < kinds.size() && state == before[line] && joined[line] == lines[line]) {
-            impl.Syntax->Append(NodeOf(kinds[line]));
-            // What the last line leaves open matters to no line.
-            if (line + 1 < before.size())
-                state = before[line + 1];
-            continue;
-        }
-        impl.Syntax->Append(NodeOf(LexModernLine(joined[line], state)));
-    }
-    std::string scanned;
-    for (std::size_t line = 0; line < joined.size(); ++line)
-        scanned += (line ? "\r\n" : "") + joined[line];
-    impl.Editor.SetText(scanned);
+        impl.Lines.push_back(std::move(line.Text));
+    const std::size_t count = impl.Lines.size();
+    impl.LexBefore.assign(count + 1, {});
+    if (kind == TTextKind::PascalSource)
+        impl.LexStored(0, count);
+    impl.ReadMarkers();
+    impl.Joined.emplace(impl.JoinedLines(0, count));
+    impl.JoinedLexBefore.assign(count + 1, {});
+    for (std::size_t line = 0; line < count; ++line)
+        impl.Syntax->Append(new TSyntaxStr);
+    impl.LexJoined(0, count);
+    // The paragraphs must be the lines one for one, a last line left empty too.
+    impl.Editor.ReplaceParagraphs(0, impl.Editor.ParagraphCount(), impl.ScannedLines(0, count));
     impl.State.Syntax = impl.Syntax.get();
     impl.State.WordChars.Include(ContentQuote);
+}
+
+TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
+                                      std::span<const std::string> lines) {
+    TImpl& impl = *FImpl;
+    const auto from = static_cast<std::size_t>(first);
+    const auto old = static_cast<std::size_t>(oldCount);
+    const std::size_t added = lines.size();
+    const std::int32_t delta = static_cast<std::int32_t>(added) - oldCount;
+    const auto holdsMarker = [&](std::size_t begin, std::size_t end) {
+        return std::any_of(
+            impl.Lines.begin() + static_cast<std::ptrdiff_t>(begin),
+            impl.Lines.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const std::string& line) { return TInlineMarkers::MayHoldMarker(line); });
+    };
+    bool markers = impl.Kind == TTextKind::PascalSource && holdsMarker(from, from + old);
+
+    // The first joined line no value reaches from before: the lines before the edit are as they
+    // were, and so is what they pass on.
+    std::size_t windowStart = from;
+    while (windowStart > 0 && (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(
+                                   windowStart + 1)) <= static_cast<std::int32_t>(windowStart) ||
+                               MayPassValueOn(impl.Lines[windowStart - 1])))
+        --windowStart;
+    // The old lines that values reached from the edited ones, which are joined again too.
+    std::size_t oldWindowEnd = from + old;
+    while (oldWindowEnd < impl.Lines.size() &&
+           impl.Joined->JoinedLineOf(static_cast<std::int32_t>(oldWindowEnd + 1)) <=
+               static_cast<std::int32_t>(oldWindowEnd))
+        ++oldWindowEnd;
+
+    SpliceLines(impl.Lines, from, old, added);
+    std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
+    SpliceLineStates(impl.LexBefore, from, old, added);
+    std::size_t lexEnd = from + added;
+    if (impl.Kind == TTextKind::PascalSource) {
+        lexEnd = impl.LexStored(from, from + added);
+        markers = markers || holdsMarker(from, lexEnd);
+    }
+    if (markers)
+        impl.ReadMarkers();
+    else
+        impl.Markers.Move(first + oldCount + 1, delta);
+
+    // Joined again up to the first line that no value reaches from the lines before it.
+    std::size_t windowEnd =
+        std::max(lexEnd, static_cast<std::size_t>(static_cast<std::int32_t>(oldWindowEnd) + delta));
+    while (windowEnd < impl.Lines.size() && MayPassValueOn(impl.Lines[windowEnd - 1]))
+        ++windowEnd;
+    const std::size_t newWindow = windowEnd - windowStart;
+    const std::size_t oldWindow =
+        static_cast<std::size_t>(static_cast<std::int32_t>(newWindow) - delta);
+    impl.Joined->Splice(windowStart, oldWindow, impl.JoinedLines(windowStart, windowEnd));
+
+    impl.Editor.ReplaceParagraphs(static_cast<int>(windowStart), static_cast<int>(oldWindow),
+                                  impl.ScannedLines(windowStart, windowEnd));
+    impl.Syntax->ReplaceLines(static_cast<std::int32_t>(windowStart),
+                              static_cast<std::int32_t>(oldWindow),
+                              static_cast<std::int32_t>(newWindow));
+    SpliceLineStates(impl.JoinedLexBefore, windowStart, oldWindow, newWindow);
+    const std::size_t kindsEnd = impl.LexJoined(windowStart, windowEnd);
+    return {static_cast<std::int32_t>(windowStart), static_cast<std::int32_t>(oldWindow),
+            static_cast<std::int32_t>(newWindow), static_cast<std::int32_t>(kindsEnd), markers};
 }
 
 TCodeText::~TCodeText() = default;
@@ -121,4 +255,8 @@ const TInlineMarkers& TCodeText::Markers() const {
 
 TWordFinding TCodeText::Stored(const TWordFinding& finding) const {
     return FImpl->Joined->Stored(finding);
+}
+
+std::int32_t TCodeText::JoinedLineOf(std::int32_t line) const {
+    return FImpl->Joined->JoinedLineOf(line);
 }

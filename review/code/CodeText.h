@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 class TOvcCustomEditor;
@@ -32,6 +34,27 @@ public:
 
     // A finding found in the joined lines, at its place in the text as stored.
     TWordFinding Stored(const TWordFinding& finding) const;
+    // The joined line (from 1) that holds the characters of stored line `line`.
+    std::int32_t JoinedLineOf(std::int32_t line) const;
+
+    // What an edit changed in the joined lines (from 0): `OldCount` lines from `First` became
+    // `NewCount` lines, and the kinds of the lines from `First` up to `KindsEnd` (exclusive, in
+    // the lines after the edit) may differ from before; the lines from `KindsEnd` on hold what
+    // they held, moved. When `Markers` is set the file's markers changed, which reaches every
+    // line.
+    struct TChange {
+        std::int32_t First = 0;
+        std::int32_t OldCount = 0;
+        std::int32_t NewCount = 0;
+        std::int32_t KindsEnd = 0;
+        bool Markers = false;
+    };
+    // Replaces the `oldCount` stored lines from line `first` (from 0) with `lines` (code page
+    // 1252, as the text). Only the lines the edit reaches are lexed and joined again: the lexer
+    // restarts at `first` with the state the lines before left, and stops where its state is
+    // the one it had; the strings are joined again from the first line that no value reaches
+    // from before to the first that no value reaches from the changed lines.
+    TChange Replace(std::int32_t first, std::int32_t oldCount, std::span<const std::string> lines);
 
 private:
     struct TImpl;

@@ -68,3 +68,21 @@ void TInlineMarkers::ReadLine(std::int32_t line, std::string_view text, std::str
 bool TInlineMarkers::Ignores(std::int32_t line) const {
     return std::binary_search(FIgnored.begin(), FIgnored.end(), line);
 }
+
+bool TInlineMarkers::MayHoldMarker(std::string_view text) {
+    for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1))
+        if (at + 1 >= Marker.size()) {
+            std::string before(text.substr(at + 1 - Marker.size(), Marker.size()));
+            for (char& c : before)
+                c = LowCase(c);
+            if (before == Marker)
+                return true;
+        }
+    return false;
+}
+
+void TInlineMarkers::Move(std::int32_t line, std::int32_t delta) {
+    for (std::int32_t& ignored : FIgnored)
+        if (ignored >= line)
+            ignored += delta;
+}

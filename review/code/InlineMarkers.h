@@ -7,6 +7,7 @@
 #include "review/code/Vocabulary.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,12 @@ class TInlineMarkers {
 public:
     // Reads the markers of line `line` (from 1): `text` and its modern kinds.
     void ReadLine(std::int32_t line, std::string_view text, std::string_view kinds);
+
+    // Whether a line's text may hold a marker, so that an edit of it may change the markers.
+    static bool MayHoldMarker(std::string_view text);
+    // Follows an edit that added `delta` lines (taken away, when less than 0) before line
+    // `line`, which held no marker before the edit nor after it.
+    void Move(std::int32_t line, std::int32_t delta);
 
     // Whether the findings of line `line` are dropped.
     bool Ignores(std::int32_t line) const;

@@ -1,11 +1,19 @@
-// morvanel as the spell checker of a real editor: Emacs in batch mode, with its own ispell and
-// flyspell packages, probes the version, starts morvanel with the options it passes to an
-// ispell-compatible checker and marks the words it is told are wrong. Both packages must mark
-// exactly the misspelled words of a small text, in the places where they stand (ispell-region
-// stops with "misalignment" when an offset is wrong).
+// morvanel and tyrsel lsp as the spell checkers of a real editor, Emacs in batch mode.
 //
-// The test skips with a message when emacs is missing, except in CI, which installs it.
+// With its own ispell and flyspell packages, Emacs probes the version, starts morvanel with the
+// options it passes to an ispell-compatible checker and marks the words it is told are wrong.
+// Both packages must mark exactly the misspelled words of a small text, in the places where they
+// stand (ispell-region stops with "misalignment" when an offset is wrong).
+//
+// With eglot (Debian's elpa-eglot), tyrsel lsp is the language server of a Pascal buffer: the
+// misspelled comments are marked by flymake, and "Add to user dictionary", run as eglot runs a
+// code action's command, takes the word's mark away. Eglot waits for the command's answer and
+// passes over a notification that comes with it, so the server must publish first.
+//
+// The tests skip with a message when emacs or eglot is missing, except in CI, which installs
+// them.
 
+#include "tests/e2e/EditorUnit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,6 +24,7 @@
 namespace {
 
 const std::string Morvanel = std::string(MORVANEL_BIN_DIR) + "/morvanel";
+const std::string Tyrsel = std::string(MORVANEL_BIN_DIR) + "/tyrsel";
 
 // Marks the buffer with flyspell word by word, then over the region at once (which runs the
 // checker in list mode), then walks it with ispell-region, whose questions are answered with
@@ -53,6 +62,55 @@ const std::string CheckScript = R"((require 'cl-lib)
 bool HaveEmacs() {
     return std::system("command -v emacs >/dev/null 2>&1") == 0;
 }
+
+// Debian's packages of Emacs Lisp, which -Q leaves off the load path.
+const std::string ElpaFolder = "/usr/share/emacs/site-lisp/elpa";
+
+bool HaveEglot() {
+    return HaveEmacs() &&
+           std::system(("ls -d " + ElpaFolder + "/eglot-* >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Each mark as "line:column-column message type", sorted, before and after the command.
+const std::string EglotScript = R"((let ((default-directory (getenv "ELPA")))
+  (normal-top-level-add-subdirs-to-load-path))
+(require 'eglot)
+(require 'flymake)
+(defun wait-until (test)
+  (let ((deadline (+ (float-time) 20)))
+    (while (and (not (funcall test)) (< (float-time) deadline))
+      (accept-process-output nil 0.05))))
+(defun marks (title)
+  (let (found)
+    (dolist (d (flymake-diagnostics))
+      (save-excursion
+        (goto-char (flymake-diagnostic-beg d))
+        (push (format "%s %d:%d-%d %s %s" title (1- (line-number-at-pos)) (current-column)
+                      (+ (current-column) (- (flymake-diagnostic-end d) (point)))
+                      (flymake-diagnostic-text d) (flymake-diagnostic-type d))
+              found)))
+    (dolist (line (sort found #'string<)) (princ (format "%s\n" line)))))
+(setq-default eglot-workspace-configuration '((:tyrsel . (:check "comments"))))
+(find-file (getenv "UNIT"))
+(pascal-mode)
+(eglot '(pascal-mode) (cons 'transient default-directory) 'eglot-lsp-server
+       (list (getenv "TYRSEL") "lsp") "pascal")
+(wait-until (lambda () (= (length (flymake-diagnostics)) 2)))
+(marks "mark")
+(goto-char (point-min))
+(forward-line 1)
+(search-forward "wrold")
+(let* ((server (eglot--current-server-or-lose))
+       (add (cl-find "Add to user dictionary" (eglot-code-actions (point) (point))
+                     :key (lambda (a) (plist-get a :title)) :test #'equal))
+       (command (plist-get add :command)))
+  (princ (format "action %s\n" (plist-get add :title)))
+  (when command
+    (eglot-execute-command server (intern (plist-get command :command))
+                           (plist-get command :arguments))))
+(wait-until (lambda () (= (length (flymake-diagnostics)) 1)))
+(marks "after")
+)";
 
 std::string Line(const std::string& output, const std::string& start) {
     const std::size_t at = output.find("\n" + start);
@@ -104,6 +162,36 @@ TEST(EmacsClientTest, FlyspellAndIspellMarkExactlyTheMisspelledWords) {
         EXPECT_EQ(Line(output, "ispell-region: "), "ispell-region: " + c.inPlace)
             << c.setup << run.Err;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EmacsClientTest, EglotMarksTheMisspelledCommentsAndAddsAWordToTheUserDictionary) {
+    if (!HaveEglot()) {
+        if (std::getenv("CI"))
+            FAIL() << "emacs or eglot is missing; .ci/install-packages installs emacs-nox and "
+                      "elpa-eglot";
+        GTEST_SKIP() << "emacs or eglot is not installed (the packages emacs-nox, elpa-eglot); "
+                        "the editor client is not tried";
+    }
+    TempFolder folder;
+    folder.Write("Unit1.pas", EditorUnit);
+    const std::string dictionary = folder.Write(EditorUserDictionary, "");
+    folder.Write("check.el", EglotScript);
+    const TProgramRun run = RunShell(
+        "cd " + ShellQuote(folder.Path()) +
+        " && HOME=. TYRSEL_WINDIR=windows UNIT=Unit1.pas ELPA=" + ShellQuote(ElpaFolder) +
+        " TYRSEL=" + ShellQuote(Tyrsel) + " timeout 120 emacs --batch -Q -l check.el < /dev/null");
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    // Columns are characters, as Emacs counts them: the é is one.
+    EXPECT_EQ(run.Out, "mark 1:27-36 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n"
+                       "mark 1:51-56 tyrsel [comment]: \"wrold\" in a comment eglot-warning\n"
+                       "action Add to user dictionary\n"
+                       "after 1:27-36 tyrsel [comment]: \"mispelled\" in a comment eglot-warning\n")
+        << run.Err;
+    EXPECT_EQ(TempFolder::Read(dictionary), "wrold\r\n");
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 // received. Neovim turns the server's UTF-16 ranges into byte
 // columns of its buffer, so a word after an accented letter shows whether they were right. Then
 // the first quick fix is applied as Neovim applies a workspace edit, and Neovim's own
-// incremental change must leave no diagnostic behind.
+// incremental change must leave no diagnostic behind. Last, "Add to user dictionary" is run as
+// Neovim runs a code action's command, and the word's diagnostic goes.
 //
 // The test skips with a message when nvim is missing, except in CI, which installs it.
 
+#include "tests/e2e/EditorUnit.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,7 +49,7 @@ for _, d in ipairs(diagnostics()) do note('diagnostic ' .. d) end
 local client = vim.lsp.get_client_by_id(id)
 local params = {
   textDocument = vim.lsp.util.make_text_document_params(),
-  range = { start = { line = 1, character = 9 }, ['end'] = { line = 1, character = 9 } },
+  range = { start = { line = 1, character = 53 }, ['end'] = { line = 1, character = 53 } },
   context = { diagnostics = {} },
 }
 local answer = client.request_sync('textDocument/codeAction', params, 5000, 0)
@@ -59,6 +61,16 @@ if action then
   vim.wait(10000, function() return #diagnostics() == 1 end, 20)
   for _, d in ipairs(diagnostics()) do note('after ' .. d) end
 end
+params.range = { start = { line = 1, character = 30 }, ['end'] = { line = 1, character = 30 } }
+answer = client.request_sync('textDocument/codeAction', params, 5000, 0)
+for _, found in ipairs(answer and answer.result or {}) do
+  if found.title == 'Add to user dictionary' then
+    note('action ' .. found.title)
+    vim.lsp.buf.execute_command(found.command)
+  end
+end
+vim.wait(10000, function() return #diagnostics() == 0 end, 20)
+note('left ' .. #diagnostics())
 vim.fn.writefile(out, os.getenv('OUT'))
 vim.lsp.stop_client(id)
 vim.cmd('qall!')
@@ -76,10 +88,8 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
                         "tried";
     }
     TempFolder folder;
-    folder.Write("Unit1.pas", "unit Unit1;\n"
-                              "{ Caf\xC3\xA9 wrold: a mispelled comment }\n"
-                              "const Greeting = 'Hello wrold';\n"
-                              "end.\n");
+    folder.Write("Unit1.pas", EditorUnit);
+    const std::string dictionary = folder.Write(EditorUserDictionary, "");
     folder.Write("check.lua", Script);
     const TProgramRun run =
         RunShell("cd " + ShellQuote(folder.Path()) +
@@ -91,12 +101,16 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
     // Comments only, as the settings ask: the string's wrold is not among them. Columns are
     // bytes: the é before wrold takes two.
     EXPECT_EQ(TempFolder::Read(folder / "out.txt"),
-              "diagnostic 1:17-26 \"mispelled\" in a comment [tyrsel]\n"
-              "diagnostic 1:8-13 \"wrold\" in a comment [tyrsel]\n"
+              "diagnostic 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
+              "diagnostic 1:52-57 \"wrold\" in a comment [tyrsel]\n"
               "action Replace with world\n"
-              "line { Caf\xC3\xA9 world: a mispelled comment }\n"
-              "after 1:17-26 \"mispelled\" in a comment [tyrsel]\n")
+              "line { Caf\xC3\xA9: this comment has a mispelled word, and the world is wrong "
+              "too }\n"
+              "after 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
+              "action Add to user dictionary\n"
+              "left 0\n")
         << run.Err;
+    EXPECT_EQ(TempFolder::Read(dictionary), "mispelled\r\n");
 }
 
 } // namespace

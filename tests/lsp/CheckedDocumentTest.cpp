@@ -35,8 +35,10 @@ protected:
 
     std::unique_ptr<TCheckedDocument> Document(std::string_view text,
                                                TCheckSettings settings = Both,
-                                               TDocumentKind kind = TDocumentKind::Source) {
-        return std::make_unique<TCheckedDocument>(text, settings, Lookup(), TCheckLists{}, kind);
+                                               TDocumentKind kind = TDocumentKind::Source,
+                                               TCodeScan* codeScan = nullptr) {
+        return std::make_unique<TCheckedDocument>(text, settings, Lookup(), TCheckLists{}, kind,
+                                                  codeScan);
     }
 
     // "line:start-end kind word", lines from 1 and offsets from 1, with the end's line before it
@@ -52,11 +54,13 @@ protected:
     // characters outside the basic plane.
     static std::vector<std::string> Words(const TCheckedDocument& document) {
         std::vector<std::string> words;
-        document.ForEachWord(0, document.Text().LineCount() - 1,
-                             [&](int, const TDocumentWord& word) {
-                                 words.push_back(Place(word.Line, word.Start + 1, word.EndLine,
-                                                       word.End + 1, word.Kind, word.Word));
-                             });
+        document.ForEachWord(
+            0, document.Text().LineCount() - 1, [&](int, const TDocumentWord& word) {
+                words.push_back(
+                    Place(word.Line, word.Start + 1, word.EndLine, word.End + 1, word.Kind,
+                          word.Word) +
+                    (word.Part.empty() || word.Part == word.Word ? "" : " (" + word.Part + ")"));
+            });
         return words;
     }
 
@@ -149,16 +153,29 @@ TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
     const std::vector<std::string> formPieces = {"'",    "' +\r\n    '", "+",     "#39", "#13",
                                                  "#2",   "\r\n",         " ",     "''",  "ovr",
                                                  "view", "teh",          "wrold", "'x'", "\n"};
-    for (const auto& [text, pieces, kind] : {std::tuple(start, sourcePieces, TDocumentKind::Source),
-                                             std::tuple(form, formPieces, TDocumentKind::Form)}) {
-        SCOPED_TRACE(kind == TDocumentKind::Form ? "a form" : "a source");
+    // What the code-aware rules read besides: directives, the file's mode, multi-line strings,
+    // strings joined over "+" and codes, identifiers, and the file's markers.
+    std::vector<std::string> codePieces = sourcePieces;
+    codePieces.insert(codePieces.end(),
+                      {"{$mode objfpc}", "{$mode delphi}", "'''", "'''\n", "#39", "#$41", " + ",
+                       "+\n", "'mis' + 'pelt'", "GetWroldName", "{ tyrsel: words wrold }",
+                       "// tyrsel: ignore-next-line\n", "{ tyrsel: words qwertz }"});
+    TCodeScan codeScan(FDictionary, TCodeRules{}, TCodeVocabularies{});
+    for (const auto& [text, pieces, kind, code] :
+         {std::tuple(start, sourcePieces, TDocumentKind::Source, false),
+          std::tuple(form, formPieces, TDocumentKind::Form, false),
+          std::tuple(start, codePieces, TDocumentKind::Source, true),
+          std::tuple(form, formPieces, TDocumentKind::Form, true)}) {
+        SCOPED_TRACE(std::string(kind == TDocumentKind::Form ? "a form" : "a source") +
+                     (code ? " by the code-aware rules" : " by the add-in's rules"));
+        TCodeScan* rules = code ? &codeScan : nullptr;
         const TCheckSettings settings =
             kind == TDocumentKind::Form ? TCheckSettings{true, false} : Both;
         std::mt19937 random(24);
         const auto below = [&](int bound) {
             return static_cast<int>(random() % static_cast<unsigned>(std::max(bound, 1)));
         };
-        auto document = Document(text, settings, kind);
+        auto document = Document(text, settings, kind, rules);
         for (int edit = 0; edit < 600; ++edit) {
             const TDocumentText& now = document->Text();
             const int line = below(now.LineCount() + 1);
@@ -173,7 +190,7 @@ TEST_F(CheckedDocumentTest, AfterEveryEditTheWordsOfTheTextCheckedAfresh) {
                 document->ReplaceAll(piece + now.Text());
             else
                 document->Replace({from, to}, piece);
-            const auto afresh = Document(document->Text().Text(), settings, kind);
+            const auto afresh = Document(document->Text().Text(), settings, kind, rules);
             ASSERT_EQ(Words(*document), Words(*afresh)) << "edit " << edit << ", the text now:\n"
                                                         << document->Text().Text();
         }

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,16 +107,44 @@ public:
         }
     }
 
-    // The first message that `wanted` takes, passing over the others; null when none came.
+    // The first message that `wanted` takes, from those passed over before too; null when none
+    // came. The others are kept, in the order they came, for the next wait.
     json WaitFor(const std::function<bool(const json&)>& wanted, const std::string& what) {
-        while (std::optional<json> message = Next())
+        for (auto kept = FPassedOver.begin(); kept != FPassedOver.end(); ++kept)
+            if (wanted(*kept)) {
+                json message = std::move(*kept);
+                FPassedOver.erase(kept);
+                return message;
+            }
+        while (std::optional<json> message = Next()) {
             if (wanted(*message))
                 return *message;
+            FPassedOver.push_back(std::move(*message));
+        }
         ADD_FAILURE() << "no message came: " << what;
         return nullptr;
     }
+    // Every message up to the answer to request `id`, that one last, in the order they came.
+    std::vector<json> UpToResponse(int id) {
+        std::vector<json> messages;
+        while (messages.empty() || !IsResponse(messages.back(), id)) {
+            if (!FPassedOver.empty()) {
+                messages.push_back(std::move(FPassedOver.front()));
+                FPassedOver.pop_front();
+            } else if (std::optional<json> message = Next()) {
+                messages.push_back(std::move(*message));
+            } else {
+                ADD_FAILURE() << "no answer came to request " << id;
+                break;
+            }
+        }
+        return messages;
+    }
+    static bool IsResponse(const json& message, int id) {
+        return message.contains("id") && message["id"] == id && !message.contains("method");
+    }
     json Response(int id) {
-        return WaitFor([id](const json& m) { return m.contains("id") && m["id"] == id; },
+        return WaitFor([id](const json& m) { return IsResponse(m, id); },
                        "the answer to request " + std::to_string(id));
     }
     // The result of request `id`, which must have one rather than an error.
@@ -175,5 +204,6 @@ private:
     int FInput = -1;
     int FOutput = -1;
     std::string FBytes;
+    std::deque<json> FPassedOver;
     std::optional<int> FStatus;
 };

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using json = nlohmann::json;
 
@@ -16,6 +18,9 @@ namespace {
 const std::string Program = std::string(MORVANEL_BIN_DIR) + "/tyrsel";
 const std::string UnitA = "file:///work/A.pas";
 const std::string UnitB = "file:///work/B.pas";
+// For the tests of the protocol rather than of the rules: the add-in's rules report every
+// unknown word, however the code-aware ones judge a text.
+const json AddinRules = {{"tyrsel", {{"rules", "addin"}}}};
 
 class ServerSessionTest : public ::testing::Test {
 protected:
@@ -28,7 +33,7 @@ protected:
         return TLspClient({Program, "lsp"}, {{"TYRSEL_WINDIR", FFolder / "windows"}});
     }
 
-    static void Initialize(TLspClient& client, json options = nullptr) {
+    static void Initialize(TLspClient& client, json options = AddinRules) {
         client.Request(1, "initialize",
                        {{"processId", nullptr},
                         {"capabilities", json::object()},
@@ -74,7 +79,10 @@ using TLines = std::vector<std::string>;
 
 TEST_F(ServerSessionTest, AnEditorSessionFromInitializeToExit) {
     TLspClient client = Start();
-    client.Request(1, "initialize", {{"processId", nullptr}, {"capabilities", json::object()}});
+    client.Request(1, "initialize",
+                   {{"processId", nullptr},
+                    {"capabilities", json::object()},
+                    {"initializationOptions", AddinRules}});
     const json capabilities = client.Result(1)["capabilities"];
     EXPECT_EQ(capabilities["positionEncoding"], "utf-16");
     EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2) << "incremental";
@@ -280,11 +288,186 @@ TEST_F(ServerSessionTest, ADocumentOfMoreThanAMillionLinesIsLeftUnchecked) {
     EXPECT_EQ(client.Result(2), json::array());
 }
 
+// What a request changed is published before the request is answered: a client waiting for the
+// answer may drop a notification that comes with it or after it. A list that did not change is
+// not published again.
+TEST_F(ServerSessionTest, WhatARequestChangedIsPublishedBeforeItsAnswer) {
+    TLspClient client = Start();
+    Initialize(client);
+    Open(client, UnitA, "const S = 'zorblax';\n{ a comment }\n");
+    client.Diagnostics(UnitA, 1);
+    const auto publicationsOf = [](const std::vector<json>& messages) {
+        std::vector<std::string> published;
+        for (const json& m : messages)
+            if (m.value("method", "") == "textDocument/publishDiagnostics")
+                published.push_back(m["params"]["uri"].get<std::string>() + " v" +
+                                    std::to_string(m["params"]["version"].get<int>()) + " " +
+                                    std::to_string(m["params"]["diagnostics"].size()));
+        return published;
+    };
+    const auto codeAction = [&](int id) {
+        client.Request(id, "textDocument/codeAction",
+                       {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 12, 12)}});
+    };
+
+    // Typed into the comment: the list holds, and nothing is published.
+    Change(client, UnitA, 2, Range(1, 12, 12), "s");
+    codeAction(2);
+    EXPECT_EQ(publicationsOf(client.UpToResponse(2)), TLines{});
+    // Typed into the string: the word's end moved.
+    Change(client, UnitA, 3, Range(0, 17, 17), "x");
+    codeAction(3);
+    EXPECT_EQ(publicationsOf(client.UpToResponse(3)), TLines{UnitA + " v3 1"});
+
+    client.Request(4, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblaxx"}}});
+    const std::vector<json> messages = client.UpToResponse(4);
+    EXPECT_EQ(publicationsOf(messages), TLines{UnitA + " v3 0"});
+    EXPECT_EQ(messages.back()["result"], nullptr);
+}
+
+// The code-aware rules find a token of which a part is wrong: its quick fixes replace, add or
+// ignore that part. An unknown word (no common word near it) is an information, a likely
+// misspelling a warning.
+TEST_F(ServerSessionTest, ThePartOfATokenThatIsWrongIsWhatItsQuickFixesTake) {
+    TLspClient client = Start();
+    Initialize(client, {{"tyrsel", {{"check", "comments"}}}});
+    Open(client, UnitA,
+         "{ This routine will call GetWroldName before it writes the zqxjvbk value to the file "
+         "}\n");
+    const json diagnostics = client.Diagnostics(UnitA, 1);
+    ASSERT_EQ(diagnostics.size(), 2u) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["range"], Range(0, 25, 37));
+    EXPECT_EQ(diagnostics[0]["severity"], 2);
+    EXPECT_EQ(diagnostics[1]["range"], Range(0, 59, 66));
+    EXPECT_EQ(diagnostics[1]["severity"], 3);
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}}, {"range", Range(0, 27, 27)}});
+    const json actions = client.Result(2);
+    ASSERT_GE(actions.size(), 3u);
+    EXPECT_EQ(actions[0]["title"], "Replace Wrold with World");
+    EXPECT_EQ(actions[0]["edit"]["changes"][UnitA][0]["range"], Range(0, 28, 33));
+    EXPECT_EQ(actions.back()["command"]["arguments"], json::array({"Wrold"}));
+}
+
+// The code-aware rules know the identifiers of the project's code: the Pascal files of the
+// workspace folders, read in the background, and the open documents. When they grow, the
+// diagnostics they now cover go away.
+TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
+    FFolder.Write("project/Lib.pas",
+                  "unit Lib; interface procedure Blorptify; implementation end.");
+    FFolder.Write("project/.hidden/Gone.pas", "var Zindleworth: Integer;");
+    TLspClient client = Start();
+    client.Request(
+        1, "initialize",
+        {{"capabilities", json::object()},
+         {"workspaceFolders", {{{"uri", "file://" + FFolder / "project"}, {"name", "project"}}}},
+         {"initializationOptions", {{"tyrsel", {{"check", "comments"}}}}}});
+    client.Response(1);
+    client.Notify("initialized");
+    Open(client, UnitA,
+         "{ The next call will blorptify the list, then the frobnicator values and the "
+         "zindleworth total are written }\n");
+    const auto words = [](const json& diagnostics) {
+        TLines found;
+        for (const json& d : diagnostics)
+            found.push_back(d["message"]);
+        return found;
+    };
+    const auto publishedWith = [&](std::size_t count) {
+        return client.WaitFor(
+            [&](const json& m) {
+                return m.value("method", "") == "textDocument/publishDiagnostics" &&
+                       m["params"]["uri"] == UnitA && m["params"]["diagnostics"].size() == count;
+            },
+            "the diagnostics of A with " + std::to_string(count));
+    };
+    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
+              (TLines{"\"frobnicator\" in a comment", "\"zindleworth\" in a comment"}))
+        << "once the workspace is read";
+
+    Open(client, UnitB, "procedure Frobnicator; begin end.\n");
+    EXPECT_EQ(words(publishedWith(1)["params"]["diagnostics"]),
+              TLines{"\"zindleworth\" in a comment"});
+}
+
+// A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
+// list holds, and a question to pull again when a command changed it; nothing is pushed.
+TEST_F(ServerSessionTest, PullDiagnostics) {
+    TLspClient client = Start();
+    client.Request(1, "initialize",
+                   {{"capabilities",
+                     {{"textDocument", {{"diagnostic", {{"dynamicRegistration", false}}}}},
+                      {"workspace", {{"diagnostics", {{"refreshSupport", true}}}}}}},
+                    {"initializationOptions", AddinRules}});
+    EXPECT_EQ(client.Result(1)["capabilities"]["diagnosticProvider"]["interFileDependencies"],
+              false);
+    client.Notify("initialized");
+    Open(client, UnitA, "const S = 'zorblax wrold';\n");
+    const auto pull = [&](int id, const json& previous) {
+        json params = {{"textDocument", {{"uri", UnitA}}}};
+        if (!previous.is_null())
+            params["previousResultId"] = previous;
+        client.Request(id, "textDocument/diagnostic", params);
+        std::vector<json> messages = client.UpToResponse(id);
+        for (const json& m : messages)
+            EXPECT_NE(m.value("method", ""), "textDocument/publishDiagnostics") << m.dump();
+        return messages;
+    };
+    const json first = pull(2, nullptr).back()["result"];
+    EXPECT_EQ(first["kind"], "full");
+    EXPECT_EQ(Described(first["items"]),
+              (TLines{"0:11-18 \"zorblax\" in a string", "0:19-24 \"wrold\" in a string"}));
+    const json again = pull(3, first["resultId"]).back()["result"];
+    EXPECT_EQ(again, (json{{"kind", "unchanged"}, {"resultId", first["resultId"]}}));
+
+    Change(client, UnitA, 2, Range(0, 19, 24), "world");
+    const json edited = pull(4, first["resultId"]).back()["result"];
+    EXPECT_EQ(edited["kind"], "full");
+    EXPECT_NE(edited["resultId"], first["resultId"]);
+    EXPECT_EQ(Described(edited["items"]), TLines{"0:11-18 \"zorblax\" in a string"});
+
+    client.Request(5, "workspace/executeCommand",
+                   {{"command", "tyrsel.addToUserDictionary"}, {"arguments", {"zorblax"}}});
+    const std::vector<json> messages = client.UpToResponse(5);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]["method"], "workspace/diagnostic/refresh") << "before the answer";
+    EXPECT_EQ(Described(pull(6, edited["resultId"]).back()["result"]["items"]), TLines{});
+
+    client.Request(7, "textDocument/diagnostic", {{"textDocument", {{"uri", UnitB}}}});
+    EXPECT_EQ(client.Response(7)["error"]["code"], -32602) << "a document that is not open";
+}
+
+// A long list is published once the edits pause, not for every character typed.
+TEST_F(ServerSessionTest, ALongListIsPublishedWhenTheEditsPause) {
+    TLspClient client = Start();
+    Initialize(client);
+    std::string text;
+    for (int line = 0; line < 3000; ++line)
+        text += "S = 'zorblax blorpt zindle';\n";
+    Open(client, UnitA, text);
+    ASSERT_EQ(client.Diagnostics(UnitA, 1).size(), 9000u);
+    // Typed with short gaps between the characters, each of which a list that is published at
+    // once would follow.
+    for (int version = 2; version <= 6; ++version) {
+        Change(client, UnitA, version, Range(0, 5, 5), "q");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    const json published = client.WaitFor(
+        [](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; },
+        "the publication after the pause");
+    EXPECT_EQ(published["params"]["version"], 6) << "the edits before it are not published";
+    const json& diagnostics = published["params"]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 9000u);
+    EXPECT_EQ(Described(json::array({diagnostics[0]})),
+              TLines{"0:5-17 \"qqqqqzorblax\" in a string"});
+}
+
 // A line the lexer cuts hides what its cut part opens or closes (here the end of a comment, so
 // the next line's string is not seen): a warning of its own, over the cut part, with no fix.
 TEST_F(ServerSessionTest, ALineTheLexerCutsIsAWarningWithoutAFix) {
     TLspClient client = Start();
-    Initialize(client);
+    Initialize(client, {{"tyrsel", {{"rules", "addin"}}}});
     const std::string wide = "{ " + std::string(260, 'x') + " }";
     Open(client, UnitA, wide + "\nconst B = 'wurd';\n");
     const json diagnostics = client.Diagnostics(UnitA, 1);

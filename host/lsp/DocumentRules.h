@@ -1,0 +1,37 @@
+#pragma once
+// The code-aware rules of the language server's documents, as tyrsel check uses them: one scan
+// over the dictionaries, the terms and British spellings that ship beside the program, and the
+// project's vocabulary, which grows as the server reads the project's code (the open documents
+// and the Pascal files of the workspace folders). The scan holds the vocabulary by reference, so
+// a word added is known at the next check of a document.
+
+#include "review/code/CodeScan.h"
+#include "review/code/ShippedWords.h"
+#include "review/code/Vocabulary.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDictionary;
+
+class TDocumentRules {
+public:
+    // `dictionary` outlives the rules. Shipped words that cannot be opened are told through
+    // `log` once and left out.
+    TDocumentRules(TDictionary& dictionary, const std::function<void(const std::string&)>& log);
+    ~TDocumentRules();
+    TDocumentRules(const TDocumentRules&) = delete;
+    TDocumentRules& operator=(const TDocumentRules&) = delete;
+
+    TCodeScan& Scan() { return *FScan; }
+    const TVocabulary& ProjectWords() const { return FProjectWords; }
+    // Adds `words` to the project's vocabulary; answers the words that were new.
+    std::vector<std::string> AddProjectWords(const TVocabulary& words);
+
+private:
+    std::unique_ptr<TShippedWords> FShipped;
+    TVocabulary FProjectWords;
+    std::unique_ptr<TCodeScan> FScan;
+};
