@@ -2,19 +2,17 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMisses.h"
+#include "host/check/ProjectIdentifiers.h"
 #include "host/check/WorkerPool.h"
 #include "platform/CodePages.h"
-#include "platform/Files.h"
 #include "review/SourceText.h"
 #include "review/code/ShippedWords.h"
-#include "review/code/Vocabulary.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -39,16 +37,6 @@ std::string CheckRequestOf(std::size_t index) {
     return request;
 }
 
-std::string PackIndexes(const std::vector<std::uint64_t>& indexes) {
-    return {reinterpret_cast<const char*>(indexes.data()), indexes.size() * sizeof(std::uint64_t)};
-}
-
-std::vector<std::uint64_t> UnpackIndexes(std::string_view bytes) {
-    std::vector<std::uint64_t> indexes(bytes.size() / sizeof(std::uint64_t));
-    std::memcpy(indexes.data(), bytes.data(), indexes.size() * sizeof(std::uint64_t));
-    return indexes;
-}
-
 // The word of a finding that the suggestions are for: the part of its token that is wrong.
 const std::string& WrongWordOf(const TFinding& finding) {
     return finding.Part.empty() ? finding.Word : finding.Part;
@@ -60,68 +48,12 @@ std::string FixOf(const TFinding& finding, const std::string& first) {
     if (finding.Part.empty() || finding.Part == finding.Word)
         return ReplacementText(first, finding.Accelerator);
     std::string token = Utf8ToSourceAnsi(finding.Word);
-    const std::size_t at = token.find(Utf8ToSourceAnsi(finding.Part));
+    const std::string part = Utf8ToSourceAnsi(finding.Part);
+    const std::size_t at = token.find(part);
     if (at == std::string::npos)
         return {};
-    token.replace(at, Utf8ToSourceAnsi(finding.Part).size(), first);
+    token.replace(at, part.size(), first);
     return ReplacementText(token, finding.Accelerator);
-}
-
-// Files a worker reads the identifiers of in one request: enough that the answers are few to
-// merge, few enough that every worker gets some.
-std::size_t FilesABatch(std::size_t files, int jobs) {
-    return std::clamp<std::size_t>(files / (4 * static_cast<std::size_t>(std::max(jobs, 1))), 1,
-                                   32);
-}
-
-// The identifiers of the targets' Pascal sources; a file that cannot be read adds none (its
-// check says why).
-TVocabulary ProjectVocabulary(const std::vector<TCheckTarget>& targets, int jobs,
-                              const TProgress& progress) {
-    std::vector<std::uint64_t> sources;
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        if (!targets[i].Form && targets[i].Problem.empty())
-            sources.push_back(i);
-    // A worker answers only the words it has not answered before, packed as TVocabulary packs
-    // them: the main process then has few to merge.
-    std::unordered_set<std::string> answered;
-    TWorkerPool pool(jobs, [&targets, &answered](std::string_view request) {
-        std::string packed;
-        for (const std::uint64_t index : UnpackIndexes(request)) {
-            try {
-                const TVocabulary words =
-                    IdentifiersOf(DecodeSourceText(ReadFileBytes(targets.at(index).File)).Ansi);
-                for (const std::string& word : words.Words())
-                    if (answered.insert(word).second)
-                        packed.append(word).push_back('\0');
-            } catch (const std::exception&) {
-            }
-        }
-        return packed;
-    });
-    const std::size_t batch = FilesABatch(sources.size(), jobs);
-    std::vector<std::vector<std::uint64_t>> batches;
-    for (std::size_t start = 0; start < sources.size(); start += batch) {
-        const auto from = sources.begin() + static_cast<std::ptrdiff_t>(start);
-        batches.emplace_back(
-            from, from + static_cast<std::ptrdiff_t>(std::min(batch, sources.size() - start)));
-        pool.Submit(batches.size() - 1, PackIndexes(batches.back()));
-    }
-    // Merged once at the end: a merge for each answer would copy the growing list each time.
-    std::unordered_set<std::string> words;
-    std::size_t read = 0;
-    while (const std::optional<TWorkerPool::TResponse> response = pool.Next()) {
-        // Taken from the packed bytes as they are: each is lower-cased already.
-        for (std::string_view packed = response->Bytes; !packed.empty();) {
-            const std::size_t end = std::min(packed.find('\0'), packed.size());
-            words.emplace(packed.substr(0, end));
-            packed.remove_prefix(std::min(end + 1, packed.size()));
-        }
-        const std::vector<std::uint64_t>& files = batches.at(response->Id);
-        read += files.size();
-        progress(rpReadingIdentifiers, read, sources.size(), targets[files.back()].File);
-    }
-    return TVocabulary(std::vector<std::string>(words.begin(), words.end()));
 }
 
 // The checkers of a run, one for each of its rules; those of the code-aware rules know the
@@ -435,7 +367,7 @@ void RunChecks(const std::vector<TCheckTarget>& targets, const std::vector<TFile
         return each.Rules == TRuleSet::CodeAware;
     });
     const TVocabulary project =
-        codeAware ? ProjectVocabulary(targets, jobs, progress) : TVocabulary();
+        codeAware ? ReadProjectIdentifiers(targets, jobs, progress) : TVocabulary();
     TRunCheckers checkers(rules, dictionary, project);
     TServer server(targets, checkers, dictionary, settings);
     TWorkerPool pool(jobs, [&server](std::string_view request) { return server.Serve(request); });
