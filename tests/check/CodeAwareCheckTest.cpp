@@ -178,6 +178,12 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
         std::vector<std::string>{"sub/B.pas:2:5: likely misspelling \"mispelled\" in a comment"});
     EXPECT_EQ(Check("--strings --fail-on misspelling sub").ExitCode, 0);
     EXPECT_EQ(Check("vendor/V.pas").Out, "");
+    // British spellings are words unless a configuration says otherwise.
+    Write("uk/C.pas", "unit C;\n{ The colour of the list is shown in the window here. }\nend.\n");
+    EXPECT_EQ(Check("--comments uk").Out, "");
+    Write("uk/.tyrsel.json", R"({"british": false})");
+    EXPECT_EQ(OutputLines(Check("--comments --suggestions 0 uk").Out),
+              std::vector<std::string>{"uk/C.pas:2:7: likely misspelling \"colour\" in a comment"});
     // Found from each file's folder: a check started below reads the files above it too.
     EXPECT_EQ(OutputLines(Check("--suggestions 0 B.pas", "sub").Out),
               std::vector<std::string>{"B.pas:3:33: unknown word \"zindrogal\" in a string"});
