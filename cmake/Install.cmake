@@ -1,0 +1,26 @@
+# What `cmake --install` and the package put where (the folders: InstallLayout.cmake). The
+# libraries and the module install themselves (morvanel_library, addin/CMakeLists.txt).
+
+install(TARGETS tyrsel morvanel_tool spellpad formview dfmconv dctbuild dctdump dctlevels dctindex
+        RUNTIME DESTINATION ${MORVANEL_INSTALL_BIN_DIR})
+
+# The data files, by kind, from where the build puts them, so that a dictionary added to data/
+# ships with its levels and near-miss index without a change here.
+# Looked for when installing (the folder's own files only, not the demo's).
+set(data_patterns "")
+foreach(extension DCT LVL NMI HLP ACL)
+    list(APPEND data_patterns "\"${MORVANEL_BIN_DIR}/*.${extension}\"")
+endforeach()
+list(JOIN data_patterns " " data_patterns)
+install(CODE "
+    file(GLOB data_files LIST_DIRECTORIES false ${data_patterns})
+    file(INSTALL \${data_files}
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${MORVANEL_INSTALL_LIBRARY_DIR}\")")
+install(DIRECTORY ${MORVANEL_BIN_DIR}/demo/ DESTINATION ${MORVANEL_INSTALL_DEMO_DIR})
+
+# The README with the pages it links to, the data files' licences, and the copyright file that
+# gathers them.
+file(GLOB data_licences ${CMAKE_SOURCE_DIR}/data/*-COPYRIGHT)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${data_licences}
+        DESTINATION ${MORVANEL_INSTALL_DOC_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${MORVANEL_INSTALL_DOC_DIR}/docs)
