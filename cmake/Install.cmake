@@ -24,3 +24,6 @@ file(GLOB data_licences ${CMAKE_SOURCE_DIR}/data/*-COPYRIGHT)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${data_licences}
         DESTINATION ${MORVANEL_INSTALL_DOC_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${MORVANEL_INSTALL_DOC_DIR}/docs)
+
+include(cmake/ManualPages.cmake)
+include(cmake/Package.cmake)

@@ -48,6 +48,11 @@ run_installed_copy() {
     grep -q '^question 1 "Adress": skip$' <<<"$log" || fail "tyrsel --demo: $log"
     grep -q '^question 10 "entires": skip$' <<<"$log" || fail "tyrsel --demo: $log"
 
+    # The manual page, as the help says.
+    local page
+    page=$(MANWIDTH=100 man -l "$prefix/share/man/man1/tyrsel.1.gz" 2>&1)
+    grep -q -- '--demo *opens a copy of the demo project' <<<"$page" || fail "man tyrsel: $page"
+
     # Words added by a user who cannot write the library folder go to the configuration folder,
     # where every program then finds them.
     chmod -R a-w "$lib"
