@@ -1,12 +1,25 @@
 # What `cmake --install` and the package put where (the folders: InstallLayout.cmake). The
 # libraries and the module install themselves (morvanel_library, addin/CMakeLists.txt).
 
-install(TARGETS tyrsel morvanel_tool spellpad formview dfmconv dctbuild dctdump dctlevels dctindex
-        RUNTIME DESTINATION ${MORVANEL_INSTALL_BIN_DIR})
+set(installed_programs tyrsel morvanel_tool spellpad formview dfmconv dctbuild dctdump dctlevels
+    dctindex)
+install(TARGETS ${installed_programs} RUNTIME DESTINATION ${MORVANEL_INSTALL_BIN_DIR})
+# One bash completion file for every program, under each program's name, where bash-completion
+# looks when the program is first completed; zsh's file names its programs itself.
+foreach(program ${installed_programs})
+    get_target_property(name ${program} OUTPUT_NAME)
+    if(NOT name)
+        set(name ${program})
+    endif()
+    install(FILES ${CMAKE_SOURCE_DIR}/packaging/completion/tyrsel.bash
+            DESTINATION ${MORVANEL_INSTALL_BASH_COMPLETION_DIR} RENAME ${name})
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/completion/_tyrsel
+        DESTINATION ${MORVANEL_INSTALL_ZSH_COMPLETION_DIR})
 
-# The data files, by kind, from where the build puts them, so that a dictionary added to data/
-# ships with its levels and near-miss index without a change here.
-# Looked for when installing (the folder's own files only, not the demo's).
+# The data files, by kind, from where the build puts them, looked for when installing (the
+# folder's own files, not the demo's), so that a dictionary added to data/ ships with its levels
+# and near-miss index without a change here.
 set(data_patterns "")
 foreach(extension DCT LVL NMI HLP ACL)
     list(APPEND data_patterns "\"${MORVANEL_BIN_DIR}/*.${extension}\"")

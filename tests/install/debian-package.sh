@@ -16,12 +16,14 @@ dpkg-deb --info "$package" | sed -n 's/^ \(Package\|Version\|Depends\|Installed-
     || fail "the package's version is not the programs'"
 dpkg-deb --field "$package" Depends | grep -q 'libc6 (>= ' || fail "no dependency on libc6"
 
-# Every program and page, and every dictionary with the files beside it, as the build made them.
+# Every program with its page and completion, and every dictionary with the files beside it, as the build made them.
 files=$(dpkg-deb --contents "$package" | awk '{print $6}' | sed 's|^\./|/|')
 expected=(/usr/lib/tyrsel/DURAZUVE.so /usr/lib/tyrsel/TYRSEL.HLP /usr/share/tyrsel/demo/DEMO.DPR
-          /usr/share/doc/tyrsel/copyright /usr/share/doc/tyrsel/changelog.gz)
+          /usr/share/doc/tyrsel/copyright /usr/share/doc/tyrsel/changelog.gz
+          /usr/share/zsh/vendor-completions/_tyrsel)
 for program in tyrsel morvanel spellpad formview dfmconv dctbuild dctdump dctlevels dctindex; do
-    expected+=("/usr/bin/$program" "/usr/share/man/man1/$program.1.gz")
+    expected+=("/usr/bin/$program" "/usr/share/man/man1/$program.1.gz"
+               "/usr/share/bash-completion/completions/$program")
 done
 for data in "$build"/bin/*.DCT "$build"/bin/*.LVL "$build"/bin/*.NMI; do
     expected+=("/usr/lib/tyrsel/$(basename "$data")")
