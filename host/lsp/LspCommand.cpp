@@ -27,7 +27,7 @@ constexpr TToolInfo Tool{
     "A language server over standard input and output: an editor that starts it shows the\n"
     "words tyrsel check would report as diagnostics, with quick fixes; by the code-aware\n"
     "rules, or the add-in's (the setting rules).\n"
-    "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
+    "  --dictionary FILE      the main dictionary (default: the add-in's ENGLISH.DCT)\n"
     "  --user-dictionary FILE the user's words, where added words go (default: CUSTOM.DIC,\n"
     "                         found as the add-in finds it; created by the first save)\n"
     "  --exclusion-list FILE  words that are always reported\n"
