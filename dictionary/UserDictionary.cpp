@@ -74,7 +74,9 @@ std::optional<std::string> ReplaceRefusal(const std::string& fileName, std::stri
 }
 
 // The user's configuration folder, the Windows directory, with a final separator.
-std::string ConfigurationFolder() { return GetWindowsDirectory() + "/"; }
+std::string ConfigurationFolder() {
+    return GetWindowsDirectory() + "/";
+}
 
 // The lock file of saves of `target`, the file a save replaces.
 std::string LockFileName(const std::string& target) {

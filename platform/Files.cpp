@@ -384,4 +384,6 @@ std::string ModuleFolder(const void* addressInModule) {
     return ExtractFilePath(real);
 }
 
-std::string LibraryFolder() { return ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder)); }
+std::string LibraryFolder() {
+    return ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
+}

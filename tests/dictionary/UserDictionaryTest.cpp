@@ -91,8 +91,8 @@ TEST_F(UserDictionaryTest, WithoutASharedCustomDicTheDictionaryFolderIsUsedAndCr
 TEST_F(UserDictionaryTest, BesideAReadOnlyDictionaryTheConfigurationFolderIsUsedAndCreated) {
     namespace fs = std::filesystem;
     fs::remove(Folder / "win");
-    fs::permissions(Folder / "dct", fs::perms::owner_write | fs::perms::group_write |
-                                        fs::perms::others_write,
+    fs::permissions(Folder / "dct",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     EXPECT_FALSE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
     EXPECT_EQ(Dictionary->UserFileName, Folder / "win/CUSTOM.DIC");
