@@ -31,8 +31,8 @@ install(CODE "
          DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${MORVANEL_INSTALL_LIBRARY_DIR}\")")
 install(DIRECTORY ${MORVANEL_BIN_DIR}/demo/ DESTINATION ${MORVANEL_INSTALL_DEMO_DIR})
 
-# The README with the pages it links to, the data files' licences, and the copyright file that
-# gathers them.
+# The README with the pages it links to and the data files' licences (the copyright file that
+# gathers them: Package.cmake).
 file(GLOB data_licences ${CMAKE_SOURCE_DIR}/data/*-COPYRIGHT)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${data_licences}
         DESTINATION ${MORVANEL_INSTALL_DOC_DIR})
