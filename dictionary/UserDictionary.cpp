@@ -133,7 +133,7 @@ bool TDictionary::AddWord(std::string_view word) {
 
 std::string TDictionary::BareUserFileName(const std::string& name) const {
     const std::string folder = FirstDictionaryFolder();
-    const std::string beside = folder + name;
+    std::string beside = folder + name;
     if (folder.empty() || FileExists(beside))
         return beside;
     const std::string configured = ConfigurationFolder() + name;

@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 std::string DemoFolder() {
-    const std::string besideLibraries = LibraryFolder() + "demo/";
+    std::string besideLibraries = LibraryFolder() + "demo/";
     std::error_code error;
     if (fs::is_directory(besideLibraries, error))
         return besideLibraries;
