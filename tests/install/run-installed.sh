@@ -44,7 +44,8 @@ run_installed_copy() {
     printf '%s\n' 'every question: skip' "click 'Spell check...'" \
         'click MainForm btnCheckStrings' 'answer OK' >"$SCRATCH/script.txt"
     local log
-    log=$("$bin/tyrsel" --demo --headless --script "$SCRATCH/script.txt")
+    log=$("$bin/tyrsel" --demo --headless --script "$SCRATCH/script.txt") ||
+        fail "tyrsel --demo: $log"
     grep -q '^question 1 "Adress": skip$' <<<"$log" || fail "tyrsel --demo: $log"
     grep -q '^question 10 "entires": skip$' <<<"$log" || fail "tyrsel --demo: $log"
 
@@ -62,6 +63,6 @@ run_installed_copy() {
     grep -q '^zorblat' "$XDG_CONFIG_HOME/tyrsel/CUSTOM.DIC" || fail "no zorblat in CUSTOM.DIC"
     [ -z "$(echo zorblat | "$bin/morvanel" -l)" ] || fail "morvanel -l did not find the word"
     printf "const S = 'zorblat';\n" >"$SCRATCH/Added.pas"
-    report=$("$bin/tyrsel" check "$SCRATCH/Added.pas")
-    [ -z "$report" ] || fail "tyrsel check did not find the added word: $report"
+    report=$("$bin/tyrsel" check --as-addin "$SCRATCH/Added.pas") ||
+        fail "tyrsel check did not find the added word: $report"
 }
