@@ -31,7 +31,12 @@ struct TFileRules {
     // add-in would ask about; of the code-aware ones a likely misspelling, a word too long and a
     // line cut, and an unknown word when the configuration or the command line says so.
     bool Fails(const TFinding& finding) const;
+
+    bool operator==(const TFileRules&) const = default;
 };
+
+// What a file under `config` is checked by, `flags` saying it over the configuration.
+TFileRules RulesOf(const TProjectConfig& config, const TRuleFlags& flags);
 
 class TRulesOfFiles {
 public:
