@@ -271,8 +271,8 @@ std::shared_ptr<const TProjectConfig> TProjectConfigs::ForFolder(const fs::path&
         } catch (const std::exception& e) {
             throw EConfigError(name + ": " + FailureMessage(e));
         }
-        config = std::make_shared<const TProjectConfig>(
-            ParseConfigFile(text, file, name, config ? *config : TProjectConfig(), FWarn, FLookedAt));
+        config = std::make_shared<const TProjectConfig>(ParseConfigFile(
+            text, file, name, config ? *config : TProjectConfig(), FWarn, FLookedAt));
     } else if (!config) {
         config = std::make_shared<const TProjectConfig>();
     }

@@ -31,8 +31,8 @@ std::shared_ptr<const TProjectConfig> TDocumentConfigs::ForFolder(const fs::path
         return config;
     } catch (const EConfigError& e) {
         StampFilesLookedAt();
-        Report(TFault::Error, std::string(e.what()) +
-                                  "; until it is mended, the configuration read before stays");
+        Report(TFault::Error,
+               std::string(e.what()) + "; until it is mended, the configuration read before stays");
         const auto known = FLastGood.find(folder);
         return known != FLastGood.end() ? known->second : FDefaults;
     }
@@ -74,8 +74,9 @@ bool TDocumentConfigs::FilesChanged() {
     if (now - FLastLook < LookInterval)
         return false;
     FLastLook = now;
-    return std::any_of(FStamps.begin(), FStamps.end(),
-                       [](const auto& stamped) { return StampOf(stamped.first) != stamped.second; });
+    return std::any_of(FStamps.begin(), FStamps.end(), [](const auto& stamped) {
+        return StampOf(stamped.first) != stamped.second;
+    });
 }
 
 std::vector<std::string> TDocumentConfigs::WordsFiles() const {

@@ -56,8 +56,7 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
 
 std::string TLanguageServer::PulledDiagnostics(const json& id, const json& params) {
     TOpenDocument& document = OpenDocument(params)->second;
-    if (document.Diagnostics.Update(document.Reported(), FDiagnostics) ||
-        document.ResultId.empty())
+    if (document.Diagnostics.Update(document.Reported(), FDiagnostics) || document.ResultId.empty())
         document.ResultId = std::to_string(++FResultIds);
     std::string text = R"({"jsonrpc":"2.0","id":)";
     text += MessageText(id);
