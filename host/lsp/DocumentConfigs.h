@@ -56,6 +56,8 @@ public:
     // read or looked for. It asks the file system at most once in LookInterval, and answers
     // false in between.
     bool FilesChanged();
+    // When FilesChanged asks the file system next.
+    TClock::time_point NextLook() const { return FLastLook + LookInterval; }
     // The words files the configurations name, absolute, in order.
     std::vector<std::string> WordsFiles() const;
 

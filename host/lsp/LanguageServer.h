@@ -31,8 +31,9 @@
 // The configuration files are read again when one of them, or a words file they name, is
 // created, changed or deleted: a client that can watch files for the server is asked to
 // (client/registerCapability of workspace/didChangeWatchedFiles); for the others their
-// modification times are looked at when a document is opened or changed, at most once a
-// second. The documents whose configuration changed are checked again and published.
+// modification times are looked at when a document is opened or changed, and while the
+// client is idle, at most once a second. The documents whose configuration changed are checked
+// again and published.
 //
 // The code actions of a word are its replacements, "Add to user dictionary" and "Ignore
 // everywhere in this session", of the part that is wrong in a token the code-aware rules
@@ -104,6 +105,13 @@ public:
     void PublishPending();
     // The time left until the next publication falls due; none when none waits.
     std::optional<TClock::duration> TimeToNextPublication() const;
+    // For a client that watches no files, while documents are open: the time left until the
+    // configuration files' modification times are looked at again (LookAtConfigFiles), so that
+    // a change shows without an edit. None for the others.
+    std::optional<TClock::duration> TimeToNextLook() const;
+    // Reads the configuration files again when they have changed, for a client that watches no
+    // files; looks at them at most once a second.
+    void LookAtConfigFiles();
     // Adds the words the reading of the workspace found since the last call to the project's
     // vocabulary.
     void TakeWorkspaceWords();
@@ -182,8 +190,6 @@ private:
     void ApplyConfigs();
     // Reads the configuration files again.
     void ReloadConfigs();
-    // For a client that watches no files: reloads when the files have changed.
-    void LookAtConfigFiles();
     // Asks a client that watches files to watch the configuration files and the words files
     // they name, again when the words files are others.
     void WatchConfigFiles();

@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -123,6 +124,15 @@ TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWak
     return TWoken::Input;
 }
 
+using TWait = std::optional<TLanguageServer::TClock::duration>;
+
+// The shorter wait; none when neither has one.
+TWait Earliest(TWait one, TWait other) {
+    if (!one || !other)
+        return one ? one : other;
+    return std::min(*one, *other);
+}
+
 // Serves the client until it ends the session; answers the exit status.
 int Serve(TLanguageServer& server, const bool& outputLost, const TWakePipe& words) {
     TFrameReader reader;
@@ -138,11 +148,13 @@ int Serve(TLanguageServer& server, const bool& outputLost, const TWakePipe& word
         // Diagnostics wait while more messages are on their way, so that a burst of edits is
         // published once, and those of a long list wait for a pause in the edits.
         for (TWoken woken;
-             (woken = WaitFor(server.TimeToNextPublication(), words)) != TWoken::Input;) {
+             (woken = WaitFor(Earliest(server.TimeToNextPublication(), server.TimeToNextLook()),
+                              words)) != TWoken::Input;) {
             if (woken == TWoken::Words) {
                 words.Drain();
                 server.TakeWorkspaceWords();
             }
+            server.LookAtConfigFiles();
             server.PublishDue();
             if (outputLost)
                 return ecFailed;

@@ -2,6 +2,8 @@
 // again when the files change (LanguageServer.h says how a change is noticed).
 #include "host/lsp/LanguageServer.h"
 
+#include <algorithm>
+
 void TLanguageServer::ApplyConfigs() {
     bool changed = false;
     for (auto& [uri, document] : FDocuments) {
@@ -37,6 +39,12 @@ void TLanguageServer::ReloadConfigs() {
 void TLanguageServer::LookAtConfigFiles() {
     if (!FClientWatches && FConfigs.FilesChanged())
         ReloadConfigs();
+}
+
+std::optional<TLanguageServer::TClock::duration> TLanguageServer::TimeToNextLook() const {
+    if (FClientWatches || FDocuments.empty())
+        return std::nullopt;
+    return std::max(FConfigs.NextLook() - TClock::now(), TClock::duration::zero());
 }
 
 void TLanguageServer::WatchConfigFiles() {

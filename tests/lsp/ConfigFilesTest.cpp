@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
-#include <thread>
 
 using json = nlohmann::json;
 
@@ -111,8 +110,8 @@ TEST_F(ConfigFilesTest, EachDocumentHasTheConfigurationOfItsFolder) {
 }
 
 // A client that watches files is asked to watch the configuration files and the words files
-// they name, and tells of their changes; for another the modification times show them when a
-// document changes, here a file created where there was none.
+// they name, and tells of their changes; for another the modification times show them, here a
+// file created where there was none.
 TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
     FFolder.Write("project/words.txt", "zorblax\n");
     const std::string unit = "project/A.pas";
@@ -156,9 +155,7 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
         EXPECT_EQ(Published(client, unit),
                   (TLines{"\"zorblax\" in a string", "\"blorpt\" in a string"}));
         FFolder.Write("project/.tyrsel.json", R"({"wordsFile": "words.txt", "words": ["quux"]})");
-        // The times are looked at no more than once a second.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-        Change(client, Uri(unit), 2, Range(1, 0, 0), "\n");
+        // Looked at once a second while the client is idle, and when a document changes.
         EXPECT_EQ(Published(client, unit), TLines{});
         EXPECT_FALSE(Sent(UpToARoundTrip(client, 2), "client/registerCapability"));
     }
