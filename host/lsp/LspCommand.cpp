@@ -35,7 +35,8 @@ constexpr TToolInfo Tool{
     "  --stdio                taken for the editors that pass it; standard input and output\n"
     "                         are all this server speaks over\n"
     "  -h, --help             this text; --version  the version\n"
-    "Settings come from the editor (see docs/editors.md).\n"};
+    "Settings come from the editor and from the project's .tyrsel.json files, which are\n"
+    "read again when they change (see docs/editors.md).\n"};
 
 // Fills `names`; none when the arguments are right, else the exit code to stop with.
 std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNames& names) {
