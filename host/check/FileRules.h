@@ -17,6 +17,8 @@ struct TRuleFlags {
     std::optional<TRuleSet> Rules;
     std::optional<TCheckSettings> Check;
     std::optional<TFailOn> FailOn;
+
+    bool operator==(const TRuleFlags&) const = default;
 };
 
 struct TFileRules {

@@ -500,8 +500,7 @@ void TLanguageServer::ApplySettings(const json& settings) {
              {"message", "tyrsel: the setting " + problem + "; it is left as it was"}}));
     if (next.Suggestions != FSettings.Suggestions)
         FSuggestions.clear();
-    const bool otherRules =
-        next.Rules.Rules != FSettings.Rules.Rules || next.Rules.Check != FSettings.Rules.Check;
+    const bool otherRules = next.Rules != FSettings.Rules;
     FSettings = next;
     if (otherRules)
         ApplyConfigs();
