@@ -277,19 +277,17 @@ void TLanguageServer::DidOpen(const json& params) {
     CheckAnew(uri, document, text);
 }
 
-void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document,
-                                std::string_view text) {
+void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document, std::string text) {
+    // Before the scan it used may go, and before the words learnt below would check it again.
+    document.Check.reset();
     const bool codeAware = document.Config.Rules.Rules == TRuleSet::CodeAware;
     if (codeAware && !IsFormFileName(uri))
         Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
-    // The scan the old check used may go with it.
-    const std::string kept(text);
-    document.Check.reset();
     document.Scan = codeAware ? Rules().ScanFor(document.Config.Rules.Code) : nullptr;
     if (codeAware)
         ReadWorkspace();
     document.Check = std::make_unique<TCheckedDocument>(
-        kept, SettingsFor(uri, document),
+        text, SettingsFor(uri, document),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored},
         IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source, document.Scan.get());
@@ -507,7 +505,7 @@ void TLanguageServer::ApplySettings(const json& settings) {
 }
 
 void TLanguageServer::RecheckAll() {
-    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+    CheckEveryDocument([](const std::string& uri, TOpenDocument& document) {
         document.Check->Recheck(SettingsFor(uri, document));
     });
 }

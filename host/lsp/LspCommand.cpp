@@ -111,9 +111,18 @@ private:
 
 enum class TWoken : std::uint8_t { Input, Words, Timeout };
 
-// What comes first within `wait` (none: however long it takes): input, or words of the
-// workspace.
-TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWakePipe& words) {
+// How long to wait; none: however long it takes.
+using TWait = std::optional<TLanguageServer::TClock::duration>;
+
+// The shorter wait.
+TWait Earliest(TWait one, TWait other) {
+    if (!one || !other)
+        return one ? one : other;
+    return std::min(*one, *other);
+}
+
+// What comes first within `wait`: input, or words of the workspace.
+TWoken WaitFor(TWait wait, const TWakePipe& words) {
     pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {words.Readable(), POLLIN, 0}};
     const int timeout =
         wait ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wait).count()) : -1;
@@ -123,15 +132,6 @@ TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWak
     if (count > 0 && ready[0].revents == 0 && ready[1].revents != 0)
         return TWoken::Words;
     return TWoken::Input;
-}
-
-using TWait = std::optional<TLanguageServer::TClock::duration>;
-
-// The shorter wait; none when neither has one.
-TWait Earliest(TWait one, TWait other) {
-    if (!one || !other)
-        return one ? one : other;
-    return std::min(*one, *other);
 }
 
 // Serves the client until it ends the session; answers the exit status.
