@@ -277,7 +277,8 @@ void TLanguageServer::DidOpen(const json& params) {
     CheckAnew(uri, document, text);
 }
 
-void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document, std::string text) {
+void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document,
+                                const std::string& text) {
     // Before the scan it used may go, and before the words learnt below would check it again.
     document.Check.reset();
     const bool codeAware = document.Config.Rules.Rules == TRuleSet::CodeAware;

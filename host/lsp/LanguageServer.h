@@ -183,7 +183,7 @@ private:
     std::map<std::string, TOpenDocument>::iterator OpenDocument(const json& params);
     void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
     // Checks `text` as the document's whole text by the rules its configuration names.
-    void CheckAnew(const std::string& uri, TOpenDocument& document, std::string text);
+    void CheckAnew(const std::string& uri, TOpenDocument& document, const std::string& text);
     TDocumentRules& Rules();
     // Configuration files (ProjectConfiguration.cpp): takes the configuration of every open
     // document again, and checks again those whose configuration changed.
