@@ -5,6 +5,7 @@
 #include "dictionary/FileFields.h"
 #include "platform/CharCase.h"
 #include "platform/Files.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,10 +13,11 @@
 const std::array<char, DCTSignatureSize> DictionarySignature =
     SignatureOf<DCTSignatureSize>("Morvanel word graph dictionary, format 1\r\n");
 
-std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer) {
+std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
+                                 TWordLetters letters) {
     const std::size_t length = std::min(word.size(), MaxWordLength);
     for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = LowCase(word[i]);
+        buffer[i] = letters == wlLatin ? LatinLowCaseOem(word[i]) : LowCase(word[i]);
     std::string_view folded(buffer.data(), length);
     if (folded.ends_with("'s"))
         folded.remove_suffix(2);

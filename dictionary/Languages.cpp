@@ -24,9 +24,24 @@ std::optional<std::size_t> FindLanguage(std::string_view codeOrName) {
     return std::nullopt;
 }
 
+std::string KnownLanguages() {
+    std::string text;
+    for (const TLanguage& language : Languages) {
+        if (!text.empty())
+            text += ", ";
+        text += std::string(language.Code) + " (" + std::string(language.Name) + ")";
+    }
+    return text;
+}
+
 std::string DictionaryFileName(const TLanguage& language) {
     std::string name(language.Name);
     std::ranges::transform(name, name.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return name + ".DCT";
+}
+
+TWordLetters LettersOf(const TLanguage& language) {
+    const bool english = language.Code == "en" || language.Code.starts_with("en-");
+    return english ? wlEnglish : wlLatin;
 }

@@ -22,3 +22,9 @@ TEST(Languages, NameTheirDictionaryFiles) {
     EXPECT_EQ(DictionaryFileName(Languages[6]), "BRASIL.DCT");
     EXPECT_EQ(DictionaryFileName(Languages[9]), "SWEDISH.DCT");
 }
+
+TEST(Languages, EnglishKeepsTheEngineLettersAndTheOthersHoldEveryLatinOne) {
+    for (const TLanguage& language : Languages)
+        EXPECT_EQ(LettersOf(language), language.Code.starts_with("en") ? wlEnglish : wlLatin)
+            << language.Code;
+}

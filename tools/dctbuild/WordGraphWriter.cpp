@@ -80,7 +80,8 @@ void PutNode(std::string& out, TDCTNode node) {
 
 } // namespace
 
-std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size) {
+std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size,
+                           TWordLetters letters) {
     TWordGraphBuilder graph;
     for (const std::string& word : words)
         graph.Add(word);
@@ -98,6 +99,7 @@ std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize
     std::string out(1, '\0');
     out.append(DictionarySignature.begin(), DictionarySignature.end());
     out.resize(DCTHeaderSize, '\0');
+    out[DCTLettersOffset] = static_cast<char>(letters);
     std::int64_t nodes = 0;
     for (const std::int32_t run : order) {
         const std::span<const TGraphEdge> edges = graph.Run(run);

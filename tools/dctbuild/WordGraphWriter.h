@@ -3,6 +3,8 @@
 // endings), letters of a run in byte order, and runs laid out so that a lookup stays within few
 // 512-byte blocks.
 
+#include "dictionary/CharSets.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,5 +17,6 @@ struct TWordGraphSize {
 // `words` must be sorted by unsigned byte value, without duplicates or empty words, each at most
 // MaxWordLength bytes (what NormaliseWordList gives). An empty list gives a file whose one root
 // node spells no word. Raises std::length_error when the graph needs more nodes than a .DCT file
-// can index.
-std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size = nullptr);
+// can index. The header tells the reader which `letters` the words hold.
+std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size = nullptr,
+                           TWordLetters letters = wlEnglish);

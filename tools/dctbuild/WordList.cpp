@@ -3,6 +3,7 @@
 #include "dictionary/DCTFile.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,7 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord) {
+TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord, TWordLetters letters) {
     if (ansiWord.size() > MaxWordLength)
         return wvTooLong;
     oemWord.clear();
@@ -33,6 +34,10 @@ TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord) {
             oemWord.push_back(LowCase(c));
             continue;
         }
+        if (letters == wlLatin && IsLatinLetter(c)) {
+            oemWord.push_back(AnsiToOemChar(LatinLowCase(c)));
+            continue;
+        }
         if (!IsSharedAnsiChar(c))
             return wvBadCharacter;
         oemWord.push_back(AnsiToOemChar(c));
@@ -42,7 +47,8 @@ TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord) {
     return oemWord.empty() ? wvNothingLeft : wvKept;
 }
 
-std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCounts& counts) {
+std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCounts& counts,
+                                           TWordLetters letters) {
     const bool utf8 = IsValidUtf8(text);
     if (utf8 && text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -60,7 +66,7 @@ std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCount
             ansi = Utf8ToAnsi(line);
         else
             ansi = std::string(line);
-        const TWordVerdict verdict = ansi ? NormaliseWord(*ansi, oem) : wvBadCharacter;
+        const TWordVerdict verdict = ansi ? NormaliseWord(*ansi, oem, letters) : wvBadCharacter;
         switch (verdict) {
         case wvKept:
             words.push_back(oem);
