@@ -4,6 +4,7 @@
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/FileFields.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/Files.h"
 #include "platform/LatinLetters.h"
 
@@ -13,11 +14,30 @@
 const std::array<char, DCTSignatureSize> DictionarySignature =
     SignatureOf<DCTSignatureSize>("Morvanel word graph dictionary, format 1\r\n");
 
+std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& stored) {
+    if (letters != wlLatin) {
+        stored[0] = LowCase(oem);
+        return 1;
+    }
+    const char small = LatinLowCaseOem(oem);
+    const char ansi = OemToAnsiChar(small);
+    if (ansi == '\x9C' || ansi == '\xE6') { // œ, æ
+        stored = {ansi == '\x9C' ? 'o' : 'a', 'e'};
+        return 2;
+    }
+    stored[0] = small;
+    return 1;
+}
+
 std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
                                  TWordLetters letters) {
-    const std::size_t length = std::min(word.size(), MaxWordLength);
-    for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = letters == wlLatin ? LatinLowCaseOem(word[i]) : LowCase(word[i]);
+    std::size_t length = 0;
+    std::array<char, 2> stored;
+    for (std::size_t i = 0; i < word.size() && length < MaxWordLength; ++i) {
+        const std::size_t count = StoredLetters(word[i], letters, stored);
+        for (std::size_t k = 0; k < count && length < MaxWordLength; ++k)
+            buffer[length++] = stored[k];
+    }
     std::string_view folded(buffer.data(), length);
     if (folded.ends_with("'s"))
         folded.remove_suffix(2);

@@ -27,8 +27,14 @@
 // Words in the engine are at most this many characters; longer ones are cut.
 constexpr std::size_t MaxWordLength = 50;
 
-// `word` as the dictionaries look it up, folded into `buffer`: cut to MaxWordLength, lower-cased
-// (ASCII letters only for English letters, every Latin letter for wlLatin), a final 's dropped.
+// An OEM character as a dictionary of `letters` stores it, in `stored`; answers how many
+// characters that takes. English letters fold ASCII only. Latin letters fold every Latin letter
+// and write the ligatures œ and æ out as two letters, as the word lists spell them (coeur for
+// cœur), so that either spelling finds the word.
+std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& stored);
+
+// `word` as the dictionaries look it up, folded into `buffer`: its letters as StoredLetters gives
+// them, cut to MaxWordLength, a final 's dropped.
 std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
                                  TWordLetters letters = wlEnglish);
 

@@ -26,22 +26,19 @@ TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord, TWor
     if (ansiWord.size() > MaxWordLength)
         return wvTooLong;
     oemWord.clear();
+    std::array<char, 2> stored;
     for (const char c : ansiWord) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F)
             return wvBadCharacter;
-        if (byte < 0x80) {
-            oemWord.push_back(LowCase(c));
-            continue;
-        }
-        if (letters == wlLatin && IsLatinLetter(c)) {
-            oemWord.push_back(AnsiToOemChar(LatinLowCase(c)));
-            continue;
-        }
-        if (!IsSharedAnsiChar(c))
+        if (!IsSharedAnsiChar(c) && !(letters == wlLatin && IsLatinLetter(c)))
             return wvBadCharacter;
-        oemWord.push_back(AnsiToOemChar(c));
+        const std::size_t count = StoredLetters(AnsiToOemChar(c), letters, stored);
+        oemWord.append(stored.data(), count);
     }
+    // A written-out ligature can make the stored word longer than the listed one.
+    if (oemWord.size() > MaxWordLength)
+        return wvTooLong;
     if (std::string_view(oemWord).ends_with("'s"))
         oemWord.resize(oemWord.size() - 2);
     return oemWord.empty() ? wvNothingLeft : wvKept;
