@@ -29,6 +29,14 @@ std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& s
     return 1;
 }
 
+std::string StoredWord(std::string_view oemWord, TWordLetters letters) {
+    std::string stored;
+    std::array<char, 2> letter;
+    for (const char c : oemWord)
+        stored.append(letter.data(), StoredLetters(c, letters, letter));
+    return stored;
+}
+
 std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
                                  TWordLetters letters) {
     std::size_t length = 0;

@@ -33,6 +33,9 @@ constexpr std::size_t MaxWordLength = 50;
 // cœur), so that either spelling finds the word.
 std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& stored);
 
+// Every character of an OEM word through StoredLetters, neither cut nor stripped.
+std::string StoredWord(std::string_view oemWord, TWordLetters letters);
+
 // `word` as the dictionaries look it up, folded into `buffer`: its letters as StoredLetters gives
 // them, cut to MaxWordLength, a final 's dropped.
 std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,

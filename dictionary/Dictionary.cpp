@@ -86,6 +86,10 @@ void TDictionary::Close() {
     Files.Clear();
 }
 
+TWordLetters TDictionary::MainLetters() const {
+    return Files.Head ? static_cast<const TDCTFile*>(Files.Head)->Letters() : wlEnglish;
+}
+
 std::string TDictionary::FirstDictionaryFolder() const {
     if (!Files.Head)
         return {};

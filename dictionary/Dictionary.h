@@ -93,11 +93,18 @@ public:
     // right", shortest left part first; OEM.
     std::unique_ptr<TStringList> SplitSuggestions(std::string_view word, int count);
     // Converts every entry from OEM to ANSI and matches its case to `model`.
-    static void PrepareForDisplay(TStringList& list, std::string_view model);
+    static void PrepareForDisplay(TStringList& list, std::string_view model,
+                                  TWordLetters letters = wlEnglish);
     // The suggestion with the capitalisation pattern of `model`, decided by its second character
     // (its first when it has one): a capital there gives all capitals, otherwise small letters
-    // with the model's capital first letter, if any.
-    static std::string MatchCase(std::string_view model, std::string_view suggestion);
+    // with the model's capital first letter, if any. A character counts as a capital when
+    // upper-casing leaves it: for English letters in the suggestions' own table (UpperChar,
+    // which drops some accents), for Latin letters in LatinLetters.h's, which keeps them all.
+    static std::string MatchCase(std::string_view model, std::string_view suggestion,
+                                 TWordLetters letters = wlEnglish);
+    // The letters of the first open file, the main dictionary, by which suggestions are
+    // capitalised; English when none is open.
+    TWordLetters MainLetters() const;
 
     TLinkedList Files;
     std::string UserFileName;

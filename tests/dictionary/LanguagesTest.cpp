@@ -12,6 +12,10 @@ TEST(Languages, AreFoundByCodeOrNameInAnyCase) {
                  {"de", 2},          {"pt-BR", 6},
                  {"Brasil", 6},      {"pt_PT", 7},
                  {"sv", 9},          {"pt", std::nullopt},
+                 {"deutsch", 2},     {"Svenska", 9},
+                 {"de_AT.UTF-8", 2}, {"en_US", 0},
+                 {"pt_BR.utf8", 6},  {"pt_AO", std::nullopt},
+                 {"brasileiro", 6},  {"british-english", 1},
                  {"", std::nullopt}, {"klingon", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(FindLanguage(c.Asked), c.Found) << c.Asked;
