@@ -49,7 +49,7 @@ std::unique_ptr<TStringList> TDictionary::SplitSuggestions(std::string_view word
 
 std::unique_ptr<TStringList> TDictionary::GetSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
-    const std::string w = LowerCase(AnsiToOem(shown));
+    const std::string w = StoredWord(AnsiToOem(shown), MainLetters());
     if (w.empty() || count <= 0)
         return NewList();
     auto result = SplitSuggestions(w, count);
@@ -85,13 +85,14 @@ std::unique_ptr<TStringList> TDictionary::GetNearMisses(std::string_view word, i
 
 std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
-    const std::string stem = AnsiToOem(shown);
+    // Folded as the main dictionary stores its words; MatchCase gives them the stem's case.
+    const std::string stem = StoredWord(AnsiToOem(shown), MainLetters());
     auto result = NewList();
     if (!Files.Head || count <= 0)
         return result;
     TDCTFile& file = *static_cast<TDCTFile*>(Files.Head);
     std::int32_t index = 1;
-    for (const char letter : LowerCase(stem)) {
+    for (const char letter : stem) {
         if (index == 0)
             return result;
         const TDCTNode node = file.FindLetter(index, letter);
