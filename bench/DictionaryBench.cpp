@@ -100,12 +100,12 @@ void IsKnownWordOverText(benchmark::State& state) {
 BENCHMARK(IsKnownWordOverText)->Unit(benchmark::kMicrosecond);
 
 // About this many words of a language's dictionary are looked up, and as many misspellings.
-constexpr std::size_t SampleSize = 20'000;
+constexpr std::int64_t SampleSize = 20'000;
 
 std::vector<std::string> SampleOfWords(TDCTFile& file, std::int64_t wordCount) {
-    const std::size_t step = std::max<std::int64_t>(1, wordCount / SampleSize);
+    const std::int64_t step = std::max<std::int64_t>(1, wordCount / SampleSize);
     std::vector<std::string> words;
-    std::size_t seen = 0;
+    std::int64_t seen = 0;
     file.ForEachWord([&](std::string_view word) {
         if (seen++ % step != 0 || word.size() < 2)
             return;
