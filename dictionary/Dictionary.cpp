@@ -67,9 +67,16 @@ bool TDictionary::IsKnownWord(std::string_view word) {
     int index;
     if (UserWords.Count() > 0 && UserWords.Find(w, index))
         return true;
-    for (TLinkedListNode* node = Files.Head; node; node = node->Next)
-        if (static_cast<TDCTFile*>(node)->Contains(w))
+    // A dictionary of Latin letters folds them all; the word is folded that way at most once.
+    std::array<char, MaxWordLength> latinBuffer;
+    std::string_view latin;
+    for (TLinkedListNode* node = Files.Head; node; node = node->Next) {
+        auto* file = static_cast<TDCTFile*>(node);
+        if (file->Letters() == wlLatin && latin.empty())
+            latin = FoldedForLookup(word, latinBuffer, wlLatin);
+        if (file->Contains(file->Letters() == wlLatin ? latin : w))
             return true;
+    }
     return false;
 }
 
@@ -77,6 +84,10 @@ void TDictionary::Close() {
     if (Modified)
         SaveUserDictionary();
     Files.Clear();
+}
+
+TWordLetters TDictionary::MainLetters() const {
+    return Files.Head ? static_cast<const TDCTFile*>(Files.Head)->Letters() : wlEnglish;
 }
 
 std::string TDictionary::FirstDictionaryFolder() const {
