@@ -1,5 +1,6 @@
 #include "review/UnknownWords.h"
 
+#include "dictionary/Dictionary.h"
 #include "engine/WordAcceptance.h"
 #include "platform/CodePages.h"
 #include "platform/StringList.h"
@@ -29,6 +30,13 @@ std::unique_ptr<TSyntaxList> LexLines(const TOvcCustomEditor& editor, TLexState&
 }
 
 } // namespace
+
+const TCharSet& TextWordChars(const TDictionary& manager) {
+    for (const TLinkedListNode* node = manager.Files.Head; node; node = node->Next)
+        if (static_cast<const TDCTFile*>(node)->Letters() == wlLatin)
+            return WordCharsOf(wlLatin);
+    return WordCharsOf(wlEnglish);
+}
 
 std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
                                             std::vector<TLexState>* before) {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+class TDictionary;
 class TOvcCustomEditor;
 class TStringList;
 class TSyntaxList;
@@ -36,6 +37,11 @@ std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor,
 // The same for lines that follow others: from `state`, what the lines before them left; leaves
 // in it what the last line leaves.
 std::unique_ptr<TSyntaxList> SyntaxStatesOf(const TOvcCustomEditor& editor, TLexState& state);
+
+// The word characters a text checked against the manager's dictionaries starts from: those of
+// Latin letters when one of them is of a language that has them (CharSets.h), so that Straße
+// is one word.
+const TCharSet& TextWordChars(const TDictionary& manager);
 
 struct TUnknownWord {
     // Paragraph (file line) and position in it, from 1, of the raw word's first character.

@@ -117,14 +117,26 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csClean;
     }
     SetMaxFileSize(options.MaxFileSize);
-    if (const std::optional<std::string> wrong = OpenDictionaries(options.Dictionaries)) {
+
+    TRulesOfFiles rules(RuleFlagsOf(options),
+                        [](const std::string& warning) { ReportError(Tool, warning); });
+    std::vector<TCheckTarget> targets;
+    try {
+        targets = TargetsOf(options, rules);
+    } catch (const std::exception& e) {
+        ReportError(Tool, FailureMessage(e));
+        return csError;
+    }
+    // The languages the configurations of the files name are known once the files are.
+    TDictionaryNames dictionaries = options.Dictionaries;
+    for (const TFileRules& each : rules.All())
+        JoinLanguages(dictionaries.Languages, each.Languages);
+    if (const std::optional<std::string> wrong = OpenDictionaries(dictionaries)) {
         ReportError(Tool, *wrong);
         DictionaryManager.reset();
         return csError;
     }
 
-    TRulesOfFiles rules(RuleFlagsOf(options),
-                        [](const std::string& warning) { ReportError(Tool, warning); });
     const std::unique_ptr<TCheckReport> report =
         MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
     TProgressLine progress;
@@ -132,7 +144,6 @@ int RunCheckCommand(std::span<char* const> arguments) {
     std::optional<TBaselineFilter> baseline;
     std::optional<TBaselineWriter> writer;
     try {
-        const std::vector<TCheckTarget> targets = TargetsOf(options, rules);
         TResultSink* sink = &counted.emplace(*report, progress, targets, rules.All());
         if (!options.Baseline.empty())
             sink = &baseline.emplace(options.Baseline, *sink);
@@ -146,8 +157,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         if (baseline)
             counted->Totals.Baselined = baseline->Known();
     } catch (const std::exception& e) {
-        // A configuration, a baseline or the shipped words that cannot be used: before anything
-        // is reported.
+        // A baseline or the shipped words that cannot be used: before anything is reported.
         progress.Clear();
         ReportError(Tool, FailureMessage(e));
         DictionaryManager.reset();

@@ -27,7 +27,11 @@ const char* const CheckUsage =
     "  --format FORMAT        text (the default), json or sarif\n"
     "  --suggestions N        at most N suggestions a word (default 3; 0 for none)\n"
     "  --glob PATTERN         in folders, also the files whose names match PATTERN\n"
-    "  --dictionary FILE      the main dictionary (default: the add-in's ENGLISH.DCT)\n"
+    "  --language LIST        the languages whose words are known, by code or name,\n"
+    "                         separated by commas (en, en-GB, de, fr, es, it, pt-BR,\n"
+    "                         pt-PT, nl, sv; default en): --language de, --language en,de\n"
+    "  --dictionary FILE      the main dictionary instead (default: the language's, such as\n"
+    "                         the add-in's ENGLISH.DCT)\n"
     "  --user-dictionary FILE the user's words, only read (default: CUSTOM.DIC, found as\n"
     "                         the add-in finds it)\n"
     "  --exclusion-list FILE  words that are always reported\n"
@@ -76,7 +80,7 @@ TResult OneOf(const std::string& value, std::string_view option,
 bool TakesValue(std::string_view name) {
     for (std::string_view option :
          {"--format", "--suggestions", "--glob", "--dictionary", "--user-dictionary",
-          "--exclusion-list", "--jobs", "--color", "--max-file-size", "--rules", "--fail-on",
+          "--exclusion-list", "--language", "--jobs", "--color", "--max-file-size", "--rules", "--fail-on",
           "--baseline", "--write-baseline"})
         if (name == option)
             return true;
@@ -124,6 +128,9 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
         if (!size)
             return std::string(name) + " needs a size such as 1000, 512K or 200M, not " + value;
         options.MaxFileSize = *size;
+    } else if (name == "--language") {
+        if (TResult wrong = ChooseLanguages(value, options.Languages.emplace()))
+            return std::string(name) + ": " + *wrong;
     } else if (name == "--glob") {
         options.Globs.push_back(value);
     } else if (name == "--baseline") {
@@ -171,6 +178,8 @@ std::optional<std::string> ParseCheckOptions(const std::vector<std::string>& arg
         if (wrong)
             return wrong;
     }
+    if (options.Languages && !options.Dictionaries.Dictionary.empty())
+        return "--language and --dictionary both name the main dictionary: give one";
     if (options.Paths.empty() && !options.Help && !options.Version)
         return "name a project file, or the files and folders to check";
     return std::nullopt;
@@ -182,5 +191,6 @@ TRuleFlags RuleFlagsOf(const TCheckOptions& options) {
     if (options.Strings || options.Comments)
         flags.Check = TCheckSettings{options.Strings, options.Comments};
     flags.FailOn = options.FailOn;
+    flags.Languages = options.Languages;
     return flags;
 }

@@ -27,6 +27,7 @@ struct TCheckOptions {
     // Unset when the command line does not say: the configuration does.
     std::optional<TRuleSet> Rules;
     std::optional<TFailOn> FailOn;
+    std::optional<TLanguageChoice> Languages;
     // Only findings this baseline does not hold are reported; findings are written to the
     // other. Empty for none.
     std::string Baseline;

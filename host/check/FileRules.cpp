@@ -30,6 +30,7 @@ TFileRules RulesOf(const TProjectConfig& config, const TRuleFlags& flags) {
     rules.Rules = flags.Rules.value_or(config.Rules.value_or(TRuleSet::CodeAware));
     rules.Check = flags.Check.value_or(config.Check.value_or(TCheckSettings{}));
     rules.FailOn = flags.FailOn.value_or(config.FailOn.value_or(TFailOn::Misspelling));
+    rules.Languages = flags.Languages.value_or(config.Languages.value_or(TLanguageChoice{}));
     rules.Code = CodeRulesOf(config);
     rules.ConfigFiles = config.Files;
     return rules;

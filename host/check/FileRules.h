@@ -1,6 +1,6 @@
 #pragma once
-// What each file of a check is checked by: the rule set, the kinds of words, what fails the run
-// and the code-aware rules' words and patterns. The configuration files in force in its folder
+// What each file of a check is checked by: the rule set, the kinds of words, what fails the run,
+// the languages and the code-aware rules' words and patterns. The configuration files in force in its folder
 // (ProjectConfig.h) say it, and the command line's flags say it over them. Files whose
 // configurations agree share one entry, so that a run makes one scan for each.
 
@@ -17,6 +17,7 @@ struct TRuleFlags {
     std::optional<TRuleSet> Rules;
     std::optional<TCheckSettings> Check;
     std::optional<TFailOn> FailOn;
+    std::optional<TLanguageChoice> Languages;
 
     bool operator==(const TRuleFlags&) const = default;
 };
@@ -25,6 +26,8 @@ struct TFileRules {
     TRuleSet Rules = TRuleSet::CodeAware;
     TCheckSettings Check;
     TFailOn FailOn = TFailOn::Misspelling;
+    // Empty for English alone.
+    TLanguageChoice Languages;
     TCodeRules Code;
     // The configuration files it comes from, the farthest first.
     std::vector<std::string> ConfigFiles;

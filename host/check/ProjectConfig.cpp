@@ -120,6 +120,13 @@ private:
             FConfig.FailOn = OneOf<TFailOn, 2>(
                 key, value,
                 {{{"misspelling", TFailOn::Misspelling}, {"unknown", TFailOn::Unknown}}});
+        } else if (key == "languages") {
+            TLanguageChoice& languages = FConfig.Languages.emplace();
+            for (const std::string& language : Strings(key, value))
+                if (const std::optional<std::string> wrong = ChooseLanguage(language, languages))
+                    Fail("\"languages\": " + *wrong);
+            if (languages.empty())
+                Fail("\"languages\" names one language at least");
         } else if (key == "british") {
             if (!value.is_boolean())
                 Fail("\"british\" is true or false, not " + value.dump());

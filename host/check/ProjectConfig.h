@@ -12,6 +12,7 @@
 // an ignore pattern that is no regular expression or a file that is no JSON is an error, since
 // a check that passed over them would report what the project said it should not.
 
+#include "host/check/CheckDictionaries.h"
 #include "host/check/FileCheck.h"
 #include "review/code/CodeScan.h"
 
@@ -58,6 +59,7 @@ struct TProjectConfig {
     std::optional<TRuleSet> Rules;
     std::optional<TCheckSettings> Check;
     std::optional<TFailOn> FailOn;
+    std::optional<TLanguageChoice> Languages;
     bool British = true;
     // UTF-8; those of words files included.
     std::vector<std::string> Words;

@@ -24,7 +24,8 @@ std::size_t StretchEnd(std::string_view text) {
 
 } // namespace
 
-TTextStretches::TTextStretches(std::string_view text) : FRest(text) {}
+TTextStretches::TTextStretches(std::string_view text, const TCharSet& wordChars)
+    : FRest(text), FWordChars(wordChars) {}
 
 TTextStretches::~TTextStretches() = default;
 
@@ -37,6 +38,6 @@ bool TTextStretches::Next() {
     FFirstLine = FNextLine;
     FNextLine += FEditor.ParagraphCount() - 1;
     FSyntax = SyntaxStatesOf(FEditor, FLexState);
-    FState = TTextState{FSyntax.get()};
+    FState = TTextState{FSyntax.get(), FWordChars};
     return true;
 }

@@ -24,8 +24,8 @@ public:
     // The paragraph of a stretch's editor that holds the stretch's first line.
     static constexpr std::int32_t FirstParagraph = 2;
 
-    // `text` outlives this.
-    explicit TTextStretches(std::string_view text);
+    // `text` outlives this; its words are runs of `wordChars` (TextWordChars).
+    TTextStretches(std::string_view text, const TCharSet& wordChars);
     ~TTextStretches();
     TTextStretches(const TTextStretches&) = delete;
     TTextStretches& operator=(const TTextStretches&) = delete;
@@ -49,6 +49,7 @@ private:
     std::int32_t FNextLine = 1;
     TOvcTextFileEditor FEditor{nullptr};
     std::unique_ptr<TSyntaxList> FSyntax;
+    TCharSet FWordChars;
     TTextState FState;
     TLexState FLexState;
 };

@@ -58,9 +58,10 @@ std::vector<std::string> DecodedLines(const TDocumentText& text, int first, int 
 
 TCheckedDocument::TCheckedDocument(std::string_view text, TCheckSettings settings,
                                    TUnknownWordScan::TLookup lookup, TCheckLists lists,
-                                   TDocumentKind kind, TCodeScan* codeScan)
+                                   TDocumentKind kind, TCodeScan* codeScan,
+                                   const TCharSet& wordChars)
     : FText(text), FSettings(settings), FKind(kind), FLookup(std::move(lookup)), FLists(lists),
-      FCodeScan(codeScan) {
+      FWordChars(wordChars), FCodeScan(codeScan) {
     Load();
 }
 
@@ -75,7 +76,8 @@ void TCheckedDocument::Load() {
         for (int line = 0; line < FText.LineCount(); ++line)
             text += (line > 0 ? "\n" : "") + Utf8ToSourceAnsi(FText.Line(line));
         FCode = std::make_unique<TCodeText>(
-            text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource);
+            text, FKind == TDocumentKind::Form ? TTextKind::Form : TTextKind::PascalSource,
+            FWordChars);
         ScanAll();
         guard.Done();
         return;
@@ -240,7 +242,7 @@ int TCheckedDocument::Relex(TLineChange change) {
 void TCheckedDocument::Rescan(TKindScan& scan, int first, int mustEnd) {
     std::optional<TUnknownWordScan> addin;
     if (!FCode)
-        addin.emplace(FEditor, scan.Mode, TTextState{FSyntax.get()}, FLookup, FLists);
+        addin.emplace(FEditor, scan.Mode, TTextState{FSyntax.get(), FWordChars}, FLookup, FLists);
     const int count = FText.LineCount();
     TScanState state = scan.Before[static_cast<std::size_t>(first)];
     int line = first;

@@ -59,9 +59,11 @@ public:
     // The dictionaries may raise (a damaged file): see InStep.
     // With `codeScan` (which outlives the document) the code-aware rules find the words, in a
     // TCodeText that follows the edits as the editor below does; without, the add-in's rules.
+    // Its words are runs of `wordChars` (TextWordChars of the dictionaries).
     TCheckedDocument(std::string_view text, TCheckSettings settings,
                      TUnknownWordScan::TLookup lookup, TCheckLists lists,
-                     TDocumentKind kind = TDocumentKind::Source, TCodeScan* codeScan = nullptr);
+                     TDocumentKind kind = TDocumentKind::Source, TCodeScan* codeScan = nullptr,
+                     const TCharSet& wordChars = DefaultWordChars);
     ~TCheckedDocument();
     TCheckedDocument(const TCheckedDocument&) = delete;
     TCheckedDocument& operator=(const TCheckedDocument&) = delete;
@@ -143,6 +145,7 @@ private:
     std::optional<TJoinedFormText> FJoined;
     TUnknownWordScan::TLookup FLookup;
     TCheckLists FLists;
+    TCharSet FWordChars;
     TCodeScan* FCodeScan;
     // The text as the code-aware rules read it; none under the add-in's rules.
     std::unique_ptr<TCodeText> FCode;

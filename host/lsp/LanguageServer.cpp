@@ -268,6 +268,8 @@ void TLanguageServer::DidOpen(const json& params) {
     document = TOpenDocument();
     document.Version = version;
     document.Config = FConfigs.ForDocument(uri, FSettings.Rules);
+    // The others; this one is checked below.
+    CheckAnewInOtherLanguages();
     WatchConfigFiles();
     Changed(document, TWhen::AtOnce);
     if (TooManyLines(LinesOf(text))) {
@@ -291,7 +293,8 @@ void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document,
         text, SettingsFor(uri, document),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored},
-        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source, document.Scan.get());
+        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source, document.Scan.get(),
+        TextWordChars(FDictionary));
 }
 
 TDocumentRules& TLanguageServer::Rules() {
@@ -422,6 +425,7 @@ void TLanguageServer::DidClose(const json& params) {
     const auto open = OpenDocument(params);
     const std::string uri = open->first;
     FDocuments.erase(open);
+    CheckAnewInOtherLanguages();
     // A pull client forgets a closed document's diagnostics itself.
     if (!FClientPulls)
         Send(NotificationMessage("textDocument/publishDiagnostics",
@@ -484,6 +488,26 @@ void TLanguageServer::ApplySettings(const json& settings) {
             next.Rules.Rules = *rules == "addin" ? TRuleSet::AsAddin : TRuleSet::CodeAware;
         else
             wrong.push_back("\"rules\" is \"code\" or \"addin\", not " + MessageText(*rules));
+    }
+    if (const json* languages = OptionalMember(*ours, "languages")) {
+        TLanguageChoice chosen;
+        std::optional<std::string> problem;
+        if (languages->is_null())
+            next.Rules.Languages.reset();
+        else if (!languages->is_array() || languages->empty())
+            problem = " is a list of languages such as [\"en\", \"de\"], not " +
+                      MessageText(*languages);
+        else
+            for (const json& language : *languages)
+                if (!problem)
+                    problem = language.is_string()
+                                  ? ChooseLanguage(language.get<std::string>(), chosen)
+                                  : "names languages by their codes, not " + MessageText(language);
+        if (problem)
+            wrong.push_back("\"languages\"" + (problem->starts_with(' ') ? "" : std::string(": ")) +
+                            *problem);
+        else if (!languages->is_null())
+            next.Rules.Languages = chosen;
     }
     if (const json* suggestions = OptionalMember(*ours, "suggestions")) {
         if (suggestions->is_number_integer() && *suggestions >= 0 && *suggestions <= MaxSuggestions)

@@ -85,6 +85,9 @@ public:
     // `dictionary` is open, with its user dictionary, and outlives the server. `wake` is called
     // from another thread when the reading of the workspace has words for TakeWorkspaceWords.
     TLanguageServer(TDictionary& dictionary, TSend send, TWake wake = {});
+    // The main dictionary the command line named, which the languages then do not change; by
+    // default the server opens the dictionaries of the languages its documents are checked in.
+    void KeepMainDictionary(std::string file) { FMainDictionary = std::move(file); }
     ~TLanguageServer();
     TLanguageServer(const TLanguageServer&) = delete;
     TLanguageServer& operator=(const TLanguageServer&) = delete;
@@ -188,6 +191,12 @@ private:
     // Configuration files (ProjectConfiguration.cpp): takes the configuration of every open
     // document again, and checks again those whose configuration changed.
     void ApplyConfigs();
+    // Opens the dictionaries of the languages of every open document (CheckDictionaries.h: one
+    // manager knows them all) when they are others than those open; whether they were.
+    bool OpenLanguagesOfDocuments();
+    // Checks every open document anew, when the languages of the open documents changed the
+    // dictionaries.
+    void CheckAnewInOtherLanguages();
     // Reads the configuration files again.
     void ReloadConfigs();
     // Asks a client that watches files to watch the configuration files and the words files
@@ -221,6 +230,9 @@ private:
     std::string CommandWord(const json& params) const;
 
     TDictionary& FDictionary;
+    std::string FMainDictionary;
+    // Those open in FDictionary.
+    TLanguageChoice FLanguages{0};
     TSend FSend;
     TPhase FPhase = phStarting;
     bool FExited = false;

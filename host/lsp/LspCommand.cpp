@@ -196,6 +196,8 @@ int RunLspCommand(std::span<char* const> arguments) {
                     outputLost = true;
             },
             [&words] { words.Wake(); });
+        if (!names.Dictionary.empty())
+            server.KeepMainDictionary(names.Dictionary);
         status = Serve(server, outputLost, words);
     }
     DictionaryManager.reset();

@@ -2,23 +2,34 @@
 // again when the files change (LanguageServer.h says how a change is noticed).
 #include "host/lsp/LanguageServer.h"
 
+#include "host/check/CheckDictionaries.h"
+
 #include <algorithm>
+#include <map>
 
 void TLanguageServer::ApplyConfigs() {
-    bool changed = false;
+    // Those whose configuration changed, and whether it changed what a fresh check sets up: the
+    // scan, or the dictionaries and the word characters of the languages.
+    std::map<std::string, bool> changed;
     for (auto& [uri, document] : FDocuments) {
         TDocumentConfig next = FConfigs.ForDocument(uri, FSettings.Rules);
         if (next == document.Config)
             continue;
-        const bool otherScan = next.Rules.Rules != document.Config.Rules.Rules ||
-                               next.Rules.Code != document.Config.Rules.Code;
+        changed[uri] = next.Rules.Rules != document.Config.Rules.Rules ||
+                       next.Rules.Code != document.Config.Rules.Code ||
+                       next.Rules.Languages != document.Config.Rules.Languages;
         document.Config = std::move(next);
-        changed = true;
+    }
+    const bool otherDictionaries = OpenLanguagesOfDocuments();
+    for (auto& [uri, document] : FDocuments) {
+        const auto found = changed.find(uri);
+        if (!otherDictionaries && found == changed.end())
+            continue;
         Changed(document, TWhen::AtOnce);
         if (!document.Check)
             continue;
         try {
-            if (otherScan)
+            if (otherDictionaries || found->second)
                 CheckAnew(uri, document, document.Check->Text().Text());
             else
                 document.Check->Recheck(SettingsFor(uri, document));
@@ -26,8 +37,35 @@ void TLanguageServer::ApplyConfigs() {
             Log("tyrsel: " + uri + ": " + e.what());
         }
     }
-    if (changed)
+    if (otherDictionaries || !changed.empty())
         AskToPull();
+}
+
+bool TLanguageServer::OpenLanguagesOfDocuments() {
+    TLanguageChoice languages;
+    for (const auto& [uri, document] : FDocuments)
+        JoinLanguages(languages, document.Config.Rules.Languages);
+    if (languages.empty() || languages == FLanguages || !FMainDictionary.empty())
+        return false;
+    FLanguages = languages;
+    TDictionaryNames names;
+    names.Languages = languages;
+    try {
+        if (const std::optional<std::string> wrong = OpenMainDictionaries(FDictionary, names))
+            Warn(*wrong);
+    } catch (const std::exception& e) {
+        Warn(e.what());
+    }
+    FSuggestions.clear();
+    return true;
+}
+
+void TLanguageServer::CheckAnewInOtherLanguages() {
+    if (!OpenLanguagesOfDocuments())
+        return;
+    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
+        CheckAnew(uri, document, document.Check->Text().Text());
+    });
 }
 
 void TLanguageServer::ReloadConfigs() {

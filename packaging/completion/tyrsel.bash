@@ -12,6 +12,7 @@ _tyrsel_option_value() {
         tyrsel:--script | check:--baseline | check:--write-baseline) _filedir ;;
         check:--rules) COMPREPLY=($(compgen -W 'code addin' -- "$cur")) ;;
         check:--fail-on) COMPREPLY=($(compgen -W 'misspelling unknown' -- "$cur")) ;;
+        check:--language | dctbuild:--language) COMPREPLY=($(compgen -W 'en en-GB de fr es it pt-BR pt-PT nl sv' -- "$cur")) ;;
         check:--format) COMPREPLY=($(compgen -W 'text json sarif' -- "$cur")) ;;
         check:--color) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
         check:--suggestions | check:--glob | check:--jobs | check:--max-file-size) ;;
@@ -29,12 +30,13 @@ _tyrsel_options() {
     case $1 in
         tyrsel) echo --module --demo --headless --script --help --version ;;
         check) echo --strings --comments --rules --as-addin --fail-on --baseline \
-            --write-baseline --format --suggestions --glob --dictionary --user-dictionary \
-            --exclusion-list --jobs --max-file-size --color -h --help --version ;;
+            --write-baseline --format --suggestions --glob --language --dictionary \
+            --user-dictionary --exclusion-list --jobs --max-file-size --color -h --help --version ;;
         lsp) echo --dictionary --user-dictionary --exclusion-list --stdio -h --help --version ;;
         morvanel) echo -a -l -d -p --count= --suggest= -v -vv --version -h --help ;;
         formview) echo --check -h --help --version ;;
         dfmconv) echo -o -f --max-file-size -h --help --version ;;
+        dctbuild) echo --language -h --help --version ;;
         *) echo -h --help --version ;;
     esac
 }

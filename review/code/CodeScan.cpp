@@ -330,7 +330,7 @@ TCodeScan::~TCodeScan() = default;
 
 std::vector<TWordFinding> TCodeScan::Scan(std::string_view text, TTextKind kind,
                                           TCodeScanModes modes) {
-    TCodeText codeText(text, kind);
+    TCodeText codeText(text, kind, TextWordChars(FImpl->Dictionary));
     std::vector<TWordFinding> findings;
     const auto keep = [&](const TWordFinding& finding) { findings.push_back(finding); };
     if (modes.Strings)

@@ -151,7 +151,8 @@ struct TCodeText::TImpl {
     }
 };
 
-TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_unique<TImpl>()) {
+TCodeText::TCodeText(std::string_view text, TTextKind kind, const TCharSet& wordChars)
+    : FImpl(std::make_unique<TImpl>()) {
     TImpl& impl = *FImpl;
     impl.Kind = kind;
     for (EditorLine& line : EditorText::SplitLines(text))
@@ -169,6 +170,7 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
     // The paragraphs must be the lines one for one, a last line left empty too.
     impl.Editor.ReplaceParagraphs(0, impl.Editor.ParagraphCount(), impl.ScannedLines(0, count));
     impl.State.Syntax = impl.Syntax.get();
+    impl.State.WordChars = wordChars;
     impl.State.WordChars.Include(ContentQuote);
 }
 
