@@ -1,0 +1,134 @@
+// tyrsel check in other languages than English: a German unit stored in code page 1252, the
+// languages of the command line and of .tyrsel.json, and what is wrong with a choice.
+
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GermanUnit() {
+    std::ifstream in(std::string(MORVANEL_CHECK_DATA) + "/KUNDEN.PAS", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class LanguageCheckTest : public ::testing::Test {
+protected:
+    LanguageCheckTest() {
+        FFolder.Write(".git/HEAD", "");
+        FFolder.Write("KUNDEN.PAS", GermanUnit());
+    }
+
+    // `tyrsel check ARGUMENTS` in the folder, by the add-in's rules, whose findings are every
+    // word the dictionaries lack.
+    TProgramRun Check(const std::string& arguments) const {
+        return RunShell("cd " + ShellQuote(FFolder.Path()) + " && TYRSEL_WINDIR=" +
+                        ShellQuote(FFolder / "windows") + " " +
+                        ShellQuote(std::string(MORVANEL_BIN_DIR) + "/tyrsel") +
+                        " check --as-addin --strings --comments " + arguments);
+    }
+
+    TempFolder FFolder;
+};
+
+// The unit's misspellings, at their places in the file as stored (one byte a character) and
+// printed in UTF-8. Kundenverwaltung is a compound GERMAN.DCT does not list: it is known once
+// compounds are.
+const std::vector<std::string> GermanFindings = {
+    "KUNDEN.PAS:3:27: \"Kundenverwaltung\" in a comment, did you mean: Bundesverwaltung",
+    "KUNDEN.PAS:4:44: \"sch\xC3\xB6nnen\" in a comment, did you mean: sch\xC3\xB6nen",
+    "KUNDEN.PAS:14:47: \"Fehlerr\" in a comment, did you mean: Fehler",
+    "KUNDEN.PAS:15:46: \"Kundenverwaltung\" in a string, did you mean: Bundesverwaltung",
+    "KUNDEN.PAS:17:65: \"Warnnung\" in a string, did you mean: Warnung",
+    "KUNDEN.PAS:17:78: \"Nachrict\" in a string, did you mean: Nachricht",
+};
+
+TEST_F(LanguageCheckTest, AGermanUnitReportsExactlyItsMisspellings) {
+    const TProgramRun run = Check("--language de --suggestions 1 KUNDEN.PAS");
+    EXPECT_EQ(OutputLines(run.Out), GermanFindings) << "umlauts, ß and Über are words";
+    EXPECT_EQ(run.ExitCode, 1) << run.Err;
+
+    const json report = json::parse(Check("--language German --format json KUNDEN.PAS").Out);
+    const json& schoennen = report.at("findings").at(1);
+    EXPECT_EQ(schoennen.at("word"), "sch\xC3\xB6nnen");
+    EXPECT_EQ(schoennen.at("line"), 4);
+    EXPECT_EQ(schoennen.at("column"), 44);
+    EXPECT_EQ(schoennen.at("length"), 8);
+    EXPECT_EQ(schoennen.at("suggestions").at(0), "sch\xC3\xB6nen");
+    EXPECT_EQ(report.at("totals").at("findings"), GermanFindings.size());
+
+    const std::vector<std::string> english =
+        OutputLines(Check("--suggestions 0 KUNDEN.PAS").Out);
+    EXPECT_GT(english.size(), 20u) << "English alone knows few of its words";
+}
+
+TEST_F(LanguageCheckTest, AWordOfAnyLanguageChosenPasses) {
+    FFolder.Write("MIXED.PAS", "{ the Stra\xDF" "e and the street, a Fehlerr and a mistaek }\n");
+    EXPECT_EQ(OutputLines(Check("--language en,de --suggestions 0 MIXED.PAS").Out),
+              (std::vector<std::string>{"MIXED.PAS:1:32: \"Fehlerr\" in a comment",
+                                        "MIXED.PAS:1:46: \"mistaek\" in a comment"}));
+    EXPECT_EQ(Check("--language de,en --suggestions 1 MIXED.PAS").Out,
+              Check("--language en,de --suggestions 1 MIXED.PAS").Out)
+        << "the suggestions of both dictionaries are ranked together, whatever their order";
+
+    FFolder.Write("COLOUR.PAS", "{ the colour of the color }\n");
+    EXPECT_EQ(OutputLines(Check("--suggestions 0 COLOUR.PAS").Out),
+              std::vector<std::string>{"COLOUR.PAS:1:7: \"colour\" in a comment"});
+    EXPECT_EQ(OutputLines(Check("--language en-GB --suggestions 0 COLOUR.PAS").Out),
+              std::vector<std::string>{})
+        << "the British dictionary holds both spellings";
+}
+
+TEST_F(LanguageCheckTest, TheConfigurationsLanguagesAndTheCommandLinesOverThem) {
+    FFolder.Write(".tyrsel.json", R"({"languages": ["de"]})");
+    EXPECT_EQ(OutputLines(Check("--suggestions 1 KUNDEN.PAS").Out), GermanFindings);
+    FFolder.Write("sub/.tyrsel.json", R"({"languages": ["en"]})");
+    FFolder.Write("sub/ENGLISH.PAS", "{ a mistaek }\n");
+    EXPECT_EQ(OutputLines(Check("--suggestions 0 sub").Out),
+              std::vector<std::string>{"sub/ENGLISH.PAS:1:5: \"mistaek\" in a comment"})
+        << "the nested file's languages replace its parent's";
+    EXPECT_GT(OutputLines(Check("--language en --suggestions 0 KUNDEN.PAS").Out).size(), 20u)
+        << "the command line says over the configuration";
+}
+
+TEST_F(LanguageCheckTest, AnUnknownLanguageIsAnErrorThatNamesTheKnownOnes) {
+    const struct {
+        std::string Config;
+        std::string Arguments;
+        std::string Error;
+    } cases[] = {
+        {"", "--language klingon KUNDEN.PAS",
+         "--language: \"klingon\" is no language we have a dictionary for; they are en "
+         "(English), en-GB (British), de (German)"},
+        {"", "--language de --dictionary X.DCT KUNDEN.PAS",
+         "--language and --dictionary both name the main dictionary: give one"},
+        {R"({"languages": ["de", "xx"]})", "KUNDEN.PAS",
+         ".tyrsel.json: \"languages\": \"xx\" is no language we have a dictionary for; they are "
+         "en (English)"},
+        {R"({"languages": "de"})", "KUNDEN.PAS",
+         ".tyrsel.json: \"languages\" is a list of strings, not \"de\""},
+        {R"({"languages": []})", "KUNDEN.PAS",
+         ".tyrsel.json: \"languages\" names one language at least"},
+    };
+    for (const auto& each : cases) {
+        if (each.Config.empty())
+            fs::remove(FFolder / ".tyrsel.json");
+        else
+            FFolder.Write(".tyrsel.json", each.Config);
+        const TProgramRun run = Check(each.Arguments);
+        EXPECT_EQ(run.ExitCode, 2) << each.Arguments;
+        EXPECT_NE(run.Err.find(each.Error), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Out, "") << each.Config << " " << each.Arguments;
+    }
+}
+
+} // namespace
