@@ -22,7 +22,7 @@
 #include "review/PascalLexer.h"
 #include "review/SyntaxKinds.h"
 #include "tools/morvanel/AnswerMemory.h"
-#include "tools/morvanel/DictionaryCheck.h"
+#include "dictionary/WordGraphCheck.h"
 #include "tools/morvanel/PipeChecker.h"
 
 #include <benchmark/benchmark.h>

@@ -21,6 +21,9 @@ public:
     // Copies up to `length` bytes from `offset` into `buffer` and returns how many it copied
     // (fewer at the end of the data, none past it). Raises EInOutError when the read fails.
     virtual std::size_t ReadAt(std::int64_t offset, std::uint8_t* buffer, std::size_t length) = 0;
+    // All Size() bytes where they lie (mapped, or held in memory), for a pass over the whole
+    // file; null when they can only be read with ReadAt.
+    virtual const std::uint8_t* Bytes() const { return nullptr; }
 };
 
 // Opens a file (a name written the Windows way) read-only. Raises EFOpenError when there is no

@@ -1,24 +1,16 @@
 #include "dictionary/DCTFile.h"
 
+#include "dictionary/Checksum.h"
 #include "dictionary/DictionaryErrors.h"
+#include "dictionary/FileFields.h"
 #include "platform/CharCase.h"
 #include "platform/Files.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-constexpr std::array<char, DCTSignatureSize> MakeSignature() {
-    constexpr std::string_view notice = "Morvanel word graph dictionary, format 1\r\n";
-    std::array<char, DCTSignatureSize> signature{};
-    std::copy(notice.begin(), notice.end(), signature.begin());
-    return signature;
-}
-
-} // namespace
-
-const std::array<char, DCTSignatureSize> DictionarySignature = MakeSignature();
+const std::array<char, DCTSignatureSize> DictionarySignature =
+    SignatureOf<DCTSignatureSize>("Morvanel word graph dictionary, format 1\r\n");
 
 std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer) {
     const std::size_t length = std::min(word.size(), MaxWordLength);
@@ -125,6 +117,32 @@ bool TDCTFile::WalkRun(std::int32_t index, std::string& word, const TWordVisitor
         if (IsLastSibling(node))
             return true;
     }
+}
+
+std::uint64_t TDCTFile::NodeChecksum() {
+    if (!FNodeChecksum)
+        FNodeChecksum = ChecksumOfNodes();
+    return *FNodeChecksum;
+}
+
+std::uint64_t TDCTFile::ChecksumOfNodes() {
+    TChecksum checksum;
+    if (const std::uint8_t* bytes = DataFile->Bytes()) {
+        checksum.Add(bytes + DCTHeaderSize, 4 * static_cast<std::size_t>(FNodeCount));
+        return checksum.Value();
+    }
+    std::array<std::uint8_t, 1 << 14> chunk;
+    const std::int64_t end = DCTHeaderSize + 4 * static_cast<std::int64_t>(FNodeCount);
+    for (std::int64_t offset = DCTHeaderSize; offset < end;) {
+        const auto wanted = static_cast<std::size_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(chunk.size()), end - offset));
+        const std::size_t got = DataFile->ReadAt(offset, chunk.data(), wanted);
+        if (got != wanted)
+            throw EInOutError("Read beyond end of file", 100);
+        checksum.Add(chunk.data(), got);
+        offset += static_cast<std::int64_t>(got);
+    }
+    return checksum.Value();
 }
 
 void TDCTFile::RaiseCorrupt() {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,16 @@ extern const std::array<char, DCTSignatureSize> DictionarySignature;
 using TDCTNode = std::uint32_t;
 constexpr TDCTNode WordEndFlag = 0x00400000;
 constexpr TDCTNode LastSiblingFlag = 0x00800000;
+
+// What ties the files made for a dictionary (its levels, its near-miss index) to it: a file made
+// for another dictionary, or for an older build of this one, is refused.
+struct TDCTIdentity {
+    std::uint32_t Nodes = 0;
+    std::uint32_t Words = 0;
+    // TDCTFile::NodeChecksum.
+    std::uint64_t Checksum = 0;
+    bool operator==(const TDCTIdentity&) const = default;
+};
 
 // What a word walk does once a node has been visited.
 enum TWalkAction { waDescend, waSkipChildren, waStop };
@@ -105,6 +116,10 @@ public:
 
     std::int32_t NodeCount() const { return FNodeCount; }
 
+    // The TChecksum of the node array's bytes as stored, worked out once. Raises EInOutError
+    // when a read fails.
+    std::uint64_t NodeChecksum();
+
     std::unique_ptr<TDCTData> DataFile;
     std::string FileName;
     std::array<std::uint8_t, DCTHeaderSize> Header{};
@@ -116,9 +131,11 @@ private:
     void OpenFile();
     void CheckSignature();
     void LoadBlock(std::int32_t block);
+    std::uint64_t ChecksumOfNodes();
     // Returns false when the visitor asked to stop.
     bool WalkRun(std::int32_t index, std::string& word, const TWordVisitor& visit);
     [[noreturn]] static void RaiseCorrupt();
 
     std::int32_t FNodeCount = 0;
+    std::optional<std::uint64_t> FNodeChecksum;
 };

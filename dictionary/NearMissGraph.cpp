@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::uint64_t FnvOffset = 0xCBF29CE484222325ull;
-constexpr std::uint64_t FnvPrime = 0x100000001B3ull;
-
 constexpr TDCTNode ChildIndexMask = 0x003FFFFF;
 // More words than this are not spelled backwards: the words would not fit in memory.
 constexpr std::uint32_t MaxReversedWords = 1u << 21;
@@ -21,6 +18,14 @@ enum TRunState : std::uint8_t { rsNew, rsCounting, rsCounted };
 template <typename T> void Release(std::vector<T>& items) {
     std::vector<T>().swap(items);
 }
+
+// The arrays of a graph built in memory.
+struct TBuiltArrays {
+    std::vector<TNearMissGraph::TNode> Nodes;
+    std::vector<std::uint32_t> RootWordsBefore;
+    std::vector<std::uint16_t> WordsBefore;
+    std::vector<std::uint32_t> WideWordsBefore;
+};
 
 std::uint32_t SaturatingAdd(std::uint32_t a, std::uint32_t b) {
     const std::uint64_t sum = static_cast<std::uint64_t>(a) + b;
@@ -44,16 +49,47 @@ void TNearMissGraph::TNode::Set(TDCTNode value, TLetters letters, std::uint32_t 
 TNearMissGraph::TNearMissGraph(TDCTFile& file) {
     const std::int32_t count = file.NodeCount();
     std::vector<TDCTNode> nodes(static_cast<std::size_t>(count) + 1);
-    std::uint64_t checksum = FnvOffset;
-    for (std::int32_t index = 1; index <= count; ++index) {
-        const TDCTNode node = file.GetNode(index);
-        nodes[Slot(index)] = node;
-        for (int shift = 0; shift < 32; shift += 8)
-            checksum = (checksum ^ (node >> shift & 0xFF)) * FnvPrime;
-    }
+    for (std::int32_t index = 1; index <= count; ++index)
+        nodes[Slot(index)] = file.GetNode(index);
     Index(nodes, true);
     FIdentity.Nodes = static_cast<std::uint32_t>(count);
-    FIdentity.Checksum = checksum;
+    FIdentity.Checksum = file.NodeChecksum();
+}
+
+TNearMissGraph::TNearMissGraph(const TStored& stored, std::shared_ptr<const void> storage) {
+    FIdentity = stored.Identity;
+    FNumbered = stored.Numbered;
+    FRunsInOrder = stored.RunsInOrder;
+    FRootLetters = stored.RootLetters;
+    if (FRunsInOrder)
+        AssignLetterBits(stored.Letters);
+    else
+        FLetterClasses.fill(1);
+    Adopt(stored, std::move(storage));
+}
+
+void TNearMissGraph::Adopt(const TStored& stored, std::shared_ptr<const void> storage) {
+    FStorage = std::move(storage);
+    FNodes = stored.Nodes;
+    FRootWordsBefore = stored.RootWordsBefore;
+    FWordsBefore = stored.WordsBefore;
+    FWideWordsBefore = stored.WideWordsBefore;
+    FRootRunSize = FRootWordsBefore.empty() ? 0 : static_cast<std::int32_t>(FRootWordsBefore.size()) - 1;
+}
+
+TNearMissGraph::TStored TNearMissGraph::Stored() const {
+    TStored stored;
+    stored.Identity = FIdentity;
+    stored.Numbered = FNumbered;
+    stored.RunsInOrder = FRunsInOrder;
+    stored.RootLetters = FRootLetters;
+    for (std::size_t letter = 0; letter < FLetterBits.size(); ++letter)
+        stored.Letters[letter] = FLetterBits[letter] != 0;
+    stored.Nodes = FNodes;
+    stored.RootWordsBefore = FRootWordsBefore;
+    stored.WordsBefore = FWordsBefore;
+    stored.WideWordsBefore = FWideWordsBefore;
+    return stored;
 }
 
 TNearMissGraph::TNearMissGraph(const std::vector<TDCTNode>& nodes) {
@@ -63,7 +99,10 @@ TNearMissGraph::TNearMissGraph(const std::vector<TDCTNode>& nodes) {
 }
 
 void TNearMissGraph::Index(const std::vector<TDCTNode>& nodes, bool numbered) {
-    AssignLetterBits(nodes);
+    std::bitset<256> letters;
+    for (std::size_t index = 1; index < nodes.size(); ++index)
+        letters[static_cast<unsigned char>(TDCTFile::NodeLetter(nodes[index]))] = true;
+    AssignLetterBits(letters);
     FCountedWordsBefore.assign(nodes.size(), 0);
     FBelow.assign(nodes.size(), {});
     FRunState.assign(nodes.size(), rsNew);
@@ -107,13 +146,10 @@ std::optional<TNearMissGraph> TNearMissGraph::Reversed() const {
 }
 
 // Bits in byte order of the letters, so that a run in byte order is a run in bit order.
-void TNearMissGraph::AssignLetterBits(const std::vector<TDCTNode>& nodes) {
-    std::array<bool, 256> present{};
-    for (std::size_t index = 1; index < nodes.size(); ++index)
-        present[static_cast<unsigned char>(TDCTFile::NodeLetter(nodes[index]))] = true;
+void TNearMissGraph::AssignLetterBits(const std::bitset<256>& letters) {
     int count = 0;
-    for (std::size_t letter = 0; letter < present.size(); ++letter)
-        if (present[letter]) {
+    for (std::size_t letter = 0; letter < letters.size(); ++letter)
+        if (letters[letter]) {
             FLetterBits[letter] = TLetters{1} << std::min(count++, LetterBitCount - 1);
             FLetterClasses[letter] = FLetterBits[letter];
         }
@@ -190,33 +226,43 @@ void TNearMissGraph::LayOut(const std::vector<TDCTNode>& nodes, bool numbered) {
                 break;
         }
     }
-    FNodes.assign(static_cast<std::size_t>(next), {});
+    auto arrays = std::make_shared<TBuiltArrays>();
+    std::vector<TNode>& laidOut = arrays->Nodes;
+    laidOut.assign(static_cast<std::size_t>(next), {});
     FNumbered = numbered;
-    std::vector<std::uint32_t> wordsBefore(numbered ? FNodes.size() : 0);
+    std::vector<std::uint32_t> wordsBefore(numbered ? laidOut.size() : 0);
     for (const std::int32_t run : runs)
         for (std::int32_t index = run, to = moved[Slot(run)];; ++index, ++to) {
             TDCTNode value = nodes[Slot(index)];
             if (const std::int32_t child = TDCTFile::ChildIndex(value); child != 0)
                 value = (value & ~ChildIndexMask) | static_cast<TDCTNode>(moved[Slot(child)]);
             const TRunTotal& below = FBelow[Slot(index)];
-            FNodes[Slot(to)].Set(value, below.Letters, below.EndLengths);
+            laidOut[Slot(to)].Set(value, below.Letters, below.EndLengths);
             if (numbered)
                 wordsBefore[Slot(to)] = FCountedWordsBefore[Slot(index)];
             if (TDCTFile::IsLastSibling(value))
                 break;
         }
-    if (!numbered)
-        return;
-    // The root run lies first.
-    while (!TDCTFile::IsLastSibling(Node(++FRootRunSize)))
-        ;
-    FRootWordsBefore.assign(wordsBefore.begin(), wordsBefore.begin() + FRootRunSize + 1);
-    if (std::any_of(wordsBefore.begin() + FRootRunSize + 1, wordsBefore.end(),
-                    [](std::uint32_t words) { return words > 0xFFFF; })) {
-        FWideWordsBefore = std::move(wordsBefore);
-        return;
+    TStored stored;
+    stored.Nodes = laidOut;
+    if (numbered) {
+        // The root run lies first.
+        std::size_t rootRunSize = 1;
+        while (!TDCTFile::IsLastSibling(laidOut[rootRunSize].Value()))
+            ++rootRunSize;
+        const auto rootRunEnd = wordsBefore.begin() + static_cast<std::ptrdiff_t>(rootRunSize) + 1;
+        if (std::any_of(rootRunEnd, wordsBefore.end(),
+                        [](std::uint32_t words) { return words > 0xFFFF; })) {
+            arrays->WideWordsBefore = std::move(wordsBefore);
+            stored.WideWordsBefore = arrays->WideWordsBefore;
+        } else {
+            arrays->RootWordsBefore.assign(wordsBefore.begin(), rootRunEnd);
+            arrays->WordsBefore.assign(wordsBefore.begin(), wordsBefore.end());
+            stored.RootWordsBefore = arrays->RootWordsBefore;
+            stored.WordsBefore = arrays->WordsBefore;
+        }
     }
-    FWordsBefore.assign(wordsBefore.begin(), wordsBefore.end());
+    Adopt(stored, std::move(arrays));
 }
 
 std::optional<std::uint32_t> TNearMissGraph::WordNumber(std::string_view word) const {

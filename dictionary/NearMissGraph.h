@@ -13,17 +13,22 @@
 // letters and the few after them) lie together.
 //
 // For English: 75,713 nodes of 11 bytes with the word counts, and 97,509 of 9 bytes spelled
-// backwards, 1.7 MB between them, built in some tens of milliseconds.
+// backwards, 1.7 MB between them, built in some tens of milliseconds; so the programs read both
+// from the index stored beside the dictionary (NearMissIndex.h), which lays them out as they lie
+// here, and a graph reads its arrays where they lie: in memory it built, or in the mapped file.
 
 #include "dictionary/DCTFile.h"
-#include "dictionary/WordLevels.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class TNearMissGraph {
@@ -64,6 +69,33 @@ public:
         void Set(TDCTNode value, TLetters letters, std::uint32_t endLengths);
         std::array<std::uint8_t, 9> FBytes{};
     };
+    static_assert(sizeof(TNode) == 9 && alignof(TNode) == 1 &&
+                      std::is_trivially_copyable_v<TNode>,
+                  "nodes are read where a stored index lies, at any address");
+
+    // What a stored index keeps of a graph (NearMissIndex.h): its arrays, and the few facts
+    // beside them.
+    struct TStored {
+        // For the graph of a file, the file's; for a backward graph, its own nodes and words.
+        TDCTIdentity Identity;
+        bool Numbered = false;
+        bool RunsInOrder = true;
+        TLetters RootLetters = 0;
+        // The letters the nodes hold, a bit a byte value; none without letter sets.
+        std::bitset<256> Letters;
+        // Entry 0 unused.
+        std::span<const TNode> Nodes;
+        // The word counts of a graph that numbers its words: those of the root run (entry 0 and
+        // one for each of its nodes) and all of them in 16 bits, or all of them in full in
+        // WideWordsBefore (and the others empty).
+        std::span<const std::uint32_t> RootWordsBefore;
+        std::span<const std::uint16_t> WordsBefore;
+        std::span<const std::uint32_t> WideWordsBefore;
+    };
+    TStored Stored() const;
+    // The graph whose arrays `storage` holds. They are taken as they are: a stored index is
+    // checked whole before its graphs are made.
+    TNearMissGraph(const TStored& stored, std::shared_ptr<const void> storage);
 
     // Reads every node of `file`. Raises TEDictionaryCorrupt when the part of the graph that the
     // root reaches is damaged: a run without its last-sibling flag, a child index past the last
@@ -179,18 +211,21 @@ private:
     }
 
     static std::size_t Slot(std::int32_t index) { return static_cast<std::size_t>(index); }
-    void AssignLetterBits(const std::vector<TDCTNode>& nodes);
+    void AssignLetterBits(const std::bitset<256>& letters);
     TRunTotal CountRun(const std::vector<TDCTNode>& nodes, std::int32_t start, std::size_t depth);
     void LayOut(const std::vector<TDCTNode>& nodes, bool numbered);
+    void Adopt(const TStored& stored, std::shared_ptr<const void> storage);
 
-    std::vector<TNode> FNodes;
+    // What the arrays lie in: memory the graph built, or a mapped index.
+    std::shared_ptr<const void> FStorage;
+    std::span<const TNode> FNodes;
     bool FNumbered = false;
     // Word counts: those of the root run in full, the others in 16 bits, or all in full when one
     // does not fit.
     std::int32_t FRootRunSize = 0;
-    std::vector<std::uint32_t> FRootWordsBefore;
-    std::vector<std::uint16_t> FWordsBefore;
-    std::vector<std::uint32_t> FWideWordsBefore;
+    std::span<const std::uint32_t> FRootWordsBefore;
+    std::span<const std::uint16_t> FWordsBefore;
+    std::span<const std::uint32_t> FWideWordsBefore;
     std::array<TLetters, 256> FLetterBits{};
     std::array<std::uint64_t, 256> FLetterClasses{};
     TLetters FRootLetters = 0;

@@ -2,11 +2,10 @@
 
 #include "dictionary/NearMissRanking.h"
 #include "dictionary/NearMissSearch.h"
+#include "dictionary/NearMissSource.h"
 #include "dictionary/SuggestList.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
-#include "platform/Exceptions.h"
-#include "platform/Files.h"
 
 #include <algorithm>
 
@@ -23,50 +22,6 @@ constexpr std::size_t FarWordLength = 6;
 std::string_view Cut(std::string_view word) {
     return word.substr(0, std::min(word.size(), MaxWordLength));
 }
-
-} // namespace
-
-struct TNearMisses::TSource {
-    TSource(TDCTFile& file)
-        : File(&file), FileName(file.FileName), Graph(file), Backward(Graph.Reversed()) {
-        const std::string levelsName = WordLevelsFileName(FileName);
-        if (!FileExists(levelsName)) {
-            LevelsProblem = levelsName + ": not found";
-            return;
-        }
-        try {
-            std::string problem;
-            Levels = TWordLevels::Read(ReadFileBytes(levelsName), Graph.Identity(), problem);
-            if (!Levels)
-                LevelsProblem = levelsName + ": " + problem;
-        } catch (const Exception& e) {
-            LevelsProblem = levelsName + ": " + e.Message();
-        }
-    }
-
-    TWordLevel LevelOf(std::uint32_t wordNumber) const {
-        if (!Levels)
-            return {UnknownWordLevel, false};
-        const std::uint8_t byte = Levels->LevelByte(wordNumber);
-        const int level = byte & LevelMask;
-        return {level == UnknownLevel ? UnknownWordLevel : level, (byte & NameOnlyFlag) != 0};
-    }
-
-    bool Matches(const TDCTFile& file) const {
-        return &file == File && file.FileName == FileName &&
-               file.NodeCount() == static_cast<std::int32_t>(Graph.Identity().Nodes);
-    }
-
-    TDCTFile* File;
-    std::string FileName;
-    TNearMissGraph Graph;
-    // The same words spelled backwards; none for a dictionary too large for one.
-    std::optional<TNearMissGraph> Backward;
-    std::optional<TWordLevels> Levels;
-    std::string LevelsProblem;
-};
-
-namespace {
 
 using TSource = TNearMisses::TSource;
 
@@ -164,8 +119,14 @@ void TNearMisses::SyncSources() {
         const auto kept = std::find_if(FSources.begin(), FSources.end(), [&](const auto& source) {
             return source && source->Matches(file);
         });
-        sources.push_back(kept != FSources.end() ? std::move(*kept)
-                                                 : std::make_unique<TSource>(file));
+        if (kept != FSources.end()) {
+            sources.push_back(std::move(*kept));
+            continue;
+        }
+        sources.push_back(std::make_unique<TSource>(file));
+        const std::string& problem = sources.back()->IndexProblem;
+        if (!problem.empty() && OnIndexProblem && FToldIndexProblems.insert(problem).second)
+            OnIndexProblem(problem + "; the near-miss index is built in memory instead");
     }
     FSources = std::move(sources);
 }
@@ -174,6 +135,13 @@ std::string TNearMisses::LevelsProblem(std::string_view dictionaryFileName) cons
     for (const auto& source : FSources)
         if (source->FileName == dictionaryFileName)
             return source->LevelsProblem;
+    return {};
+}
+
+std::string TNearMisses::IndexProblem(std::string_view dictionaryFileName) const {
+    for (const auto& source : FSources)
+        if (source->FileName == dictionaryFileName)
+            return source->IndexProblem;
     return {};
 }
 

@@ -7,9 +7,10 @@
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.
 // When there is none and the word has six letters or more, the words within three edits are the
 // candidates. Each file is searched twice (NearMissSearch): its own word graph below the first
-// typed letters, and a graph of its words spelled backwards, which is built when the file is
-// first searched and finds the words whose first letters were mistyped; between them the two
-// find every word within reach.
+// typed letters, and a graph of its words spelled backwards, which finds the words whose first
+// letters were mistyped; between them the two
+// find every word within reach. Both graphs come from the index beside the dictionary
+// (NearMissIndex.h), mapped when a search first needs the file, or are built when it has none.
 //
 // Candidates are ranked by what it would have cost to type the misspelling when the candidate was
 // meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong),
@@ -28,8 +29,10 @@
 #include "dictionary/WordLevels.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +68,13 @@ public:
     // Why the levels file of an open dictionary file was not used ("" when it was); for files
     // not searched yet, empty.
     std::string LevelsProblem(std::string_view dictionaryFileName) const;
+    // Why its near-miss index was not used, likewise.
+    std::string IndexProblem(std::string_view dictionaryFileName) const;
+
+    // Told, once for each problem, when a search first needs a file whose index it cannot use
+    // (IndexProblem, and what the search does instead), for a program to report as it reports
+    // things; none by default.
+    std::function<void(const std::string& message)> OnIndexProblem;
 
     struct TSource;
 
@@ -87,4 +97,5 @@ private:
 
     TDictionary& FDictionary;
     std::vector<std::unique_ptr<TSource>> FSources;
+    std::set<std::string> FToldIndexProblems;
 };

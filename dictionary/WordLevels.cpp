@@ -1,5 +1,6 @@
 #include "dictionary/WordLevels.h"
 
+#include "dictionary/FileFields.h"
 #include "platform/FileNames.h"
 
 #include <algorithm>
@@ -7,27 +8,7 @@
 
 namespace {
 
-constexpr std::size_t SignatureSize = 50;
-
-constexpr std::array<char, SignatureSize> MakeSignature() {
-    constexpr std::string_view notice = "Morvanel word levels, format 1\r\n";
-    std::array<char, SignatureSize> signature{};
-    std::copy(notice.begin(), notice.end(), signature.begin());
-    return signature;
-}
-constexpr std::array<char, SignatureSize> WordLevelsSignature = MakeSignature();
-
-void PutNumber(std::string& bytes, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-}
-
-std::uint64_t GetNumber(std::string_view bytes, std::size_t offset, int size) {
-    std::uint64_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
-    return value;
-}
+constexpr auto WordLevelsSignature = SignatureOf<50>("Morvanel word levels, format 2\r\n");
 
 } // namespace
 

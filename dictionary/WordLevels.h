@@ -6,13 +6,15 @@
 //   0   50  WordLevelsSignature, a notice padded with zero bytes
 //   50  4   number of nodes of the .DCT file it belongs to
 //   54  4   number of words of that file
-//   58  8   DCTChecksum of that file
+//   58  8   TDCTFile::NodeChecksum of that file
 //   66  1 a word, for each word in the stored order of the .DCT file (its word number): the
 //           word's SCOWL size level in bits 0..6 (10 = most common ... 60, 0 = not known), bit 7
 //           set when every list entry of the word was capitalised (a name or an abbreviation)
 //
 // A levels file is only used with the very dictionary it was made for: a file that does not
 // match is refused with a message, and suggestions are then ranked without word levels.
+
+#include "dictionary/DCTFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,15 +26,6 @@ constexpr std::size_t WordLevelsHeaderSize = 66;
 constexpr std::uint8_t LevelMask = 0x7F;
 constexpr std::uint8_t NameOnlyFlag = 0x80;
 constexpr std::uint8_t UnknownLevel = 0;
-
-// What ties a levels file to its dictionary.
-struct TDCTIdentity {
-    std::uint32_t Nodes = 0;
-    std::uint32_t Words = 0;
-    // FNV-1a (64 bits) over the node values, in node order.
-    std::uint64_t Checksum = 0;
-    bool operator==(const TDCTIdentity&) const = default;
-};
 
 class TWordLevels {
 public:

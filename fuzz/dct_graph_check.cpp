@@ -5,7 +5,7 @@
 #include "dictionary/DCTFile.h"
 #include "dictionary/DictionaryErrors.h"
 #include "fuzz/DctImages.h"
-#include "tools/morvanel/DictionaryCheck.h"
+#include "dictionary/WordGraphCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,16 +2,18 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryManager.h"
+#include "host/check/Baseline.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckReports.h"
 #include "host/check/CheckRun.h"
 #include "host/check/CheckTargets.h"
 #include "host/check/FileCheck.h"
+#include "host/check/ProgressLine.h"
 #include "platform/CommandLine.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -39,64 +41,39 @@ bool ColorsWanted(TColorChoice choice) {
     return isatty(STDOUT_FILENO) && !(noColor && *noColor);
 }
 
-// "[done/total] file" on standard error, rewritten in place, at most every 100 ms; only on a
-// terminal.
-class TProgressLine {
-public:
-    TProgressLine() : FShown(isatty(STDERR_FILENO)) {}
-    ~TProgressLine() { Clear(); }
-
-    void Show(std::size_t done, std::size_t total, const std::string& file) {
-        if (!FShown)
-            return;
-        const auto now = std::chrono::steady_clock::now();
-        if (done < total && now - FLast < std::chrono::milliseconds(100))
-            return;
-        FLast = now;
-        std::cerr << "\r\x1b[K[" << done << "/" << total << "] " << file << std::flush;
-        FVisible = true;
-    }
-
-    // Whether the line is shown at all: standard error is a terminal.
-    bool Shown() const { return FShown; }
-
-    // Before anything else is written to the terminal.
-    void Clear() {
-        if (FVisible)
-            std::cerr << "\r\x1b[K" << std::flush;
-        FVisible = false;
-    }
-
-private:
-    bool FShown;
-    bool FVisible = false;
-    std::chrono::steady_clock::time_point FLast;
-};
-
-// Counts what the report gets, and tells each file's errors on standard error as it goes.
+// Counts what the report gets, and what of it fails the run by the rules of its file; tells
+// each file's errors on standard error as it goes. Files come in the order of the targets.
 class TCountedReport : public TResultSink {
 public:
-    TCountedReport(TCheckReport& report, TProgressLine& progress)
-        : FReport(report), FProgress(progress) {}
+    TCountedReport(TCheckReport& report, TProgressLine& progress,
+                   const std::vector<TCheckTarget>& targets, const std::vector<TFileRules>& rules)
+        : FReport(report), FProgress(progress), FTargets(targets), FRules(rules) {}
 
     void StartFile(const TFileHeader& file) override {
+        FFileRules = &FRules.at(FTargets.at(Totals.Files).Rules);
         ++Totals.Files;
         FFile = file.File;
-        // The report and the progress line may share a terminal: the line goes first.
-        FProgress.Clear();
+        FFound = false;
         FReport.StartFile(file);
     }
     void AddFinding(const TFinding& finding) override {
-        Totals.Count(finding);
+        Totals.Count(finding, FFileRules->Fails(finding));
+        if (!FFound)
+            FProgress.MakeRoomForReport();
+        FFound = true;
         FReport.AddFinding(finding);
     }
     void EndFile(const std::vector<std::string>& errors) override {
         Totals.Errors += errors.size();
+        if (!errors.empty())
+            FProgress.Clear();
         for (const std::string& error : errors)
             ReportError(Tool, FFile + ": " + error);
         FReport.EndFile(errors);
-        if (FProgress.Shown())
+        // A file's findings show as soon as it is done, in a CI job's log too.
+        if (FFound)
             std::cout.flush();
+        FProgress.Restore();
     }
 
     TCheckTotals Totals;
@@ -104,8 +81,23 @@ public:
 private:
     TCheckReport& FReport;
     TProgressLine& FProgress;
+    const std::vector<TCheckTarget>& FTargets;
+    const std::vector<TFileRules>& FRules;
+    const TFileRules* FFileRules = nullptr;
     std::string FFile;
+    bool FFound = false;
 };
+
+// What the command line names as its files, with the rules of each.
+std::vector<TCheckTarget> TargetsOf(const TCheckOptions& options, TRulesOfFiles& rules) {
+    if (!IsProjectArgument(options.Paths))
+        return TargetsOfPaths(options.Paths, options.Globs, rules);
+    std::optional<std::vector<TCheckTarget>> project =
+        TargetsOfProject(options.Paths.front(), rules);
+    if (!project)
+        throw std::runtime_error(options.Paths.front() + ": no such project file");
+    return std::move(*project);
+}
 
 } // namespace
 
@@ -131,34 +123,46 @@ int RunCheckCommand(std::span<char* const> arguments) {
         return csError;
     }
 
-    std::vector<TCheckTarget> targets;
-    if (IsProjectArgument(options.Paths)) {
-        std::optional<std::vector<TCheckTarget>> project =
-            TargetsOfProject(options.Paths.front(), options.Strings);
-        if (!project) {
-            ReportError(Tool, options.Paths.front() + ": no such project file");
-            DictionaryManager.reset();
-            return csError;
-        }
-        targets = std::move(*project);
-    } else {
-        targets = TargetsOfPaths(options.Paths, options.Globs, options.Strings);
-    }
+    TRulesOfFiles rules(RuleFlagsOf(options),
+                        [](const std::string& warning) { ReportError(Tool, warning); });
     const std::unique_ptr<TCheckReport> report =
         MakeCheckReport(options.Format, std::cout, ColorsWanted(options.Color));
     TProgressLine progress;
-    TCountedReport counted(*report, progress);
-    RunChecks(targets, *DictionaryManager,
-              {{options.Strings, options.Comments},
-               options.Suggestions,
-               options.Jobs > 0 ? options.Jobs : CoreCount()},
-              counted, [&](std::size_t done, std::size_t total, const std::string& file) {
-                  progress.Show(done, total, file);
-              });
-    progress.Clear();
-    const TCheckTotals& totals = counted.Totals;
+    std::optional<TCountedReport> counted;
+    std::optional<TBaselineFilter> baseline;
+    std::optional<TBaselineWriter> writer;
+    try {
+        const std::vector<TCheckTarget> targets = TargetsOf(options, rules);
+        TResultSink* sink = &counted.emplace(*report, progress, targets, rules.All());
+        if (!options.Baseline.empty())
+            sink = &baseline.emplace(options.Baseline, *sink);
+        if (!options.WriteBaseline.empty())
+            sink = &writer.emplace(options.WriteBaseline, *sink);
+        RunChecks(targets, rules.All(), *DictionaryManager,
+                  {options.Suggestions, options.Jobs > 0 ? options.Jobs : CoreCount()}, *sink,
+                  [&](TRunPhase phase, std::size_t done, std::size_t total,
+                      const std::string& file) { progress.Show(phase, done, total, file); });
+        progress.Clear();
+        if (baseline)
+            counted->Totals.Baselined = baseline->Known();
+    } catch (const std::exception& e) {
+        // A configuration, a baseline or the shipped words that cannot be used: before anything
+        // is reported.
+        progress.Clear();
+        ReportError(Tool, FailureMessage(e));
+        DictionaryManager.reset();
+        return csError;
+    }
+    const TCheckTotals& totals = counted->Totals;
     report->Finish(totals);
     DictionaryManager.reset();
+    try {
+        if (writer)
+            writer->Save();
+    } catch (const std::exception& e) {
+        ReportError(Tool, FailureMessage(e));
+        return csError;
+    }
 
     if (!std::cout.flush()) {
         ReportError(Tool, "the report could not be written");
@@ -166,5 +170,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
     }
     if (totals.Errors > 0)
         return csError;
-    return totals.Findings() > 0 ? csFound : csClean;
+    if (writer)
+        return csClean;
+    return totals.Failing > 0 ? csFound : csClean;
 }

@@ -9,12 +9,21 @@
 const char* const CheckUsage =
     "usage: tyrsel check [OPTION]... PROJECT.DPR\n"
     "       tyrsel check [OPTION]... PATH...\n"
-    "Reports the words the add-in's check would ask about, and changes nothing. A project\n"
-    "file alone is walked as the add-in walks it: the project file, its units, their include\n"
-    "files and their forms. Otherwise each file is checked, and each folder with every .pas,\n"
-    ".pp, .dpr, .dpk, .lpr, .inc, .dfm and .lfm file in it and below it.\n"
+    "Reports the misspelt and unknown words of a project's strings and comments, and changes\n"
+    "nothing. A project file alone is walked as the add-in walks it: the project file, its\n"
+    "units, their include files and their forms. Otherwise each file is checked, and each\n"
+    "folder with every .pas, .pp, .dpr, .dpk, .lpr, .inc, .dfm and .lfm file in it and below\n"
+    "it. The .tyrsel.json files from each file's folder up to the repository's root add words\n"
+    "and patterns, skip paths and set what the options below set; the options win.\n"
     "  --strings              the words of string literals (the default)\n"
     "  --comments             the words of comments; with --strings, both\n"
+    "  --rules RULES          code (the default: modern Pascal, identifiers split, the\n"
+    "                         project's words, a confidence for each finding) or addin\n"
+    "  --as-addin             --rules addin: exactly the words the add-in's check asks about\n"
+    "  --fail-on WHAT         misspelling (the default) or unknown: which findings of the\n"
+    "                         code-aware rules fail the run\n"
+    "  --baseline FILE        report only the findings FILE does not hold\n"
+    "  --write-baseline FILE  write the findings to FILE, for a later --baseline\n"
     "  --format FORMAT        text (the default), json or sarif\n"
     "  --suggestions N        at most N suggestions a word (default 3; 0 for none)\n"
     "  --glob PATTERN         in folders, also the files whose names match PATTERN\n"
@@ -26,9 +35,11 @@ const char* const CheckUsage =
     "  --max-file-size SIZE   the largest file read, in bytes or with K, M or G (default 64M)\n"
     "  --color WHEN           auto (the default: on a terminal), always or never\n"
     "  -h, --help             this text; --version  the version\n"
-    "Exit status: 0 nothing found, 1 words (or lines longer than 255 characters) found,\n"
-    "2 an error (a file that cannot be read, such as a pipe, a device or a file over the\n"
-    "size limit, is one; the other files are checked).\n";
+    "Exit status: 0 nothing that fails the run found, 1 found: by the code-aware rules a\n"
+    "likely misspelling (or any finding with --fail-on unknown), a word too long; by the\n"
+    "add-in's, any finding (a line longer than 255 characters too); 2 an error (a file that\n"
+    "cannot be read, such as a pipe, a device or a file over the size limit, is one; the\n"
+    "other files are checked). With --write-baseline, 0 unless an error.\n";
 
 namespace {
 
@@ -65,7 +76,8 @@ TResult OneOf(const std::string& value, std::string_view option,
 bool TakesValue(std::string_view name) {
     for (std::string_view option :
          {"--format", "--suggestions", "--glob", "--dictionary", "--user-dictionary",
-          "--exclusion-list", "--jobs", "--color", "--max-file-size"})
+          "--exclusion-list", "--jobs", "--color", "--max-file-size", "--rules", "--fail-on",
+          "--baseline", "--write-baseline"})
         if (name == option)
             return true;
     return false;
@@ -76,6 +88,8 @@ TResult ApplyFlag(std::string_view name, TCheckOptions& options) {
         options.Strings = true;
     else if (name == "--comments")
         options.Comments = true;
+    else if (name == "--as-addin")
+        options.Rules = TRuleSet::AsAddin;
     else if (name == "-h" || name == "--help")
         options.Help = true;
     else if (name == "--version")
@@ -92,6 +106,15 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
     if (name == "--color")
         return OneOf<TColorChoice, 3>(value, name, {"auto", "always", "never"},
                                       {ccAuto, ccAlways, ccNever}, options.Color);
+    // A wrong value fails the whole command line, so what it leaves set does not matter.
+    if (name == "--rules")
+        return OneOf<TRuleSet, 2>(value, name, {"code", "addin"},
+                                  {TRuleSet::CodeAware, TRuleSet::AsAddin},
+                                  options.Rules.emplace());
+    if (name == "--fail-on")
+        return OneOf<TFailOn, 2>(value, name, {"misspelling", "unknown"},
+                                 {TFailOn::Misspelling, TFailOn::Unknown},
+                                 options.FailOn.emplace());
     if (name == "--suggestions")
         return NumberOf(value, name, 0, options.Suggestions);
     if (name == "--jobs")
@@ -103,6 +126,10 @@ TResult ApplyValue(std::string_view name, const std::string& value, TCheckOption
         options.MaxFileSize = *size;
     } else if (name == "--glob") {
         options.Globs.push_back(value);
+    } else if (name == "--baseline") {
+        options.Baseline = NameAsWritten(value);
+    } else if (name == "--write-baseline") {
+        options.WriteBaseline = NameAsWritten(value);
     } else if (name == "--dictionary") {
         options.Dictionaries.Dictionary = NameAsWritten(value);
     } else if (name == "--user-dictionary") {
@@ -144,9 +171,16 @@ std::optional<std::string> ParseCheckOptions(const std::vector<std::string>& arg
         if (wrong)
             return wrong;
     }
-    if (!options.Strings && !options.Comments)
-        options.Strings = true;
     if (options.Paths.empty() && !options.Help && !options.Version)
         return "name a project file, or the files and folders to check";
     return std::nullopt;
+}
+
+TRuleFlags RuleFlagsOf(const TCheckOptions& options) {
+    TRuleFlags flags;
+    flags.Rules = options.Rules;
+    if (options.Strings || options.Comments)
+        flags.Check = TCheckSettings{options.Strings, options.Comments};
+    flags.FailOn = options.FailOn;
+    return flags;
 }

@@ -7,6 +7,7 @@
 // Options take their value as the next argument or after "=" (--format=json).
 
 #include "host/check/CheckDictionaries.h"
+#include "host/check/FileRules.h"
 #include "platform/Files.h"
 
 #include <cstdint>
@@ -20,9 +21,16 @@ enum TColorChoice { ccAuto, ccAlways, ccNever };
 struct TCheckOptions {
     bool Help = false;
     bool Version = false;
-    // Both false on the command line means strings only.
+    // Both false when the command line names neither: the configuration says, else strings.
     bool Strings = false;
     bool Comments = false;
+    // Unset when the command line does not say: the configuration does.
+    std::optional<TRuleSet> Rules;
+    std::optional<TFailOn> FailOn;
+    // Only findings this baseline does not hold are reported; findings are written to the
+    // other. Empty for none.
+    std::string Baseline;
+    std::string WriteBaseline;
     TReportFormat Format = rfText;
     int Suggestions = 3;
     // File name patterns checked in folders besides the sources (fnmatch, any letter case).
@@ -41,5 +49,8 @@ struct TCheckOptions {
 // wrong.
 std::optional<std::string> ParseCheckOptions(const std::vector<std::string>& arguments,
                                              TCheckOptions& options);
+
+// What the options say over the configuration files.
+TRuleFlags RuleFlagsOf(const TCheckOptions& options);
 
 extern const char* const CheckUsage;

@@ -46,14 +46,27 @@ private:
     bool FColors;
 };
 
+// The version of the JSON report (docs/schemas/tyrsel-report.schema.json).
+constexpr int JsonReportVersion = 1;
+
 void Describe(TLine& line, const TFinding& finding) {
     if (!IsWordKind(finding.Kind)) {
         line.Color("1;31") << (finding.Kind == TFindingKind::TooLong ? TooLongText : CutLineText);
         line.Plain();
         return;
     }
-    line.Color("1;31") << "\"" << finding.Word << "\"";
-    line.Plain() << " in a " << (finding.Kind == TFindingKind::String ? "string" : "comment");
+    if (finding.Confidence == TConfidence::LikelyMisspelling)
+        line.Color("31") << "likely misspelling";
+    else if (finding.Confidence == TConfidence::UnknownWord)
+        line.Color("36") << "unknown word";
+    if (finding.Confidence != TConfidence::NotJudged)
+        line.Plain() << " ";
+    const bool part = !finding.Part.empty() && finding.Part != finding.Word;
+    line.Color("1;31") << "\"" << (part ? finding.Part : finding.Word) << "\"";
+    line.Plain();
+    if (part)
+        line << " (in " << finding.Word << ")";
+    line << " in a " << (finding.Kind == TFindingKind::String ? "string" : "comment");
     if (!finding.Component.empty())
         line << " (" << finding.Component << ")";
     if (finding.Suggestions.empty())
@@ -97,10 +110,30 @@ private:
 };
 
 json TotalsObject(const TCheckTotals& totals) {
-    return {{"files", totals.Files},     {"findings", totals.Findings()},
-            {"strings", totals.Strings}, {"comments", totals.Comments},
-            {"tooLong", totals.TooLong}, {"cutLines", totals.CutLines},
+    return {{"files", totals.Files},
+            {"findings", totals.Findings()},
+            {"strings", totals.Strings},
+            {"comments", totals.Comments},
+            {"tooLong", totals.TooLong},
+            {"cutLines", totals.CutLines},
+            {"misspellings", totals.Misspellings},
+            {"unknownWords", totals.UnknownWords},
+            {"failing", totals.Failing},
+            {"baselined", totals.Baselined},
             {"errors", totals.Errors}};
+}
+
+// "misspelling" or "unknown", as the JSON report names a confidence; none when not judged.
+const char* ConfidenceName(TConfidence confidence) {
+    switch (confidence) {
+    case TConfidence::LikelyMisspelling:
+        return "misspelling";
+    case TConfidence::UnknownWord:
+        return "unknown";
+    case TConfidence::NotJudged:
+        break;
+    }
+    return nullptr;
 }
 
 // Writes the entries of a JSON array as they come, one a line, so that a report of many
@@ -142,7 +175,9 @@ private:
 
 class TJsonReport : public TCheckReport {
 public:
-    explicit TJsonReport(std::ostream& out) : FOut(out), FFindings(out, "{\"findings\": ") {}
+    explicit TJsonReport(std::ostream& out)
+        : FOut(out), FFindings(out, "{\"version\": " + std::to_string(JsonReportVersion) +
+                                        ",\n\"findings\": ") {}
 
     void StartFile(const TFileHeader& file) override { FFile = file; }
 
@@ -153,7 +188,12 @@ public:
                        {"length", finding.Length},
                        {"word", finding.Word},
                        {"kind", KindName(finding.Kind)},
-                       {"suggestions", finding.Suggestions}};
+                       {"suggestions", finding.Suggestions},
+                       {"fingerprint", finding.Fingerprint}};
+        if (!finding.Part.empty())
+            object["part"] = finding.Part;
+        if (const char* confidence = ConfidenceName(finding.Confidence))
+            object["confidence"] = confidence;
         if (!finding.Component.empty())
             object["component"] = finding.Component;
         if (FFile.Form == TFileForm::BinaryForm)
@@ -316,13 +356,19 @@ private:
         if (!finding.Component.empty())
             where["logicalLocations"] =
                 json::array({{{"fullyQualifiedName", finding.Component}, {"kind", "member"}}});
+        json properties = {{"word", finding.Word}, {"suggestions", finding.Suggestions}};
+        if (!finding.Part.empty())
+            properties["part"] = finding.Part;
+        if (const char* confidence = ConfidenceName(finding.Confidence))
+            properties["confidence"] = confidence;
         json object = {
             {"ruleId", rule.Id},
             {"ruleIndex", &rule - SarifRules},
-            {"level", rule.Level},
+            {"level", finding.Confidence == TConfidence::UnknownWord ? "note" : rule.Level},
             {"message", {{"text", text}}},
             {"locations", json::array({where})},
-            {"properties", {{"word", finding.Word}, {"suggestions", finding.Suggestions}}}};
+            {"partialFingerprints", {{"tyrsel/v1", finding.Fingerprint}}},
+            {"properties", properties}};
         if (!binary && !finding.Fix.empty())
             object["fixes"] = json::array({{
                 {"description", {{"text", "Replace with " + finding.Fix}}},
@@ -346,7 +392,10 @@ private:
 
 } // namespace
 
-void TCheckTotals::Count(const TFinding& finding) {
+void TCheckTotals::Count(const TFinding& finding, bool fails) {
+    Failing += fails ? 1 : 0;
+    Misspellings += finding.Confidence == TConfidence::LikelyMisspelling ? 1 : 0;
+    UnknownWords += finding.Confidence == TConfidence::UnknownWord ? 1 : 0;
     switch (finding.Kind) {
     case TFindingKind::String:
         ++Strings;

@@ -95,6 +95,9 @@ void TResultPacker::Add(const TFinding& finding) {
     pack.Number(static_cast<std::uint16_t>(finding.Accelerator));
     pack.Number(static_cast<std::uint32_t>(finding.EndLine));
     pack.Number(static_cast<std::uint32_t>(finding.EndColumn));
+    pack.Text(finding.Part);
+    pack.Number(static_cast<std::uint32_t>(finding.Confidence));
+    pack.Text(finding.Fingerprint);
     ++FCount;
 }
 
@@ -135,6 +138,9 @@ bool TResultReader::Next(TFinding& finding) {
     finding.Accelerator = static_cast<std::int16_t>(unpack.Number());
     finding.EndLine = static_cast<std::int32_t>(unpack.Number());
     finding.EndColumn = static_cast<std::int32_t>(unpack.Number());
+    finding.Part = unpack.Text();
+    finding.Confidence = unpack.Enum(TConfidence::LikelyMisspelling);
+    finding.Fingerprint = unpack.Text();
     FBytes = unpack.Rest();
     --FLeft;
     return true;

@@ -22,6 +22,8 @@ struct TFinding : TWordFinding {
     std::string Fix;
     // For a word in a form: its component path (Form1.btnOk.Caption).
     std::string Component;
+    // What it is known by across edits (Fingerprints.h).
+    std::string Fingerprint;
 };
 
 enum class TFileForm : std::uint8_t {

@@ -2,8 +2,11 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMisses.h"
+#include "host/check/ProjectIdentifiers.h"
 #include "host/check/WorkerPool.h"
 #include "platform/CodePages.h"
+#include "review/SourceText.h"
+#include "review/code/ShippedWords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,13 +37,58 @@ std::string CheckRequestOf(std::size_t index) {
     return request;
 }
 
+// The word of a finding that the suggestions are for: the part of its token that is wrong.
+const std::string& WrongWordOf(const TFinding& finding) {
+    return finding.Part.empty() ? finding.Word : finding.Part;
+}
+
+// What the check would write over the raw word of the finding with `first` (code page 1252)
+// for its wrong part; empty when the part is not found in the token.
+std::string FixOf(const TFinding& finding, const std::string& first) {
+    if (finding.Part.empty() || finding.Part == finding.Word)
+        return ReplacementText(first, finding.Accelerator);
+    std::string token = Utf8ToSourceAnsi(finding.Word);
+    const std::string part = Utf8ToSourceAnsi(finding.Part);
+    const std::size_t at = token.find(part);
+    if (at == std::string::npos)
+        return {};
+    token.replace(at, part.size(), first);
+    return ReplacementText(token, finding.Accelerator);
+}
+
+// The checkers of a run, one for each of its rules; those of the code-aware rules know the
+// shipped terms and British spellings and the project's vocabulary.
+class TRunCheckers {
+public:
+    TRunCheckers(const std::vector<TFileRules>& rules, TDictionary& dictionary,
+                 const TVocabulary& project) {
+        for (const TFileRules& each : rules) {
+            TCodeScan* scan = nullptr;
+            if (each.Rules == TRuleSet::CodeAware) {
+                if (!FShipped)
+                    FShipped = OpenShippedWords();
+                FScans.push_back(std::make_unique<TCodeScan>(
+                    dictionary, each.Code, TCodeVocabularies{&project, FShipped.get()}));
+                scan = FScans.back().get();
+            }
+            FCheckers.emplace_back(dictionary, each.Check, scan);
+        }
+    }
+
+    TFileChecker& For(std::size_t rules) { return FCheckers.at(rules); }
+
+private:
+    std::unique_ptr<TShippedWords> FShipped;
+    std::vector<std::unique_ptr<TCodeScan>> FScans;
+    std::vector<TFileChecker> FCheckers;
+};
+
 // What a worker does with a request.
 class TServer {
 public:
-    TServer(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-            const TRunSettings& settings)
-        : FTargets(targets), FChecker(dictionary, settings.Check),
-          FSuggestions(settings.Suggestions) {
+    TServer(const std::vector<TCheckTarget>& targets, TRunCheckers& checkers,
+            TDictionary& dictionary, const TRunSettings& settings)
+        : FTargets(targets), FCheckers(checkers), FSuggestions(settings.Suggestions) {
         if (FSuggestions > 0) {
             FNearMisses = std::make_unique<TNearMisses>(dictionary);
             // Reads the dictionary files into memory now, so that every worker shares them.
@@ -71,7 +119,9 @@ private:
     std::string Check(const TCheckTarget& target) {
         TResultPacker packer(target.File);
         const TFileResult result =
-            FChecker.Check(target, [&](const TFinding& finding) { packer.Add(finding); });
+            FCheckers.For(target.Rules).Check(target, [&](const TFinding& finding) {
+                packer.Add(finding);
+            });
         return std::move(packer).Finish(result.Form, result.Encoding, result.Errors);
     }
 
@@ -87,7 +137,7 @@ private:
     }
 
     const std::vector<TCheckTarget>& FTargets;
-    TFileChecker FChecker;
+    TRunCheckers& FCheckers;
     int FSuggestions;
     std::unique_ptr<TNearMisses> FNearMisses;
 };
@@ -101,7 +151,10 @@ public:
           FProgress(progress), FResults(targets.size()), FWaiting(targets.size(), 0) {}
 
     void Run() {
+        if (FTargets.empty())
+            return;
         HandOutFiles();
+        ShowProgress();
         while (std::optional<TWorkerPool::TResponse> response = FPool.Next()) {
             if (response->Id < FirstSuggestId)
                 TakeFile(response->Id, *response);
@@ -109,8 +162,7 @@ public:
                 TakeSuggestions(response->Id, *response);
             HandOnFinished();
             HandOutFiles();
-            FProgress(FChecked, FTargets.size(),
-                      FNext < FTargets.size() ? FTargets[FNext].File : std::string());
+            ShowProgress();
         }
     }
 
@@ -128,6 +180,12 @@ private:
         // When it was last met, to keep the words met last.
         std::uint64_t LastUse = 0;
     };
+
+    // Names the file awaited next; at the end, the last one.
+    void ShowProgress() {
+        FProgress(rpChecking, FChecked, FTargets.size(),
+                  FTargets[std::min(FNext, FTargets.size() - 1)].File);
+    }
 
     // Keeps two files with each worker, as long as the results that wait stay small; the file
     // awaited next is always handed out.
@@ -166,12 +224,12 @@ private:
             for (TFinding finding; reader.Next(finding);) {
                 if (!IsWordKind(finding.Kind))
                     continue;
-                auto [entry, added] = FWords.try_emplace(finding.Word);
+                auto [entry, added] = FWords.try_emplace(WrongWordOf(finding));
                 TWord& word = entry->second;
                 word.LastUse = ++FUses;
                 ++word.Needed;
                 if (added)
-                    wanted.push_back(finding.Word);
+                    wanted.push_back(WrongWordOf(finding));
                 if (!word.Found) {
                     word.Waiting.push_back(index);
                     ++FWaiting[index];
@@ -237,10 +295,10 @@ private:
             FSink.StartFile(reader.Header());
             for (TFinding finding; reader.Next(finding);) {
                 if (FSettings.Suggestions > 0 && IsWordKind(finding.Kind)) {
-                    TWord& word = FWords.at(finding.Word);
+                    TWord& word = FWords.at(WrongWordOf(finding));
                     finding.Suggestions = word.Shown;
                     if (!word.First.empty())
-                        finding.Fix = ReplacementText(word.First, finding.Accelerator);
+                        finding.Fix = FixOf(finding, word.First);
                     --word.Needed;
                 }
                 FSink.AddFinding(finding);
@@ -300,11 +358,18 @@ private:
 
 } // namespace
 
-void RunChecks(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-               const TRunSettings& settings, TResultSink& sink, const TProgress& progress) {
-    TServer server(targets, dictionary, settings);
+void RunChecks(const std::vector<TCheckTarget>& targets, const std::vector<TFileRules>& rules,
+               TDictionary& dictionary, const TRunSettings& settings, TResultSink& sink,
+               const TProgress& progress) {
     const int jobs = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(std::max(settings.Jobs, 1)), targets.size()));
+    const bool codeAware = std::any_of(rules.begin(), rules.end(), [](const TFileRules& each) {
+        return each.Rules == TRuleSet::CodeAware;
+    });
+    const TVocabulary project =
+        codeAware ? ReadProjectIdentifiers(targets, jobs, progress) : TVocabulary();
+    TRunCheckers checkers(rules, dictionary, project);
+    TServer server(targets, checkers, dictionary, settings);
     TWorkerPool pool(jobs, [&server](std::string_view request) { return server.Serve(request); });
     TCheckRun(targets, settings, jobs, pool, sink, progress).Run();
 }

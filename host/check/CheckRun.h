@@ -1,5 +1,8 @@
 #pragma once
-// A check over many files. Each file is checked in a worker process (WorkerPool.h); the
+// A check over many files. When any of them is checked by the code-aware rules, the identifiers
+// of all of them (forms left out) are read first, by worker processes that each read a batch of
+// files and answer the batch's vocabulary, and merged into the project's vocabulary, which those
+// rules know from then on. Then each file is checked in a worker process (WorkerPool.h); the
 // suggestions for the words found are then looked for once for each word, whichever files it is
 // in, and also in the workers, since the search is the dearest step of a check. A file's results
 // are handed on, a finding at a time, as soon as it and every file before it have their
@@ -11,6 +14,7 @@
 // only those of the words met last are kept, besides those of the results that wait.
 
 #include "host/check/FileCheck.h"
+#include "host/check/FileRules.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,18 +23,24 @@
 
 class TDictionary;
 
-// Files checked so far, of all of them, and the file whose result is awaited next.
-using TProgress = std::function<void(std::size_t done, std::size_t total, const std::string& file)>;
+enum TRunPhase { rpReadingIdentifiers, rpChecking };
+
+// Files read or checked so far, of all of them, and the file last read or whose result is
+// awaited next.
+using TProgress = std::function<void(TRunPhase phase, std::size_t done, std::size_t total,
+                                     const std::string& file)>;
 
 struct TRunSettings {
-    TCheckSettings Check;
     // For each word; 0 for none.
     int Suggestions = 3;
     // Worker processes; 1 checks in this process.
     int Jobs = 1;
 };
 
-// `dictionary` is open with its user dictionary and exclusion list. A worker that ends while it
-// checks a file leaves an error for that file, and the other workers take over the rest.
-void RunChecks(const std::vector<TCheckTarget>& targets, TDictionary& dictionary,
-               const TRunSettings& settings, TResultSink& sink, const TProgress& progress);
+// `dictionary` is open with its user dictionary and exclusion list; each target is checked by
+// `rules[target.Rules]`. A worker that ends while it checks a file leaves an error for that file,
+// and the other workers take over the rest. Raises what opening the terms and British spellings
+// that ship beside the program raises, and ECodeRules.
+void RunChecks(const std::vector<TCheckTarget>& targets, const std::vector<TFileRules>& rules,
+               TDictionary& dictionary, const TRunSettings& settings, TResultSink& sink,
+               const TProgress& progress);

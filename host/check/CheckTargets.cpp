@@ -43,18 +43,20 @@ TCheckTarget Readable(TCheckTarget target) {
 
 class TFolderWalk {
 public:
-    TFolderWalk(const std::vector<std::string>& globs, bool withForms,
+    TFolderWalk(const std::vector<std::string>& globs, TRulesOfFiles& rules,
                 std::vector<TCheckTarget>& out)
-        : FGlobs(globs), FWithForms(withForms), FOut(out) {}
+        : FGlobs(globs), FRules(rules), FOut(out) {}
 
     void Walk(const fs::path& folder) {
+        if (FRules.SkipsFolder(folder.string()))
+            return;
         std::error_code error;
         std::vector<fs::directory_entry> entries;
         for (fs::directory_iterator it(folder, error), end; !error && it != end;
              it.increment(error))
             entries.push_back(*it);
         if (error) {
-            FOut.push_back({folder.string(), false, "cannot read the folder: " + error.message()});
+            Add({folder.string(), false, "cannot read the folder: " + error.message()});
             return;
         }
         std::sort(entries.begin(), entries.end());
@@ -65,15 +67,28 @@ public:
                     Walk(entry.path());
                 continue;
             }
-            const bool form = IsFormFileName(name);
-            if ((IsSourceFileName(name) || MatchesGlob(name, FGlobs)) && (!form || FWithForms))
-                FOut.push_back(Readable({entry.path().lexically_normal().string(), form, ""}));
+            if (IsSourceFileName(name) || MatchesGlob(name, FGlobs))
+                Add(Readable({entry.path().lexically_normal().string(), IsFormFileName(name), ""}),
+                    ffInFolder);
         }
+    }
+
+    // Whether a form is taken whatever its rules say: one named is.
+    enum TFound : bool { ffNamed, ffInFolder };
+
+    // Adds the target with its rules, unless they skip it, or it is a form found in a folder
+    // whose rules do not check strings.
+    void Add(TCheckTarget target, TFound found = ffNamed) {
+        const std::optional<std::size_t> rules = FRules.Of(target.File);
+        if (!rules || (target.Form && found == ffInFolder && !FRules.All()[*rules].Check.Strings))
+            return;
+        target.Rules = *rules;
+        FOut.push_back(std::move(target));
     }
 
 private:
     const std::vector<std::string>& FGlobs;
-    bool FWithForms;
+    TRulesOfFiles& FRules;
     std::vector<TCheckTarget>& FOut;
 };
 
@@ -142,36 +157,49 @@ bool IsProjectArgument(const std::vector<std::string>& paths) {
 }
 
 std::optional<std::vector<TCheckTarget>> TargetsOfProject(const std::string& projectFile,
-                                                          bool withForms) {
+                                                          TRulesOfFiles& rules) {
     if (!FileExists(projectFile))
         return std::nullopt;
     // The host hands the walker the project file's full name.
     const std::string project = fs::absolute(ResolveFileName(projectFile)).lexically_normal();
     const TCurrentFolder folder(fs::path(project).parent_path());
-    std::vector<TCheckTarget> targets = {
-        {folder.Shown(project), false, ReadRefusal(project).value_or("")}};
+    std::vector<TCheckTarget> targets;
+    // A file with its rules, unless they skip it; found from the project's folder.
+    const auto add = [&](TCheckTarget target, const std::string& fileName) {
+        const std::optional<std::size_t> its =
+            rules.Of(fs::absolute(ResolveFileName(fileName)).string());
+        if (!its)
+            return false;
+        target.Rules = *its;
+        targets.push_back(std::move(target));
+        return true;
+    };
+    // Its units are walked even when the configuration skips the project file itself.
+    const std::optional<std::string> refusal = ReadRefusal(project);
+    const bool checked = add({folder.Shown(project), false, refusal.value_or("")}, project);
     std::vector<std::string> units;
     try {
-        if (targets.front().Problem.empty()) {
+        if (!refusal) {
             const TLoadedLines lines = LoadLines(project);
             units = ScanUses(lines.Lines, lines.Syntax.get(), project);
         }
     } catch (const Exception& e) {
-        targets.front().Problem = e.Message();
+        if (checked)
+            targets.front().Problem = e.Message();
     }
     for (const std::string& unit : units) {
-        targets.push_back(ProjectTarget(folder, unit, false));
-        if (!targets.back().Problem.empty())
+        if (!add(ProjectTarget(folder, unit, false), unit) || !targets.back().Problem.empty())
             continue;
+        const bool strings = rules.All()[targets.back().Rules].Check.Strings;
         try {
             for (const std::string& include : ScanIncludes(LoadLines(unit).Lines, unit))
-                targets.push_back(ProjectTarget(folder, include, false));
+                add(ProjectTarget(folder, include, false), include);
         } catch (const Exception& e) {
             targets.back().Problem = e.Message();
         }
         const std::string form = ChangeFileExt(unit, ".DFM");
-        if (withForms && FileExists(form))
-            targets.push_back(ProjectTarget(folder, form, true));
+        if (strings && FileExists(form))
+            add(ProjectTarget(folder, form, true), form);
     }
     return targets;
 }
@@ -182,17 +210,18 @@ bool IsFormFileName(std::string_view fileName) {
 }
 
 std::vector<TCheckTarget> TargetsOfPaths(const std::vector<std::string>& paths,
-                                         const std::vector<std::string>& globs, bool withForms) {
+                                         const std::vector<std::string>& globs,
+                                         TRulesOfFiles& rules) {
     std::vector<TCheckTarget> targets;
-    TFolderWalk walk(globs, withForms, targets);
+    TFolderWalk walk(globs, rules, targets);
     for (const std::string& path : paths) {
         std::error_code error;
         if (fs::is_directory(path, error)) {
             walk.Walk(fs::path(path).lexically_normal());
         } else if (fs::exists(path, error) || fs::is_symlink(fs::symlink_status(path, error))) {
-            targets.push_back(Readable({path, IsFormFileName(path), ""}));
+            walk.Add(Readable({path, IsFormFileName(path), ""}));
         } else {
-            targets.push_back({path, IsFormFileName(path), "no such file or folder"});
+            walk.Add({path, IsFormFileName(path), "no such file or folder"});
         }
     }
     return targets;

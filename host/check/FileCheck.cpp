@@ -1,6 +1,7 @@
 #include "host/check/FileCheck.h"
 
 #include "dictionary/Dictionary.h"
+#include "host/check/Fingerprints.h"
 #include "host/check/TextStretches.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
@@ -89,10 +90,12 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         const std::vector<std::string> components =
             target.Form ? ComponentPathsOf(loaded.Text.Ansi) : std::vector<std::string>();
 
+        TFingerprints fingerprints(loaded.Text.Ansi);
         const auto report = [&](TFinding finding) {
             const auto line = static_cast<std::size_t>(finding.Line - 1);
             if (line < components.size())
                 finding.Component = components[line];
+            finding.Fingerprint = fingerprints.Of(finding);
             found(finding);
         };
         if (FCodeScan) {
@@ -100,7 +103,7 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
             for (const TWordFinding& inText : FCodeScan->Scan(
                      loaded.Text.Ansi, target.Form ? TTextKind::Form : TTextKind::PascalSource,
                      {FSettings.Strings, FSettings.Comments}))
-                report({inText, {}, {}, {}});
+                report({inText, {}, {}, {}, {}});
             return result;
         }
         std::vector<TModeScan> scans;
@@ -114,7 +117,7 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
             joined = TJoinedFormText::OfText(loaded.Text.Ansi);
         const std::string joinedText = joined ? joined->Text() : std::string();
         const auto stored = [&](const TWordFinding& inText) -> TFinding {
-            return {joined ? joined->Stored(inText) : inText, {}, {}, {}};
+            return {joined ? joined->Stored(inText) : inText, {}, {}, {}, {}};
         };
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);

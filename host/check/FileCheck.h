@@ -4,9 +4,9 @@
 // are put into an editor a stretch at a time (TextStretches.h) with their syntax states, and the
 // words of its strings, its comments or both are found through the same buffer and accept rule
 // as the interactive check. Words of both kinds come in the order of their places in the file,
-// with each line that the lexer cuts (a CutLine finding) before them. Nothing is written. The
-// findings have no suggestions yet: a check over many files looks for them once for each word
-// (CheckRun.h).
+// with each line that the lexer cuts (a CutLine finding) before them, each with its fingerprint
+// (Fingerprints.h). Nothing is written. The findings have no suggestions yet: a check over many
+// files looks for them once for each word (CheckRun.h).
 //
 // Besides the file's bytes (a file read in UTF-8 is held twice while it is decoded, a binary form
 // with its text form), a check holds one stretch and what the caller keeps of the findings. By
@@ -14,6 +14,7 @@
 
 #include "host/check/CheckResults.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,8 @@ struct TCheckTarget {
     // Why the file cannot be checked, found before it was read (a folder that cannot be
     // listed, a unit the project names that does not exist); empty when it can.
     std::string Problem;
+    // Which of the run's rules it is checked by (FileRules.h).
+    std::size_t Rules = 0;
 };
 
 struct TCheckSettings {

@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <sys/stat.h>
 
 using nlohmann::json;
@@ -26,16 +25,12 @@ protected:
                         " && TYRSEL_WINDIR=" + ShellQuote(WindowsFolder()) + " " +
                         ShellQuote(Program()) + " check " + arguments);
     }
+    // By the add-in's rules, whose findings these tests know word for word.
+    TProgramRun AsAddin(const std::string& arguments) const {
+        return Check("--as-addin " + arguments);
+    }
     static std::string Program() { return std::string(MORVANEL_BIN_DIR) + "/tyrsel"; }
     std::string WindowsFolder() const { return FFixture.Folder / "windows"; }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
 
     TCheckFixture FFixture;
 };
@@ -58,22 +53,22 @@ const std::vector<std::string> TreeReport = {
 };
 
 TEST_F(CheckCommandTest, TheTextReportNamesEachWordAtItsPlace) {
-    const TProgramRun run = Check("--strings --comments --suggestions 0 .");
-    EXPECT_EQ(Lines(run.Out), TreeReport);
+    const TProgramRun run = AsAddin("--strings --comments --suggestions 0 .");
+    EXPECT_EQ(OutputLines(run.Out), TreeReport);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Err, "") << "no progress line when standard error is no terminal";
 
-    const TProgramRun strings = Check("--suggestions=0 --glob '*.TXT' UNIT1.PAS sub");
-    EXPECT_EQ(Lines(strings.Out),
+    const TProgramRun strings = AsAddin("--suggestions=0 --glob '*.TXT' UNIT1.PAS sub");
+    EXPECT_EQ(OutputLines(strings.Out),
               (std::vector<std::string>{
                   "UNIT1.PAS:11:21: \"wrold\" in a string", "UNIT1.PAS:12:11: \"Exti\" in a string",
                   "sub/FORM2.LFM:2:16: \"na\xC3\xAFve\" in a string (Form2.Caption)"}))
         << "strings only by default; a glob reaches only into folders";
-    EXPECT_EQ(Lines(Check("--suggestions 0 --glob '*.TXT' notes.txt .").Out).front(),
+    EXPECT_EQ(OutputLines(AsAddin("--suggestions 0 --glob '*.TXT' notes.txt .").Out).front(),
               "notes.txt:1:20: \"sourse\" in a string");
 
-    const TProgramRun suggested = Check("UNIT1.PAS");
-    EXPECT_EQ(Lines(suggested.Out)
+    const TProgramRun suggested = AsAddin("UNIT1.PAS");
+    EXPECT_EQ(OutputLines(suggested.Out)
                   .front()
                   .rfind("UNIT1.PAS:11:21: \"wrold\" in a string, did you mean: world, ", 0),
               0u)
@@ -81,14 +76,14 @@ TEST_F(CheckCommandTest, TheTextReportNamesEachWordAtItsPlace) {
 }
 
 TEST_F(CheckCommandTest, OneWorkerOrManyGiveTheSameReport) {
-    const TProgramRun one = Check("--comments --strings --jobs 1 .");
-    const TProgramRun many = Check("--comments --strings --jobs 4 .");
+    const TProgramRun one = AsAddin("--comments --strings --jobs 1 .");
+    const TProgramRun many = AsAddin("--comments --strings --jobs 4 .");
     EXPECT_EQ(one.Out, many.Out);
     EXPECT_EQ(one.ExitCode, many.ExitCode);
 }
 
 TEST_F(CheckCommandTest, TheJsonReportHoldsEveryFindingAndTheTotals) {
-    const TProgramRun run = Check("--format json --strings --comments .");
+    const TProgramRun run = AsAddin("--format json --strings --comments .");
     ASSERT_EQ(run.ExitCode, 1) << run.Err;
     const json report = json::parse(run.Out);
     const json& findings = report.at("findings");
@@ -115,12 +110,17 @@ TEST_F(CheckCommandTest, TheJsonReportHoldsEveryFindingAndTheTotals) {
                                          {"comments", 5},
                                          {"tooLong", 1},
                                          {"cutLines", 0},
-                                         {"errors", 0}}));
+                                         {"misspellings", 0},
+                                         {"unknownWords", 0},
+                                         {"failing", 12},
+                                         {"baselined", 0},
+                                         {"errors", 0}}))
+        << "the add-in's rules judge no word, and every finding fails the run";
     EXPECT_EQ(report.at("errors"), json::array());
 }
 
 TEST_F(CheckCommandTest, TheSarifLogHoldsRulesLocationsEncodingsAndFixes) {
-    const TProgramRun run = Check("--format sarif --strings --comments .");
+    const TProgramRun run = AsAddin("--format sarif --strings --comments .");
     ASSERT_EQ(run.ExitCode, 1) << run.Err;
     const json log = json::parse(run.Out);
     EXPECT_EQ(log.at("version"), "2.1.0");
@@ -189,14 +189,14 @@ TEST_F(CheckCommandTest, AFormsStringIsCheckedJoinedAndReportedWhereItsWordsStan
                                               "    'view.'\r\n"
                                               "  Caption = 'A mispel'#108'ed '#39'wory'#39\r\n"
                                               "end\r\n");
-    const TProgramRun run = Check("--suggestions 0 ../forms/CHUNKS.DFM");
-    EXPECT_EQ(Lines(run.Out),
+    const TProgramRun run = AsAddin("--suggestions 0 ../forms/CHUNKS.DFM");
+    EXPECT_EQ(OutputLines(run.Out),
               (std::vector<std::string>{
                   "../forms/CHUNKS.DFM:5:21: \"ovrview\" in a string (Form1.Hint)",
                   "../forms/CHUNKS.DFM:7:16: \"mispelled\" in a string (Form1.Caption)",
                   "../forms/CHUNKS.DFM:7:36: \"wory\" in a string (Form1.Caption)"}));
     // The fix replaces the word over both of its lines, which joins their chunks.
-    const json sarif = json::parse(Check("--format sarif ../forms/CHUNKS.DFM").Out);
+    const json sarif = json::parse(AsAddin("--format sarif ../forms/CHUNKS.DFM").Out);
     const json& results = sarif.at("runs").at(0).at("results");
     ASSERT_EQ(results.size(), 3u);
     const json& replacement =
@@ -231,20 +231,20 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments);
-        const TProgramRun run = Check(c.Arguments);
+        const TProgramRun run = AsAddin(c.Arguments);
         EXPECT_EQ(run.ExitCode, c.ExitCode);
         EXPECT_NE(run.Err.find(c.Error), std::string::npos) << run.Err;
     }
-    const TProgramRun missing = Check("GONE.PAS UNIT1.PAS");
-    EXPECT_EQ(Lines(missing.Out).size(), 2u) << "the other files are still checked";
+    const TProgramRun missing = AsAddin("GONE.PAS UNIT1.PAS");
+    EXPECT_EQ(OutputLines(missing.Out).size(), 2u) << "the other files are still checked";
 
     // A project whose second unit is missing: the walk goes on without it.
     FFixture.Folder.Write("tree/PROJ.DPR", "program Proj;\r\nuses\r\n  Gone in 'GONE.PAS',\r\n"
                                            "  Unit1 in 'UNIT1.PAS';\r\nbegin\r\nend.\r\n");
-    const TProgramRun project = Check("--suggestions 0 PROJ.DPR");
+    const TProgramRun project = AsAddin("--suggestions 0 PROJ.DPR");
     EXPECT_EQ(project.ExitCode, 2);
     EXPECT_NE(project.Err.find("GONE.PAS: not found"), std::string::npos) << project.Err;
-    EXPECT_EQ(Lines(project.Out),
+    EXPECT_EQ(OutputLines(project.Out),
               (std::vector<std::string>{"PROJ.DPR:4:13: \"UNIT1\" in a string",
                                         "UNIT1.PAS:11:21: \"wrold\" in a string",
                                         "UNIT1.PAS:12:11: \"Exti\" in a string",
@@ -255,18 +255,19 @@ TEST_F(CheckCommandTest, ExitStatusSaysWhatWasFound) {
 TEST_F(CheckCommandTest, AWordListOfTheProjectAndAnExclusionList) {
     FFixture.Folder.Write("tree/words.dic", "wrold\r\nExti\r\n");
     FFixture.Folder.Write("tree/excluded.txt", "Hello\r\n");
-    const TProgramRun run = Check("--suggestions 0 --user-dictionary words.dic "
-                                  "--exclusion-list excluded.txt UNIT1.PAS");
-    EXPECT_EQ(Lines(run.Out), std::vector<std::string>{"UNIT1.PAS:11:15: \"Hello\" in a string"});
+    const TProgramRun run = AsAddin("--suggestions 0 --user-dictionary words.dic "
+                                    "--exclusion-list excluded.txt UNIT1.PAS");
+    EXPECT_EQ(OutputLines(run.Out),
+              std::vector<std::string>{"UNIT1.PAS:11:15: \"Hello\" in a string"});
 }
 
 TEST_F(CheckCommandTest, AFileThatCannotBeReadIsReportedAndTheRunGoesOn) {
     const std::string unreadable = FFixture.Folder / "tree/DEFS.INC";
     ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
     EXPECT_UNPRIVILEGED([&] {
-        const TProgramRun run = Check("--comments --suggestions 0 DEFS.INC UNIT1.PAS");
+        const TProgramRun run = AsAddin("--comments --suggestions 0 DEFS.INC UNIT1.PAS");
         return run.ExitCode == 2 && run.Err.find("DEFS.INC") != std::string::npos &&
-               Lines(run.Out).size() == 3;
+               OutputLines(run.Out).size() == 3;
     });
 }
 
@@ -296,35 +297,35 @@ TEST_F(CheckCommandTest, WhatIsNoFileToReadIsAnErrorAndTheOtherFilesAreChecked) 
                  "odd/zero.pas"}) {
         SCOPED_TRACE(arguments);
         const TProgramRun run =
-            Check(std::string("--strings --comments --suggestions 0 ") + arguments);
+            AsAddin(std::string("--strings --comments --suggestions 0 ") + arguments);
         EXPECT_EQ(run.ExitCode, 2);
-        EXPECT_EQ(Lines(run.Err), errors);
-        EXPECT_EQ(Lines(run.Out), found);
+        EXPECT_EQ(OutputLines(run.Err), errors);
+        EXPECT_EQ(OutputLines(run.Out), found);
     }
 
     FFixture.Folder.Write("tree/odd/P.DPR", "program P;\r\nuses\r\n  A in 'pipe.pas',\r\n"
                                             "  B in 'zero.pas',\r\n  C in 'folder.pas',\r\n"
                                             "  D in 'big.pas',\r\n  E in 'good.pas';\r\n"
                                             "begin\r\nend.\r\n");
-    const TProgramRun project = Check("--suggestions 0 odd/P.DPR");
+    const TProgramRun project = AsAddin("--suggestions 0 odd/P.DPR");
     EXPECT_EQ(project.ExitCode, 2);
     const std::string asked = " (the add-in would ask whether to skip it)";
-    EXPECT_EQ(Lines(project.Err),
+    EXPECT_EQ(OutputLines(project.Err),
               (std::vector<std::string>{
                   "tyrsel check: odd/pipe.pas: it is a named pipe (FIFO), not a file" + asked,
                   "tyrsel check: odd/zero.pas: it is a device, not a file" + asked,
                   "tyrsel check: odd/folder.pas: it is a folder" + asked,
                   "tyrsel check: odd/big.pas: it is larger than the limit of 64 MiB" + asked}));
-    EXPECT_EQ(Lines(project.Out),
+    EXPECT_EQ(OutputLines(project.Out),
               std::vector<std::string>{"odd/good.pas:1:7: \"wrold\" in a string"});
 
     // The limit is the user's to raise; a limit too low for the file is named with it.
-    const TProgramRun raised = Check("--suggestions 0 --max-file-size=2K odd/good.pas");
+    const TProgramRun raised = AsAddin("--suggestions 0 --max-file-size=2K odd/good.pas");
     EXPECT_EQ(raised.ExitCode, 1) << raised.Err;
-    const TProgramRun lowered = Check("--suggestions 0 --max-file-size 10 odd/good.pas");
+    const TProgramRun lowered = AsAddin("--suggestions 0 --max-file-size 10 odd/good.pas");
     EXPECT_EQ(lowered.Err, "tyrsel check: odd/good.pas: it is larger than the limit of 10 bytes\n");
     EXPECT_EQ(
-        Check("--max-file-size 10Q odd/good.pas")
+        AsAddin("--max-file-size 10Q odd/good.pas")
             .Err.rfind(
                 "tyrsel check: --max-file-size needs a size such as 1000, 512K or 200M, not 10Q",
                 0),
@@ -339,15 +340,18 @@ TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
     FFixture.Folder.Write("tree/WIDE.PAS", wide + "\r\nconst B = 'wurd';\r\n");
     const auto length = static_cast<int>(wide.size() - 255);
 
-    const TProgramRun text = Check("--suggestions 0 WIDE.PAS");
+    const TProgramRun text = AsAddin("--suggestions 0 WIDE.PAS");
     EXPECT_EQ(text.ExitCode, 1);
-    EXPECT_EQ(Lines(text.Out), std::vector<std::string>{
-                                   "WIDE.PAS:1:256: line longer than 255 characters: the rest is "
-                                   "not checked"});
+    EXPECT_EQ(
+        OutputLines(text.Out),
+        std::vector<std::string>{"WIDE.PAS:1:256: line longer than 255 characters: the rest is "
+                                 "not checked"});
 
-    const TProgramRun asJson = Check("--format json WIDE.PAS");
+    const TProgramRun asJson = AsAddin("--format json WIDE.PAS");
     EXPECT_EQ(asJson.ExitCode, 1);
-    const json report = json::parse(asJson.Out);
+    json report = json::parse(asJson.Out);
+    EXPECT_EQ(report.at("findings").at(0).at("fingerprint").get<std::string>().size(), 18u);
+    report.at("findings").at(0).erase("fingerprint");
     EXPECT_EQ(report.at("findings"), json::array({{{"file", "WIDE.PAS"},
                                                    {"line", 1},
                                                    {"column", 256},
@@ -358,7 +362,7 @@ TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
     EXPECT_EQ(report.at("totals").at("cutLines"), 1);
     EXPECT_EQ(report.at("totals").at("findings"), 1);
 
-    const TProgramRun sarif = Check("--format sarif WIDE.PAS");
+    const TProgramRun sarif = AsAddin("--format sarif WIDE.PAS");
     EXPECT_EQ(sarif.ExitCode, 1);
     const json log = json::parse(sarif.Out);
     const json& results = log.at("runs").at(0).at("results");
@@ -372,6 +376,29 @@ TEST_F(CheckCommandTest, ALineTheLexerCutsIsAFindingInEveryReport) {
         json(
             {{"startLine", 1}, {"startColumn", 256}, {"endLine", 1}, {"endColumn", 256 + length}}));
     EXPECT_FALSE(results.at(0).contains("fixes"));
+}
+
+// On a terminal, standard error shows how far the check has got and names the file it reads or
+// checks; the line is gone at the end, and the report is the one a pipe gets. `script` gives the
+// check a terminal and keeps all that was written to it.
+TEST_F(CheckCommandTest, AProgressLineOnATerminalNamesTheFileBeingChecked) {
+    const std::string typescript = FFixture.Folder / "typescript";
+    const TProgramRun run = RunShell(
+        "cd " + ShellQuote(FFixture.Tree()) + " && TYRSEL_WINDIR=" + ShellQuote(WindowsFolder()) +
+        " script -q -e -c " +
+        ShellQuote(ShellQuote(Program()) + " check --jobs 1 --comments sub UNIT1.PAS > report") +
+        " " + ShellQuote(typescript) + " > /dev/null");
+    EXPECT_EQ(run.ExitCode, 1) << run.Err;
+    const std::string shown = TempFolder::Read(typescript);
+    EXPECT_NE(shown.find("[3/3] reading the identifiers of UNIT1.PAS"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[0/3] checking sub/LONG.PAS"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("[3/3] checking UNIT1.PAS"), std::string::npos) << shown;
+    const std::size_t cleared = shown.rfind("\r\x1b[K");
+    ASSERT_NE(cleared, std::string::npos);
+    EXPECT_EQ(shown.find("] ", cleared), std::string::npos)
+        << "nothing of the line is left at the end";
+    EXPECT_EQ(TempFolder::Read(FFixture.Tree() + "/report"),
+              Check("--jobs 1 --comments sub UNIT1.PAS").Out);
 }
 
 // Every file below `folder` with its bytes and its time of last change.
@@ -393,9 +420,9 @@ TEST_F(CheckCommandTest, NothingIsWritten) {
     for (const char* arguments :
          {"--strings --comments .", "--format json .", "--format sarif --comments .",
           "--user-dictionary words.dic --jobs 1 UNIT1.PAS FORM1.DFM"})
-        EXPECT_EQ(Check(arguments).ExitCode, 1) << arguments;
+        EXPECT_EQ(AsAddin(arguments).ExitCode, 1) << arguments;
     EXPECT_EQ(Snapshot(FFixture.Folder.Path()), before);
-    EXPECT_EQ(Lines(Check("--comments --suggestions 0 UNIT1.PAS").Out),
+    EXPECT_EQ(OutputLines(AsAddin("--comments --suggestions 0 UNIT1.PAS").Out),
               (std::vector<std::string>{"UNIT1.PAS:8:5: \"DEFS\" in a comment",
                                         "UNIT1.PAS:12:35: \"teh\" in a comment"}))
         << "the shared user dictionary knows mispelled";

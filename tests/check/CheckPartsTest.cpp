@@ -1,13 +1,17 @@
 // The parts of tyrsel check on their own: the packing of results between processes, the worker
-// pool when a worker dies, and the command line.
+// pool when a worker dies, the command line, the paths a configuration skips and the
+// fingerprints of findings.
 
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckResults.h"
+#include "host/check/Fingerprints.h"
+#include "host/check/ProjectConfig.h"
 #include "host/check/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -30,6 +34,9 @@ TEST(CheckResultsTest, AResultComesBackWholeAndDamagedBytesAreRefused) {
     finding.Accelerator = 2;
     finding.EndLine = 13;
     finding.EndColumn = 4;
+    finding.Part = "ve";
+    finding.Confidence = TConfidence::UnknownWord;
+    finding.Fingerprint = "0123456789abcdef:2";
     result.Findings = {finding, TFinding()};
 
     const std::string packed = PackResult(result);
@@ -37,6 +44,8 @@ TEST(CheckResultsTest, AResultComesBackWholeAndDamagedBytesAreRefused) {
     EXPECT_EQ(PackResult(back), packed);
     EXPECT_EQ(back.Findings.at(0).Word, finding.Word);
     EXPECT_EQ(back.Findings.at(0).Suggestions, finding.Suggestions);
+    EXPECT_EQ(back.Findings.at(0).Confidence, TConfidence::UnknownWord);
+    EXPECT_EQ(back.Findings.at(0).Fingerprint, finding.Fingerprint);
     EXPECT_EQ(back.Errors, result.Errors);
 
     for (std::size_t size = 0; size < packed.size(); ++size)
@@ -111,6 +120,74 @@ TEST(CheckOptionsTest, TheCommandLine) {
     TCheckOptions help;
     EXPECT_EQ(ParseCheckOptions({"--help"}, help), std::nullopt);
     EXPECT_TRUE(help.Help);
+}
+
+TEST(SkipPatternTest, PathsFromTheConfigurationsFolder) {
+    struct Case {
+        const char* Pattern;
+        const char* Path; // from the folder /p
+        bool Skipped;
+    } cases[] = {
+        {"vendor", "vendor/a.pas", true},
+        {"vendor", "src/vendor/x/a.pas", true},
+        {"vendor", "src/vendors/a.pas", false},
+        {"vendor/", "src/vendor/a.pas", true},
+        {"vendor/", "vendor", false},
+        {"*.gen.pas", "src/A.GEN.PAS", true},
+        {"*.gen.pas", "src/a.pas", false},
+        {"src/*.inc", "src/a.inc", true},
+        {"src/*.inc", "src/sub/a.inc", false},
+        {"src/*.inc", "lib/src/a.inc", false},
+        {"/src", "src/a.pas", true},
+        {"src/**/old", "src/old/a.pas", true},
+        {"src/**/old", "src/x/y/old/a.pas", true},
+        {"src/**", "src/a.pas", true},
+        {"**/test?.pas", "a/b/test1.pas", true},
+        {"**/test?.pas", "a/b/test12.pas", false},
+        {"a.pas", "../q/a.pas", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Pattern) + " over " + c.Path);
+        const TSkipPattern pattern{"/p", c.Pattern};
+        EXPECT_EQ(
+            pattern.Skips(std::filesystem::path("/p/" + std::string(c.Path)).lexically_normal()),
+            c.Skipped);
+    }
+    EXPECT_TRUE(TSkipPattern({"/p", "vendor/"}).Skips("/p/src/vendor", TPathKind::Folder));
+}
+
+// A finding keeps its fingerprint when lines come and go above it, or its line is indented
+// anew; another word, kind or text of the line makes it another; the same finding again in the
+// file is told apart by its count.
+TEST(FingerprintsTest, KeyAFindingByItsWordAndItsLine) {
+    const auto fingerprints = [](std::string_view text, const std::vector<TWordFinding>& findings) {
+        TFingerprints prints(text);
+        std::vector<std::string> found;
+        found.reserve(findings.size());
+        for (const TWordFinding& finding : findings)
+            found.push_back(prints.Of(finding));
+        return found;
+    };
+    const auto at = [](std::int32_t line, const char* word,
+                       TFindingKind kind = TFindingKind::Comment) {
+        TWordFinding finding;
+        finding.Line = line;
+        finding.Word = word;
+        finding.Kind = kind;
+        return finding;
+    };
+    const std::vector<std::string> before =
+        fingerprints("{ teh end }\r\n{ a wrold }\n", {at(1, "teh"), at(2, "wrold")});
+    EXPECT_EQ(fingerprints("\n\r{ new }\r\n  {   teh  end }  \r{ a wrold }",
+                           {at(4, "teh"), at(5, "wrold")}),
+              before);
+    EXPECT_NE(fingerprints("{ teh end. }\n", {at(1, "teh")}).at(0), before.at(0));
+    EXPECT_NE(fingerprints("{ teh end }\n", {at(1, "teh", TFindingKind::String)}).at(0),
+              before.at(0));
+    const std::vector<std::string> twice =
+        fingerprints("{ teh end }\n{ teh end }\n", {at(1, "teh"), at(2, "teh")});
+    EXPECT_EQ(twice.at(0), before.at(0));
+    EXPECT_EQ(twice.at(1), before.at(0).substr(0, 17) + "2");
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
     std::vector<std::string> Reported(const std::string& paths, bool comments) const {
         const TProgramRun run =
             RunShell(ShellQuote(std::string(MORVANEL_BIN_DIR) + "/tyrsel") +
-                     " check --format json --suggestions 0 --user-dictionary " +
+                     " check --as-addin --format json --suggestions 0 --user-dictionary " +
                      ShellQuote(FUserWords) + (comments ? " --comments " : " --strings ") + paths);
         EXPECT_NE(run.ExitCode, 2) << run.Err;
         const nlohmann::json report = nlohmann::json::parse(run.Out);

@@ -79,6 +79,7 @@ TEST(ToolCommandLineTest, AMissingFileIsReportedAsMissing) {
         {"dctdump", "nope.DCT", "dctdump: nope.DCT: no such file\n"},
         {"formview", "nope.txt", "formview: nope.txt: neither a file nor a class formview knows\n"},
         {"dctlevels", "nope.txt nope.DCT out.LVL", "dctlevels: nope.txt: no such file\n"},
+        {"dctindex", "nope.DCT out.NMI", "dctindex: nope.DCT: no such file\n"},
         {"formpictures", "nope", "formpictures: nope: no such folder\n"},
         {"morvanel", "-a -d ./nope.DCT", "morvanel: ./nope.DCT: no such file\n"},
     };

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -45,4 +47,13 @@ inline TProgramRun RunShell(const std::string& command) {
     run.Err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     std::remove(errors.c_str());
     return run;
+}
+
+// What a program wrote, a line at a time, without the line ends.
+inline std::vector<std::string> OutputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

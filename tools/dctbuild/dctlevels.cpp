@@ -5,6 +5,7 @@
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/NearMissGraph.h"
+#include "dictionary/WordLevels.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"

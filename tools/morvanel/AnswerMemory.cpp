@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -27,14 +30,22 @@ bool Holds(const auto& slot, std::string_view word) {
 
 } // namespace
 
-TAnswerMemory::TAnswerMemory() : FSets(new TSet[SetCount]) {}
+TAnswerMemory::~TAnswerMemory() {
+    Release();
+}
+
+void TAnswerMemory::Release() {
+    if (FSets)
+        munmap(FSets, Bytes());
+    FSets = nullptr;
+}
 
 TAnswerMemory::TSet& TAnswerMemory::SetOf(std::string_view word) const {
     return FSets[HashOf(word) & (SetCount - 1)];
 }
 
 std::optional<bool> TAnswerMemory::Find(std::string_view word) {
-    if (word.empty() || word.size() > LongestRemembered)
+    if (!FSets || word.empty() || word.size() > LongestRemembered)
         return std::nullopt;
     TSet& set = SetOf(word);
     for (std::size_t way = 0; way < Ways; ++way) {
@@ -49,6 +60,14 @@ std::optional<bool> TAnswerMemory::Find(std::string_view word) {
 void TAnswerMemory::Add(std::string_view word, bool accepted) {
     if (word.empty() || word.size() > LongestRemembered)
         return;
+    if (!FSets) {
+        // Page-aligned, so every set lies in one cache line.
+        void* table =
+            mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (table == MAP_FAILED)
+            throw std::bad_alloc();
+        FSets = static_cast<TSet*>(table);
+    }
     TSet& set = SetOf(word);
     std::copy_backward(set.Slots, set.Slots + Ways - 1, set.Slots + Ways);
     TSlot& slot = set.Slots[0];
@@ -57,7 +76,7 @@ void TAnswerMemory::Add(std::string_view word, bool accepted) {
     std::memcpy(slot.Key, word.data(), word.size());
 }
 
+// A table of zero pages again, rather than a pass that would touch every page.
 void TAnswerMemory::Clear() {
-    for (std::size_t i = 0; i < SetCount; ++i)
-        FSets[i] = TSet{};
+    Release();
 }

@@ -8,9 +8,12 @@
 // dropped. So the words used most stay, and endless distinct tokens only replace one another.
 // Words longer than LongestRemembered are not remembered; they are rare, and looked up each
 // time.
+//
+// The table costs nothing until a word is added: its pages come from the system zeroed (a free
+// slot is all zero bytes) as the words reach them, so a check of a few words touches a few pages
+// of it, and one of many words no more than the whole table.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -20,7 +23,10 @@ public:
     static constexpr std::size_t SetCount = 1 << 16;
     static constexpr std::size_t Ways = 4;
 
-    TAnswerMemory();
+    TAnswerMemory() = default;
+    ~TAnswerMemory();
+    TAnswerMemory(const TAnswerMemory&) = delete;
+    TAnswerMemory& operator=(const TAnswerMemory&) = delete;
 
     // Moves a word found to the front of its set.
     std::optional<bool> Find(std::string_view word);
@@ -28,13 +34,13 @@ public:
     void Add(std::string_view word, bool accepted);
     void Clear();
 
-    // What the table takes, which never changes.
+    // What the table takes at most, which never changes.
     static constexpr std::size_t Bytes() { return SetCount * sizeof(TSet); }
 
 private:
     struct TSlot {
-        std::uint8_t Length = 0; // 0: free
-        bool Accepted = false;
+        std::uint8_t Length; // 0: free
+        bool Accepted;
         char Key[LongestRemembered];
     };
     struct alignas(64) TSet {
@@ -43,6 +49,8 @@ private:
     static_assert(sizeof(TSet) == 64, "a set fills one cache line");
 
     TSet& SetOf(std::string_view word) const;
+    void Release();
 
-    std::unique_ptr<TSet[]> FSets;
+    // Null until a word is added.
+    TSet* FSets = nullptr;
 };

@@ -2,18 +2,22 @@
 // of ispell-compatible spell checkers (-a) or as a list of the unknown words (-l). See
 // PipeChecker.h for the protocol and Options.h for the command line.
 //
-// Before it answers anything it checks the dictionary's whole word graph. A user dictionary that
+// Before it answers anything it checks the dictionary's whole word graph, unless the dictionary's
+// near-miss index was made for it (which dctindex writes only for a graph that passed the check).
+// The near-miss index is mapped when the first word needs suggestions; one it cannot use is
+// reported then, once, and the search builds the index in memory. A user dictionary that
 // no save may replace (see dictionary/UserDictionaryGuard.h) is reported then, and the check goes
 // on without saving. Exit code 0 when all went well, 1 when a save or the answers could not be
 // written, 2 for a wrong command line or a file it cannot use.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
+#include "dictionary/NearMissIndex.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "tools/morvanel/DictionaryCheck.h"
+#include "dictionary/WordGraphCheck.h"
 #include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"
 
@@ -38,7 +42,8 @@ std::string DictionaryFileName(const std::string& given) {
     return programFolder + given + (ExtractFileExt(given).empty() ? ".DCT" : "");
 }
 
-// Opens the dictionary and checks its whole graph; none when that went well, else what is wrong.
+// Opens the dictionary and checks its whole graph if need be; none when that went well, else what
+// is wrong.
 std::optional<std::string> OpenDictionary(TDictionary& dictionary, const std::string& fileName) {
     const std::string corrupt = fileName + ": " + TEDictionaryCorrupt().Message();
     if (FileSizeOf(fileName).value_or(0) < DCTHeaderSize)
@@ -46,7 +51,9 @@ std::optional<std::string> OpenDictionary(TDictionary& dictionary, const std::st
                (FileSizeOf(fileName) == 0 ? " (the file is empty)" : " (it is too short)");
     try {
         dictionary.OpenDictionary(fileName);
-        CheckWordGraph(*static_cast<TDCTFile*>(dictionary.Files.Head));
+        TDCTFile& file = *static_cast<TDCTFile*>(dictionary.Files.Head);
+        if (!HasIndexMadeForIt(file))
+            CheckWordGraph(file);
     } catch (const TEDictionaryCorrupt&) {
         return corrupt;
     } catch (const Exception& e) {
@@ -110,6 +117,7 @@ int CheckWords(int argc, char** argv) {
     int result = ecSuccess;
     try {
         TNearMisses nearMisses(dictionary);
+        nearMisses.OnIndexProblem = [](const std::string& problem) { ReportError(Tool, problem); };
         TPipeChecker checker(dictionary, options.Suggestions,
                              options.Ranking == rkClassic ? nullptr : &nearMisses);
         if (options.Mode == 'a')

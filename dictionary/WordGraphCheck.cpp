@@ -1,4 +1,4 @@
-#include "tools/morvanel/DictionaryCheck.h"
+#include "dictionary/WordGraphCheck.h"
 
 #include "dictionary/DictionaryErrors.h"
 

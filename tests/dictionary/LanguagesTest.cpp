@@ -1,0 +1,24 @@
+#include "dictionary/Languages.h"
+
+#include <gtest/gtest.h>
+
+TEST(Languages, AreFoundByCodeOrNameInAnyCase) {
+    const struct {
+        std::string_view Asked;
+        std::optional<std::size_t> Found;
+    } cases[] = {{"en", 0},          {"EN", 0},
+                 {"English", 0},     {"en-GB", 1},
+                 {"en_gb", 1},       {"german", 2},
+                 {"de", 2},          {"pt-BR", 6},
+                 {"Brasil", 6},      {"pt_PT", 7},
+                 {"sv", 9},          {"pt", std::nullopt},
+                 {"", std::nullopt}, {"klingon", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FindLanguage(c.Asked), c.Found) << c.Asked;
+}
+
+TEST(Languages, NameTheirDictionaryFiles) {
+    EXPECT_EQ(DictionaryFileName(Languages[0]), "ENGLISH.DCT");
+    EXPECT_EQ(DictionaryFileName(Languages[6]), "BRASIL.DCT");
+    EXPECT_EQ(DictionaryFileName(Languages[9]), "SWEDISH.DCT");
+}
