@@ -99,6 +99,12 @@ bool IsAllLower(std::string_view word) {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A word in lower case or capitalised, as prose writes it (not pFixed or TTerms).
+bool IsPlainWord(std::string_view word) {
+    return std::none_of(word.begin() + (word.empty() ? 0 : 1), word.end(),
+                        [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 bool IsAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -451,7 +457,11 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             lastRegion = region;
             facts = impl.FactsOf(line, kinds, region, mode, text);
         }
-        if (facts.Code)
+        // Code commented out still has its comments' slips: a typing slip of a very common
+        // word (funtcion) is no name there.
+        if (facts.Code && !(mode == bmComments && IsPlainWord(word.Word) &&
+                            word.Word.size() >= ConvincingMinLength &&
+                            impl.Confidence.IsSureSlip(word.Word)))
             return "code";
         if (facts.Words.Foreign() && !impl.Confidence.IsSureSlip(word.Word))
             return "foreign";
@@ -503,8 +513,6 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         TConfidence wrongConfidence = TConfidence::UnknownWord;
         // The rule that passes a part no list knows over, or none for a finding.
         const auto judgePart = [&](const std::string& part) -> std::string_view {
-            if (impl.IsPluralOfAWord(part, text))
-                return "plural";
             const std::string oem = AnsiToOem(part);
             // A typing slip of a very common word is one wherever it stands.
             std::optional<bool> sureSlip;
@@ -513,6 +521,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                     sureSlip = impl.Confidence.IsSureSlip(oem);
                 return *sureSlip;
             };
+            // ... even where it reads as a plural (entires for entries).
+            if (impl.IsPluralOfAWord(part, text) && !sure())
+                return "plural";
             if (IsCapitalised(whole) && facts.NamesAuthors && !sure())
                 return "author-name";
             if (identifier && !sure())
@@ -539,7 +550,13 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             if (!sure() && LinesHolding(editor, part, RepeatedLines) >= RepeatedLines)
                 return "repeated";
             wrong = part;
-            wrongConfidence = confidence;
+            // A word the project's identifiers hold is meant as often as not: never more
+            // than an unknown word.
+            wrongConfidence = confidence == TConfidence::LikelyMisspelling &&
+                                      impl.Confidence.IsConvincing(oem) &&
+                                      impl.KnownBy(part, text) != TImpl::TKnownBy::ProjectOnly
+                                  ? TConfidence::LikelyMisspelling
+                                  : TConfidence::UnknownWord;
             return {};
         };
         // Each part that no list knows is judged in turn; the first that the rules keep is the

@@ -93,10 +93,23 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
                  nearest.Word.size() >= ShortLikelyMinLength && near->Slip != TSlip::FirstLetter;
     else
         likely = nearest.Edits <= (letters < LikelyTwoEditLength ? 1 : 2) &&
-                 nearest.Level <= LikelyMaxLevel &&
+                 nearest.Level <= (nearest.Edits == 2 ? TwoEditMaxLevel : LikelyMaxLevel) &&
                  // A letter before a word is a prefix of code (ecomment, pbool), seldom a slip.
                  !(near->Slip == TSlip::FirstLetter && nearest.Word.size() < letters);
     return likely ? TConfidence::LikelyMisspelling : TConfidence::UnknownWord;
+}
+
+bool TConfidenceJudge::IsConvincing(std::string_view word) {
+    const std::size_t letters = LettersOf(word);
+    if (letters < ConvincingMinLength || Of(word) != TConfidence::LikelyMisspelling)
+        return false;
+    const TNear& near = *NearestOf(word);
+    if (near.Nearest.Edits != 1)
+        return false;
+    if (IsTypingSlip(near.Slip))
+        return near.Nearest.Level <= SureMaxLevel ||
+               (letters >= ConvincingLongLength && near.Nearest.Level <= StrongMaxLevel);
+    return letters >= ConvincingLongLength && near.Nearest.Level <= SureMaxLevel;
 }
 
 bool TConfidenceJudge::IsStrongSlip(std::string_view word) {

@@ -54,17 +54,29 @@ inline constexpr std::size_t SureMinLength = 4;
 // The edits to the nearest word at most: one for words shorter than LikelyTwoEditLength, two
 // from there on.
 inline constexpr std::size_t LikelyTwoEditLength = 7;
-// The SCOWL level of the nearest word at most (10 most common ... 60).
+// The SCOWL level of the nearest word at most (10 most common ... 60); of a word two edits
+// away, TwoEditMaxLevel.
 inline constexpr int LikelyMaxLevel = 50;
+inline constexpr int TwoEditMaxLevel = 10;
+// What a finding must be to be told a likely misspelling rather than an unknown word: a typing
+// slip of a word of SureMaxLevel (ConvincingMinLength letters or more) or of StrongMaxLevel
+// (ConvincingLongLength or more), or another slip of a word of SureMaxLevel in a word of
+// ConvincingLongLength letters. Shorter words and rarer ones are as often codes and names.
+inline constexpr std::size_t ConvincingMinLength = 5;
+inline constexpr std::size_t ConvincingLongLength = 7;
 
 class TConfidenceJudge {
 public:
     // `dictionary` outlives this.
     explicit TConfidenceJudge(TDictionary& dictionary) : FDictionary(dictionary) {}
 
-    // The confidence of an unknown word (OEM); the same word is searched once. Raises as the
+    // Whether an unknown word (OEM) is near enough a common word to be reported at all
+    // (LikelyMisspelling) or not (UnknownWord); the same word is searched once. Raises as the
     // near-miss search does.
     TConfidence Of(std::string_view word);
+    // Whether a word that Of reports is convincing enough to be told a likely misspelling (see
+    // ConvincingMinLength).
+    bool IsConvincing(std::string_view word);
     // Whether an unknown word (OEM) of LikelyMinLength letters or more is one slip from a common
     // word (of StrongMaxLevel at most), not at either end: what a token that reads as a name or
     // a code must be to be reported.
