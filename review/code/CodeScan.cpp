@@ -60,8 +60,6 @@ constexpr std::size_t AcronymLength = 4;
 constexpr std::size_t PluralMinLength = 4;
 // An unknown word (no common word near it) of this many letters at least in prose is reported.
 constexpr std::size_t UnknownMinLength = 12;
-// A word on this many lines of a file is meant there.
-constexpr std::size_t RepeatedLines = 3;
 
 // The properties of a form whose strings are messages even when they are one word.
 constexpr auto ProseProperties = std::to_array<std::string_view>(
@@ -294,31 +292,6 @@ bool NamesCode(std::string_view line, TSpan region) {
     return lowered.ends_with(" name") || lowered.ends_with("external");
 }
 
-// How many lines of the editor hold `word` (code page 1252) as a word in any case, counted up
-// to `atMost`.
-std::size_t LinesHolding(TOvcCustomEditor& editor, std::string_view word, std::size_t atMost) {
-    const std::string lowered = LowerCase(word);
-    const auto sameLetter = [](char a, char b) { return LowCase(a) == b; };
-    std::size_t lines = 0;
-    for (std::int32_t paragraph = 1; paragraph <= editor.ParagraphCount() && lines < atMost;
-         ++paragraph) {
-        const std::string_view line = editor.Paragraph(paragraph);
-        for (auto at = line.begin();;) {
-            at = std::search(at, line.end(), lowered.begin(), lowered.end(), sameLetter);
-            if (at == line.end())
-                break;
-            const auto end = at + static_cast<std::ptrdiff_t>(lowered.size());
-            if ((at == line.begin() || !IsAsciiLetter(*(at - 1))) &&
-                (end == line.end() || !IsAsciiLetter(*end))) {
-                ++lines;
-                break;
-            }
-            ++at;
-        }
-    }
-    return lines;
-}
-
 // Whether the string at `region` of a line goes on in the next string of the line inside a word,
 // as code that writes code cuts its strings: a letter, a quote, a comma or a plus, a quote and a
 // letter ('Co','mpiler'; a list of strings has a blank after its commas).
@@ -457,11 +430,10 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             lastRegion = region;
             facts = impl.FactsOf(line, kinds, region, mode, text);
         }
-        // Code commented out still has its comments' slips: a typing slip of a very common
-        // word (funtcion) is no name there.
+        // Code commented out still has its comments' slips: a slip of a common word inside a
+        // plain word (funtcion, confilcts) is no name there.
         if (facts.Code && !(mode == bmComments && IsPlainWord(word.Word) &&
-                            word.Word.size() >= ConvincingMinLength &&
-                            impl.Confidence.IsSureSlip(word.Word)))
+                            impl.Confidence.IsStrongSlip(word.Word)))
             return "code";
         if (facts.Words.Foreign() && !impl.Confidence.IsSureSlip(word.Word))
             return "foreign";
@@ -504,9 +476,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             IsCapitalised(whole) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
         // On a line of authors the names are capitalised; its other words are prose.
-        const bool weakToken =
-            name || (rule == TTokenRule::Capitals && !facts.Words.ShoutedProse()) ||
-            facts.OneToken || (facts.NamesAuthors && !IsAllLower(whole));
+        const bool weakToken = name ||
+                               (rule == TTokenRule::Capitals && !facts.Words.ShoutedProse()) ||
+                               facts.OneToken || (facts.NamesAuthors && !IsAllLower(whole));
         // The parts of an identifier are reported only when they are sure slips.
         const bool identifier = IsIdentifierLike(raw);
         std::string wrong;
@@ -547,7 +519,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                 return "unknown";
             // A word written on many lines of the file is meant, even where it is no word of
             // the lists.
-            if (!sure() && LinesHolding(editor, part, RepeatedLines) >= RepeatedLines)
+            if (!sure() && text.IsRepeated(part))
                 return "repeated";
             wrong = part;
             // A word the project's identifiers hold is meant as often as not: never more
