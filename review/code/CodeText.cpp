@@ -90,20 +90,32 @@ struct TCodeText::TImpl {
     // For each word, the stored lines that hold it; none until a rule first asks.
     std::optional<std::unordered_map<TWordKey, std::size_t>> LinesOfWord;
 
-    // Counts the words of stored lines `first` to `end` - 1 in (`by` 1) or out (-1); answers
-    // whether a word's count crossed RepeatedLines.
-    bool CountWords(std::size_t first, std::size_t end, int by) {
-        if (!LinesOfWord)
-            return false;
-        bool crossed = false;
+    // Counts the words of stored lines `first` to `end` - 1 in (`by` 1) or out (-1), keeping in
+    // `before` the count each word had before the first of them.
+    void CountWords(std::size_t first, std::size_t end, int by,
+                    std::unordered_map<TWordKey, std::size_t>& before) {
         for (std::size_t line = first; line < end; ++line)
             for (const TWordKey word : WordsOfLine(Lines[line])) {
                 std::size_t& count = (*LinesOfWord)[word];
-                const bool before = count >= RepeatedLines;
+                before.try_emplace(word, count);
                 count = by > 0 ? count + 1 : count - 1;
-                crossed = crossed || before != (count >= RepeatedLines);
             }
-        return crossed;
+    }
+
+    // Replaces stored lines as Replace does, keeping the counts of lines; answers whether a
+    // word came to stand on RepeatedLines lines or more, or ceased to.
+    bool SpliceCounted(std::size_t from, std::size_t old, std::span<const std::string> lines) {
+        std::unordered_map<TWordKey, std::size_t> before;
+        if (LinesOfWord)
+            CountWords(from, from + old, -1, before);
+        SpliceLines(Lines, from, old, lines.size());
+        std::copy(lines.begin(), lines.end(), Lines.begin() + static_cast<std::ptrdiff_t>(from));
+        if (!LinesOfWord)
+            return false;
+        CountWords(from, from + lines.size(), 1, before);
+        return std::any_of(before.begin(), before.end(), [&](const auto& word) {
+            return (word.second >= RepeatedLines) != (LinesOfWord->at(word.first) >= RepeatedLines);
+        });
     }
 
     // Lexes stored lines from `first` on; answers the line after the last one lexed, which is at
@@ -255,10 +267,7 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
                static_cast<std::int32_t>(oldWindowEnd))
         ++oldWindowEnd;
 
-    bool repeats = impl.CountWords(from, from + old, -1);
-    SpliceLines(impl.Lines, from, old, added);
-    std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
-    repeats = impl.CountWords(from, from + added, 1) || repeats;
+    const bool repeats = impl.SpliceCounted(from, old, lines);
     SpliceLineStates(impl.LexBefore, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
@@ -325,7 +334,8 @@ bool TCodeText::IsRepeated(std::string_view word) {
     TImpl& impl = *FImpl;
     if (!impl.LinesOfWord) {
         impl.LinesOfWord.emplace();
-        impl.CountWords(0, impl.Lines.size(), 1);
+        std::unordered_map<TWordKey, std::size_t> before;
+        impl.CountWords(0, impl.Lines.size(), 1, before);
     }
     const auto found = impl.LinesOfWord->find(KeyOf(word));
     return found != impl.LinesOfWord->end() && found->second >= RepeatedLines;

@@ -109,7 +109,9 @@ bool TConfidenceJudge::IsConvincing(std::string_view word) {
     if (IsTypingSlip(near.Slip))
         return near.Nearest.Level <= SureMaxLevel ||
                (letters >= ConvincingLongLength && near.Nearest.Level <= StrongMaxLevel);
-    return letters >= ConvincingLongLength && near.Nearest.Level <= SureMaxLevel;
+    // A letter added after a word is as often a code's (mediump, packagea).
+    return letters >= ConvincingLongLength && near.Nearest.Level <= SureMaxLevel &&
+           near.Slip != TSlip::AddedAtEnd;
 }
 
 bool TConfidenceJudge::IsStrongSlip(std::string_view word) {

@@ -60,8 +60,9 @@ inline constexpr int LikelyMaxLevel = 50;
 inline constexpr int TwoEditMaxLevel = 10;
 // What a finding must be to be told a likely misspelling rather than an unknown word: a typing
 // slip of a word of SureMaxLevel (ConvincingMinLength letters or more) or of StrongMaxLevel
-// (ConvincingLongLength or more), or another slip of a word of SureMaxLevel in a word of
-// ConvincingLongLength letters. Shorter words and rarer ones are as often codes and names.
+// (ConvincingLongLength or more), or another slip but a letter added at the end of a word of
+// SureMaxLevel in a word of ConvincingLongLength letters. Shorter words and rarer ones are as
+// often codes and names.
 inline constexpr std::size_t ConvincingMinLength = 5;
 inline constexpr std::size_t ConvincingLongLength = 7;
 
