@@ -517,18 +517,20 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             if (confidence != TConfidence::LikelyMisspelling &&
                 (part.size() < UnknownMinLength || weakToken || !facts.Words.Prose()))
                 return "unknown";
+            const bool convincing =
+                confidence == TConfidence::LikelyMisspelling && impl.Confidence.IsConvincing(oem);
             // A word written on many lines of the file is meant, even where it is no word of
-            // the lists.
-            if (!sure() && text.IsRepeated(part))
+            // the lists, unless it is a convincing slip (accomodate, written so throughout).
+            const bool repeated = !sure() && text.IsRepeated(part);
+            if (repeated && !convincing)
                 return "repeated";
             wrong = part;
-            // A word the project's identifiers hold is meant as often as not: never more
-            // than an unknown word.
-            wrongConfidence = confidence == TConfidence::LikelyMisspelling &&
-                                      impl.Confidence.IsConvincing(oem) &&
-                                      impl.KnownBy(part, text) != TImpl::TKnownBy::ProjectOnly
-                                  ? TConfidence::LikelyMisspelling
-                                  : TConfidence::UnknownWord;
+            // A word repeated, or one that the project's identifiers hold, is meant as often
+            // as not: never more than an unknown word.
+            wrongConfidence =
+                convincing && !repeated && impl.KnownBy(part, text) != TImpl::TKnownBy::ProjectOnly
+                    ? TConfidence::LikelyMisspelling
+                    : TConfidence::UnknownWord;
             return {};
         };
         // Each part that no list knows is judged in turn; the first that the rules keep is the

@@ -123,6 +123,17 @@ TEST_F(CodeScan, ReportsASlipOfACommonWordInCodeCommentedOutAndInAPlural) {
     EXPECT_EQ(Found("s := 'All the normals in the list';\n"), std::vector<std::string>{});
 }
 
+// A word on three lines of a file is meant there, unless it is a convincing slip, written so
+// throughout; that is an unknown word at most.
+TEST_F(CodeScan, PassesOverAWordRepeatedInAFileButAConvincingSlip) {
+    const std::string twice = "// the mediump value to accomodate the list of files\n"
+                              "// a mediump one will accomodate the rest of them\n";
+    EXPECT_EQ(Found(twice), (std::vector<std::string>{"1:8 mediump", "1:25 accomodate!",
+                                                      "2:6 mediump", "2:23 accomodate!"}));
+    EXPECT_EQ(Found(twice + "// with mediump it does accomodate the files\n"),
+              (std::vector<std::string>{"1:25 accomodate", "2:23 accomodate", "3:25 accomodate"}));
+}
+
 TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
     const std::string text =
         "// the zorblaxification calls JIRA-1234 quuxify for all of the files\n";
