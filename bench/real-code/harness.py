@@ -189,7 +189,7 @@ def run_tyrsel(paths, name="tyrsel", parts=None):
         errors += report["errors"]  # files it cannot read: the others still count
         for f in report["findings"]:
             findings.append({"tool": name, "file": f["file"], "line": f["line"],
-                             "column": f["column"], "word": f["word"], "source": f["kind"],
+                             "column": f["column"], "word": f.get("part") or f["word"], "source": f["kind"],
                              "confidence": f.get("confidence", "")})
     if errors:
         print(f"tyrsel check could not read {len(errors)} files, such as {errors[0]['file']}: "
@@ -221,7 +221,7 @@ def run_coderules(paths):
             sys.exit(f"CodeRules failed ({out.returncode}): {out.stderr[:500]}")
         for f in report["findings"]:
             findings.append({"tool": "coderules", "file": f["file"], "line": f["line"],
-                             "column": f["column"], "word": f["word"], "source": f["kind"],
+                             "column": f["column"], "word": f.get("part") or f["word"], "source": f["kind"],
                              "confidence": f.get("confidence", "")})
     return findings
 
