@@ -39,7 +39,8 @@ public:
     bool IsDictionaryOpen(std::string_view fileName) const;
     // The word, cut to MaxWordLength, lower-cased and stripped of a final "'s", is known when the
     // exclusion list lacks it and the user words or any open file hold it. Only the files of
-    // Latin letters fold letters beyond ASCII (so Über is über in GERMAN.DCT). The empty word is
+    // Latin letters fold letters beyond ASCII (so Über is über in GERMAN.DCT), and take SS in a
+    // word for ß too (STRASSE). The empty word is
     // never known. A damaged file raises TEDictionaryCorrupt or EInOutError.
     bool IsKnownWord(std::string_view word);
     // Saves the user words if modified, then closes every .DCT file. The user words and the

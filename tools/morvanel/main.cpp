@@ -33,19 +33,19 @@ constexpr TToolInfo Tool{"morvanel", ""};
 
 // The dictionary file -d names: the file itself when it exists or is named with its folder; else a
 // language (by code, locale, name or the names editors use: "de", "de_DE.UTF-8", "german",
-// "deutsch") names its dictionary where the add-in's dictionaries are (LibraryFolder), and another
-// name with an extension is looked for there ("-d CODE.DCT"). None for a bare name that is no
-// language.
+// "deutsch") names its dictionary where the add-in's dictionaries are (LibraryFolder), and
+// another name with an extension is looked for there ("-d CODE.DCT"). None for a bare name that
+// is no language.
 std::optional<std::string> MainDictionaryFile(const std::string& given) {
-    const std::string programFolder = LibraryFolder();
+    const std::string folder = LibraryFolder();
     if (given.empty())
-        return programFolder + DictionaryFileName(Languages[0]);
+        return folder + DictionaryFileName(Languages[0]);
     if (FileExists(given) || !ExtractFilePath(given).empty())
         return given;
     if (const std::optional<std::size_t> language = FindLanguage(given))
-        return programFolder + DictionaryFileName(Languages[*language]);
+        return folder + DictionaryFileName(Languages[*language]);
     if (!ExtractFileExt(given).empty())
-        return programFolder + given;
+        return folder + given;
     return std::nullopt;
 }
 
