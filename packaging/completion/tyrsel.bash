@@ -12,7 +12,7 @@ _tyrsel_option_value() {
         tyrsel:--script | check:--baseline | check:--write-baseline) _filedir ;;
         check:--rules) COMPREPLY=($(compgen -W 'code addin' -- "$cur")) ;;
         check:--fail-on) COMPREPLY=($(compgen -W 'misspelling unknown' -- "$cur")) ;;
-        check:--language | dctbuild:--language) COMPREPLY=($(compgen -W 'en en-GB de fr es it pt-BR pt-PT nl sv' -- "$cur")) ;;
+        check:--language) COMPREPLY=($(compgen -W 'en en-GB de fr es it pt-BR pt-PT nl sv' -- "$cur")) ;;
         check:--format) COMPREPLY=($(compgen -W 'text json sarif' -- "$cur")) ;;
         check:--color) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
         check:--suggestions | check:--glob | check:--jobs | check:--max-file-size) ;;
