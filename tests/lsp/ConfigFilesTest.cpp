@@ -200,4 +200,45 @@ TEST_F(ConfigFilesTest, ABrokenFileIsShownOnceAndTheLastGoodOneStays) {
     EXPECT_EQ(Published(client, unit), TLines{});
 }
 
+// The languages choose the dictionaries: the editor's setting over the nearest file's. The one
+// manager holds those of every open document, and a change checks the documents anew. Words
+// with ß come whole in the languages that have the letter.
+TEST_F(ConfigFilesTest, TheLanguagesChooseTheDictionaries) {
+    FFolder.Write("project/.tyrsel.json", R"({"rules": "addin", "check": "comments"})");
+    FFolder.Write("project/de/.tyrsel.json", R"({"languages": ["de"]})");
+    const std::string text = "{ Eine gro\xC3\x9F" "e Stra\xC3\x9F" "e, a street }\n";
+    const std::string english = "project/A.pas";
+    const std::string german = "project/de/B.pas";
+    const TLines englishWords = {"\"Eine\" in a comment", "\"gro\" in a comment",
+                                 "\"Stra\" in a comment"};
+    const TLines germanWords = {"\"street\" in a comment"};
+    TLspClient client = Start();
+    Initialize(client, Watches, json::object());
+    Open(client, Uri(english), text);
+    EXPECT_EQ(Published(client, english), englishWords);
+    Open(client, Uri(german), text);
+    EXPECT_EQ(Published(client, english), TLines{}) << "checked anew in English and German";
+    EXPECT_EQ(Published(client, german), TLines{});
+    client.Notify("textDocument/didClose", {{"textDocument", {{"uri", Uri(english)}}}});
+    EXPECT_EQ(Published(client, german), germanWords) << "German alone";
+    EXPECT_EQ(Published(client, english), TLines{}) << "the closed document's are taken back";
+
+    client.Notify("workspace/didChangeConfiguration",
+                  {{"settings", {{"tyrsel", {{"languages", {"EN", "German"}}}}}}});
+    EXPECT_EQ(Published(client, german), TLines{});
+    client.Notify("workspace/didChangeConfiguration",
+                  {{"settings", {{"tyrsel", {{"languages", {"xx"}}}}}}});
+    const std::string shown = ShownMessage(client)["params"]["message"];
+    EXPECT_EQ(shown.rfind("tyrsel: the setting \"languages\": \"xx\" is no language we have a "
+                          "dictionary for; they are en (English), en-GB (British), ",
+                          0),
+              0u)
+        << shown;
+    EXPECT_FALSE(Sent(UpToARoundTrip(client, 2), "textDocument/publishDiagnostics"))
+        << "a wrong setting leaves the languages as they were";
+    client.Notify("workspace/didChangeConfiguration",
+                  {{"settings", {{"tyrsel", {{"languages", nullptr}}}}}});
+    EXPECT_EQ(Published(client, german), germanWords) << "the file's languages again";
+}
+
 } // namespace
