@@ -60,8 +60,13 @@ void TAbsSpellDialog::FocusReplacement() {
 }
 
 void TAbsSpellDialog::ApplyLabels() {
-    if (FLabelLanguage != lgEnglish)
+    if (FLabelLanguage != lgEnglish) {
+        if (!FOwnCaption)
+            FOwnCaption = Caption();
         SetCaption(std::string(CaptionTexts[FLabelLanguage]));
+    } else if (FOwnCaption) {
+        SetCaption(*FOwnCaption);
+    }
 }
 
 void TAbsSpellDialog::SetCaptions(std::span<const std::string_view> labels,

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ public:
     // selected.
     virtual void FocusReplacement();
     // The captions of LabelLanguage. Here only the form's caption, for languages other than
-    // English; looks with a label table add theirs.
+    // English; back in English the form's own caption returns. Looks with a label table add
+    // theirs.
     virtual void ApplyLabels();
     virtual void EnableSkipButtons();
     virtual void DisableSkipButtons();
@@ -126,4 +128,6 @@ private:
     void ShowSuggestions(std::unique_ptr<TStringList> words);
 
     TLanguages FLabelLanguage = lgEnglish;
+    // The form's caption before another language replaced it.
+    std::optional<std::string> FOwnCaption;
 };

@@ -3,6 +3,7 @@
 // reports the user's choice, and the enumerations of the label languages, the dialog looks, the
 // accent groups and the rankings of suggestions.
 
+#include "dictionary/Languages.h"
 #include "platform/classes/IdentNames.h"
 
 #include <cstdint>
@@ -20,9 +21,33 @@ enum : std::int16_t {
     actReplaceAll = 24
 };
 
-enum TLanguages : std::uint8_t { lgEnglish };
-inline constexpr int LanguageCount = lgEnglish + 1;
-inline constexpr TIdentName<TLanguages> LanguageIdentNames[] = {{"lgEnglish", lgEnglish}};
+// The label and dictionary languages, in the order of the table of languages (a value indexes
+// it). New languages come after lgEnglish, so a stored lgEnglish keeps its value.
+enum TLanguages : std::uint8_t {
+    lgEnglish,
+    lgBritish,
+    lgGerman,
+    lgFrench,
+    lgSpanish,
+    lgItalian,
+    lgBrazilian,
+    lgPortuguese,
+    lgDutch,
+    lgSwedish
+};
+inline constexpr int LanguageCount = lgSwedish + 1;
+inline constexpr TIdentName<TLanguages> LanguageIdentNames[] = {
+    {"lgEnglish", lgEnglish},     {"lgBritish", lgBritish},       {"lgGerman", lgGerman},
+    {"lgFrench", lgFrench},       {"lgSpanish", lgSpanish},       {"lgItalian", lgItalian},
+    {"lgBrazilian", lgBrazilian}, {"lgPortuguese", lgPortuguese}, {"lgDutch", lgDutch},
+    {"lgSwedish", lgSwedish}};
+static_assert(Languages.size() == LanguageCount && Languages[lgEnglish].Code == "en" &&
+                  Languages[lgBritish].Code == "en-GB" && Languages[lgGerman].Code == "de" &&
+                  Languages[lgFrench].Code == "fr" && Languages[lgSpanish].Code == "es" &&
+                  Languages[lgItalian].Code == "it" && Languages[lgBrazilian].Code == "pt-BR" &&
+                  Languages[lgPortuguese].Code == "pt-PT" && Languages[lgDutch].Code == "nl" &&
+                  Languages[lgSwedish].Code == "sv",
+              "TLanguages follows the table of languages");
 
 enum TDialogTypes : std::uint8_t { dtWordPerfect, dtMSWord, dtWordPro96 };
 inline constexpr TIdentName<TDialogTypes> DialogTypeNames[] = {
