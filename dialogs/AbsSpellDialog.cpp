@@ -1,5 +1,6 @@
 #include "dialogs/AbsSpellDialog.h"
 
+#include "dialogs/AccentGroups.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/LanguageTables.h"
 #include "dialogs/NewListBox.h"
@@ -11,6 +12,8 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/resources/Published.h"
+
+#include <array>
 
 namespace {
 
@@ -173,12 +176,23 @@ void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
 
 void TAbsSpellDialog::LayOutAccentsAboveList(TAccentSet accents, int listHeight,
                                              TLabel& suggestionsLabel, int labelTop) {
-    const bool accented = accents.Contains(acSpanish);
+    const bool accented = ShowAccentButtons(accents);
     const int shift = accented ? pnlIcons->Height() : 0;
-    pnlIcons->SetVisible(accented);
     lstSuggest->SetTop(pnlIcons->Top() + 1 + shift);
     lstSuggest->SetHeight(listHeight - shift);
     suggestionsLabel.SetTop(labelTop + shift);
+}
+
+bool TAbsSpellDialog::ShowAccentButtons(TAccentSet accents) {
+    const std::optional<TAccents> group = ShownAccents(accents);
+    pnlIcons->SetVisible(group.has_value());
+    if (!group)
+        return false;
+    const std::array<TSpeedButton*, AccentButtonCount> buttons = {btnA, btnE, btnI, btnO,
+                                                                  btnU, btnN, btnN2};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->SetCaption(std::string(1, AccentLetters[*group][i]));
+    return true;
 }
 
 void TAbsSpellDialog::PublishAccentButtons(TPublished& published) {

@@ -65,7 +65,8 @@ public:
     virtual void ApplyLabels();
     virtual void EnableSkipButtons();
     virtual void DisableSkipButtons();
-    // Shows the accent buttons when the set holds acSpanish, and lays the list out around them.
+    // Shows the accent buttons with the letters of the set's first group (AccentGroups.h) when
+    // the set holds one, and lays the list out around them.
     virtual void SetAccentIcons(TAccentSet accents) = 0;
     virtual void ClearSuggestions();
     // Fills the list with suggestions for the replacement text, in SuggestionRanking (the first
@@ -114,12 +115,15 @@ protected:
     // Gives each control the caption of its entry (index, control) in a row of a label table.
     static void SetCaptions(std::span<const std::string_view> labels,
                             std::initializer_list<std::pair<size_t, TControl*>> captions);
+    // Shows pnlIcons with the letters of the set's first group on its buttons, or hides it for
+    // an empty set; true when it shows.
+    bool ShowAccentButtons(TAccentSet accents);
     // Publishes pnlIcons and its seven accent buttons, in that order.
     void PublishAccentButtons(TPublished& published);
     // The layout of the looks with the accent panel above the list: the list starts just below
-    // the panel's top with `listHeight`; with acSpanish the panel shows, and the list and the
-    // suggestion label move down by the panel's height (the list keeps its bottom). The label's
-    // place in the form is `labelTop`.
+    // the panel's top with `listHeight`; with an accent group the panel shows, and the list and
+    // the suggestion label move down by the panel's height (the list keeps its bottom). The
+    // label's place in the form is `labelTop`.
     void LayOutAccentsAboveList(TAccentSet accents, int listHeight, TLabel& suggestionsLabel,
                                 int labelTop);
 

@@ -59,9 +59,25 @@ enum TSuggestionRankings : std::uint8_t { srFixed, srNearMisses };
 inline constexpr TIdentName<TSuggestionRankings> SuggestionRankingNames[] = {
     {"srFixed", srFixed}, {"srNearMisses", srNearMisses}};
 
-enum TAccents : std::uint8_t { acSpanish };
+// The groups of accent buttons, one for each language with letters a plain keyboard lacks (both
+// Portuguese languages share one). Later groups come after acSpanish, so a stored set keeps its
+// meaning.
+enum TAccents : std::uint8_t {
+    acSpanish,
+    acGerman,
+    acFrench,
+    acItalian,
+    acPortuguese,
+    acDutch,
+    acSwedish
+};
+inline constexpr int AccentGroupCount = acSwedish + 1;
 // As set members in a resource (each name's value is its bit in the set).
-inline constexpr TIdentName<unsigned> AccentNames[] = {{"acSpanish", 1u << acSpanish}};
+inline constexpr TIdentName<unsigned> AccentNames[] = {
+    {"acSpanish", 1u << acSpanish},       {"acGerman", 1u << acGerman},
+    {"acFrench", 1u << acFrench},         {"acItalian", 1u << acItalian},
+    {"acPortuguese", 1u << acPortuguese}, {"acDutch", 1u << acDutch},
+    {"acSwedish", 1u << acSwedish}};
 
 // A set of accent groups.
 class TAccentSet {
@@ -72,6 +88,14 @@ public:
             FBits |= Bit(accent);
     }
     constexpr bool Contains(TAccents accent) const { return (FBits & Bit(accent)) != 0; }
+    constexpr bool Empty() const { return FBits == 0; }
+    // The set of a resource's members (bit i for group i); bits of no group are dropped.
+    static constexpr TAccentSet OfBits(unsigned bits) {
+        TAccentSet set;
+        set.FBits = static_cast<std::uint8_t>(bits & ((1u << AccentGroupCount) - 1));
+        return set;
+    }
+    constexpr unsigned Bits() const { return FBits; }
     constexpr bool operator==(const TAccentSet&) const = default;
 
 private:

@@ -303,6 +303,13 @@ TEST_F(AbsSpellDialogTest, TheAccentButtonsTypeTheirCharacters) {
     dialog->AccentClick(dialog->btnReplace);
     EXPECT_EQ(dialog->GetReplacement(), "\xE1\xE9\xED\xF3\xFA\xF1\xD1")
         << "only a speed button types";
+
+    dialog->SetReplacement("");
+    dialog->SetAccentIcons({acGerman});
+    for (TSpeedButton* button : {dialog->btnA, dialog->btnE, dialog->btnI, dialog->btnO,
+                                 dialog->btnU, dialog->btnN, dialog->btnN2})
+        dialog->AccentClick(button);
+    EXPECT_EQ(dialog->GetReplacement(), "\xE4\xF6\xFC\xDF\xC4\xD6\xDC"); // äöüßÄÖÜ
 }
 
 TEST_F(AbsSpellDialogTest, PromptWordInQuestionAndReplacementGoToEachLooksControls) {

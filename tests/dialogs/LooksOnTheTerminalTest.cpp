@@ -7,6 +7,7 @@
 #include "SpellDialogTest.h"
 
 #include "dialogs/AbsSpellDialog.h"
+#include "dialogs/AccentGroups.h"
 #include "dialogs/NewListBox.h"
 #include "engine/SpellDlgTexts.h"
 #include "platform/CodePages.h"
@@ -43,18 +44,23 @@ TEST(LooksOnTheTerminalTest, EveryLookIsWholeWithItsSuggestionsWhileAWordIsCheck
         for (const std::string& look : Looks)
             for (int language = lgEnglish; language < LanguageCount; ++language)
                 for (const bool accents : {false, true})
-                    for (const std::string_view prompt :
-                         {NotFoundTexts[static_cast<TLanguages>(language)],
-                          WordFoundTexts[static_cast<TLanguages>(language)]}) {
-                        SCOPED_TRACE(look + " in " + std::string(Languages[language].Code) +
-                                     (accents ? " with accents, " : ", ") + std::string(prompt) +
-                                     " at " + std::to_string(cells.X) + " columns");
+                    for (const bool inQuestion : {true, false}) {
+                        const auto lg = static_cast<TLanguages>(language);
+                        const std::string prompt(inQuestion ? NotFoundTexts[lg]
+                                                            : WordFoundTexts[lg]);
+                        SCOPED_TRACE(look + " in " + std::string(Languages[lg].Code) +
+                                     (accents ? " with accents, " : ", ") + prompt + " at " +
+                                     std::to_string(cells.X) + " columns");
                         std::unique_ptr<TAbsSpellDialog> dialog = MakeLook(look);
-                        dialog->SetLabelLanguage(static_cast<TLanguages>(language));
-                        dialog->SetAccentIcons(accents ? TAccentSet{acSpanish} : TAccentSet{});
+                        dialog->SetLabelLanguage(lg);
+                        // The language's own accent group; English shows the Spanish one.
+                        const TAccentSet own = LanguageAccents(lg);
+                        dialog->SetAccentIcons(!accents      ? TAccentSet{}
+                                               : own.Empty() ? TAccentSet{acSpanish}
+                                                             : own);
                         PlaceAsChecked(*dialog);
                         dialog->Show();
-                        dialog->SetFoundLabel(std::string(prompt));
+                        dialog->SetFoundLabel(prompt);
                         dialog->SetBadWord("Adress");
                         dialog->lstSuggest->Items().Assign(Suggestions);
                         dialog->SetReplacement(Suggestions[0]);

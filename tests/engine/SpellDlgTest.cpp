@@ -336,13 +336,17 @@ TEST_F(SpellDlgTest, DictionaryNamesAreResolvedAndWrittenBack) {
     }
 }
 
-TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanRoundTrips) {
+TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanAndItsAccentsRoundTrips) {
     // lgEnglish keeps the value it had when it was the only language.
     EXPECT_EQ(static_cast<int>(lgEnglish), 0);
     const std::string language = "    HelpContext = 200\n";
     for (const char* stored : {"lgEnglish", "lgGerman"}) {
         SCOPED_TRACE(stored);
+        const bool german = std::string(stored) == "lgGerman";
+        // German forms also keep accent groups that came after the first one.
+        const std::string accents = german ? "[acGerman, acSwedish]" : "[acSpanish]";
         std::string text = FormWithComponent;
+        text.replace(text.find("[acSpanish]"), 11, accents);
         text.insert(text.find("    DialogStyle"),
                     std::string("    DictionaryType = ") + stored + "\n");
         text.insert(text.find(language) + language.size(),
@@ -351,7 +355,9 @@ TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanRoundTri
         LoadFormFromText(form, "languages", text);
         auto* speller = dynamic_cast<TSpellDlg*>(form.FindComponent("SpellDlg1"));
         ASSERT_NE(speller, nullptr);
-        const TLanguages expected = std::string(stored) == "lgGerman" ? lgGerman : lgEnglish;
+        const TLanguages expected = german ? lgGerman : lgEnglish;
+        EXPECT_EQ(speller->AccentIcons(),
+                  (german ? TAccentSet{acGerman, acSwedish} : TAccentSet{acSpanish}));
         EXPECT_EQ(speller->DictionaryType, expected);
         EXPECT_EQ(speller->LabelLanguage(), expected);
         EXPECT_EQ(speller->Dialog()->LabelLanguage(), expected);
@@ -359,6 +365,7 @@ TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanRoundTri
                   expected == lgEnglish ? std::string("Spelling") : CaptionTexts[lgGerman]);
 
         std::string written = WithCrLf(ComponentWrittenBack);
+        written.replace(written.find("[acSpanish]"), 11, accents);
         for (const char* property : {"DictionaryType = ", "LabelLanguage = "})
             written.replace(written.find(property) + std::string_view(property).size(), 9, stored);
         const std::string back = WrittenBack(text, *speller);
