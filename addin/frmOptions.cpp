@@ -5,6 +5,7 @@
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
@@ -21,6 +22,10 @@ void TfrmOptions::FormCreate(TObject*) {
     cbShowGlyphs->SetChecked(ShowGlyphs);
     seSuggestions->SetValue(Suggestions);
     cbNearMisses->SetChecked(NearMisses);
+    for (const TLanguage& language : Languages)
+        lstLanguage->Items().Add(std::string(language.Name) + " (" + std::string(language.Code) +
+                                 ")");
+    lstLanguage->SetItemIndex(CheckLanguage());
     cbOverwrite->SetChecked(OverWrite);
     cbBackup->SetChecked(Backup);
     cbSyntaxHi->SetChecked(SyntaxHi);
@@ -31,6 +36,9 @@ void TfrmOptions::btnOkClick(TObject*) {
     ShowGlyphs = cbShowGlyphs->Checked();
     Suggestions = static_cast<std::int16_t>(seSuggestions->Value());
     NearMisses = cbNearMisses->Checked();
+    // An unknown code shows as English and stays unless another language is chosen.
+    if (const int chosen = lstLanguage->ItemIndex(); chosen >= 0 && chosen != CheckLanguage())
+        LanguageCode = Languages[static_cast<size_t>(chosen)].Code;
     OverWrite = cbOverwrite->Checked();
     Backup = cbBackup->Checked();
     SyntaxHi = cbSyntaxHi->Checked();
@@ -59,6 +67,8 @@ void TfrmOptions::DefinePublished(TPublished& published) {
     published.Field("gbMore", gbMore);
     published.Field("cbNearMisses", cbNearMisses);
     published.Field("lblKeys", lblKeys);
+    published.Field("lblLanguage", lblLanguage);
+    published.Field("lstLanguage", lstLanguage);
     published.Field("pnlButtons", pnlButtons);
     published.Field("btnOk", btnOk);
     published.Field("btnCancel", btnCancel);
