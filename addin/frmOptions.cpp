@@ -1,6 +1,7 @@
 #include "addin/frmOptions.h"
 
 #include "addin/Settings.h"
+#include "dialogs/LanguageChoice.h"
 #include "platform/app/Application.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
@@ -22,10 +23,7 @@ void TfrmOptions::FormCreate(TObject*) {
     cbShowGlyphs->SetChecked(ShowGlyphs);
     seSuggestions->SetValue(Suggestions);
     cbNearMisses->SetChecked(NearMisses);
-    for (const TLanguage& language : Languages)
-        lstLanguage->Items().Add(std::string(language.Name) + " (" + std::string(language.Code) +
-                                 ")");
-    lstLanguage->SetItemIndex(CheckLanguage());
+    FillLanguageChoice(*lstLanguage, CheckLanguage());
     cbOverwrite->SetChecked(OverWrite);
     cbBackup->SetChecked(Backup);
     cbSyntaxHi->SetChecked(SyntaxHi);
