@@ -229,12 +229,18 @@ TEST_F(SpellPadTest, TheLanguageListChoosesTheDictionaryTheDialogsWordsAndItsAcc
                 EXPECT_EQ(Pad.SpellDlg1->AccentIcons(), TAccentSet{acGerman});
                 EXPECT_TRUE(dialog.pnlIcons->Visible());
             })
+        .Select("SpellPadForm", "lstLook", dtMSWord)
+        .Do("another look in the same language",
+            [&] {
+                EXPECT_EQ(Pad.SpellDlg1->Dialog()->Caption(), CaptionTexts[lgGerman]);
+                EXPECT_TRUE(Pad.SpellDlg1->Dialog()->pnlIcons->Visible());
+            })
         .Click("SpellPadForm", "btnCheckMemo")
         .Answer("OK")
         .Select("SpellPadForm", "lstLanguage", lgEnglish)
         .Do("back in English",
             [&] {
-                EXPECT_EQ(Pad.SpellDlg1->Dialog()->Caption(), "Spell Checker");
+                EXPECT_EQ(Pad.SpellDlg1->Dialog()->Caption(), "Spelling");
                 EXPECT_FALSE(Pad.SpellDlg1->Dialog()->pnlIcons->Visible());
             })
         .Click("SpellPadForm", "btnClose");

@@ -206,6 +206,8 @@ void TSpellPadForm::lstLookClick(TObject*) {
     if (look < 0 || look == SpellDlg1->DialogStyle())
         return;
     SpellDlg1->SetDialogType(static_cast<TDialogTypes>(look));
+    // A new look starts in English; the component hands it only the accents.
+    SpellDlg1->SetLabelLanguage(SpellDlg1->LabelLanguage());
     PlaceDialog();
 }
 
