@@ -6,7 +6,9 @@
 #include "dialogs/NewListBox.h"
 #include "dictionary/CharSets.h"
 #include "dictionary/DictionaryManager.h"
+#include "platform/CodePages.h"
 #include "platform/app/Application.h"
+#include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Label.h"
@@ -163,7 +165,10 @@ void TAbsSpellDialog::AccentClick(TObject* sender) {
 }
 
 void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
-    if (shift != 0 || !WordChars.Contains(static_cast<char>(key & 0xFF)))
+    // A national key's low byte is its letter in code page 1252; the word characters are those
+    // of the OEM code page the scanner works in.
+    const auto low = static_cast<char>(key & 0xFF);
+    if (shift != 0 || !WordChars.Contains(key > NationalKeys ? AnsiToOemChar(low) : low))
         return;
     const std::string text = edtWord->Text();
     if (text.empty()) {

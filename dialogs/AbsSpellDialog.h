@@ -89,8 +89,9 @@ public:
     // An accent button's character replaces the edit's selection (or goes in at the caret).
     void AccentClick(TObject* sender);
     // A key released in the replacement edit: without Shift, Alt, Ctrl or a mouse button held,
-    // and when the low byte of the key code is a word character, the list shows the dictionary
-    // words that begin with the text (nothing for an empty text).
+    // and when the low byte of the key code is a word character (for the key of an accented
+    // letter, when the letter is), the list shows the dictionary words that begin with the text
+    // (nothing for an empty text).
     void QuickSuggest(TObject* sender, WORD& key, TShiftState shift);
 
     void DefinePublished(TPublished& published) override;

@@ -208,6 +208,24 @@ TEST_F(AbsSpellDialogTest, ReleasingAWordKeyShowsTheCompletionsOfTheText) {
     }
 }
 
+TEST(AccentedCompletionsTest, AnAccentedLetterTypedOnANationalKeyboardShowsItsCompletions) {
+    TTestDictionary accented({"cafard", "caf\xC3\xA9", "caf\xC3\xA9s", "nacre", "na\xC3\xAFve"});
+    auto dialog = ShownLook("TWPSpellDlg", "");
+    TScriptedUser user;
+    std::vector<std::string> afterCaf, afterCafe, afterNai;
+    user.Type("caf")
+        .Do("note", [&] { afterCaf = ItemsOf(*dialog->lstSuggest); })
+        .Type("\xE9") // as a national keyboard types it
+        .Do("note", [&] { afterCafe = ItemsOf(*dialog->lstSuggest); })
+        .Do("start again", [&] { dialog->SetReplacement(""); })
+        .Type("na\xEF")
+        .Do("note", [&] { afterNai = ItemsOf(*dialog->lstSuggest); });
+    ASSERT_TRUE(RunSteps(user)) << user.Failure();
+    EXPECT_EQ(afterCaf, (std::vector<std::string>{"cafard", "caf\xE9", "caf\xE9s"}));
+    EXPECT_EQ(afterCafe, std::vector<std::string>{"caf\xE9s"}) << "the list follows the letter";
+    EXPECT_EQ(afterNai, std::vector<std::string>{"na\xEFve"});
+}
+
 TEST_F(AbsSpellDialogTest, OnlyAQualifyingKeyOnAnEmptyTextEmptiesTheList) {
     auto dialog = ShownLook("TMSSpellDlg", "");
     TScriptedUser user;
