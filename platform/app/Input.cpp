@@ -1,5 +1,6 @@
 #include "platform/app/Input.h"
 
+#include "platform/CodePages.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
@@ -316,30 +317,8 @@ THitTest HitTest(TPoint position) {
     return {};
 }
 
-namespace {
-
-// The letters of code page 1252 beyond ASCII: the accented capitals and small letters (but for
-// the multiplication and division signs), and the few letters of 0x80 to 0x9F.
-bool IsNationalLetter(char character) {
-    const auto byte = static_cast<unsigned char>(character);
-    switch (byte) {
-    case 0x8A: // Š Œ Ž š œ ž Ÿ
-    case 0x8C:
-    case 0x8E:
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-    case 0x9F:
-        return true;
-    default:
-        return byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;
-    }
-}
-
-} // namespace
-
 TKeyOfChar KeyOfChar(char character) {
-    if (IsNationalLetter(character))
+    if (IsAnsiLetter(character))
         return {static_cast<WORD>(NationalKeys | static_cast<unsigned char>(character)), 0};
     if (character >= 'a' && character <= 'z')
         return {static_cast<WORD>(character - 'a' + 'A'), 0};
@@ -365,7 +344,7 @@ TKeyOfChar KeyOfChar(char character) {
 
 char CharOfKey(WORD key, TShiftState shift) {
     if (key > NationalKeys && key <= (NationalKeys | 0xFF) &&
-        IsNationalLetter(static_cast<char>(key & 0xFF)))
+        IsAnsiLetter(static_cast<char>(key & 0xFF)))
         return (shift & ssCtrl) ? 0 : static_cast<char>(key & 0xFF);
     if (key >= 'A' && key <= 'Z') {
         if (shift & ssCtrl)

@@ -127,6 +127,15 @@ std::string WrittenBack(const std::string& formText, const TSpellDlg& speller) {
     return WriteTextForm(*root);
 }
 
+// The component read from the text it wrote writes the same again.
+void ExpectReadBackAlike(const std::string& writtenText, const TSpellDlg& speller) {
+    TForm again(nullptr);
+    LoadFormFromText(again, "written back", writtenText);
+    auto* reread = dynamic_cast<TSpellDlg*>(again.FindComponent(speller.Name()));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(*reread->WriteObject(), *speller.WriteObject());
+}
+
 class SpellDlgTest : public SpellCheckTest {
 protected:
     SpellDlgTest() { RegisterClass<TNotingSpellDlg>("TNotingSpellDlg"); }
@@ -210,11 +219,7 @@ TEST_F(SpellDlgTest, OnAFormResourceItIsConfiguredAndWritesEveryPropertyBack) {
 
     const std::string text = WrittenBack(FormWithComponent, *speller);
     EXPECT_NE(text.find(WithCrLf(ComponentWrittenBack)), std::string::npos) << text;
-    TForm again(nullptr);
-    LoadFormFromText(again, "written back", text);
-    auto* reread = dynamic_cast<TSpellDlg*>(again.FindComponent("SpellDlg1"));
-    ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(*reread->WriteObject(), *speller->WriteObject());
+    ExpectReadBackAlike(text, *speller);
 }
 
 TEST_F(SpellDlgTest, TheRankingIsWrittenOnlyWhenItIsNotTheDefault) {
@@ -370,11 +375,7 @@ TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanAndItsAc
             written.replace(written.find(property) + std::string_view(property).size(), 9, stored);
         const std::string back = WrittenBack(text, *speller);
         EXPECT_NE(back.find(written), std::string::npos) << back;
-        TForm again(nullptr);
-        LoadFormFromText(again, "written back", back);
-        auto* reread = dynamic_cast<TSpellDlg*>(again.FindComponent("SpellDlg1"));
-        ASSERT_NE(reread, nullptr);
-        EXPECT_EQ(*reread->WriteObject(), *speller->WriteObject());
+        ExpectReadBackAlike(back, *speller);
     }
 }
 
