@@ -37,6 +37,8 @@ TAbsSpellDialog::TAbsSpellDialog(TComponent* owner) : TForm(owner) {}
 
 void TAbsSpellDialog::SetLabelLanguage(TLanguages value) {
     FLabelLanguage = value;
+    // English keeps the case keys to ASCII letters, as they always were.
+    edtWord->AccentedCase = value != lgEnglish;
     ApplyLabels();
 }
 
@@ -165,10 +167,12 @@ void TAbsSpellDialog::AccentClick(TObject* sender) {
 }
 
 void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
-    // A national key's low byte is its letter in code page 1252; the word characters are those
-    // of the OEM code page the scanner works in.
+    // Outside English a national key counts by its letter (its low byte, in code page 1252,
+    // against the word characters of the OEM code page the scanner works in); English keeps to
+    // the low byte as it stands.
     const auto low = static_cast<char>(key & 0xFF);
-    if (shift != 0 || !WordChars.Contains(key > NationalKeys ? AnsiToOemChar(low) : low))
+    const bool byLetter = key > NationalKeys && FLabelLanguage != lgEnglish;
+    if (shift != 0 || !WordChars.Contains(byLetter ? AnsiToOemChar(low) : low))
         return;
     const std::string text = edtWord->Text();
     if (text.empty()) {

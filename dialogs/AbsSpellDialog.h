@@ -44,7 +44,8 @@ public:
     // The user's choice for the word shown; actNone until a handler stores one.
     std::int16_t ActionCode = actNone;
     TLanguages LabelLanguage() const { return FLabelLanguage; }
-    // Stores the language and applies its captions.
+    // Stores the language and applies its captions; in a language other than English the
+    // replacement edit's case keys change accented letters too.
     void SetLabelLanguage(TLanguages value);
 
     // Takes the picture off every bitmap button the dialog owns (speed buttons keep theirs).
@@ -89,9 +90,9 @@ public:
     // An accent button's character replaces the edit's selection (or goes in at the caret).
     void AccentClick(TObject* sender);
     // A key released in the replacement edit: without Shift, Alt, Ctrl or a mouse button held,
-    // and when the low byte of the key code is a word character (for the key of an accented
-    // letter, when the letter is), the list shows the dictionary words that begin with the text
-    // (nothing for an empty text).
+    // and when the low byte of the key code is a word character (in a language other than
+    // English, for the key of an accented letter: when the letter is), the list shows the
+    // dictionary words that begin with the text (nothing for an empty text).
     void QuickSuggest(TObject* sender, WORD& key, TShiftState shift);
 
     void DefinePublished(TPublished& published) override;
