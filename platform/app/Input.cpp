@@ -343,9 +343,9 @@ TKeyOfChar KeyOfChar(char character) {
 }
 
 char CharOfKey(WORD key, TShiftState shift) {
-    if (key > NationalKeys && key <= (NationalKeys | 0xFF) &&
-        IsAnsiLetter(static_cast<char>(key & 0xFF)))
-        return (shift & ssCtrl) ? 0 : static_cast<char>(key & 0xFF);
+    if (const auto letter = static_cast<char>(key & 0xFF);
+        key > NationalKeys && key <= (NationalKeys | 0xFF) && IsAnsiLetter(letter))
+        return (shift & ssCtrl) ? '\0' : letter;
     if (key >= 'A' && key <= 'Z') {
         if (shift & ssCtrl)
             return static_cast<char>(key - 'A' + 1);
