@@ -278,7 +278,7 @@ void TSpellDlg::DismissDialogAfterAllFields() {
 std::int16_t TSpellDlg::SpellCheck(TControl* control) {
     const TControlCheck check = ControlCheck(control);
     if (!check.Buffer) {
-        MessageDlg("Error : Unknown control.", mtError, {mbOK}, 0);
+        MessageDlg(std::string(UnknownControlTexts[FLabelLanguage]), mtError, {mbOK}, 0);
         return 0;
     }
     return CheckBuffer(*check.Buffer);

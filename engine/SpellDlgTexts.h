@@ -167,10 +167,24 @@ inline constexpr TLanguageTexts<255> FileNotFoundTexts = {{
     "Filen %s hittades inte.",          // sv
 }};
 
+// A control to check that is neither an edit nor a memo.
+inline constexpr TLanguageTexts<255> UnknownControlTexts = {{
+    "Error : Unknown control.",           // en
+    "Error: Unknown control.",            // en-GB
+    "Fehler: Unbekanntes Steuerelement.", // de
+    "Erreur : contr\364le inconnu.",      // fr
+    "Error: control desconocido.",        // es
+    "Errore: controllo sconosciuto.",     // it
+    "Erro: controle desconhecido.",       // pt-BR
+    "Erro: controlo desconhecido.",       // pt-PT
+    "Fout: onbekend besturingselement.",  // nl
+    "Fel: ok\344nd kontroll.",            // sv
+}};
+
 static_assert(LanguageNames.Fits() && WordFoundTexts.Fits() && NotFoundTexts.Fits() &&
               NoErrorsTexts.Fits() && CompleteTexts.Fits() && AddPromptTexts.Fits() &&
               KnownWordTexts.Fits() && NotAddedTexts.Fits() && BadSuggestionsTexts.Fits() &&
-              OpenErrorTexts.Fits() && FileNotFoundTexts.Fits());
+              OpenErrorTexts.Fits() && FileNotFoundTexts.Fits() && UnknownControlTexts.Fits());
 
 // `pattern` with its "%s" replaced by `subject`.
 inline std::string WithWord(std::string_view pattern, std::string_view subject) {

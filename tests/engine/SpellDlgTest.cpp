@@ -396,6 +396,9 @@ TEST_F(SpellDlgTest, InAnotherLanguageTheComponentSpeaksItAndOpensItsDictionary)
     Speller->DictionaryName = "TEST.DCT";
     EXPECT_TRUE(Speller->InitDictionaries());
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Datei FEHLT.TXT nicht gefunden."});
+    ClearMessageBoxLog();
+    EXPECT_EQ(Speller->SpellCheck(nullptr), 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler: Unbekanntes Steuerelement."});
 }
 
 TEST_F(SpellDlgTest, EveryComponentSharesTheOneManagerAndAnyOfThemReleasesIt) {
