@@ -38,11 +38,11 @@ inline constexpr TLabelTable<9> W96Labels = {
      {{"Pr\374fung", "Gefunden:", "Fragliches Wort:", "\304&ndern", "Alle \344ndern",
        "&Hinzuf\374gen", "&Ignorieren", "Alle i&gnor.", "&Fertig"}},
      /* fr */
-     {{"Orthographe", "Mot connu :", "Mot inconnu :", "&Remplacer", "Rempl. tout", "A&jouter",
+     {{"Orthographe", "Mot connu:", "Mot inconnu:", "&Remplacer", "Rempl. tout", "A&jouter",
        "&Ignorer", "Ign. &tout", "Ter&min\351"}},
      /* es */
-     {{"Ortograf\355a", "Encontrada:", "Palabra dudosa:", "&Reemplazar", "Reemp. todo",
-       "A\361a&dir", "&Omitir", "Omitir &todo", "&Cerrar"}},
+     {{"Ortograf\355a", "Hallada:", "Palabra dudosa:", "&Reemplazar", "Reemp. todo", "A\361a&dir",
+       "&Omitir", "Omitir &todo", "&Cerrar"}},
      /* it */
      {{"Ortografia", "Trovata:", "Parola dubbia:", "&Sostituisci", "Sost. tutto", "A&ggiungi",
        "&Ignora", "Ign. &tutto", "&Fine"}},
@@ -73,7 +73,7 @@ inline constexpr TLabelTable<15> MSLabels = {
        "\304&ndern", "&Alle \344ndern", "&Hinzuf\374gen", "&Ignorieren", "Alle i&gnor.",
        "Vor&schlagen", "Abbrechen", "AutoKorrekt.", "&Optionen", "&R\374ckg\344ngig", "Hilfe"}},
      /* fr */
-     {{"Dictionnaire :", "Absent du dict. :", "Rem&placer :", "Suggestio&ns:", "&Remplacer",
+     {{"Mot connu:", "Absent du dict.:", "Rem&placer:", "Suggestio&ns:", "&Remplacer",
        "Rempl. &tout", "A&jouter", "&Ignorer", "Ign. to&ut", "&Sugg\351rer", "Annuler",
        "Corr. auto", "&Options", "&D\351faire", "Aide"}},
      /* es */

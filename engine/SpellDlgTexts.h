@@ -35,8 +35,8 @@ inline constexpr TLanguageTexts<15> WordFoundTexts = {{
     "Word found:", // en
     "Word found:", // en-GB
     "Gefunden:",   // de
-    "Trouv\351 :", // fr
-    "Encontrada:", // es
+    "Trouv\351:",  // fr
+    "Hallada:",    // es
     "Trovata:",    // it
     "Encontrada:", // pt-BR
     "Encontrada:", // pt-PT
@@ -45,16 +45,16 @@ inline constexpr TLanguageTexts<15> WordFoundTexts = {{
 }};
 
 inline constexpr TLanguageTexts<15> NotFoundTexts = {{
-    "Not found:",     // en
-    "Not found:",     // en-GB
-    "Unbekannt:",     // de
-    "Inconnu :",      // fr
-    "No hallada:",    // es
-    "Non trovata:",   // it
-    "N\343o achada:", // pt-BR
-    "N\343o existe:", // pt-PT
-    "Onbekend:",      // nl
-    "Ej hittat:",     // sv
+    "Not found:",    // en
+    "Not found:",    // en-GB
+    "Unbekannt:",    // de
+    "Inconnu:",      // fr
+    "No hallada:",   // es
+    "Non trovata:",  // it
+    "Desconhecida:", // pt-BR
+    "Desconhecida:", // pt-PT
+    "Onbekend:",     // nl
+    "Ej hittat:",    // sv
 }};
 
 // The end messages: no replacement made, and at least one.
@@ -88,7 +88,7 @@ inline constexpr TLanguageTexts<30> AddPromptTexts = {{
     "Add \"%s\" to dictionary?",            // en
     "Add \"%s\" to dictionary?",            // en-GB
     "\"%s\" ins W\366rterbuch aufnehmen?",  // de
-    "Ajouter \"%s\" au dictionnaire ?",     // fr
+    "Ajouter \"%s\" au dictionnaire?",      // fr
     "\277A\361adir \"%s\" al diccionario?", // es
     "Aggiungere \"%s\" al dizionario?",     // it
     "Adicionar \"%s\" ao dicion\341rio?",   // pt-BR
@@ -116,7 +116,7 @@ inline constexpr TLanguageTexts<30> NotAddedTexts = {{
     "\"%s\" cannot be added: ",         // en
     "\"%s\" cannot be added: ",         // en-GB
     "Kann \"%s\" nicht aufnehmen: ",    // de
-    "Impossible d'ajouter \"%s\" : ",   // fr
+    "Impossible d'ajouter \"%s\": ",    // fr
     "No se puede a\361adir \"%s\": ",   // es
     "Impossibile aggiungere \"%s\": ",  // it
     "Imposs\355vel adicionar \"%s\": ", // pt-BR
@@ -172,7 +172,7 @@ inline constexpr TLanguageTexts<255> UnknownControlTexts = {{
     "Error : Unknown control.",           // en
     "Error: Unknown control.",            // en-GB
     "Fehler: Unbekanntes Steuerelement.", // de
-    "Erreur : contr\364le inconnu.",      // fr
+    "Erreur: contr\364le inconnu.",       // fr
     "Error: control desconocido.",        // es
     "Errore: controllo sconosciuto.",     // it
     "Erro: controle desconhecido.",       // pt-BR
