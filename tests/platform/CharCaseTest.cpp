@@ -26,8 +26,9 @@ TEST(CharCase, AnsiCasePairsEveryLetterOfCodePage1252WithItsOtherForm) {
             EXPECT_EQ(AnsiLowCase(upper), c);
             ++pairs;
         }
-        if (lower != c)
+        if (lower != c) {
             EXPECT_EQ(AnsiUpCase(lower), c);
+        }
         if (byte < 0x80) {
             EXPECT_EQ(upper, UpCase(c));
             EXPECT_EQ(lower, LowCase(c));
