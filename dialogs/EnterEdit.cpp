@@ -21,11 +21,11 @@ void TEnterEdit::KeyDown(WORD& key, TShiftState shift) {
         return;
     std::string text = Text();
     if (key == VK_UP) {
-        text = UpperCase(text);
+        text = AccentedCase ? AnsiUpperCase(text) : UpperCase(text);
     } else {
-        text = LowerCase(text);
+        text = AccentedCase ? AnsiLowerCase(text) : LowerCase(text);
         if (!text.empty())
-            text[0] = UpCase(text[0]);
+            text[0] = AccentedCase ? AnsiUpCase(text[0]) : UpCase(text[0]);
     }
     SetText(text);
     key = 0;

@@ -1,5 +1,6 @@
 #include "platform/app/Input.h"
 
+#include "platform/CodePages.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
@@ -317,6 +318,8 @@ THitTest HitTest(TPoint position) {
 }
 
 TKeyOfChar KeyOfChar(char character) {
+    if (IsAnsiLetter(character))
+        return {static_cast<WORD>(NationalKeys | static_cast<unsigned char>(character)), 0};
     if (character >= 'a' && character <= 'z')
         return {static_cast<WORD>(character - 'a' + 'A'), 0};
     if (character >= 'A' && character <= 'Z')
@@ -340,6 +343,9 @@ TKeyOfChar KeyOfChar(char character) {
 }
 
 char CharOfKey(WORD key, TShiftState shift) {
+    if (const auto letter = static_cast<char>(key & 0xFF);
+        key > NationalKeys && key <= (NationalKeys | 0xFF) && IsAnsiLetter(letter))
+        return (shift & ssCtrl) ? '\0' : letter;
     if (key >= 'A' && key <= 'Z') {
         if (shift & ssCtrl)
             return static_cast<char>(key - 'A' + 1);
