@@ -4,8 +4,10 @@
 #include "SpellCheckFixture.h"
 
 #include "dialogs/EnterEdit.h"
+#include "dialogs/NewListBox.h"
 #include "dialogs/WPSpellDlg.h"
 #include "dictionary/DictionaryErrors.h"
+#include "dictionary/Languages.h"
 #include "engine/AbsBuffer.h"
 #include "engine/CEBuffer.h"
 #include "platform/CharCase.h"
@@ -16,6 +18,7 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Notebooks.h"
+#include "tests/support/LanguageSamples.h"
 
 #include <filesystem>
 #include <functional>
@@ -231,6 +234,39 @@ TEST_F(CheckLoopTest, TheDictionarysLettersMakeTheWordsOfItsLanguage) {
         EXPECT_EQ(WordChars, WordCharsOf(c.Letters));
         Speller->CloseDictionaries();
         EXPECT_EQ(WordChars, DefaultWordChars) << "the English letters are back";
+        delete Speller;
+    }
+}
+
+// Each language's shipped dictionary, chosen by DictionaryType, asks about the slip alone and
+// offers the near-miss ranking's first suggestion for it.
+TEST_F(CheckLoopTest, EachLanguagesDictionaryAsksOnlyAboutItsSlip) {
+    for (const TLanguageSample& sample : LanguageSamples) {
+        SCOPED_TRACE(sample.Code);
+        Speller = CreateComponent<TSpellDlg>(Form.get());
+        Configure(*Speller);
+        Speller->DictionaryName = "";
+        Speller->DictionaryPath = MORVANEL_BIN_DIR;
+        Speller->DictionaryType = static_cast<TLanguages>(FindLanguage(sample.Code).value());
+        Speller->AutoSuggest = true;
+        Speller->SetSuggestionRanking(srNearMisses);
+        Memo->SetText(
+            *Utf8ToAnsi(sample.Known + " " + sample.Misspelt + " " + sample.OwnLetters));
+        std::vector<std::string> suggested;
+        Asked.clear();
+        TScriptedUser user;
+        user.Do("note the word and its first suggestion", [&] {
+            Asked.push_back(Memo->SelText());
+            const TStrings& items = Speller->Dialog()->lstSuggest->Items();
+            suggested.push_back(items.Count() > 0 ? items[0] : "");
+        });
+        user.Click(Speller->Dialog()->Name(), "btnSkip");
+        user.Answer("OK");
+        ASSERT_TRUE(user.Run([&] { Speller->SpellCheck(Memo); })) << user.Failure();
+        EXPECT_EQ(Asked, std::vector<std::string>{*Utf8ToAnsi(sample.Misspelt)});
+        EXPECT_EQ(suggested, std::vector<std::string>{*Utf8ToAnsi(sample.FirstSuggestion)});
+        EXPECT_EQ(Speller->DictionaryName, DictionaryFileName(Languages[Speller->DictionaryType]));
+        Speller->CloseDictionaries();
         delete Speller;
     }
 }

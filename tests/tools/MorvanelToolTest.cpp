@@ -3,6 +3,7 @@
 
 #include "platform/CommandLine.h"
 #include "tests/dictionary/SuggestTestFiles.h"
+#include "tests/support/LanguageSamples.h"
 #include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,22 @@ TEST_F(MorvanelToolTest, ALanguageKnowsEveryLetterOfItsWords) {
                            "languages: en (English), en-GB (British), de (German), fr (French), "
                            "es (Spanish), it (Italian), pt-BR (Brasil), pt-PT (Portugal), nl "
                            "(Dutch), sv (Swedish)\n");
+}
+
+// Each language's dictionary through the pipe, in UTF-8 as editors send and read words.
+TEST_F(MorvanelToolTest, EachLanguageKnowsItsWordsAndSuggestsForItsSlips) {
+    for (const TLanguageSample& sample : LanguageSamples) {
+        SCOPED_TRACE(sample.Code);
+        const TProgramRun run = Run("-a -d " + std::string(sample.Code),
+                                    sample.Known + " " + sample.Misspelt + " " +
+                                        sample.OwnLetters + "\n");
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        const std::string slip = "& " + sample.Misspelt + " 10 " +
+                                 std::to_string(sample.Known.size() + 1) + ": " +
+                                 sample.FirstSuggestion + ", ";
+        EXPECT_EQ(run.Out.substr(0, Banner.size() + 2 + slip.size()), Banner + "*\n" + slip);
+        EXPECT_TRUE(run.Out.ends_with("\n*\n\n")) << run.Out;
+    }
 }
 
 // A damaged dictionary is refused before the version line, not met by some later lookup.
