@@ -45,7 +45,8 @@ std::optional<std::string> ChooseLanguage(std::string_view named, TLanguageChoic
 std::optional<std::string> ChooseLanguages(std::string_view list, TLanguageChoice& choice) {
     for (std::size_t start = 0; start <= list.size();) {
         const std::size_t end = std::min(list.find(',', start), list.size());
-        if (std::optional<std::string> wrong = ChooseLanguage(list.substr(start, end - start), choice))
+        if (std::optional<std::string> wrong =
+                ChooseLanguage(list.substr(start, end - start), choice))
             return wrong;
         start = end + 1;
     }
@@ -76,12 +77,11 @@ std::optional<std::string> OpenMainDictionaries(TDictionary& manager,
              names.Languages.empty() ? TLanguageChoice{0} : names.Languages)
             files.push_back(LibraryFolder() + DictionaryFileName(Languages.at(language)));
     for (const std::string& file : files)
-        if (std::optional<std::string> wrong =
-                Opening(file, [&]() -> std::optional<std::string> {
-                    if (!manager.OpenDictionary(file))
-                        return "cannot open the dictionary: no such file";
-                    return std::nullopt;
-                }))
+        if (std::optional<std::string> wrong = Opening(file, [&]() -> std::optional<std::string> {
+                if (!manager.OpenDictionary(file))
+                    return "cannot open the dictionary: no such file";
+                return std::nullopt;
+            }))
             return wrong;
     return std::nullopt;
 }

@@ -55,5 +55,5 @@ std::optional<std::string> OpenDictionaries(const TDictionaryNames& names);
 // Closes the main dictionaries of the manager and opens those of `languages` (none when all went
 // well, else what is wrong), keeping the user dictionary and the exclusion list: the language
 // server's languages changed. A named Dictionary stays the only one.
-std::optional<std::string> OpenMainDictionaries(TDictionary& manager, const TDictionaryNames& names);
-
+std::optional<std::string> OpenMainDictionaries(TDictionary& manager,
+                                                const TDictionaryNames& names);

@@ -80,8 +80,8 @@ TResult OneOf(const std::string& value, std::string_view option,
 bool TakesValue(std::string_view name) {
     for (std::string_view option :
          {"--format", "--suggestions", "--glob", "--dictionary", "--user-dictionary",
-          "--exclusion-list", "--language", "--jobs", "--color", "--max-file-size", "--rules", "--fail-on",
-          "--baseline", "--write-baseline"})
+          "--exclusion-list", "--language", "--jobs", "--color", "--max-file-size", "--rules",
+          "--fail-on", "--baseline", "--write-baseline"})
         if (name == option)
             return true;
     return false;

@@ -122,9 +122,9 @@ TFileResult TFileChecker::Check(const TCheckTarget& target, const TFound& found)
         const auto lookup = [this](const std::string& word) {
             return FDictionary.IsKnownWord(word);
         };
-        TTextStretches stretches(
-            joined ? std::string_view(joinedText) : std::string_view(loaded.Text.Ansi),
-            TextWordChars(FDictionary));
+        TTextStretches stretches(joined ? std::string_view(joinedText)
+                                        : std::string_view(loaded.Text.Ansi),
+                                 TextWordChars(FDictionary));
         std::vector<TFinding> findings;
         while (ReadByAScan(scans, stretches.NextLine()) && stretches.Next()) {
             TOvcCustomEditor& editor = stretches.Editor();

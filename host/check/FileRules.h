@@ -1,7 +1,7 @@
 #pragma once
 // What each file of a check is checked by: the rule set, the kinds of words, what fails the run,
-// the languages and the code-aware rules' words and patterns. The configuration files in force in its folder
-// (ProjectConfig.h) say it, and the command line's flags say it over them. Files whose
+// the languages and the code-aware rules' words and patterns. The configuration files in force in
+// its folder (ProjectConfig.h) say it, and the command line's flags say it over them. Files whose
 // configurations agree share one entry, so that a run makes one scan for each.
 
 #include "host/check/ProjectConfig.h"

@@ -59,6 +59,22 @@ std::int64_t LinesOf(std::string_view text) {
     return LineEnds(text) + 1;
 }
 
+// Adds the languages the setting `languages` names (a list of codes or names) to `chosen`; none
+// when it names languages, else what is wrong, after the setting's name.
+std::optional<std::string> LanguagesOfSetting(const json& value, TLanguageChoice& chosen) {
+    const std::string notAList =
+        "\"languages\" is a list of languages such as [\"en\", \"de\"], not " + MessageText(value);
+    if (!value.is_array() || value.empty())
+        return notAList;
+    for (const json& language : value) {
+        if (!language.is_string())
+            return notAList;
+        if (std::optional<std::string> wrong = ChooseLanguage(language.get<std::string>(), chosen))
+            return "\"languages\": " + *wrong;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send, TWake wake)
@@ -491,23 +507,12 @@ void TLanguageServer::ApplySettings(const json& settings) {
     }
     if (const json* languages = OptionalMember(*ours, "languages")) {
         TLanguageChoice chosen;
-        std::optional<std::string> problem;
         if (languages->is_null())
             next.Rules.Languages.reset();
-        else if (!languages->is_array() || languages->empty())
-            problem = " is a list of languages such as [\"en\", \"de\"], not " +
-                      MessageText(*languages);
+        else if (std::optional<std::string> problem = LanguagesOfSetting(*languages, chosen))
+            wrong.push_back(*problem);
         else
-            for (const json& language : *languages)
-                if (!problem)
-                    problem = language.is_string()
-                                  ? ChooseLanguage(language.get<std::string>(), chosen)
-                                  : "names languages by their codes, not " + MessageText(language);
-        if (problem)
-            wrong.push_back("\"languages\"" + (problem->starts_with(' ') ? "" : std::string(": ")) +
-                            *problem);
-        else if (!languages->is_null())
-            next.Rules.Languages = chosen;
+            next.Rules.Languages = std::move(chosen);
     }
     if (const json* suggestions = OptionalMember(*ours, "suggestions")) {
         if (suggestions->is_number_integer() && *suggestions >= 0 && *suggestions <= MaxSuggestions)

@@ -22,8 +22,7 @@ enum class TTextKind : std::uint8_t;
 class TCodeText {
 public:
     // `text` as TCodeScan::Scan takes it; its words are runs of `wordChars` (TextWordChars).
-    TCodeText(std::string_view text, TTextKind kind,
-              const TCharSet& wordChars = DefaultWordChars);
+    TCodeText(std::string_view text, TTextKind kind, const TCharSet& wordChars = DefaultWordChars);
     ~TCodeText();
     TCodeText(const TCodeText&) = delete;
     TCodeText& operator=(const TCodeText&) = delete;

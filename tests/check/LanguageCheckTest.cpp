@@ -31,8 +31,8 @@ protected:
     // `tyrsel check ARGUMENTS` in the folder, by the add-in's rules, whose findings are every
     // word the dictionaries lack.
     TProgramRun Check(const std::string& arguments) const {
-        return RunShell("cd " + ShellQuote(FFolder.Path()) + " && TYRSEL_WINDIR=" +
-                        ShellQuote(FFolder / "windows") + " " +
+        return RunShell("cd " + ShellQuote(FFolder.Path()) +
+                        " && TYRSEL_WINDIR=" + ShellQuote(FFolder / "windows") + " " +
                         ShellQuote(std::string(MORVANEL_BIN_DIR) + "/tyrsel") +
                         " check --as-addin --strings --comments " + arguments);
     }
@@ -45,7 +45,7 @@ protected:
 // compounds are.
 const std::vector<std::string> GermanFindings = {
     "KUNDEN.PAS:3:27: \"Kundenverwaltung\" in a comment, did you mean: Bundesverwaltung",
-    "KUNDEN.PAS:4:44: \"sch\xC3\xB6nnen\" in a comment, did you mean: sch\xC3\xB6nen",
+    "KUNDEN.PAS:4:44: \"schönnen\" in a comment, did you mean: schönen",
     "KUNDEN.PAS:14:47: \"Fehlerr\" in a comment, did you mean: Fehler",
     "KUNDEN.PAS:15:46: \"Kundenverwaltung\" in a string, did you mean: Bundesverwaltung",
     "KUNDEN.PAS:17:65: \"Warnnung\" in a string, did you mean: Warnung",
@@ -59,20 +59,22 @@ TEST_F(LanguageCheckTest, AGermanUnitReportsExactlyItsMisspellings) {
 
     const json report = json::parse(Check("--language German --format json KUNDEN.PAS").Out);
     const json& schoennen = report.at("findings").at(1);
-    EXPECT_EQ(schoennen.at("word"), "sch\xC3\xB6nnen");
+    EXPECT_EQ(schoennen.at("word"), "schönnen");
     EXPECT_EQ(schoennen.at("line"), 4);
     EXPECT_EQ(schoennen.at("column"), 44);
     EXPECT_EQ(schoennen.at("length"), 8);
-    EXPECT_EQ(schoennen.at("suggestions").at(0), "sch\xC3\xB6nen");
+    EXPECT_EQ(schoennen.at("suggestions").at(0), "schönen");
     EXPECT_EQ(report.at("totals").at("findings"), GermanFindings.size());
 
-    const std::vector<std::string> english =
-        OutputLines(Check("--suggestions 0 KUNDEN.PAS").Out);
+    const std::vector<std::string> english = OutputLines(Check("--suggestions 0 KUNDEN.PAS").Out);
     EXPECT_GT(english.size(), 20u) << "English alone knows few of its words";
 }
 
 TEST_F(LanguageCheckTest, AWordOfAnyLanguageChosenPasses) {
-    FFolder.Write("MIXED.PAS", "{ the Stra\xDF" "e and the street, a Fehlerr and a mistaek }\n");
+    // Code page 1252, as the German unit.
+    const std::string sharpS = "\xDF";
+    FFolder.Write("MIXED.PAS",
+                  "{ the Stra" + sharpS + "e and the street, a Fehlerr and a mistaek }\n");
     EXPECT_EQ(OutputLines(Check("--language en,de --suggestions 0 MIXED.PAS").Out),
               (std::vector<std::string>{"MIXED.PAS:1:32: \"Fehlerr\" in a comment",
                                         "MIXED.PAS:1:46: \"mistaek\" in a comment"}));
@@ -107,13 +109,13 @@ TEST_F(LanguageCheckTest, AnUnknownLanguageIsAnErrorThatNamesTheKnownOnes) {
         std::string Error;
     } cases[] = {
         {"", "--language klingon KUNDEN.PAS",
-         "--language: \"klingon\" is no language we have a dictionary for; they are en "
-         "(English), en-GB (British), de (German)"},
+         "--language: \"klingon\" is no language we have a dictionary for; they are en (English), "
+         "en-GB (British), de (German)"},
         {"", "--language de --dictionary X.DCT KUNDEN.PAS",
          "--language and --dictionary both name the main dictionary: give one"},
         {R"({"languages": ["de", "xx"]})", "KUNDEN.PAS",
-         ".tyrsel.json: \"languages\": \"xx\" is no language we have a dictionary for; they are "
-         "en (English)"},
+         ".tyrsel.json: \"languages\": \"xx\" is no language we have a dictionary for; they are en "
+         "(English)"},
         {R"({"languages": "de"})", "KUNDEN.PAS",
          ".tyrsel.json: \"languages\" is a list of strings, not \"de\""},
         {R"({"languages": []})", "KUNDEN.PAS",

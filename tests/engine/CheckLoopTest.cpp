@@ -250,8 +250,7 @@ TEST_F(CheckLoopTest, EachLanguagesDictionaryAsksOnlyAboutItsSlip) {
         Speller->DictionaryType = static_cast<TLanguages>(FindLanguage(sample.Code).value());
         Speller->AutoSuggest = true;
         Speller->SetSuggestionRanking(srNearMisses);
-        Memo->SetText(
-            *Utf8ToAnsi(sample.Known + " " + sample.Misspelt + " " + sample.OwnLetters));
+        Memo->SetText(*Utf8ToAnsi(sample.Known + " " + sample.Misspelt + " " + sample.OwnLetters));
         std::vector<std::string> suggested;
         Asked.clear();
         TScriptedUser user;

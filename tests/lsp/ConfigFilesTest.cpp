@@ -60,8 +60,8 @@ protected:
 
 // Slips of common words, which the code-aware rules report wherever they stand unless a
 // configuration makes them words.
-const std::string Text = "{ The recieve, mesage and wrold are here }\n"
-                         "const S = 'The recieve, mesage and wrold are here';\n";
+const std::string Text = "{ The recieve, mesage and wrold are here }\nconst S = 'The recieve, "
+                         "mesage and wrold are here';\n";
 
 // The file above the repository's root is not in force; the nested one says more than its
 // parent; a skipped path has no diagnostics. The editor's settings say the kinds of words over
@@ -206,7 +206,7 @@ TEST_F(ConfigFilesTest, ABrokenFileIsShownOnceAndTheLastGoodOneStays) {
 TEST_F(ConfigFilesTest, TheLanguagesChooseTheDictionaries) {
     FFolder.Write("project/.tyrsel.json", R"({"rules": "addin", "check": "comments"})");
     FFolder.Write("project/de/.tyrsel.json", R"({"languages": ["de"]})");
-    const std::string text = "{ Eine gro\xC3\x9F" "e Stra\xC3\x9F" "e, a street }\n";
+    const std::string text = "{ Eine große Straße, a street }\n";
     const std::string english = "project/A.pas";
     const std::string german = "project/de/B.pas";
     const TLines englishWords = {"\"Eine\" in a comment", "\"gro\" in a comment",

@@ -20,14 +20,14 @@ struct TLanguageSample {
 };
 
 inline const std::array<TLanguageSample, Languages.size()> LanguageSamples = {{
-    {"en", "house", "hosue", "house", "caf\xC3\xA9"},
-    {"en-GB", "colour", "coluor", "colour", "caf\xC3\xA9"},
-    {"de", "Haus", "Hauss", "Haus", "Stra\xC3\x9F" "e"},
-    {"fr", "maison", "maisonn", "maison", "fran\xC3\xA7" "ais"},
-    {"es", "casa", "libbro", "libro", "ni\xC3\xB1o"},
-    {"it", "casa", "libbro", "libro", "citt\xC3\xA0"},
-    {"pt-BR", "casa", "livvro", "livro", "informa\xC3\xA7\xC3\xA3o"},
-    {"pt-PT", "casa", "cassa", "casa", "cora\xC3\xA7\xC3\xA3o"},
-    {"nl", "huis", "huiss", "huis", "ge\xC3\xAFnteresseerd"},
-    {"sv", "hus", "huss", "hus", "sj\xC3\xB6"},
+    {"en", "house", "hosue", "house", "café"},
+    {"en-GB", "colour", "coluor", "colour", "café"},
+    {"de", "Haus", "Hauss", "Haus", "Straße"},
+    {"fr", "maison", "maisonn", "maison", "français"},
+    {"es", "casa", "libbro", "libro", "niño"},
+    {"it", "casa", "libbro", "libro", "città"},
+    {"pt-BR", "casa", "livvro", "livro", "informação"},
+    {"pt-PT", "casa", "cassa", "casa", "coração"},
+    {"nl", "huis", "huiss", "huis", "geïnteresseerd"},
+    {"sv", "hus", "huss", "hus", "sjö"},
 }};

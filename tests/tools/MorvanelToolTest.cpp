@@ -288,9 +288,9 @@ TEST_F(MorvanelToolTest, ALanguageKnowsEveryLetterOfItsWords) {
 TEST_F(MorvanelToolTest, EachLanguageKnowsItsWordsAndSuggestsForItsSlips) {
     for (const TLanguageSample& sample : LanguageSamples) {
         SCOPED_TRACE(sample.Code);
-        const TProgramRun run = Run("-a -d " + std::string(sample.Code),
-                                    sample.Known + " " + sample.Misspelt + " " +
-                                        sample.OwnLetters + "\n");
+        const TProgramRun run =
+            Run("-a -d " + std::string(sample.Code),
+                sample.Known + " " + sample.Misspelt + " " + sample.OwnLetters + "\n");
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
         const std::string slip = "& " + sample.Misspelt + " 10 " +
                                  std::to_string(sample.Known.size() + 1) + ": " +
