@@ -59,13 +59,6 @@ void JoinLanguages(TLanguageChoice& into, const TLanguageChoice& more) {
             into.push_back(language);
 }
 
-std::string LanguageCodes(const TLanguageChoice& choice) {
-    std::string codes;
-    for (const std::size_t language : choice)
-        codes += (codes.empty() ? "" : ", ") + std::string(Languages.at(language).Code);
-    return codes;
-}
-
 std::optional<std::string> OpenMainDictionaries(TDictionary& manager,
                                                 const TDictionaryNames& names) {
     manager.Close();

@@ -29,9 +29,6 @@ std::optional<std::string> ChooseLanguages(std::string_view list, TLanguageChoic
 // knows the words of all of them in every file.
 void JoinLanguages(TLanguageChoice& into, const TLanguageChoice& more);
 
-// The codes of the languages, "en, de".
-std::string LanguageCodes(const TLanguageChoice& choice);
-
 struct TDictionaryNames {
     // Empty for the add-in's own choices: the main dictionary of each language (ENGLISH.DCT
     // when none is chosen) where the add-in's dictionaries are, CUSTOM.DIC where the library
@@ -52,8 +49,8 @@ struct TDictionaryNames {
 // size limit) is wrong.
 std::optional<std::string> OpenDictionaries(const TDictionaryNames& names);
 
-// Closes the main dictionaries of the manager and opens those of `languages` (none when all went
-// well, else what is wrong), keeping the user dictionary and the exclusion list: the language
-// server's languages changed. A named Dictionary stays the only one.
+// Closes the main dictionaries of the manager and opens those `names` gives (none when all went
+// well, else what is wrong), keeping the user dictionary and the exclusion list, for the
+// language server, whose languages change. A named Dictionary is the only one.
 std::optional<std::string> OpenMainDictionaries(TDictionary& manager,
                                                 const TDictionaryNames& names);
