@@ -404,7 +404,7 @@ TEST_F(MorvanelToolTest, ANearMissIndexItCannotUseIsToldOnceAndTheAnswersStay) {
     const std::string index = Folder / "TOOL.NMI";
     const std::string misspelt = "Helo wrold\nwrold\n";
     const std::string answers =
-        Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n" + "& wrold 2 0: world, word\n\n";
+        Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n& wrold 2 0: world, word\n\n";
     const std::string told =
         "morvanel: " + index + ": not found; the near-miss index is built in memory instead\n";
     TProgramRun run = Run("-a -d '" + Dictionary + "'", misspelt);
