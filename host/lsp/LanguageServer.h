@@ -64,7 +64,6 @@
 #include <vector>
 
 class TDictionary;
-class TNearMisses;
 
 class TLanguageServer {
 public:
@@ -203,7 +202,6 @@ private:
     // The words ignored everywhere, as the check loop's Skip All list.
     TStringList FIgnored;
     std::map<std::string, TOpenDocument> FDocuments;
-    std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
     TDiagnosticWriter FDiagnostics;
     // Made when a document is first checked by the code-aware rules.
