@@ -7,7 +7,7 @@
 #   tyrsel check, one clean unit                under 10 ms
 #   morvanel -a, a misspelled word against a known one: resident set at most 2 MiB more
 #   tyrsel check, one clean unit                opens no .NMI (by strace)
-# Times are hyperfine's medians, without a shell: Debian's hyperfine gives a command no input
+# Times are medians of hyperfine's runs, without a shell: Debian's hyperfine gives a command no input
 # file, so each runs through RunWithInput (built beside the programs), whose own cost is the
 # first row. Resident sets are GNU time's maximum, the median of five runs. Figures, not a test: nothing fails on them. Installs nothing:
 # aspell and hunspell with their American dictionaries come from bench/real-code/peers.sh,
@@ -56,17 +56,21 @@ end.
 EOF
 
 # The median seconds of each command (INPUT PROGRAM [ARGUMENT]...), one a line, in the order
-# given.
+# given: of five rounds of hyperfine over all of them, so that a change in the load of a shared
+# machine falls on every command alike.
 medians() {
     local commands=()
     for command in "$@"; do
         commands+=("$bin/RunWithInput $command")
     done
-    hyperfine -N --warmup 5 --min-runs 100 --style none --export-json times.json \
-        "${commands[@]}" >/dev/null 2>hyperfine.txt || { cat hyperfine.txt >&2; exit 1; }
-    python3 -c 'import json, sys
-for result in json.load(open("times.json"))["results"]:
-    print(result["median"])'
+    for round in 1 2 3 4 5; do
+        hyperfine -N --warmup 3 --runs 30 --style none --export-json "times$round.json" \
+            "${commands[@]}" >/dev/null 2>hyperfine.txt || { cat hyperfine.txt >&2; exit 1; }
+    done
+    python3 -c 'import json, statistics
+rounds = [json.load(open(f"times{n}.json"))["results"] for n in range(1, 6)]
+for i in range(len(rounds[0])):
+    print(statistics.median(t for r in rounds for t in r[i]["times"]))'
 }
 
 row() { # work, ours, target text, target (seconds, empty for none), aspell, hunspell
@@ -76,6 +80,8 @@ row() { # work, ours, target text, target (seconds, empty for none), aspell, hun
             ms(hunspell), target == "" ? "" : (ours <= target ? "met" : "MISSED") }'
 }
 
+# Whole-command times on a busy machine swing with its load: say what it was.
+echo "load average $(cut -d ' ' -f 1-3 /proc/loadavg), $(nproc) cores"
 printf '%-40s %9s  %-22s %9s %9s\n' "work (start to exit)" "ours" "target" "aspell" "hunspell"
 mapfile -t floor < <(medians "known.txt /bin/true")
 row "(RunWithInput running /bin/true)" "${floor[0]}" "" "" "" ""
