@@ -13,11 +13,11 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMissIndex.h"
+#include "dictionary/WordGraphCheck.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "dictionary/WordGraphCheck.h"
 #include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"
 
