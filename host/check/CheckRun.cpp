@@ -89,8 +89,8 @@ public:
     TServer(const std::vector<TCheckTarget>& targets, TRunCheckers& checkers,
             TDictionary& dictionary, const TRunSettings& settings)
         : FTargets(targets), FCheckers(checkers), FSuggestions(settings.Suggestions),
-          // The confidences' search: its index is mapped when a word first needs either, and
-          // the page cache shares it between the workers.
+          // The search the confidences use too: its index is mapped when a word first needs a
+          // suggestion or a confidence, and the page cache shares it between the workers.
           FNearMisses(dictionary.NearMissSearch()) {}
 
     // An answer that does not unpack when the request is none of the two.
