@@ -76,8 +76,9 @@ for i in range(len(rounds[0])):
 row() { # work, ours, target text, target (seconds, empty for none), aspell, hunspell
     awk -v work="$1" -v ours="$2" -v text="$3" -v target="$4" -v aspell="$5" -v hunspell="$6" '
         function ms(s) { return s == "" ? "-" : sprintf("%.1f ms", s * 1000) }
-        BEGIN { printf "%-40s %9s  %-22s %9s %9s  %s\n", work, ms(ours), text, ms(aspell),
-            ms(hunspell), target == "" ? "" : (ours <= target ? "met" : "MISSED") }'
+        BEGIN { printf "%-40s %9s  %-22s %9s %9s  %-6s %s\n", work, ms(ours), text, ms(aspell),
+            ms(hunspell), target == "" ? "" : (ours <= target ? "met" : "MISSED"),
+            aspell == "" ? "" : sprintf("(%.2f x aspell)", ours / aspell) }'
 }
 
 # Whole-command times on a busy machine swing with its load: say what it was.
