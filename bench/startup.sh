@@ -7,11 +7,13 @@
 #   tyrsel check, one clean unit                under 10 ms
 #   morvanel -a, a misspelled word against a known one: resident set at most 2 MiB more
 #   tyrsel check, one clean unit                opens no .NMI (by strace)
-# Times are medians of hyperfine's runs, without a shell: Debian's hyperfine gives a command no input
-# file, so each runs through RunWithInput (built beside the programs), whose own cost is the
-# first row. Resident sets are GNU time's maximum, the median of five runs. Figures, not a test: nothing fails on them. Installs nothing:
-# aspell and hunspell with their American dictionaries come from bench/real-code/peers.sh,
-# hyperfine, GNU time and strace from Debian (apt-get install hyperfine time strace).
+# Times are medians of hyperfine's runs, and beside them the means of their user and system
+# time, which a busy machine changes less. No shell runs between: Debian's hyperfine gives a
+# command no input file, so each runs through RunWithInput (built beside the programs), whose
+# own cost is the first row. Resident sets are GNU time's maximum, the median of five runs.
+# Figures, not a test: nothing fails on them. Installs nothing: aspell and hunspell with their
+# American dictionaries come from bench/real-code/peers.sh, hyperfine, GNU time and strace from
+# Debian (apt-get install hyperfine time strace).
 # Usage: bench/startup.sh [BIN]  (default: build/bin beside this script's tree)
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,22 +57,30 @@ end;
 end.
 EOF
 
-# The median seconds of each command (INPUT PROGRAM [ARGUMENT]...), one a line, in the order
-# given: of five rounds of hyperfine over all of them, so that a change in the load of a shared
-# machine falls on every command alike.
-medians() {
-    local commands=()
-    for command in "$@"; do
-        commands+=("$bin/RunWithInput $command")
+# Times commands given as NAME=INPUT PROGRAM [ARGUMENT]...: wall[NAME] is the median seconds of
+# five rounds of hyperfine over all of them (so that a change in the load of a shared machine
+# falls on every command alike), cpu[NAME] the mean seconds of user and system time, which the
+# load changes less.
+declare -A wall cpu
+measure() {
+    local names=() commands=() round i=0 median seconds
+    for each in "$@"; do
+        names+=("${each%%=*}")
+        commands+=("$bin/RunWithInput ${each#*=}")
     done
     for round in 1 2 3 4 5; do
         hyperfine -N --warmup 3 --runs 30 --style none --export-json "times$round.json" \
             "${commands[@]}" >/dev/null 2>hyperfine.txt || { cat hyperfine.txt >&2; exit 1; }
     done
-    python3 -c 'import json, statistics
+    while read -r median seconds; do
+        wall[${names[i]}]=$median
+        cpu[${names[i]}]=$seconds
+        i=$((i + 1))
+    done < <(python3 -c 'import json, statistics
 rounds = [json.load(open(f"times{n}.json"))["results"] for n in range(1, 6)]
 for i in range(len(rounds[0])):
-    print(statistics.median(t for r in rounds for t in r[i]["times"]))'
+    median = statistics.median(t for r in rounds for t in r[i]["times"])
+    print(median, statistics.mean(r[i]["user"] + r[i]["system"] for r in rounds))')
 }
 
 row() { # work, ours, target text, target (seconds, empty for none), aspell, hunspell
@@ -81,23 +91,34 @@ row() { # work, ours, target text, target (seconds, empty for none), aspell, hun
             aspell == "" ? "" : sprintf("(%.2f x aspell)", ours / aspell) }'
 }
 
+measure true="known.txt /bin/true" \
+    list="known.txt $bin/morvanel -l" listAspell="known.txt aspell -d en_US list" \
+    listHunspell="known.txt hunspell -d en_US -l"
+measure answer="misspelled.txt $bin/morvanel -a" answerAspell="misspelled.txt aspell -d en_US -a" \
+    answerHunspell="misspelled.txt hunspell -d en_US -a" known="known.txt $bin/morvanel -a"
+measure check="Clean.pas $bin/tyrsel check Clean.pas"
+
 # Whole-command times on a busy machine swing with its load: say what it was.
 echo "load average $(cut -d ' ' -f 1-3 /proc/loadavg), $(nproc) cores"
-printf '%-40s %9s  %-22s %9s %9s\n' "work (start to exit)" "ours" "target" "aspell" "hunspell"
-mapfile -t floor < <(medians "known.txt /bin/true")
-row "(RunWithInput running /bin/true)" "${floor[0]}" "" "" "" ""
-mapfile -t list < <(medians "known.txt $bin/morvanel -l" "known.txt aspell -d en_US list" \
-    "known.txt hunspell -d en_US -l")
-row "morvanel -l, one known word" "${list[0]}" "at most aspell's" "${list[1]}" "${list[1]}" \
-    "${list[2]}"
-mapfile -t answer < <(medians "misspelled.txt $bin/morvanel -a" \
-    "misspelled.txt aspell -d en_US -a" "misspelled.txt hunspell -d en_US -a" \
-    "known.txt $bin/morvanel -a")
-row "morvanel -a, one misspelled word" "${answer[0]}" "at most 1.5 x aspell's" \
-    "$(awk -v a="${answer[1]}" 'BEGIN { print 1.5 * a }')" "${answer[1]}" "${answer[2]}"
-row "morvanel -a, one known word" "${answer[3]}" "" "" "" ""
-mapfile -t check < <(medians "Clean.pas $bin/tyrsel check Clean.pas")
-row "tyrsel check, one clean unit" "${check[0]}" "under 10 ms" 0.010 "" ""
+for table in wall cpu; do
+    declare -n time=$table
+    if [ "$table" = wall ]; then
+        printf '%-40s %9s  %-22s %9s %9s\n' "work, start to exit (median)" "ours" "target" \
+            "aspell" "hunspell"
+    else
+        printf '\n%-40s %9s  %-22s %9s %9s\n' "the same, user and system time (mean)" "ours" \
+            "target" "aspell" "hunspell"
+    fi
+    row "(RunWithInput running /bin/true)" "${time[true]}" "" "" "" ""
+    row "morvanel -l, one known word" "${time[list]}" "at most aspell's" "${time[listAspell]}" \
+        "${time[listAspell]}" "${time[listHunspell]}"
+    row "morvanel -a, one misspelled word" "${time[answer]}" "at most 1.5 x aspell's" \
+        "$(awk -v a="${time[answerAspell]}" 'BEGIN { print 1.5 * a }')" "${time[answerAspell]}" \
+        "${time[answerHunspell]}"
+    row "morvanel -a, one known word" "${time[known]}" "" "" "" ""
+    row "tyrsel check, one clean unit" "${time[check]}" "under 10 ms" 0.010 "" ""
+    unset -n time
+done
 
 # The median of five maximum resident sets, in KiB, of a command reading the file $1.
 resident() {
