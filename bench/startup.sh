@@ -23,6 +23,10 @@ for tool in hyperfine aspell hunspell python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x /usr/bin/time ] || missing+=("GNU time")
+if command -v aspell >/dev/null && ! aspell dicts 2>/dev/null | grep -qx en_US; then
+    missing+=("aspell's en_US dictionary")
+fi
+[ -f /usr/share/hunspell/en_US.dic ] || missing+=("hunspell's en_US dictionary")
 if [ ${#missing[@]} -gt 0 ]; then
     echo "missing: ${missing[*]} (bench/real-code/peers.sh installs aspell and hunspell;" \
         "apt-get install hyperfine time strace python3)" >&2
