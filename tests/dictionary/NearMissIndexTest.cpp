@@ -96,12 +96,18 @@ TEST(NearMissIndexTest, GraphsReadBackAsTheyWereWritten) {
             ExpectSameGraph(*read->Backward, *written.Backward, what);
         EXPECT_TRUE(HasIndexMadeForIt(file)) << what;
     }
-    TDCTFile wide(folder / "WIDE.DCT");
+    // The shapes are what their names say, and read back as such.
     std::string problem;
-    const std::optional<TNearMissGraphs> read = OpenNearMissIndex(wide, problem);
-    ASSERT_TRUE(read);
-    EXPECT_FALSE(read->Forward.Stored().WideWordsBefore.empty());
-    EXPECT_EQ(read->Forward.WordNumber("qb"), 70000u);
+    TDCTFile wide(folder / "WIDE.DCT");
+    const std::optional<TNearMissGraphs> wideRead = OpenNearMissIndex(wide, problem);
+    ASSERT_TRUE(wideRead);
+    EXPECT_FALSE(wideRead->Forward.Stored().WideWordsBefore.empty());
+    EXPECT_EQ(wideRead->Forward.WordNumber("qb"), 70000u);
+    TDCTFile unordered(folder / "UNORDERED.DCT");
+    const std::optional<TNearMissGraphs> unorderedRead = OpenNearMissIndex(unordered, problem);
+    ASSERT_TRUE(unorderedRead);
+    EXPECT_FALSE(unorderedRead->Forward.HasLetterSets());
+    EXPECT_EQ(unorderedRead->Forward.WordNumber("at"), 2u);
 }
 
 // The index dctindex wrote beside ENGLISH.DCT against a copy of the dictionary without one.
