@@ -203,13 +203,17 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get());
+    TNearMissRanking ranking(target, NearestCandidates, FDictionary.ExclusionWords.get());
     OfferNear(target, ranking);
-    if (ranking.Entries().empty())
-        return std::nullopt;
-    const TRankedCandidates::TEntry& best = ranking.Entries().front();
     TEditRows<NearEdits> rows(target.Word);
-    return TNearestWord{best.Word, rows.DistanceTo(best.Word), best.Level};
+    std::optional<TNearestWord> nearest;
+    for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
+        TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
+        if (!nearest || candidate.Edits < nearest->Edits ||
+            (candidate.Edits == nearest->Edits && candidate.Level < nearest->Level))
+            nearest = std::move(candidate);
+    }
+    return nearest;
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
