@@ -135,7 +135,8 @@ bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
         near->Nearest.Word.size() < ShortLikelyMinLength)
         return false;
     const TSlip slip = near->Slip;
+    // A letter changed in a shorter word, or one added, is as often a name (subnet, shaders).
     return IsTypingSlip(slip) ||
-           (LettersOf(word) >= LikelyMinLength &&
-            (slip == TSlip::Changed || slip == TSlip::Extra || slip == TSlip::MissingAtEnd));
+           (slip == TSlip::Changed && LettersOf(word) >= ConvincingLongLength) ||
+           (slip == TSlip::MissingAtEnd && LettersOf(word) >= LikelyMinLength);
 }

@@ -87,10 +87,11 @@ public:
     // or another language, and even when the project's identifiers hold it.
     bool IsSureSlip(std::string_view word);
     // Whether a word (OEM) is one slip from a word of ShortLikelyMaxLevel, ShortLikelyMinLength
-    // letters long or longer: a typing slip, or in a word of LikelyMinLength letters or more a
-    // letter changed or added inside or the last left out (seperator, unknow), but not a letter
-    // put before or after a word or its last changed, as code names are made. What a word that a
-    // vocabulary knows must be in prose to be one of its words misspelt all the same.
+    // letters long or longer: a typing slip, a letter changed inside a word of
+    // ConvincingLongLength letters or more (seperator), or the last left out of one of
+    // LikelyMinLength (unknow); not a letter put before or after a word, as code names are made.
+    // What a word that a vocabulary knows must be in prose to be one of its words misspelt all
+    // the same.
     bool IsSlipOfCommonWord(std::string_view word);
 
 private:

@@ -106,15 +106,18 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
 
 // A word that the project's identifiers hold is reported only when it is a slip of a common
 // word, and then as an unknown word: as often as not it is meant. A letter added after a word
-// (mediump) makes a name of code.
+// (mediump) or changed in a short one (subnet) makes a name of code.
 TEST_F(CodeScan, TellsAWordOfTheProjectAnUnknownWordAtMost) {
     const std::string text =
         "// the list will recieve the data and the vaules\n"
-        "// returns unknow when the seperator of the mediump fields is missing\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:18 recieve!", "1:43 vaules!", "2:12 unknow",
-                                                     "2:28 seperator", "2:45 mediump"}));
-    const TVocabulary project = IdentifiersOf(
-        "procedure Recieve; var Vaules: Integer; const Seperator = ','; Unknow = 0; Mediump = 1;");
+        "// returns unknow when the seperator of the mediump fields is missing\n"
+        "// the subnet of the list is the one we read here\n";
+    EXPECT_EQ(Found(text),
+              (std::vector<std::string>{"1:18 recieve!", "1:43 vaules!", "2:12 unknow",
+                                        "2:28 seperator", "2:45 mediump", "3:8 subnet"}));
+    const TVocabulary project =
+        IdentifiersOf("procedure Recieve; var Vaules, Subnet: Integer; const Seperator = ',';"
+                      " Unknow = 0; Mediump = 1;");
     EXPECT_EQ(
         Found(text, {}, &project),
         (std::vector<std::string>{"1:18 recieve", "1:43 vaules", "2:12 unknow", "2:28 seperator"}));
