@@ -28,13 +28,14 @@ protected:
         FFolder.Write("KUNDEN.PAS", GermanUnit());
     }
 
-    // `tyrsel check ARGUMENTS` in the folder, by the add-in's rules, whose findings are every
-    // word the dictionaries lack.
-    TProgramRun Check(const std::string& arguments) const {
+    // `tyrsel check ARGUMENTS` in the folder, by default by the add-in's rules, whose findings
+    // are every word the dictionaries lack.
+    TProgramRun Check(const std::string& arguments,
+                      const std::string& rules = "--as-addin --strings --comments") const {
         return RunShell("cd " + ShellQuote(FFolder.Path()) +
                         " && TYRSEL_WINDIR=" + ShellQuote(FFolder / "windows") + " " +
-                        ShellQuote(std::string(MORVANEL_BIN_DIR) + "/tyrsel") +
-                        " check --as-addin --strings --comments " + arguments);
+                        ShellQuote(std::string(MORVANEL_BIN_DIR) + "/tyrsel") + " check " + rules +
+                        " " + arguments);
     }
 
     TempFolder FFolder;
@@ -82,12 +83,33 @@ TEST_F(LanguageCheckTest, AWordOfAnyLanguageChosenPasses) {
               Check("--language en,de --suggestions 1 MIXED.PAS").Out)
         << "the suggestions of both dictionaries are ranked together, whatever their order";
 
-    FFolder.Write("COLOUR.PAS", "{ the colour of the color }\n");
+    // By the code-aware rules "british" adds the British spellings to en; en-GB has them
+    // whatever it says.
+    FFolder.Write("COLOUR.PAS", "const S = 'The colour of the button is wrong here';\n");
+    const struct {
+        std::string Config;
+        std::string Arguments;
+        std::vector<std::string> Findings;
+    } british[] = {
+        {"{}", "", {}},
+        {R"({"british": false})", "", {"COLOUR.PAS:1:16: unknown word \"colour\" in a string"}},
+        {R"({"british": false})", "--language en-GB", {}},
+        {R"({"british": false, "languages": ["en-GB"]})", "", {}},
+    };
+    for (const auto& each : british) {
+        FFolder.Write(".tyrsel.json", each.Config);
+        EXPECT_EQ(
+            OutputLines(
+                Check(each.Arguments + " --suggestions 0 COLOUR.PAS", "--fail-on unknown").Out),
+            each.Findings)
+            << each.Config << " " << each.Arguments;
+    }
+    fs::remove(FFolder / ".tyrsel.json");
     EXPECT_EQ(OutputLines(Check("--suggestions 0 COLOUR.PAS").Out),
-              std::vector<std::string>{"COLOUR.PAS:1:7: \"colour\" in a comment"});
+              std::vector<std::string>{"COLOUR.PAS:1:16: \"colour\" in a string"});
     EXPECT_EQ(OutputLines(Check("--language en-GB --suggestions 0 COLOUR.PAS").Out),
               std::vector<std::string>{})
-        << "the British dictionary holds both spellings";
+        << "by the add-in's rules too";
 }
 
 TEST_F(LanguageCheckTest, TheConfigurationsLanguagesAndTheCommandLinesOverThem) {
