@@ -1,6 +1,7 @@
 #include "dictionary/NearMissRanking.h"
 
 #include "dictionary/SuggestList.h"
+#include "dictionary/TypingCosts.h"
 #include "platform/CharCase.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace {
 
 constexpr int NameCost = 25;
-constexpr int SplitCost = 50;
+// A space left out costs what any key left out costs.
+constexpr int SplitCost = EditCost;
 // Words of this level or lower are common enough for a split pair of them to compete.
 constexpr int CommonLevel = 20;
 

@@ -6,7 +6,8 @@
 // Candidates are every word of the dictionary files and the user dictionary within two edits of
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.
 // When there is none and the word has six letters or more, the words within three edits are the
-// candidates. Each file is searched twice (NearMissSearch): its own word graph below the first
+// candidates; a word of seven letters or more also gets those within three edits that begin with
+// its first three letters (a long word is garbled more often). Each file is searched twice (NearMissSearch): its own word graph below the first
 // typed letters, and a graph of its words spelled backwards, which finds the words whose first
 // letters were mistyped; between them the two
 // find every word within reach. Both graphs come from the index beside the dictionary

@@ -1,5 +1,6 @@
 // The near-miss ranking: what comes first for typical slips on the English dictionary, that the
-// search misses no word within two edits (nor within three when none is within two), and how user
+// search misses no word within two edits (nor within three when none is within two, or when a long
+// word keeps its first letters), and how user
 // words, excluded words, split pairs, the levels file and damaged files are handled.
 
 #include "SuggestTestFiles.h"
@@ -102,6 +103,42 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
     EXPECT_EQ(NearMisses.LevelsProblem(MORVANEL_BIN_DIR "/ENGLISH.DCT"), "");
 }
 
+// Real slips (of the tuning half of bench/data's list) that the ranking once put second or did
+// not find: a split pair no longer beats a word one slip away, and a long word garbled three
+// edits keeps its first letters.
+TEST_F(NearMissesEnglishTest, RealSlipsThatComeFirstNow) {
+    const struct {
+        const char* typed;
+        const char* first;
+    } cases[] = {
+        {"downlad", "download"}, {"endpints", "endpoints"}, {"configureable", "configurable"},
+        {"yieldin", "yielding"}, {"dissaper", "disappear"}, {"asynchron", "asynchronous"},
+    };
+    for (const auto& c : cases) {
+        const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
+        ASSERT_GT(suggestions->Count(), 0) << c.typed;
+        EXPECT_EQ((*suggestions)[0], c.first) << c.typed;
+    }
+}
+
+TEST_F(NearMissesEnglishTest, LongWordsGarbledThreeEditsAreAmongTheSuggestions) {
+    const struct {
+        const char* typed;
+        const char* intended;
+    } cases[] = {
+        {"administor", "administrator"},  {"alternavtely", "alternatively"},
+        {"arranent", "arrangement"},      {"consequentually", "consequently"},
+        {"dependencied", "dependency"},   {"direcctorys", "directories"},
+        {"dissambling", "disassembling"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> suggestions =
+            Entries(*NearMisses.GetSuggestions(c.typed, 10));
+        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), c.intended), suggestions.end())
+            << c.typed;
+    }
+}
+
 TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
     EXPECT_EQ(NearMisses.GetSuggestions("", 10)->Count(), 0);
     EXPECT_EQ(NearMisses.GetSuggestions("wprd", 0)->Count(), 0);
@@ -150,8 +187,9 @@ std::vector<std::string> Misspellings(const std::vector<std::string>& words,
     return made;
 }
 
-// Each typed word gets every word of `words` within two edits, and nothing further off; or, when
-// there is none and it has at least six letters, every word within three.
+// Each typed word gets every word of `words` within two edits, and with seven letters or more
+// those within three that begin with its first three letters, and nothing further off; or, when
+// none is within two and it has at least six letters, every word within three.
 void ExpectEveryNearWordFound(const std::vector<std::string>& words,
                               const std::vector<std::string>& typedWords) {
     TempFolder folder;
@@ -161,13 +199,15 @@ void ExpectEveryNearWordFound(const std::vector<std::string>& words,
     TNearMisses nearMisses(dictionary);
     for (const std::string& typed : typedWords) {
         std::set<std::string> expected;
-        for (const int reach : {2, 3}) {
-            if (!expected.empty() || (reach == 3 && typed.size() < 6))
-                break;
-            for (const std::string& word : words)
-                if (word != typed && EditDistance(typed, word) <= reach)
-                    expected.insert(word);
-        }
+        for (const std::string& word : words)
+            if (word != typed && EditDistance(typed, word) <= 2)
+                expected.insert(word);
+        const bool far = typed.size() >= 6 && expected.empty();
+        const std::string_view front = std::string_view(typed).substr(0, 3);
+        for (const std::string& word : words)
+            if (word != typed && EditDistance(typed, word) == 3 &&
+                (far || (typed.size() >= 7 && word.starts_with(front))))
+                expected.insert(word);
         // Compared in small letters: a typed word that begins with an apostrophe capitalises
         // its suggestions, as the fixed ranking's case matching does.
         std::set<std::string> found;
@@ -199,6 +239,10 @@ TEST(NearMissesSearchTest, EveryWordWithinReachOfAMisspellingIsFound) {
     dense.erase(dense.begin());
     std::sort(dense.begin(), dense.end());
     ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 400, 2, false));
+
+    // Three slips, so that long words have words three edits off with their first letters.
+    ExpectEveryNearWordFound(common, Misspellings(common, english, 150, 3, false));
+    ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 150, 4, false));
 
     // Garbled words, with nothing within two edits: every word within three.
     ExpectEveryNearWordFound(common, Misspellings(common, english, 40, 3, true));
