@@ -42,7 +42,8 @@ timed() {
     shift
     /usr/bin/time -f '%e %U %S' -o "$out/$name.time" "$@" <"${inputs[$name]:-/dev/null}" \
         >"$out/$name" 2>"$out/$name.err" || true
-    awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$out/$name.time"
+    # The last line: a command that fails has a line about its exit status first.
+    tail -1 "$out/$name.time" | awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }'
 }
 
 # The median of the wall seconds and of the CPU seconds of three runs, each line "wall cpu".
@@ -91,7 +92,7 @@ done
 
 wall() { echo "${result[$1]}" | awk '{ print $1 }'; }
 cpu() { echo "${result[$1]}" | awk '{ print $2 }'; }
-ratio() { echo "$1 $2" | awk '{ printf "%.2f", $2 > 0 ? $1 / $2 : 0 }'; }
+ratio() { echo "$1 $2" | awk '{ printf "%.2f", ($2 > 0) ? $1 / $2 : 0 }'; }
 row() {
     printf '%-34s %9s findings %8.2f s wall %8.2f s CPU\n' "$1" "$(wc -l <"$out/$2")" \
         "$(wall "$2")" "$(cpu "$2")"

@@ -40,9 +40,14 @@ bool KeepsFirstLetter(std::string_view typed, char first, char second) {
 
 } // namespace
 
+int CostCeiling(int edits, int level) {
+    // No edit costs more than a plain one.
+    return edits * EditCost + FirstLetterCost + LevelCost(level) + NameCost;
+}
+
 TNearMissRanking::TNearMissRanking(const TNearMissTarget& target, std::size_t capacity,
-                                   const TStringList* exclusions)
-    : FTarget(target), FRanked(capacity), FExclusions(exclusions) {}
+                                   const TStringList* exclusions, int ceiling)
+    : FTarget(target), FRanked(capacity, ceiling), FExclusions(exclusions) {}
 
 void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel level) {
     if (word.empty() || word == FTarget.Word)

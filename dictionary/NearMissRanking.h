@@ -36,11 +36,16 @@ struct TWordLevel {
     bool NameOnly;
 };
 
+// The most a candidate within `edits` edits and of `level` at most can cost, first letter, name
+// and all: a ranking with this ceiling loses none of them.
+int CostCeiling(int edits, int level);
+
 class TNearMissRanking {
 public:
-    // `exclusions` (none, or words compared ignoring case) outlives the ranking.
+    // `exclusions` (none, or words compared ignoring case) outlives the ranking. Words that cost
+    // more than `ceiling` get no place.
     TNearMissRanking(const TNearMissTarget& target, std::size_t capacity,
-                     const TStringList* exclusions);
+                     const TStringList* exclusions, int ceiling = std::numeric_limits<int>::max());
 
     // Offers `word` (not the typed word itself), whose typing costs `typingCost`.
     void Offer(std::string_view word, int typingCost, TWordLevel level);
@@ -51,7 +56,8 @@ public:
     // Whether a word that begins with `first` and costs at least `typingCost` to type could
     // still get a place.
     bool MayGetPlace(char first, int typingCost) const;
-    bool IsFull() const { return FRanked.Bar() != std::numeric_limits<int>::max(); }
+    // Whether a word must be cheap enough to get a place: the ranking is full, or has a ceiling.
+    bool HasBar() const { return FRanked.Bar() != std::numeric_limits<int>::max(); }
 
     const std::vector<TRankedCandidates::TEntry>& Entries() const { return FRanked.Entries(); }
 

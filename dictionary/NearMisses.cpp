@@ -40,7 +40,7 @@ public:
                        FSource.LevelOf(search.WordNumber(length)));
     }
     template <typename TSearch> bool MayGetPlace(TSearch& search, std::size_t depth) {
-        return !FRanking.IsFull() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
+        return !FRanking.HasBar() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
                                                           search.Rows().LowerBound(depth));
     }
 
@@ -214,11 +214,14 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     }
 }
 
-std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word) {
+std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word,
+                                                              std::optional<TNearestLimit> limit) {
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get());
+    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get(),
+                             limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
+                                   : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
     if (ranking.Entries().empty())
         return std::nullopt;

@@ -249,6 +249,40 @@ TEST(NearMissesSearchTest, EveryWordWithinReachOfAMisspellingIsFound) {
     ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 40, 5, true));
 }
 
+// A limit spares the search but never changes what a question within it is told: the nearest
+// word, when it is within the limit, and none within it otherwise.
+TEST(NearMissesSearchTest, ALimitedNearestTellsWhatTheWholeSearchTells) {
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    TNearMisses nearMisses(dictionary);
+    std::vector<std::string> words;
+    std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
+    for (std::string line; std::getline(lines, line);)
+        if (words.size() < 20000 && line.find('\'') == std::string::npos)
+            words.push_back(LowerCase(line.substr(0, line.find('\t'))));
+    std::vector<std::string> typedWords =
+        Misspellings(words, "abcdefghijklmnopqrstuvwxyz", 300, 3, false);
+    typedWords.insert(typedWords.end(), {"teh", "fle", "evnet", "wrold", "mispelled", "qzx"});
+    const TNearMisses::TNearestLimit limits[] = {{1, 20}, {1, 50}, {2, 50}, {2, 10}};
+    const auto within = [](const auto& nearest, TNearMisses::TNearestLimit limit) {
+        return nearest && nearest->Edits <= limit.Edits && nearest->Level <= limit.Level;
+    };
+    int told = 0;
+    for (const std::string& typed : typedWords) {
+        const auto whole = nearMisses.Nearest(typed);
+        for (const TNearMisses::TNearestLimit limit : limits) {
+            const auto limited = nearMisses.Nearest(typed, limit);
+            ASSERT_EQ(within(limited, limit), within(whole, limit)) << typed << " " << limit.Edits;
+            if (within(whole, limit)) {
+                EXPECT_EQ(limited->Word, whole->Word) << typed;
+                ++told;
+            }
+        }
+    }
+    // Enough of them are within a limit for the comparison to tell.
+    EXPECT_GT(told, 100);
+}
+
 class NearMissesSmallTest : public ::testing::Test {
 protected:
     TempFolder Folder;
