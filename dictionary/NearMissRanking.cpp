@@ -38,6 +38,13 @@ bool KeepsFirstLetter(std::string_view typed, char first, char second) {
     return typed.size() > 1 && typed[1] == first && typed[0] == second;
 }
 
+// What a word that begins with `first` costs for a first letter other than the typed one: half
+// the penalty when the two are a likely slip (neighbouring keys, letters of one sound), as the
+// typing costs tell.
+int FirstLetterPenalty(std::string_view typed, char first) {
+    return SubstitutionCost(typed[0], first) < EditCost ? FirstLetterCost / 2 : FirstLetterCost;
+}
+
 } // namespace
 
 int CostCeiling(int edits, int level) {
@@ -54,7 +61,9 @@ void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel l
         return;
     const char second = word.size() > 1 ? word[1] : '\0';
     int cost = typingCost +
-               (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
+               (KeepsFirstLetter(FTarget.Word, word[0], second)
+                    ? 0
+                    : FirstLetterPenalty(FTarget.Word, word[0])) +
                LevelCost(level.Level) + (level.NameOnly && !FTarget.Capitalised ? NameCost : 0);
     if (!FRanked.WouldTake(word, cost - SoundAlikeBonus, level.Level))
         return;
@@ -74,7 +83,8 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
     // The first letter is kept when it is the typed second letter: the two may be swapped.
     const std::string_view typed = FTarget.Word;
     const bool kept = typed.empty() || typed[0] == first || (typed.size() > 1 && typed[1] == first);
-    return typingCost + (kept ? 0 : FirstLetterCost) - SoundAlikeBonus <= FRanked.Bar();
+    return typingCost + (kept ? 0 : FirstLetterPenalty(typed, first)) - SoundAlikeBonus <=
+           FRanked.Bar();
 }
 
 bool TNearMissRanking::IsExcluded(std::string_view word) const {

@@ -1,9 +1,10 @@
 #pragma once
 // How the near-miss ranking scores a candidate for a typed word: what it would have cost to type
 // the misspelling when the candidate was meant (TypingCosts), plus a penalty when the first letter
-// differs (people seldom get it wrong), a bonus when the sound codes of the two words agree, and
-// how common the word is (its SCOWL level, lower is more common). Ties go to the more common word,
-// then to the word first in byte order. Excluded words are never taken.
+// differs (people seldom get it wrong; half of it for a likely slip of that letter), a bonus when
+// the sound codes of the two words agree, and how common the word is (its SCOWL level, lower is
+// more common). Ties go to the more common word, then to the word first in byte order. Excluded
+// words are never taken.
 
 #include "dictionary/RankedCandidates.h"
 #include "platform/StringList.h"

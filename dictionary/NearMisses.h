@@ -14,10 +14,11 @@
 // (NearMissIndex.h), mapped when a search first needs the file, or are built when it has none.
 //
 // Candidates are ranked by what it would have cost to type the misspelling when the candidate was
-// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong),
-// a bonus when the sound codes of the two words agree, and how common the word is (its SCOWL
-// level from the levels file beside the dictionary, when there is one); see NearMissRanking.
-// Ties go to the more common word, then to the word first in byte order.
+// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong;
+// half of it when the two letters are a likely slip), a bonus when the sound codes of the two words
+// agree, and how common the word is (its SCOWL level from the levels file beside the dictionary,
+// when there is one); see NearMissRanking. Ties go to the more common word, then to the word first
+// in byte order.
 //
 // Split pairs ("a lot" for alot) compete with the other candidates only when both halves are
 // common words; otherwise they are offered only when nothing is within two edits, and then

@@ -111,8 +111,10 @@ TEST_F(NearMissesEnglishTest, RealSlipsThatComeFirstNow) {
         const char* typed;
         const char* first;
     } cases[] = {
-        {"downlad", "download"}, {"endpints", "endpoints"}, {"configureable", "configurable"},
-        {"yieldin", "yielding"}, {"dissaper", "disappear"}, {"asynchron", "asynchronous"},
+        {"downlad", "download"},    {"endpints", "endpoints"},  {"configureable", "configurable"},
+        {"yieldin", "yielding"},    {"dissaper", "disappear"},  {"asynchron", "asynchronous"},
+        {"accurring", "occurring"}, {"axpressed", "expressed"}, {"emproved", "improved"},
+        {"ather", "other"},
     };
     for (const auto& c : cases) {
         const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
@@ -281,6 +283,28 @@ TEST(NearMissesSearchTest, ALimitedNearestTellsWhatTheWholeSearchTells) {
     }
     // Enough of them are within a limit for the comparison to tell.
     EXPECT_GT(told, 100);
+}
+
+// The search leaves a prefix once no word below it can get a place, forwards and backwards: the
+// first few suggestions are the first few of all the candidates.
+TEST(NearMissesSearchTest, AFewSuggestionsAreTheFirstOfAllTheCandidates) {
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    TNearMisses nearMisses(dictionary);
+    std::vector<std::string> words;
+    std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find('\'') == std::string::npos && line.size() > 8)
+            words.push_back(LowerCase(line.substr(0, line.find('\t'))));
+    for (const std::string& typed :
+         Misspellings(words, "abcdefghijklmnopqrstuvwxyz", 1000, 4, false)) {
+        const std::vector<std::string> all = Entries(*nearMisses.GetSuggestions(typed, 100000));
+        for (const int count : {1, 3}) {
+            const std::vector<std::string> first(
+                all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, std::ssize(all)));
+            ASSERT_EQ(Entries(*nearMisses.GetSuggestions(typed, count)), first) << typed;
+        }
+    }
 }
 
 class NearMissesSmallTest : public ::testing::Test {
