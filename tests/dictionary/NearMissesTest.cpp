@@ -104,8 +104,8 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
 }
 
 // Real slips (of the tuning half of bench/data's list) that the ranking once put second or did
-// not find: a split pair no longer beats a word one slip away, and a long word garbled three
-// edits keeps its first letters.
+// not find: a split pair no longer beats a word one slip away, a long word garbled three edits
+// keeps its first letters, and a first letter slips to a neighbouring key or a like vowel.
 TEST_F(NearMissesEnglishTest, RealSlipsThatComeFirstNow) {
     const struct {
         const char* typed;
