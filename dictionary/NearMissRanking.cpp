@@ -38,11 +38,14 @@ bool KeepsFirstLetter(std::string_view typed, char first, char second) {
     return typed.size() > 1 && typed[1] == first && typed[0] == second;
 }
 
-// What a word that begins with `first` costs for a first letter other than the typed one: half
-// the penalty when the two are a likely slip (neighbouring keys, letters of one sound), as the
-// typing costs tell.
-int FirstLetterPenalty(std::string_view typed, char first) {
-    return SubstitutionCost(typed[0], first) < EditCost ? FirstLetterCost / 2 : FirstLetterCost;
+// What a word that begins with `first` and then `second` costs for a first letter other than the
+// typed one: half the penalty when the typed first letter stands for it by a likely slip
+// (neighbouring keys, letters of one sound, as the typing costs tell) and the second letters
+// agree; a first letter typed too many or left out gets all of it.
+int FirstLetterPenalty(std::string_view typed, char first, char second) {
+    const bool likelySlip =
+        typed.size() > 1 && typed[1] == second && SubstitutionCost(typed[0], first) < EditCost;
+    return likelySlip ? FirstLetterCost / 2 : FirstLetterCost;
 }
 
 } // namespace
@@ -63,7 +66,7 @@ void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel l
     int cost = typingCost +
                (KeepsFirstLetter(FTarget.Word, word[0], second)
                     ? 0
-                    : FirstLetterPenalty(FTarget.Word, word[0])) +
+                    : FirstLetterPenalty(FTarget.Word, word[0], second)) +
                LevelCost(level.Level) + (level.NameOnly && !FTarget.Capitalised ? NameCost : 0);
     if (!FRanked.WouldTake(word, cost - SoundAlikeBonus, level.Level))
         return;
@@ -83,8 +86,10 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
     // The first letter is kept when it is the typed second letter: the two may be swapped.
     const std::string_view typed = FTarget.Word;
     const bool kept = typed.empty() || typed[0] == first || (typed.size() > 1 && typed[1] == first);
-    return typingCost + (kept ? 0 : FirstLetterPenalty(typed, first)) - SoundAlikeBonus <=
-           FRanked.Bar();
+    // The least penalty: the word's second letter may be the typed one.
+    const int penalty =
+        kept ? 0 : FirstLetterPenalty(typed, first, typed.size() > 1 ? typed[1] : 0);
+    return typingCost + penalty - SoundAlikeBonus <= FRanked.Bar();
 }
 
 bool TNearMissRanking::IsExcluded(std::string_view word) const {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 using namespace dicttest;
@@ -49,15 +50,35 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
     }
+    struct TSlip {
+        const char* Typed;
+        const char* Intended;
+    };
+    // The intended word of each slip comes first among ten suggestions.
+    void ExpectFirst(std::span<const TSlip> slips) {
+        for (const TSlip& slip : slips) {
+            const auto suggestions = NearMisses.GetSuggestions(slip.Typed, 10);
+            ASSERT_GT(suggestions->Count(), 0) << slip.Typed;
+            EXPECT_EQ((*suggestions)[0], slip.Intended) << slip.Typed;
+        }
+    }
+    // The intended word of each slip is among ten suggestions.
+    void ExpectAmong(std::span<const TSlip> slips) {
+        for (const TSlip& slip : slips) {
+            const std::vector<std::string> suggestions =
+                Entries(*NearMisses.GetSuggestions(slip.Typed, 10));
+            EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), slip.Intended),
+                      suggestions.end())
+                << slip.Typed;
+        }
+    }
+
     TDictionary Dictionary;
     TNearMisses NearMisses{Dictionary};
 };
 
 TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
-    const struct {
-        const char* typed;
-        const char* first;
-    } cases[] = {
+    const TSlip slips[] = {
         {"wprd", "word"},         // a neighbouring key
         {"seperate", "separate"}, // another vowel
         {"enhace", "enhance"},    // a letter left out
@@ -71,18 +92,11 @@ TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
         {"HELO", "HELLO"},        {"teh's", "the's"}, // the stem is mended, the 's kept
         {"thecat", "the cat"},                        // two common words run together
     };
-    for (const auto& c : cases) {
-        const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
-        ASSERT_GT(suggestions->Count(), 0) << c.typed;
-        EXPECT_EQ((*suggestions)[0], c.first) << c.typed;
-    }
+    ExpectFirst(slips);
 }
 
 TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
-    const struct {
-        const char* typed;
-        const char* intended;
-    } cases[] = {
+    const TSlip slips[] = {
         {"definatly", "definitely"},
         {"recievd", "received"},
         {"embarased", "embarrassed"},
@@ -94,12 +108,7 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
         {"accidetly", "accidentally"},
         {"architure", "architecture"},
     };
-    for (const auto& c : cases) {
-        const std::vector<std::string> suggestions =
-            Entries(*NearMisses.GetSuggestions(c.typed, 10));
-        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), c.intended), suggestions.end())
-            << c.typed;
-    }
+    ExpectAmong(slips);
     EXPECT_EQ(NearMisses.LevelsProblem(MORVANEL_BIN_DIR "/ENGLISH.DCT"), "");
 }
 
@@ -107,38 +116,23 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
 // not find: a split pair no longer beats a word one slip away, a long word garbled three edits
 // keeps its first letters, and a first letter slips to a neighbouring key or a like vowel.
 TEST_F(NearMissesEnglishTest, RealSlipsThatComeFirstNow) {
-    const struct {
-        const char* typed;
-        const char* first;
-    } cases[] = {
+    const TSlip slips[] = {
         {"downlad", "download"},    {"endpints", "endpoints"},  {"configureable", "configurable"},
         {"yieldin", "yielding"},    {"dissaper", "disappear"},  {"asynchron", "asynchronous"},
         {"accurring", "occurring"}, {"axpressed", "expressed"}, {"emproved", "improved"},
         {"ather", "other"},
     };
-    for (const auto& c : cases) {
-        const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
-        ASSERT_GT(suggestions->Count(), 0) << c.typed;
-        EXPECT_EQ((*suggestions)[0], c.first) << c.typed;
-    }
+    ExpectFirst(slips);
 }
 
 TEST_F(NearMissesEnglishTest, LongWordsGarbledThreeEditsAreAmongTheSuggestions) {
-    const struct {
-        const char* typed;
-        const char* intended;
-    } cases[] = {
+    const TSlip slips[] = {
         {"administor", "administrator"},  {"alternavtely", "alternatively"},
         {"arranent", "arrangement"},      {"consequentually", "consequently"},
         {"dependencied", "dependency"},   {"direcctorys", "directories"},
         {"dissambling", "disassembling"},
     };
-    for (const auto& c : cases) {
-        const std::vector<std::string> suggestions =
-            Entries(*NearMisses.GetSuggestions(c.typed, 10));
-        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), c.intended), suggestions.end())
-            << c.typed;
-    }
+    ExpectAmong(slips);
 }
 
 TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
