@@ -17,12 +17,12 @@
 // times the check of the dictionary's whole graph that morvanel makes when it starts.
 
 #include "dictionary/Dictionary.h"
+#include "dictionary/WordGraphCheck.h"
 #include "platform/CharCase.h"
 #include "platform/Files.h"
 #include "review/PascalLexer.h"
 #include "review/SyntaxKinds.h"
 #include "tools/morvanel/AnswerMemory.h"
-#include "dictionary/WordGraphCheck.h"
 #include "tools/morvanel/PipeChecker.h"
 
 #include <benchmark/benchmark.h>

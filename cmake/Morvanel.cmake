@@ -12,6 +12,8 @@ function(morvanel_library name)
     add_library(${name} SHARED ${ARGN})
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "${MORVANEL_LIBRARY_INSTALL_RPATH}")
+    install(TARGETS ${name} LIBRARY DESTINATION ${MORVANEL_INSTALL_LIBRARY_DIR})
     # Every library names what it needs; clang's sanitizer runtimes are linked into the
     # programs only, so the fuzz build's libraries leave those symbols open.
     if(NOT MORVANEL_FUZZ)

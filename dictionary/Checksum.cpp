@@ -34,7 +34,8 @@ std::uint64_t Mixed(std::uint64_t value) {
 
 void TChecksum::AddBlock(const std::uint8_t* block) {
     for (std::size_t lane = 0; lane < FLanes.size(); ++lane)
-        FLanes[lane] = RotateLeft(FLanes[lane] + Word(block + 8 * lane) * Scrambler, 31) * Multiplier;
+        FLanes[lane] =
+            RotateLeft(FLanes[lane] + Word(block + 8 * lane) * Scrambler, 31) * Multiplier;
 }
 
 void TChecksum::Add(const std::uint8_t* bytes, std::size_t size) {

@@ -46,8 +46,8 @@ public:
 
     // The user dictionary and the exclusion list (UserDictionary.cpp).
 
-    // Settles UserFileName (the shared proofing folder for "CUSTOM.DIC", the first dictionary's
-    // folder for a name without one) and loads it; false when the file does not exist, in which
+    // Settles UserFileName (the shared proofing folder for "CUSTOM.DIC", BareUserFileName for a
+    // name without a folder) and loads it; false when the file does not exist, in which
     // case the first save creates it. Sets UserFileRefusal when no save may replace the file (see
     // UserDictionaryGuard.h); a file refused for what it is (a folder, a device, one of the open
     // dictionaries) is not read, one refused for its bytes still is, for checking.
@@ -125,6 +125,11 @@ private:
     std::string BytesToMerge();
     // Folder part of the first open dictionary's name, empty when none is open.
     std::string FirstDictionaryFolder() const;
+    // Where a user dictionary named without a folder lives: beside the first dictionary, unless
+    // that folder is read-only (an installed copy's) and the file is not there; then in the
+    // user's configuration folder (the Windows directory), where the first save creates it and
+    // every program finds it.
+    std::string BareUserFileName(const std::string& name) const;
 
     // Made at the first GetNearMisses; last, so that it goes before the files it reads.
     std::unique_ptr<TNearMisses> FNearMisses;

@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-template <std::size_t Size>
-constexpr std::array<char, Size> SignatureOf(std::string_view notice) {
+template <std::size_t Size> constexpr std::array<char, Size> SignatureOf(std::string_view notice) {
     std::array<char, Size> signature{};
     std::copy(notice.begin(), notice.end(), signature.begin());
     return signature;
@@ -26,6 +25,7 @@ inline void PutNumber(std::string& bytes, std::uint64_t value, int size) {
 inline std::uint64_t GetNumber(std::string_view bytes, std::size_t offset, int size) {
     std::uint64_t value = 0;
     for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
+        value =
+            value << 8 | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
     return value;
 }

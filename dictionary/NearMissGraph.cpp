@@ -74,7 +74,8 @@ void TNearMissGraph::Adopt(const TStored& stored, std::shared_ptr<const void> st
     FRootWordsBefore = stored.RootWordsBefore;
     FWordsBefore = stored.WordsBefore;
     FWideWordsBefore = stored.WideWordsBefore;
-    FRootRunSize = FRootWordsBefore.empty() ? 0 : static_cast<std::int32_t>(FRootWordsBefore.size()) - 1;
+    FRootRunSize =
+        FRootWordsBefore.empty() ? 0 : static_cast<std::int32_t>(FRootWordsBefore.size()) - 1;
 }
 
 TNearMissGraph::TStored TNearMissGraph::Stored() const {

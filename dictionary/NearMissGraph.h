@@ -69,8 +69,7 @@ public:
         void Set(TDCTNode value, TLetters letters, std::uint32_t endLengths);
         std::array<std::uint8_t, 9> FBytes{};
     };
-    static_assert(sizeof(TNode) == 9 && alignof(TNode) == 1 &&
-                      std::is_trivially_copyable_v<TNode>,
+    static_assert(sizeof(TNode) == 9 && alignof(TNode) == 1 && std::is_trivially_copyable_v<TNode>,
                   "nodes are read where a stored index lies, at any address");
 
     // What a stored index keeps of a graph (NearMissIndex.h): its arrays, and the few facts

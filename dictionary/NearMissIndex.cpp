@@ -83,12 +83,13 @@ public:
         const auto entries = static_cast<std::size_t>(Number(0, 4));
         const auto flags = static_cast<std::uint32_t>(Number(8, 4));
         const auto rootRunSize = static_cast<std::size_t>(Number(16, 4));
-        if ((flags & ~(Numbered | RunsInOrder | WideWordCounts)) != 0 || entries > std::size_t{MaxNodeCount} + 1)
+        if ((flags & ~(Numbered | RunsInOrder | WideWordCounts)) != 0 ||
+            entries > std::size_t{MaxNodeCount} + 1)
             return std::nullopt;
-        stored.Identity = fileIdentity ? *fileIdentity
-                                       : TDCTIdentity{static_cast<std::uint32_t>(
-                                                          entries > 0 ? entries - 1 : 0),
-                                                      static_cast<std::uint32_t>(Number(4, 4)), 0};
+        stored.Identity =
+            fileIdentity ? *fileIdentity
+                         : TDCTIdentity{static_cast<std::uint32_t>(entries > 0 ? entries - 1 : 0),
+                                        static_cast<std::uint32_t>(Number(4, 4)), 0};
         stored.Numbered = (flags & Numbered) != 0;
         stored.RunsInOrder = (flags & RunsInOrder) != 0;
         stored.RootLetters = static_cast<TNearMissGraph::TLetters>(Number(12, 4));
@@ -185,8 +186,8 @@ public:
     }
 
     TDCTIdentity Dictionary() const {
-        return {static_cast<std::uint32_t>(Number(48, 4)), static_cast<std::uint32_t>(Number(52, 4)),
-                Number(56, 8)};
+        return {static_cast<std::uint32_t>(Number(48, 4)),
+                static_cast<std::uint32_t>(Number(52, 4)), Number(56, 8)};
     }
     std::uint64_t Number(std::size_t offset, int size) const {
         return GetNumber(Text(), offset, size);

@@ -51,20 +51,31 @@ void AddLinesOfFile(std::string_view fileName, TStringList& list) {
     AddLines(ReadFileBytes(fileName), list);
 }
 
-// Why a save must not replace the existing file `fileName`, whose bytes are `bytes`: they are no
-// word list, or the file is read-only (root may write any file, so its own write bits count).
-std::optional<std::string> ReplaceRefusal(const std::string& fileName, std::string_view bytes) {
-    if (std::optional<std::string> content = UserDictionaryContentRefusal(bytes))
-        return content;
+// Whether this process may write the file or folder (root may write any, so its own write bits
+// count too).
+bool IsWritable(const std::string& fileName) {
     const std::string path = ResolveFileName(fileName);
     std::error_code error;
     const auto permissions = std::filesystem::status(path, error).permissions();
     using std::filesystem::perms;
-    if ((permissions & (perms::owner_write | perms::group_write | perms::others_write)) ==
-            perms::none ||
-        access(path.c_str(), W_OK) != 0)
+    return (permissions & (perms::owner_write | perms::group_write | perms::others_write)) !=
+               perms::none &&
+           access(path.c_str(), W_OK) == 0;
+}
+
+// Why a save must not replace the existing file `fileName`, whose bytes are `bytes`: they are no
+// word list, or the file is read-only.
+std::optional<std::string> ReplaceRefusal(const std::string& fileName, std::string_view bytes) {
+    if (std::optional<std::string> content = UserDictionaryContentRefusal(bytes))
+        return content;
+    if (!IsWritable(fileName))
         return "it is read-only";
     return std::nullopt;
+}
+
+// The user's configuration folder, the Windows directory, with a final separator.
+std::string ConfigurationFolder() {
+    return GetWindowsDirectory() + "/";
 }
 
 // The lock file of saves of `target`, the file a save replaces.
@@ -91,7 +102,7 @@ bool TDictionary::OpenUserDictionary(std::string_view fileName) {
             name = shared;
     }
     if (ExtractFilePath(name).empty())
-        name = FirstDictionaryFolder() + name;
+        name = BareUserFileName(name);
     UserFileName = name;
     UserFileSize = 0;
     UserFileRefusal.reset();
@@ -120,11 +131,25 @@ bool TDictionary::AddWord(std::string_view word) {
     return true;
 }
 
+std::string TDictionary::BareUserFileName(const std::string& name) const {
+    const std::string folder = FirstDictionaryFolder();
+    std::string beside = folder + name;
+    if (folder.empty() || FileExists(beside))
+        return beside;
+    const std::string configured = ConfigurationFolder() + name;
+    return FileExists(configured) || !IsWritable(folder) ? configured : beside;
+}
+
 void TDictionary::SaveUserDictionary() {
     if (!Modified)
         return;
     // Judged before the lock too, so that no lock file is made beside a file that is refused.
     BytesToMerge();
+    // The first save to the configuration folder may have to make it.
+    if (ExtractFilePath(UserFileName) == ConfigurationFolder()) {
+        std::error_code ignored; // a folder that cannot be made fails the save, below
+        std::filesystem::create_directories(ConfigurationFolder(), ignored);
+    }
     const std::optional<std::string> target = FileASaveReplaces(UserFileName);
     if (!target)
         throw EFCreateError("Cannot create file " + UserFileName);

@@ -4,8 +4,8 @@
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/DictionaryErrors.h"
-#include "fuzz/DctImages.h"
 #include "dictionary/WordGraphCheck.h"
+#include "fuzz/DctImages.h"
 
 #include <cstddef>
 #include <cstdint>

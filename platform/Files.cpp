@@ -383,3 +383,7 @@ std::string ModuleFolder(const void* addressInModule) {
         return "./";
     return ExtractFilePath(real);
 }
+
+std::string LibraryFolder() {
+    return ModuleFolder(reinterpret_cast<const void*>(&LibraryFolder));
+}

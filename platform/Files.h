@@ -78,3 +78,9 @@ void CopyFileKeepDate(std::string_view source, std::string_view target);
 // that code lives in one, else the executable), with a trailing '/'. Callers pass the address of
 // one of their own functions.
 std::string ModuleFolder(const void* addressInModule);
+
+// The folder of this system's shared libraries, with a trailing '/'. The module DURAZUVE.so and
+// the data files (dictionaries, help file) sit beside them, in build/bin as in an installed
+// copy's lib/tyrsel, whose programs in bin/ reach it through their run path; so a program looks
+// for them here rather than beside itself.
+std::string LibraryFolder();

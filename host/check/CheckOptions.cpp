@@ -27,7 +27,7 @@ const char* const CheckUsage =
     "  --format FORMAT        text (the default), json or sarif\n"
     "  --suggestions N        at most N suggestions a word (default 3; 0 for none)\n"
     "  --glob PATTERN         in folders, also the files whose names match PATTERN\n"
-    "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
+    "  --dictionary FILE      the main dictionary (default: the add-in's ENGLISH.DCT)\n"
     "  --user-dictionary FILE the user's words, only read (default: CUSTOM.DIC, found as\n"
     "                         the add-in finds it)\n"
     "  --exclusion-list FILE  words that are always reported\n"

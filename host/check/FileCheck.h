@@ -36,6 +36,8 @@ struct TCheckTarget {
 struct TCheckSettings {
     bool Strings = true;
     bool Comments = false;
+
+    bool operator==(const TCheckSettings&) const = default;
 };
 
 class TFileChecker {

@@ -21,12 +21,16 @@ std::optional<std::size_t> TRulesOfFiles::Of(const std::string& file) {
     const auto [known, added] = FIndexOf.try_emplace(config.get(), FRules.size());
     if (!added)
         return known->second;
-    TFileRules rules;
-    rules.Rules = FFlags.Rules.value_or(config->Rules.value_or(TRuleSet::CodeAware));
-    rules.Check = FFlags.Check.value_or(config->Check.value_or(TCheckSettings{}));
-    rules.FailOn = FFlags.FailOn.value_or(config->FailOn.value_or(TFailOn::Misspelling));
-    rules.Code = CodeRulesOf(*config);
-    rules.ConfigFiles = config->Files;
-    FRules.push_back(std::move(rules));
+    FRules.push_back(RulesOf(*config, FFlags));
     return known->second;
+}
+
+TFileRules RulesOf(const TProjectConfig& config, const TRuleFlags& flags) {
+    TFileRules rules;
+    rules.Rules = flags.Rules.value_or(config.Rules.value_or(TRuleSet::CodeAware));
+    rules.Check = flags.Check.value_or(config.Check.value_or(TCheckSettings{}));
+    rules.FailOn = flags.FailOn.value_or(config.FailOn.value_or(TFailOn::Misspelling));
+    rules.Code = CodeRulesOf(config);
+    rules.ConfigFiles = config.Files;
+    return rules;
 }

@@ -17,6 +17,8 @@ struct TRuleFlags {
     std::optional<TRuleSet> Rules;
     std::optional<TCheckSettings> Check;
     std::optional<TFailOn> FailOn;
+
+    bool operator==(const TRuleFlags&) const = default;
 };
 
 struct TFileRules {
@@ -31,7 +33,12 @@ struct TFileRules {
     // add-in would ask about; of the code-aware ones a likely misspelling, a word too long and a
     // line cut, and an unknown word when the configuration or the command line says so.
     bool Fails(const TFinding& finding) const;
+
+    bool operator==(const TFileRules&) const = default;
 };
+
+// What a file under `config` is checked by, `flags` saying it over the configuration.
+TFileRules RulesOf(const TProjectConfig& config, const TRuleFlags& flags);
 
 class TRulesOfFiles {
 public:

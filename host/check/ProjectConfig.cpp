@@ -64,8 +64,10 @@ std::string ParseErrorText(const std::string& file, std::string_view text,
 class TConfigReader {
 public:
     TConfigReader(const fs::path& file, std::string name, TProjectConfig& config,
-                  const std::function<void(const std::string&)>& warn)
-        : FFile(file), FName(std::move(name)), FConfig(config), FWarn(warn) {}
+                  const std::function<void(const std::string&)>& warn,
+                  std::vector<fs::path>& wordsFiles)
+        : FFile(file), FName(std::move(name)), FConfig(config), FWarn(warn),
+          FWordsFiles(wordsFiles) {}
 
     void Read(const json& root) {
         if (!root.is_object())
@@ -150,7 +152,8 @@ private:
 
     // One word a line; blank lines and lines that start with '#' are passed over.
     void ReadWordsFile(const std::string& name) {
-        const std::string file = (FFile.parent_path() / name).string();
+        const std::string file = (FFile.parent_path() / name).lexically_normal().string();
+        FWordsFiles.emplace_back(file);
         if (const std::optional<std::string> refusal = ReadRefusal(file))
             Fail("the words file " + name + ": " + *refusal);
         std::string text;
@@ -176,6 +179,7 @@ private:
     std::string FName;
     TProjectConfig& FConfig;
     const std::function<void(const std::string&)>& FWarn;
+    std::vector<fs::path>& FWordsFiles;
 };
 
 bool Exists(const fs::path& path) {
@@ -224,7 +228,8 @@ TCodeRules CodeRulesOf(const TProjectConfig& config) {
 
 TProjectConfig ParseConfigFile(std::string_view text, const fs::path& file, const std::string& name,
                                const TProjectConfig& base,
-                               const std::function<void(const std::string&)>& warn) {
+                               const std::function<void(const std::string&)>& warn,
+                               std::vector<fs::path>& wordsFiles) {
     json root;
     try {
         root = json::parse(text);
@@ -232,12 +237,14 @@ TProjectConfig ParseConfigFile(std::string_view text, const fs::path& file, cons
         throw EConfigError(ParseErrorText(name, text, e));
     }
     TProjectConfig config = base;
-    TConfigReader(file, name, config, warn).Read(root);
+    TConfigReader(file, name, config, warn, wordsFiles).Read(root);
     return config;
 }
 
-TProjectConfigs::TProjectConfigs(TWarn warn)
-    : FWarn(std::move(warn)), FBase(fs::current_path().lexically_normal()) {}
+TProjectConfigs::TProjectConfigs(TWarn warn, TConfigNames names) : FWarn(std::move(warn)) {
+    if (names == TConfigNames::FromCurrentFolder)
+        FBase = fs::current_path().lexically_normal();
+}
 
 std::shared_ptr<const TProjectConfig> TProjectConfigs::ForFile(const std::string& file) {
     return ForFolder(fs::absolute(file).lexically_normal().parent_path());
@@ -251,8 +258,9 @@ std::shared_ptr<const TProjectConfig> TProjectConfigs::ForFolder(const fs::path&
     if (!top)
         config = ForFolder(folder.parent_path());
     const fs::path file = folder / ConfigFileName;
+    FLookedAt.push_back(file);
     if (Exists(file)) {
-        const fs::path relative = file.lexically_relative(FBase);
+        const fs::path relative = FBase ? file.lexically_relative(*FBase) : fs::path();
         const std::string name =
             !relative.empty() && *relative.begin() != ".." ? relative.string() : file.string();
         if (const std::optional<std::string> refusal = ReadRefusal(file.string()))
@@ -263,8 +271,8 @@ std::shared_ptr<const TProjectConfig> TProjectConfigs::ForFolder(const fs::path&
         } catch (const std::exception& e) {
             throw EConfigError(name + ": " + FailureMessage(e));
         }
-        config = std::make_shared<const TProjectConfig>(
-            ParseConfigFile(text, file, name, config ? *config : TProjectConfig(), FWarn));
+        config = std::make_shared<const TProjectConfig>(ParseConfigFile(
+            text, file, name, config ? *config : TProjectConfig(), FWarn, FLookedAt));
     } else if (!config) {
         config = std::make_shared<const TProjectConfig>();
     }

@@ -75,19 +75,25 @@ TCodeRules CodeRulesOf(const TProjectConfig& config);
 
 // Reads the text of the configuration file `file` (absolute) over `base` (the configuration in
 // force in its folder's parent, or an empty one); `name` names it in messages, and its words
-// file is read from its folder. Raises EConfigError.
+// file is read from its folder, whose path is added to `wordsFiles` before it is read. Raises
+// EConfigError.
 TProjectConfig ParseConfigFile(std::string_view text, const std::filesystem::path& file,
                                const std::string& name, const TProjectConfig& base,
-                               const std::function<void(const std::string&)>& warn);
+                               const std::function<void(const std::string&)>& warn,
+                               std::vector<std::filesystem::path>& wordsFiles);
+
+// How a configuration file is named in messages: from the current folder when it lies in it (a
+// command's output, read where it was run), or by its absolute path (an editor's, which started
+// the server wherever it likes).
+enum class TConfigNames : bool { FromCurrentFolder, Absolute };
 
 // The configurations of the folders asked about, each folder's read once. Not for several
 // threads at once.
 class TProjectConfigs {
 public:
     using TWarn = std::function<void(const std::string& message)>;
-    // `warn` is told of each unknown key. Files are named from the current folder, as it is
-    // now, when they lie in it.
-    explicit TProjectConfigs(TWarn warn);
+    // `warn` is told of each unknown key. With FromCurrentFolder, the folder as it is now.
+    explicit TProjectConfigs(TWarn warn, TConfigNames names = TConfigNames::FromCurrentFolder);
 
     // The configuration in force for `file` (relative to the current folder, or absolute).
     // Raises EConfigError.
@@ -95,8 +101,14 @@ public:
     // `folder` is absolute and lexically normal.
     std::shared_ptr<const TProjectConfig> ForFolder(const std::filesystem::path& folder);
 
+    // Every file whose change could change what was answered: the configuration file each
+    // folder asked about could hold (there or not) and the words files named, read or not.
+    const std::vector<std::filesystem::path>& FilesLookedAt() const { return FLookedAt; }
+
 private:
     TWarn FWarn;
-    std::filesystem::path FBase;
+    // None when files are named by their absolute paths.
+    std::optional<std::filesystem::path> FBase;
+    std::vector<std::filesystem::path> FLookedAt;
     std::map<std::filesystem::path, std::shared_ptr<const TProjectConfig>> FByFolder;
 };

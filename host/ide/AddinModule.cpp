@@ -5,8 +5,7 @@
 #include <dlfcn.h>
 
 std::string TAddinModule::DefaultFileName() {
-    return ModuleFolder(reinterpret_cast<const void*>(&TAddinModule::DefaultFileName)) +
-           "DURAZUVE.so";
+    return LibraryFolder() + "DURAZUVE.so";
 }
 
 TTyrselCheckEntry TAddinModule::Entry() {

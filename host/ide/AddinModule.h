@@ -17,7 +17,7 @@ class TAddinModule {
 public:
     explicit TAddinModule(std::string fileName) : FFileName(std::move(fileName)) {}
 
-    // The module DURAZUVE.so in the host program's folder.
+    // The module DURAZUVE.so in the folder of the libraries (LibraryFolder).
     static std::string DefaultFileName();
 
     const std::string& FileName() const { return FFileName; }

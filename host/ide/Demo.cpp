@@ -11,7 +11,11 @@
 namespace fs = std::filesystem;
 
 std::string DemoFolder() {
-    return ModuleFolder(reinterpret_cast<const void*>(&DemoFolder)) + "demo/";
+    std::string besideLibraries = LibraryFolder() + "demo/";
+    std::error_code error;
+    if (fs::is_directory(besideLibraries, error))
+        return besideLibraries;
+    return fs::path(LibraryFolder() + MORVANEL_INSTALLED_DEMO).lexically_normal().string();
 }
 
 std::string CopyDemo(const std::string& folder) {

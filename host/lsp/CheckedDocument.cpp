@@ -10,11 +10,20 @@
 #include "review/code/CodeText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Generations are counted over every document, so that a check made anew for a document (other
+// rules) never gives a line the number its diagnostics were written for by the one before.
+std::atomic<std::uint64_t> Generations = 0;
+
+std::uint64_t NextGeneration() {
+    return ++Generations;
+}
 
 std::size_t First(TLineChange change) {
     return static_cast<std::size_t>(change.First);
@@ -125,7 +134,8 @@ void TCheckedDocument::ScanAll() {
     if (FSettings.Comments)
         FScans.push_back({bmComments, {}, {}});
     const auto lines = static_cast<std::size_t>(FText.LineCount());
-    FGenerations.assign(lines, ++FGeneration);
+    FGeneration = NextGeneration();
+    FGenerations.assign(lines, FGeneration);
     for (TKindScan& scan : FScans) {
         scan.Before.assign(lines + 1, TScanState{});
         scan.Words.assign(lines, {});
@@ -166,7 +176,7 @@ void TCheckedDocument::Follow(TLineChange stored) {
         return;
     }
     SpliceLines(FGenerations, First(change), Old(change), New(change));
-    ++FGeneration;
+    FGeneration = NextGeneration();
     // The lines after lines added or taken away have other numbers now.
     std::fill(FGenerations.begin() + change.First,
               change.OldCount != change.NewCount

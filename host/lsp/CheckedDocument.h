@@ -91,7 +91,8 @@ public:
     // form the line where the string value it continues starts.
     int LineFoundIn(int line) const;
     // A number that changes whenever the words of the line, or the line's number, may have
-    // changed, so that what was made of them can be kept until then.
+    // changed, so that what was made of them can be kept until then; never one that a line of
+    // another document had, so that a document checked anew does not pass for the old one.
     std::uint64_t LineGeneration(int line) const {
         return FGenerations[static_cast<std::size_t>(line)];
     }

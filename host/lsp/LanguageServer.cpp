@@ -30,9 +30,6 @@ bool TooManyLines(std::int64_t lines) {
     return lines > MaxLines;
 }
 
-// The protocol's message types.
-enum TMessageType : int { mtError = 1, mtWarning = 2 };
-
 const json& ParamsObject(const json& params) {
     if (!params.is_object())
         throw EProtocolError(ecInvalidParams, "params must be an object");
@@ -65,9 +62,11 @@ std::int64_t LinesOf(std::string_view text) {
 } // namespace
 
 TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send, TWake wake)
-    : FDictionary(dictionary), FSend(std::move(send)), FWake(std::move(wake)) {
-    FSettings.Check = {true, false};
-}
+    : FDictionary(dictionary), FSend(std::move(send)),
+      FConfigs([this](TDocumentConfigs::TFault fault, const std::string& text) {
+          ReportConfigFault(fault, text);
+      }),
+      FWake(std::move(wake)) {}
 
 TLanguageServer::~TLanguageServer() = default;
 
@@ -189,7 +188,8 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
             if (FDictionary.UserFileRefusal)
                 Warn(*FDictionary.UserFileRefusal);
             AskForSettings();
-            if (!FSettings.AddinRules)
+            WatchConfigFiles();
+            if (FSettings.Rules.Rules != TRuleSet::AsAddin)
                 ReadWorkspace();
         } else if (method == "textDocument/didOpen")
             DidOpen(params);
@@ -201,6 +201,8 @@ void TLanguageServer::Notify(const std::string& method, const json& params) {
             DidClose(params);
         else if (method == "workspace/didChangeConfiguration")
             DidChangeConfiguration(params);
+        else if (method == "workspace/didChangeWatchedFiles")
+            ReloadConfigs();
     } catch (const std::exception& e) {
         Log("tyrsel: " + method + ": " + e.what());
     }
@@ -219,6 +221,9 @@ json TLanguageServer::Initialize(const json& params) {
     const json* diagnostics = workspace ? OptionalMember(*workspace, "diagnostics") : nullptr;
     const json* refresh = diagnostics ? OptionalMember(*diagnostics, "refreshSupport") : nullptr;
     FClientRefreshes = refresh && *refresh == true;
+    const json* watched = workspace ? OptionalMember(*workspace, "didChangeWatchedFiles") : nullptr;
+    const json* registers = watched ? OptionalMember(*watched, "dynamicRegistration") : nullptr;
+    FClientWatches = registers && *registers == true;
     // The folders of the workspace, or the one folder of clients older than them.
     const json* folders = OptionalMember(params, "workspaceFolders");
     const json* root = OptionalMember(params, "rootUri");
@@ -246,10 +251,10 @@ json TLanguageServer::Initialize(const json& params) {
             {"serverInfo", {{"name", "tyrsel"}, {"version", MorvanelVersion}}}};
 }
 
-TCheckSettings TLanguageServer::SettingsFor(const std::string& uri) const {
+TCheckSettings TLanguageServer::SettingsFor(const std::string& uri, const TOpenDocument& document) {
     if (IsFormFileName(uri))
         return {true, false};
-    return FSettings.Check;
+    return document.Config.Rules.Check;
 }
 
 void TLanguageServer::DidOpen(const json& params) {
@@ -257,27 +262,36 @@ void TLanguageServer::DidOpen(const json& params) {
     const std::string uri = StringMember(item, "params.textDocument", "uri");
     const std::string text = StringMember(item, "params.textDocument", "text");
     const int version = NaturalMember(item, "params.textDocument", "version");
+    // Before the document is among the open ones, which a reload checks again.
+    LookAtConfigFiles();
     TOpenDocument& document = FDocuments[uri];
     document = TOpenDocument();
     document.Version = version;
+    document.Config = FConfigs.ForDocument(uri, FSettings.Rules);
+    WatchConfigFiles();
     Changed(document, TWhen::AtOnce);
     if (TooManyLines(LinesOf(text))) {
         LeaveUnchecked(uri, document);
         return;
     }
-    if (!FSettings.AddinRules && !IsFormFileName(uri))
-        Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
-    document.Check = CheckOf(uri, text);
+    CheckAnew(uri, document, text);
 }
 
-std::unique_ptr<TCheckedDocument> TLanguageServer::CheckOf(const std::string& uri,
-                                                           std::string_view text) {
-    return std::make_unique<TCheckedDocument>(
-        text, SettingsFor(uri),
+void TLanguageServer::CheckAnew(const std::string& uri, TOpenDocument& document,
+                                const std::string& text) {
+    // Before the scan it used may go, and before the words learnt below would check it again.
+    document.Check.reset();
+    const bool codeAware = document.Config.Rules.Rules == TRuleSet::CodeAware;
+    if (codeAware && !IsFormFileName(uri))
+        Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
+    document.Scan = codeAware ? Rules().ScanFor(document.Config.Rules.Code) : nullptr;
+    if (codeAware)
+        ReadWorkspace();
+    document.Check = std::make_unique<TCheckedDocument>(
+        text, SettingsFor(uri, document),
         [this](const std::string& word) { return FDictionary.IsKnownWord(word); },
         TCheckLists{nullptr, &FIgnored},
-        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source,
-        FSettings.AddinRules ? nullptr : &Rules().Scan());
+        IsFormFileName(uri) ? TDocumentKind::Form : TDocumentKind::Source, document.Scan.get());
 }
 
 TDocumentRules& TLanguageServer::Rules() {
@@ -322,7 +336,7 @@ void TLanguageServer::Learn(const TVocabulary& words) {
             continue;
         Changed(document, TWhen::AtOnce);
         try {
-            document.Check->Recheck(SettingsFor(uri));
+            document.Check->Recheck(SettingsFor(uri, document));
         } catch (const std::exception& e) {
             Log("tyrsel: " + uri + ": " + e.what());
         }
@@ -346,6 +360,7 @@ TLanguageServer::OpenDocument(const json& params) {
 }
 
 void TLanguageServer::DidChange(const json& params) {
+    LookAtConfigFiles();
     const auto open = OpenDocument(params);
     TOpenDocument& document = open->second;
     const json& item = params["textDocument"];
@@ -450,19 +465,23 @@ void TLanguageServer::ApplySettings(const json& settings) {
     TSettings next = FSettings;
     std::vector<std::string> wrong;
     if (const json* check = OptionalMember(*ours, "check")) {
-        if (*check == "strings")
-            next.Check = {true, false};
+        if (check->is_null())
+            next.Rules.Check.reset();
+        else if (*check == "strings")
+            next.Rules.Check = {true, false};
         else if (*check == "comments")
-            next.Check = {false, true};
+            next.Rules.Check = {false, true};
         else if (*check == "both")
-            next.Check = {true, true};
+            next.Rules.Check = {true, true};
         else
             wrong.push_back("\"check\" is \"strings\", \"comments\" or \"both\", not " +
                             MessageText(*check));
     }
     if (const json* rules = OptionalMember(*ours, "rules")) {
-        if (*rules == "code" || *rules == "addin")
-            next.AddinRules = *rules == "addin";
+        if (rules->is_null())
+            next.Rules.Rules.reset();
+        else if (*rules == "code" || *rules == "addin")
+            next.Rules.Rules = *rules == "addin" ? TRuleSet::AsAddin : TRuleSet::CodeAware;
         else
             wrong.push_back("\"rules\" is \"code\" or \"addin\", not " + MessageText(*rules));
     }
@@ -480,30 +499,15 @@ void TLanguageServer::ApplySettings(const json& settings) {
              {"message", "tyrsel: the setting " + problem + "; it is left as it was"}}));
     if (next.Suggestions != FSettings.Suggestions)
         FSuggestions.clear();
-    const bool otherRules = next.AddinRules != FSettings.AddinRules;
-    const bool recheck = next.Check.Strings != FSettings.Check.Strings ||
-                         next.Check.Comments != FSettings.Check.Comments;
+    const bool otherRules = next.Rules != FSettings.Rules;
     FSettings = next;
-    if (otherRules && !FSettings.AddinRules)
-        ReadWorkspace();
     if (otherRules)
-        CheckAllAnew();
-    else if (recheck)
-        RecheckAll();
-}
-
-void TLanguageServer::CheckAllAnew() {
-    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
-        const std::string text = document.Check->Text().Text();
-        if (!FSettings.AddinRules && !IsFormFileName(uri))
-            Learn(IdentifiersOf(Utf8ToSourceAnsi(text)));
-        document.Check = CheckOf(uri, text);
-    });
+        ApplyConfigs();
 }
 
 void TLanguageServer::RecheckAll() {
-    CheckEveryDocument([this](const std::string& uri, TOpenDocument& document) {
-        document.Check->Recheck(SettingsFor(uri));
+    CheckEveryDocument([](const std::string& uri, TOpenDocument& document) {
+        document.Check->Recheck(SettingsFor(uri, document));
     });
 }
 
@@ -535,7 +539,7 @@ json TLanguageServer::CodeActions(const json& params) {
     const TTextRange range = RangeMember(params, "params", "range");
     const json* context = OptionalMember(params, "context");
     json actions = json::array();
-    if (!document.Check || (context && context->is_object() && !QuickFixWanted(*context)))
+    if (!document.Reported() || (context && context->is_object() && !QuickFixWanted(*context)))
         return actions;
     const TTextPosition from = std::min(range.Start, range.End);
     const TTextPosition to = std::max(range.Start, range.End);

@@ -20,10 +20,20 @@
 // Settings come in initializationOptions or in workspace/didChangeConfiguration's settings, as
 // an object "tyrsel", or from a client that keeps them (workspace/configuration, section
 // "tyrsel"), which is asked after initialized and whenever it says they changed; they are
-//   "check":       "strings" (the default), "comments" or "both": the regions whose words count;
-//   "rules":       "code" (the default) or "addin": the rules that find them;
+//   "check":       "strings", "comments" or "both": the regions whose words count;
+//   "rules":       "code" or "addin": the rules that find them;
 //   "suggestions": the number of replacements offered for a word (default 3, 0 for none).
-// A form file (.dfm, .lfm) is checked in its strings only, as check checks forms.
+// The first two say it over the project's `.tyrsel.json` files, as check's command line does;
+// null, or never given, leaves it to them (DocumentConfigs.h), whose words, words file, ignore
+// patterns and paths to skip count as in check. A form file (.dfm, .lfm) is checked in its
+// strings only, as check checks forms.
+//
+// The configuration files are read again when one of them, or a words file they name, is
+// created, changed or deleted: a client that can watch files for the server is asked to
+// (client/registerCapability of workspace/didChangeWatchedFiles); for the others their
+// modification times are looked at when a document is opened or changed, and while the
+// client is idle, at most once a second. The documents whose configuration changed are checked
+// again and published.
 //
 // The code actions of a word are its replacements, "Add to user dictionary" and "Ignore
 // everywhere in this session", of the part that is wrong in a token the code-aware rules
@@ -45,6 +55,7 @@
 #include "host/check/FileCheck.h"
 #include "host/lsp/CheckedDocument.h"
 #include "host/lsp/Diagnostics.h"
+#include "host/lsp/DocumentConfigs.h"
 #include "host/lsp/DocumentRules.h"
 #include "host/lsp/MessageFraming.h"
 #include "host/lsp/Protocol.h"
@@ -94,6 +105,13 @@ public:
     void PublishPending();
     // The time left until the next publication falls due; none when none waits.
     std::optional<TClock::duration> TimeToNextPublication() const;
+    // For a client that watches no files, while documents are open: the time left until the
+    // configuration files' modification times are looked at again (LookAtConfigFiles), so that
+    // a change shows without an edit. None for the others.
+    std::optional<TClock::duration> TimeToNextLook() const;
+    // Reads the configuration files again when they have changed, for a client that watches no
+    // files; looks at them at most once a second.
+    void LookAtConfigFiles();
     // Adds the words the reading of the workspace found since the last call to the project's
     // vocabulary.
     void TakeWorkspaceWords();
@@ -106,9 +124,8 @@ public:
     int ExitCode() const { return FPhase == phShutDown ? 0 : 1; }
 
     struct TSettings {
-        TCheckSettings Check;
-        // The add-in's rules rather than the code-aware ones.
-        bool AddinRules = false;
+        // The rule set and the kinds of words, where the settings say them.
+        TRuleFlags Rules;
         int Suggestions = 3;
     };
 
@@ -119,6 +136,10 @@ private:
     // clang-tidy counts the allocations in nlohmann::json's noexcept destructor against the move.
     // NOLINTNEXTLINE(bugprone-exception-escape)
     struct TOpenDocument {
+        TDocumentConfig Config;
+        // That of the code-aware rules, which the check uses; declared first, so that it goes
+        // last.
+        std::shared_ptr<TCodeScan> Scan;
         // None for a document too large to check.
         std::unique_ptr<TCheckedDocument> Check;
         json Version;
@@ -129,6 +150,9 @@ private:
         TDiagnosticList Diagnostics;
         // What the last list given to a pull request is known by; a new one for each change.
         std::string ResultId;
+
+        // What its diagnostics come from: none when it is unchecked or skipped.
+        const TCheckedDocument* Reported() const { return Config.Skipped ? nullptr : Check.get(); }
     };
 
     void Send(const json& message);
@@ -153,21 +177,28 @@ private:
     void AskForSettings();
     // An answer to one of the server's own requests.
     void Answered(const json& id, const json& answer);
-    TCheckSettings SettingsFor(const std::string& uri) const;
+    static TCheckSettings SettingsFor(const std::string& uri, const TOpenDocument& document);
     // The open document that `params` name (params.textDocument.uri), with its URI; raises when
     // they name none.
     std::map<std::string, TOpenDocument>::iterator OpenDocument(const json& params);
     void LeaveUnchecked(const std::string& uri, TOpenDocument& document);
-    // The check of a document by the rules the settings name.
-    std::unique_ptr<TCheckedDocument> CheckOf(const std::string& uri, std::string_view text);
+    // Checks `text` as the document's whole text by the rules its configuration names.
+    void CheckAnew(const std::string& uri, TOpenDocument& document, const std::string& text);
     TDocumentRules& Rules();
+    // Configuration files (ProjectConfiguration.cpp): takes the configuration of every open
+    // document again, and checks again those whose configuration changed.
+    void ApplyConfigs();
+    // Reads the configuration files again.
+    void ReloadConfigs();
+    // Asks a client that watches files to watch the configuration files and the words files
+    // they name, again when the words files are others.
+    void WatchConfigFiles();
+    void ReportConfigFault(TDocumentConfigs::TFault fault, const std::string& text);
     // Adds words to the project's vocabulary, and checks again the documents whose findings the
     // new words cover.
     void Learn(const TVocabulary& words);
     // Starts reading the workspace folders, for the code-aware rules, unless it has started.
     void ReadWorkspace();
-    // Checks every open document anew, by other rules.
-    void CheckAllAnew();
     // Runs `check` on every open document that is checked, and publishes them all; a document
     // whose check raises is told of in the client's log and left as it is.
     void CheckEveryDocument(
@@ -197,17 +228,23 @@ private:
     bool FClientHasSettings = false;
     bool FClientPulls = false;
     bool FClientRefreshes = false;
+    bool FClientWatches = false;
+    // What the client was last asked to watch.
+    std::string FWatchId;
+    std::vector<std::string> FWatchedWordsFiles;
     std::uint64_t FResultIds = 0;
     std::string FSettingsRequest;
     int FRequestsSent = 0;
     // The words ignored everywhere, as the check loop's Skip All list.
     TStringList FIgnored;
+    TDocumentConfigs FConfigs;
+    // Made when a document is first checked by the code-aware rules; declared before the
+    // documents, whose scans use its vocabularies.
+    std::unique_ptr<TDocumentRules> FRules;
     std::map<std::string, TOpenDocument> FDocuments;
     std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
     TDiagnosticWriter FDiagnostics;
-    // Made when a document is first checked by the code-aware rules.
-    std::unique_ptr<TDocumentRules> FRules;
     TWake FWake;
     std::vector<std::string> FWorkspaceFolders;
     // Declared last, so that the reading stops before what it reports to goes.

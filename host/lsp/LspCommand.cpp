@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,14 +28,15 @@ constexpr TToolInfo Tool{
     "A language server over standard input and output: an editor that starts it shows the\n"
     "words tyrsel check would report as diagnostics, with quick fixes; by the code-aware\n"
     "rules, or the add-in's (the setting rules).\n"
-    "  --dictionary FILE      the main dictionary (default: ENGLISH.DCT beside tyrsel)\n"
+    "  --dictionary FILE      the main dictionary (default: the add-in's ENGLISH.DCT)\n"
     "  --user-dictionary FILE the user's words, where added words go (default: CUSTOM.DIC,\n"
     "                         found as the add-in finds it; created by the first save)\n"
     "  --exclusion-list FILE  words that are always reported\n"
     "  --stdio                taken for the editors that pass it; standard input and output\n"
     "                         are all this server speaks over\n"
     "  -h, --help             this text; --version  the version\n"
-    "Settings come from the editor (see docs/editors.md).\n"};
+    "Settings come from the editor and from the project's .tyrsel.json files, which are\n"
+    "read again when they change (see docs/editors.md).\n"};
 
 // Fills `names`; none when the arguments are right, else the exit code to stop with.
 std::optional<int> ReadArguments(std::span<char* const> arguments, TDictionaryNames& names) {
@@ -109,9 +111,18 @@ private:
 
 enum class TWoken : std::uint8_t { Input, Words, Timeout };
 
-// What comes first within `wait` (none: however long it takes): input, or words of the
-// workspace.
-TWoken WaitFor(std::optional<TLanguageServer::TClock::duration> wait, const TWakePipe& words) {
+// How long to wait; none: however long it takes.
+using TWait = std::optional<TLanguageServer::TClock::duration>;
+
+// The shorter wait.
+TWait Earliest(TWait one, TWait other) {
+    if (!one || !other)
+        return one ? one : other;
+    return std::min(*one, *other);
+}
+
+// What comes first within `wait`: input, or words of the workspace.
+TWoken WaitFor(TWait wait, const TWakePipe& words) {
     pollfd ready[2] = {{STDIN_FILENO, POLLIN, 0}, {words.Readable(), POLLIN, 0}};
     const int timeout =
         wait ? static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*wait).count()) : -1;
@@ -138,11 +149,13 @@ int Serve(TLanguageServer& server, const bool& outputLost, const TWakePipe& word
         // Diagnostics wait while more messages are on their way, so that a burst of edits is
         // published once, and those of a long list wait for a pause in the edits.
         for (TWoken woken;
-             (woken = WaitFor(server.TimeToNextPublication(), words)) != TWoken::Input;) {
+             (woken = WaitFor(Earliest(server.TimeToNextPublication(), server.TimeToNextLook()),
+                              words)) != TWoken::Input;) {
             if (woken == TWoken::Words) {
                 words.Drain();
                 server.TakeWorkspaceWords();
             }
+            server.LookAtConfigFiles();
             server.PublishDue();
             if (outputLost)
                 return ecFailed;

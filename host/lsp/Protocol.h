@@ -25,6 +25,9 @@ enum TErrorCode : int {
     ecRequestFailed = -32803
 };
 
+// The types of window/showMessage and window/logMessage.
+enum TMessageType : int { mtError = 1, mtWarning = 2 };
+
 // A request or notification that cannot be served; a request gets it as its error.
 class EProtocolError : public std::runtime_error {
 public:

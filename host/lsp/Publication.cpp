@@ -39,7 +39,7 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
     // A pull client asks for the list when it wants it.
     if (FClientPulls)
         return;
-    const bool changed = document.Diagnostics.Update(document.Check.get(), FDiagnostics);
+    const bool changed = document.Diagnostics.Update(document.Reported(), FDiagnostics);
     if (!changed && document.Published)
         return;
     document.Published = true;
@@ -56,8 +56,7 @@ void TLanguageServer::Publish(const std::string& uri, TOpenDocument& document) {
 
 std::string TLanguageServer::PulledDiagnostics(const json& id, const json& params) {
     TOpenDocument& document = OpenDocument(params)->second;
-    if (document.Diagnostics.Update(document.Check.get(), FDiagnostics) ||
-        document.ResultId.empty())
+    if (document.Diagnostics.Update(document.Reported(), FDiagnostics) || document.ResultId.empty())
         document.ResultId = std::to_string(++FResultIds);
     std::string text = R"({"jsonrpc":"2.0","id":)";
     text += MessageText(id);

@@ -51,6 +51,8 @@ struct TCodeRules {
     // Regular expressions (ECMAScript) whose matches on a line's text are passed over: a word
     // that lies within a match is no finding.
     std::vector<std::string> IgnorePatterns;
+
+    bool operator==(const TCodeRules&) const = default;
 };
 
 // Raised for rules that cannot be used: an ignore pattern that is no regular expression.

@@ -86,6 +86,38 @@ TEST_F(UserDictionaryTest, WithoutASharedCustomDicTheDictionaryFolderIsUsedAndCr
     EXPECT_EQ(TempFolder::Read(Folder / "dct/CUSTOM.DIC"), "wombat\r\n");
 }
 
+// An installed copy's dictionary folder is read-only: the words go to the configuration folder
+// (the Windows directory), which the first save makes, and every later opening finds them there.
+TEST_F(UserDictionaryTest, BesideAReadOnlyDictionaryTheConfigurationFolderIsUsedAndCreated) {
+    namespace fs = std::filesystem;
+    fs::remove(Folder / "win");
+    fs::permissions(Folder / "dct",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_FALSE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
+    EXPECT_EQ(Dictionary->UserFileName, Folder / "win/CUSTOM.DIC");
+    ASSERT_TRUE(Dictionary->AddWord("Wombat"));
+    Dictionary->SaveUserDictionary();
+    EXPECT_EQ(TempFolder::Read(Folder / "win/CUSTOM.DIC"), "wombat\r\n");
+    EXPECT_FALSE(fs::exists(Folder / "dct/CUSTOM.DIC"));
+
+    // Found there by the next program once it exists, even where the dictionary's folder has
+    // become writable.
+    fs::permissions(Folder / "dct", fs::perms::owner_write, fs::perm_options::add);
+    Dictionary.reset();
+    Dictionary = std::make_unique<TDictionary>();
+    ASSERT_TRUE(Dictionary->OpenDictionary(Folder / "dct/SMALL.DCT"));
+    EXPECT_TRUE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
+    EXPECT_TRUE(Dictionary->IsKnownWord("wombat"));
+
+    // A file beside the dictionary still comes first.
+    TempFolder::WriteFile(Folder / "dct/CUSTOM.DIC", "beside\r\n");
+    fs::permissions(Folder / "dct", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(Dictionary->OpenUserDictionary("CUSTOM.DIC"));
+    EXPECT_EQ(Dictionary->UserFileName, Folder / "dct/CUSTOM.DIC");
+    fs::permissions(Folder / "dct", fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(UserDictionaryTest, AddWordStoresTheLowerCaseFormOnce) {
     Dictionary->OpenUserDictionary(Folder / "USER.DIC");
     EXPECT_TRUE(Dictionary->AddWord("Teh"));

@@ -5,7 +5,9 @@
 // columns of its buffer, so a word after an accented letter shows whether they were right. Then
 // the first quick fix is applied as Neovim applies a workspace edit, and Neovim's own
 // incremental change must leave no diagnostic behind. Last, "Add to user dictionary" is run as
-// Neovim runs a code action's command, and the word's diagnostic goes.
+// Neovim runs a code action's command, and the word's diagnostic goes. A second session takes
+// its settings from the project's .tyrsel.json, and a word added to that file while Neovim waits
+// takes its diagnostic away.
 //
 // The test skips with a message when nvim is missing, except in CI, which installs it.
 
@@ -21,7 +23,8 @@ namespace {
 
 const std::string Tyrsel = std::string(MORVANEL_BIN_DIR) + "/tyrsel";
 
-const std::string Script = R"(local out = {}
+// What both scripts start with: notes written to OUT at the end, the diagnostics as text.
+const std::string Prologue = R"(local out = {}
 local function note(text) table.insert(out, text) end
 local function diagnostics()
   local found = {}
@@ -33,7 +36,9 @@ local function diagnostics()
   return found
 end
 vim.cmd('edit ' .. os.getenv('UNIT'))
-local id = vim.lsp.start_client({
+)";
+
+const std::string Script = Prologue + R"(local id = vim.lsp.start_client({
   name = 'tyrsel',
   cmd = { os.getenv('TYRSEL'), 'lsp' },
   root_dir = vim.fn.getcwd(),
@@ -76,21 +81,38 @@ vim.lsp.stop_client(id)
 vim.cmd('qall!')
 )";
 
+// Without settings: the project's file says comments, and the word is added to it while Neovim
+// waits. Neovim 0.7 watches no files for a server, which sees the change in the file's time.
+const std::string ConfigScript = Prologue + R"(local id = vim.lsp.start_client({
+  name = 'tyrsel',
+  cmd = { os.getenv('TYRSEL'), 'lsp' },
+  root_dir = vim.fn.getcwd(),
+})
+vim.lsp.buf_attach_client(0, id)
+vim.wait(10000, function() return #diagnostics() == 2 end, 20)
+for _, d in ipairs(diagnostics()) do note('diagnostic ' .. d) end
+vim.fn.writefile({ '{"check": "comments", "words": ["mispelled"]}' }, '.tyrsel.json')
+vim.wait(10000, function() return #diagnostics() == 1 end, 20)
+for _, d in ipairs(diagnostics()) do note('after ' .. d) end
+vim.fn.writefile(out, os.getenv('OUT'))
+vim.lsp.stop_client(id)
+vim.cmd('qall!')
+)";
+
 bool HaveNeovim() {
     return std::system("command -v nvim >/dev/null 2>&1") == 0;
 }
 
-TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix) {
+// Runs `script` in headless Neovim in `folder`, on the editors' unit there; false, with the
+// test skipped, when there is no nvim.
+bool RunNeovim(const TempFolder& folder, const std::string& script) {
     if (!HaveNeovim()) {
         if (std::getenv("CI"))
-            FAIL() << "nvim is missing; .ci/install-packages installs neovim";
-        GTEST_SKIP() << "nvim is not installed (the package neovim); the editor client is not "
-                        "tried";
+            ADD_FAILURE() << "nvim is missing; .ci/install-packages installs neovim";
+        return false;
     }
-    TempFolder folder;
     folder.Write("Unit1.pas", EditorUnit);
-    const std::string dictionary = folder.Write(EditorUserDictionary, "");
-    folder.Write("check.lua", Script);
+    folder.Write("check.lua", script);
     const TProgramRun run =
         RunShell("cd " + ShellQuote(folder.Path()) +
                  " && HOME=. XDG_CONFIG_HOME=. XDG_DATA_HOME=. XDG_STATE_HOME=. "
@@ -98,6 +120,15 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
                  ShellQuote(Tyrsel) +
                  " timeout 120 nvim --headless --clean -c 'luafile check.lua' < /dev/null");
     EXPECT_EQ(run.ExitCode, 0) << run.Out << run.Err;
+    return true;
+}
+
+TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix) {
+    TempFolder folder;
+    const std::string dictionary = folder.Write(EditorUserDictionary, "");
+    if (!RunNeovim(folder, Script))
+        GTEST_SKIP() << "nvim is not installed (the package neovim); the editor client is not "
+                        "tried";
     // Comments only, as the settings ask: the string's wrold is not among them. Columns are
     // bytes: the é before wrold takes two.
     EXPECT_EQ(TempFolder::Read(folder / "out.txt"),
@@ -108,9 +139,21 @@ TEST(NeovimClientTest, TheBuiltInClientShowsTheMisspelledCommentsAndAppliesAFix)
               "too }\n"
               "after 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
               "action Add to user dictionary\n"
-              "left 0\n")
-        << run.Err;
+              "left 0\n");
     EXPECT_EQ(TempFolder::Read(dictionary), "mispelled\r\n");
+}
+
+TEST(NeovimClientTest, AWordAddedToTheProjectsConfigurationTakesItsMarkAway) {
+    TempFolder folder;
+    folder.Write(".git/HEAD", "");
+    folder.Write(".tyrsel.json", R"({"check": "comments"})");
+    folder.Write(EditorUserDictionary, "");
+    if (!RunNeovim(folder, ConfigScript))
+        GTEST_SKIP() << "nvim is not installed (the package neovim)";
+    EXPECT_EQ(TempFolder::Read(folder / "out.txt"),
+              "diagnostic 1:28-37 \"mispelled\" in a comment [tyrsel]\n"
+              "diagnostic 1:52-57 \"wrold\" in a comment [tyrsel]\n"
+              "after 1:52-57 \"wrold\" in a comment [tyrsel]\n");
 }
 
 } // namespace

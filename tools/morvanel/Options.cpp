@@ -15,7 +15,7 @@ const char* const MorvanelUsage =
     "                  dictionary, ! and % turn the * answers off and on\n"
     "  -l              list mode: each unknown word, one a line\n"
     "  -d DICTIONARY   the main dictionary: a .DCT file, or a name such as english for\n"
-    "                  ENGLISH.DCT beside this program (the default)\n"
+    "                  ENGLISH.DCT where the add-in's dictionaries are (the default)\n"
     "  -p FILE         the user dictionary, one word a line (created by the first save);\n"
     "                  without it, CUSTOM.DIC, where the add-in finds it\n"
     "  --count=N       offer at most N suggestions a word (default 10)\n"

@@ -13,11 +13,11 @@
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMissIndex.h"
+#include "dictionary/WordGraphCheck.h"
 #include "platform/CommandLine.h"
 #include "platform/Exceptions.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
-#include "dictionary/WordGraphCheck.h"
 #include "tools/morvanel/Options.h"
 #include "tools/morvanel/PipeChecker.h"
 
@@ -31,15 +31,14 @@ namespace {
 constexpr TToolInfo Tool{"morvanel", ""};
 
 // The dictionary file -d names: the file itself when it exists; else a bare name is looked for
-// beside the program, with ".DCT" added when it has no extension ("-d english").
+// where the add-in's dictionaries are (LibraryFolder), with ".DCT" added when it has no
+// extension ("-d english").
 std::string DictionaryFileName(const std::string& given) {
-    const std::string programFolder =
-        ModuleFolder(reinterpret_cast<const void*>(&DictionaryFileName));
     if (given.empty())
-        return programFolder + "ENGLISH.DCT";
+        return LibraryFolder() + "ENGLISH.DCT";
     if (FileExists(given) || !ExtractFilePath(given).empty())
         return given;
-    return programFolder + given + (ExtractFileExt(given).empty() ? ".DCT" : "");
+    return LibraryFolder() + given + (ExtractFileExt(given).empty() ? ".DCT" : "");
 }
 
 // Opens the dictionary and checks its whole graph if need be; none when that went well, else what

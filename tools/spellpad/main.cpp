@@ -25,7 +25,7 @@ void Usage(std::ostream& out) {
     out << "usage: spellpad [FILE]\n"
            "  edits FILE (UTF-8 or code page 1252) in the terminal with the spell checker:\n"
            "  Check memo, Check all fields, Count words, Save; words are checked as they are\n"
-           "  typed and common slips put right (SPELLPAD.ACL beside the program); another\n"
+           "  typed and common slips put right (SPELLPAD.ACL beside the dictionary); another\n"
            "  unknown word is marked in the status line, and F7 shows its suggestions\n"
            "  -h, --help  show this help\n"
            "  --version   show the version\n";
