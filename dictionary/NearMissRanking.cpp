@@ -88,7 +88,7 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
     const bool kept = typed.empty() || typed[0] == first || (typed.size() > 1 && typed[1] == first);
     // The least penalty: the word's second letter may be the typed one.
     const int penalty =
-        kept ? 0 : FirstLetterPenalty(typed, first, typed.size() > 1 ? typed[1] : 0);
+        kept ? 0 : FirstLetterPenalty(typed, first, typed.size() > 1 ? typed[1] : '\0');
     return typingCost + penalty - SoundAlikeBonus <= FRanked.Bar();
 }
 

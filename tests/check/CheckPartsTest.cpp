@@ -225,9 +225,11 @@ TEST(CheckRunTest, OnlyTheFindingsTheReportGetsHaveSuggestionsLookedFor) {
     TFileRules rules;
     rules.Rules = TRuleSet::AsAddin;
     rules.Check = {false, true};
+    TCheckTarget target;
+    target.File = folder / "UNIT1.PAS";
     for (const int jobs : {1, 2}) {
         TKeptFindings sink("wrold");
-        RunChecks({{folder / "UNIT1.PAS"}}, {rules}, dictionary, {3, jobs}, sink,
+        RunChecks({target}, {rules}, dictionary, {3, jobs}, sink,
                   [](TRunPhase, std::size_t, std::size_t, const std::string&) {});
         ASSERT_EQ(sink.Findings.size(), 3U) << jobs;
         for (const TFinding& finding : sink.Findings) {
