@@ -6,6 +6,7 @@
 #include "dictionary/SuggestList.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 
@@ -186,9 +187,11 @@ TNearMisses::TSpelledParts TNearMisses::SpelledParts(std::string_view word) cons
     return parts;
 }
 
-TNearMissTarget TNearMisses::TargetOf(std::string_view shown) {
+TNearMissTarget TNearMisses::TargetOf(std::string_view shown) const {
     TNearMissTarget target;
-    target.Word = LowerCase(AnsiToOem(shown));
+    // Folded as the main dictionary stores its words, so that Über is one letter from Übber.
+    const TWordLetters letters = FDictionary.MainLetters();
+    target.Word = StoredWord(AnsiToOem(shown), letters);
     if (target.Word.empty())
         return target;
     if (target.Word.size() > 2 && std::string_view(target.Word).ends_with("'s")) {
@@ -196,7 +199,9 @@ TNearMissTarget TNearMisses::TargetOf(std::string_view shown) {
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
-    target.Capitalised = UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
+    target.Capitalised =
+        letters == wlLatin ? LatinUpCase(shown[0]) == shown[0] && LatinLowCase(shown[0]) != shown[0]
+                           : UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
     return target;
 }
 
@@ -219,15 +224,21 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get(),
+    // The ceiling keeps every word within the limit and every word with fewer edits, which alone
+    // could be picked before one within it.
+    TNearMissRanking ranking(target, NearestCandidates, FDictionary.ExclusionWords.get(),
                              limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
                                    : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
-    if (ranking.Entries().empty())
-        return std::nullopt;
-    const TRankedCandidates::TEntry& best = ranking.Entries().front();
     TEditRows<NearEdits> rows(target.Word);
-    return TNearestWord{best.Word, rows.DistanceTo(best.Word), best.Level};
+    std::optional<TNearestWord> nearest;
+    for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
+        TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
+        if (!nearest || candidate.Edits < nearest->Edits ||
+            (candidate.Edits == nearest->Edits && candidate.Level < nearest->Level))
+            nearest = std::move(candidate);
+    }
+    return nearest;
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
@@ -284,6 +295,6 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
         if (std::find(result->begin(), result->end(), suggestion) == result->end())
             result->Add(suggestion);
     }
-    TDictionary::PrepareForDisplay(*result, shown);
+    TDictionary::PrepareForDisplay(*result, shown, FDictionary.MainLetters());
     return result;
 }
