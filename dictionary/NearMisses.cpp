@@ -6,6 +6,7 @@
 #include "dictionary/SuggestList.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 
@@ -171,9 +172,11 @@ TNearMisses::TSpelledParts TNearMisses::SpelledParts(std::string_view word) cons
     return parts;
 }
 
-TNearMissTarget TNearMisses::TargetOf(std::string_view shown) {
+TNearMissTarget TNearMisses::TargetOf(std::string_view shown) const {
     TNearMissTarget target;
-    target.Word = LowerCase(AnsiToOem(shown));
+    // Folded as the main dictionary stores its words, so that Über is one letter from Übber.
+    const TWordLetters letters = FDictionary.MainLetters();
+    target.Word = StoredWord(AnsiToOem(shown), letters);
     if (target.Word.empty())
         return target;
     if (target.Word.size() > 2 && std::string_view(target.Word).ends_with("'s")) {
@@ -181,7 +184,9 @@ TNearMissTarget TNearMisses::TargetOf(std::string_view shown) {
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
-    target.Capitalised = UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
+    target.Capitalised =
+        letters == wlLatin ? LatinUpCase(shown[0]) == shown[0] && LatinLowCase(shown[0]) != shown[0]
+                           : UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
     return target;
 }
 
@@ -267,6 +272,6 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
         if (std::find(result->begin(), result->end(), suggestion) == result->end())
             result->Add(suggestion);
     }
-    TDictionary::PrepareForDisplay(*result, shown);
+    TDictionary::PrepareForDisplay(*result, shown, FDictionary.MainLetters());
     return result;
 }

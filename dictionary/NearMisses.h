@@ -90,7 +90,7 @@ private:
     void SyncSources();
     // What the ranking knows of `word`, which `shown` is as the user wrote it; an empty Word
     // for none.
-    static TNearMissTarget TargetOf(std::string_view shown);
+    TNearMissTarget TargetOf(std::string_view shown) const;
     // Offers every word within two edits of the target: of the files and the user words.
     void OfferNear(const TNearMissTarget& target, TNearMissRanking& ranking);
     TSpelledParts SpelledParts(std::string_view word) const;

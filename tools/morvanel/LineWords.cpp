@@ -2,6 +2,7 @@
 
 #include "dictionary/CharSets.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 #include "tools/morvanel/LineCoding.h"
 
 const std::array<bool, 256>& AnsiWordChars() {
@@ -9,7 +10,7 @@ const std::array<bool, 256>& AnsiWordChars() {
         std::array<bool, 256> table{};
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
-            table[byte] = DefaultWordChars.Contains(AnsiToOemChar(c)) || IsAnsiLetter(c) ||
+            table[byte] = DefaultWordChars.Contains(AnsiToOemChar(c)) || IsLatinLetter(c) ||
                           IsApostrophe(c) || c == TLineCoding::UnmappedLetter;
         }
         return table;
