@@ -85,7 +85,8 @@ void TSpellDlg::LoadAutoCorrectList() {
     if (!FileExists(name))
         name = DictionaryPath + AutoCorrectList;
     if (!FileExists(name)) {
-        MessageDlg(WithWord(FileNotFoundTexts[FLabelLanguage], AutoCorrectList), mtError, {mbOK}, 0);
+        MessageDlg(WithWord(FileNotFoundTexts[FLabelLanguage], AutoCorrectList), mtError, {mbOK},
+                   0);
         return;
     }
     const std::string file = ResolveFileName(name);

@@ -1,57 +1,17 @@
 #include "platform/CharCase.h"
 
-#include <utility>
-
-namespace {
-
-// The text with `fold` applied to each of its characters.
-template <class TFold> std::string EachFolded(std::string_view text, TFold fold) {
+std::string UpperCase(std::string_view text) {
     std::string result(text);
     for (char& c : result)
-        c = fold(c);
+        c = UpCase(c);
     return result;
 }
 
-// Small letters and their capitals apart from the rest: š œ ž ÿ, capitals in 0x80..0x9F.
-constexpr std::pair<unsigned char, unsigned char> SmallAndCapitalApart[] = {
-    {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}};
-
-} // namespace
-
-std::string UpperCase(std::string_view text) {
-    return EachFolded(text, UpCase);
-}
-
 std::string LowerCase(std::string_view text) {
-    return EachFolded(text, LowCase);
-}
-
-char AnsiUpCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)
-        return static_cast<char>(byte - 0x20);
-    for (const auto& [small, capital] : SmallAndCapitalApart)
-        if (byte == small)
-            return static_cast<char>(capital);
-    return UpCase(c);
-}
-
-char AnsiLowCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)
-        return static_cast<char>(byte + 0x20);
-    for (const auto& [small, capital] : SmallAndCapitalApart)
-        if (byte == capital)
-            return static_cast<char>(small);
-    return LowCase(c);
-}
-
-std::string AnsiUpperCase(std::string_view text) {
-    return EachFolded(text, AnsiUpCase);
-}
-
-std::string AnsiLowerCase(std::string_view text) {
-    return EachFolded(text, AnsiLowCase);
+    std::string result(text);
+    for (char& c : result)
+        c = LowCase(c);
+    return result;
 }
 
 int lstrcmpi(std::string_view a, std::string_view b) {

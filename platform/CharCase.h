@@ -15,14 +15,6 @@ inline char LowCase(char c) {
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
 
-// Case as the system's ANSI functions change it: the letters of code page 1252 that have both a
-// capital and a small form (ASCII, the accented letters, Š Œ Ž Ÿ). Letters without the other
-// form (ß, ª, º, µ) and everything else stay as they are.
-char AnsiUpCase(char c);
-char AnsiLowCase(char c);
-std::string AnsiUpperCase(std::string_view text);
-std::string AnsiLowerCase(std::string_view text);
-
 // The case-insensitive collation of the user dictionary. Strings are compared byte by byte after
 // folding ASCII letters to lower case, as unsigned bytes; a string that is a prefix of another
 // sorts first. Words that differ only in ASCII case compare equal, so this is a strict weak order

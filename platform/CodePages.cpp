@@ -231,23 +231,3 @@ std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
     std::size_t pos = at;
     return DecodeUtf8(text, pos) ? pos - at : 1;
 }
-
-bool IsAnsiLetter(char ansi) {
-    const auto c = static_cast<unsigned char>(ansi);
-    switch (c) {
-    case 0x83:
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-    case 0x9F:
-    case 0xAA:
-    case 0xB5:
-    case 0xBA:
-        return true;
-    default:
-        return c >= 0xC0 && c != 0xD7 && c != 0xF7;
-    }
-}

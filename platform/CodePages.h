@@ -18,10 +18,6 @@ char OemToAnsiChar(char c);
 // twin stands for the same character (all of ASCII does); the other bytes are only paired.
 bool IsSharedAnsiChar(char c);
 
-// Whether a code page 1252 byte is a letter beyond ASCII: the Latin letters of 0x83..0x9F, the
-// ordinal indicators and the micro sign, and 0xC0..0xFF but for the two signs among them.
-bool IsAnsiLetter(char c);
-
 std::string AnsiToOem(std::string_view text);
 std::string OemToAnsi(std::string_view text);
 

@@ -1,6 +1,6 @@
 // spellpad under tmux: a check of a file with two misspellings, one replaced from the
 // suggestion list and the other skipped, saved and found on disk; the check waiting for the
-// user uses next to no CPU. The tests skip when tmux is missing.
+// user uses next to no CPU; a German text checked in German. The tests skip when tmux is missing.
 
 #include "Tmux.h"
 
@@ -93,6 +93,39 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     EXPECT_EQ(FilesIn(folder.Path()),
               (std::set<std::string>{"text.txt", "windows/MSAPPS/PROOF/CUSTOM.DIC"}))
         << "nothing else is written";
+}
+
+// In German: the language chosen by keys, the word asked about with the German look's words and
+// accent buttons, replaced by its accelerator, and the end message in German.
+TEST(SpellPadTest, ChecksAGermanTextInTheGermanLook) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TempFolder folder;
+    const std::string text = folder.Write("text.txt", "Das Hauss ist groß.\n");
+    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    TTmux tmux("sh -c " +
+               ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
+                          ShellQuote(SpellPad) + " " + ShellQuote(text) + "; echo exit=$?"));
+    ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
+
+    // English, British, then German.
+    tmux.Keys("M-g");
+    tmux.Keys("Down");
+    tmux.Keys("Down");
+    ASSERT_TRUE(tmux.WaitFor("German (de)")) << tmux.Screen();
+    tmux.Keys("M-m");
+    ASSERT_TRUE(tmux.WaitFor("Rechtschreibprüfung")) << tmux.Screen();
+    for (const char* shown : {"Unbekannt:", "Hauss", "Vorschläge", "ß Ä"})
+        EXPECT_TRUE(tmux.WaitFor(shown)) << shown << "\n" << tmux.Screen();
+    tmux.Keys("M-n"); // Ä&ndern, with the first suggestion
+    ASSERT_TRUE(tmux.WaitFor("Rechtschreibprüfung abgeschlossen.")) << tmux.Screen();
+    tmux.Keys("Enter");
+    std::this_thread::sleep_for(300ms);
+    tmux.Keys("M-s");
+    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    EXPECT_EQ(TempFolder::Read(text), "Das Haus ist groß.\n");
 }
 
 // The file named is the user's: beside ABOUT.TXT, about.txt is a new file, which the save

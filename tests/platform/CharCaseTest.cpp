@@ -14,32 +14,6 @@ TEST(CharCase, FoldsAsciiLettersOnly) {
     EXPECT_EQ(LowCase('@'), '@');
 }
 
-TEST(CharCase, AnsiCasePairsEveryLetterOfCodePage1252WithItsOtherForm) {
-    int pairs = 0;
-    for (int byte = 0; byte < 256; ++byte) {
-        const auto c = static_cast<char>(byte);
-        SCOPED_TRACE(byte);
-        const char upper = AnsiUpCase(c);
-        const char lower = AnsiLowCase(c);
-        EXPECT_TRUE(upper == c || lower == c) << "no byte has both a capital and a small form";
-        if (upper != c) {
-            EXPECT_EQ(AnsiLowCase(upper), c);
-            ++pairs;
-        }
-        if (lower != c) {
-            EXPECT_EQ(AnsiUpCase(lower), c);
-        }
-        if (byte < 0x80) {
-            EXPECT_EQ(upper, UpCase(c));
-            EXPECT_EQ(lower, LowCase(c));
-        }
-    }
-    // a..z, the 30 small accented letters of 0xE0..0xFE (but the division sign), and š œ ž ÿ.
-    EXPECT_EQ(pairs, 26 + 30 + 4);
-    EXPECT_EQ(AnsiUpperCase("stra\337e \367"), "STRA\337E \367") << "ß and the sign stay";
-    EXPECT_EQ(AnsiLowerCase("\304PFEL \327"), "\344pfel \327");
-}
-
 TEST(CharCase, CollationIsAStrictWeakOrderThatIgnoresAsciiCase) {
     EXPECT_EQ(lstrcmpi("Colour", "colour"), 0);
     EXPECT_LT(lstrcmpi("cat", "Cats"), 0) << "a prefix sorts first";
