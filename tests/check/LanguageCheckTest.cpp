@@ -45,10 +45,10 @@ protected:
 // printed in UTF-8. Kundenverwaltung is a compound GERMAN.DCT does not list: it is known once
 // compounds are.
 const std::vector<std::string> GermanFindings = {
-    "KUNDEN.PAS:3:27: \"Kundenverwaltung\" in a comment, did you mean: Bundesverwaltung",
+    "KUNDEN.PAS:3:27: \"Kundenverwaltung\" in a comment, did you mean: Kundenberatung",
     "KUNDEN.PAS:4:44: \"schönnen\" in a comment, did you mean: schönen",
     "KUNDEN.PAS:14:47: \"Fehlerr\" in a comment, did you mean: Fehler",
-    "KUNDEN.PAS:15:46: \"Kundenverwaltung\" in a string, did you mean: Bundesverwaltung",
+    "KUNDEN.PAS:15:46: \"Kundenverwaltung\" in a string, did you mean: Kundenberatung",
     "KUNDEN.PAS:17:65: \"Warnnung\" in a string, did you mean: Warnung",
     "KUNDEN.PAS:17:78: \"Nachrict\" in a string, did you mean: Nachricht",
 };
