@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the command line says; each that is not set leaves the configuration's.
@@ -46,7 +47,7 @@ TFileRules RulesOf(const TProjectConfig& config, const TRuleFlags& flags);
 class TRulesOfFiles {
 public:
     TRulesOfFiles(TRuleFlags flags, TProjectConfigs::TWarn warn)
-        : FFlags(flags), FConfigs(std::move(warn)) {}
+        : FFlags(std::move(flags)), FConfigs(std::move(warn)) {}
 
     // The index in All() of what `file` is checked by; none when its configuration skips it.
     // Raises EConfigError.
