@@ -2,6 +2,7 @@
 
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMisses.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
@@ -74,7 +75,8 @@ bool TDictionary::IsKnownWord(std::string_view word) {
         auto* file = static_cast<TDCTFile*>(node);
         if (file->Letters() == wlLatin && latin.empty())
             latin = FoldedForLookup(word, latinBuffer, wlLatin);
-        if (file->Contains(file->Letters() == wlLatin ? latin : w))
+        const std::string_view stored = file->Letters() == wlLatin ? latin : w;
+        if (file->Contains(stored) || IsFormedOfKnownWords(*file, stored))
             return true;
     }
     return false;
