@@ -4,6 +4,7 @@
 #include "dictionary/NearMisses.h"
 #include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
@@ -11,6 +12,24 @@
 #include <array>
 
 bool DictionaryInstanceExists = false;
+
+namespace {
+
+// Whether a Latin file holds the folded word with one of its "ss" spelt ß: capitals write ß as
+// SS (STRASSE for Straße), and the word lists spell it ß.
+bool ContainsWithSharpS(TDCTFile& file, std::string_view latin) {
+    static const char sharpS = AnsiToOemChar('\xDF');
+    std::string spelt(latin);
+    for (std::size_t at = spelt.find("ss"); at != std::string::npos;
+         at = spelt.find("ss", at + 1)) {
+        const std::string candidate = spelt.substr(0, at) + sharpS + spelt.substr(at + 2);
+        if (file.Contains(candidate))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TDictionary::TDictionary() {
     // The members built so far are empty lists, so a refused manager changes nothing.
@@ -73,10 +92,16 @@ bool TDictionary::IsKnownWord(std::string_view word) {
     std::string_view latin;
     for (TLinkedListNode* node = Files.Head; node; node = node->Next) {
         auto* file = static_cast<TDCTFile*>(node);
-        if (file->Letters() == wlLatin && latin.empty())
+        if (file->Letters() != wlLatin) {
+            if (file->Contains(w))
+                return true;
+            continue;
+        }
+        if (latin.empty())
             latin = FoldedForLookup(word, latinBuffer, wlLatin);
-        const std::string_view stored = file->Letters() == wlLatin ? latin : w;
-        if (file->Contains(stored) || IsFormedOfKnownWords(*file, stored))
+        if (file->Contains(latin) ||
+            (word.find("SS") != std::string_view::npos && ContainsWithSharpS(*file, latin)) ||
+            IsFormedOfKnownWords(*file, latin))
             return true;
     }
     return false;
