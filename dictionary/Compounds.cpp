@@ -13,6 +13,10 @@ constexpr std::array<std::string_view, 1> DutchJoints = {"s"};
 // Swedish fog-s (arbetsdag).
 constexpr std::array<std::string_view, 1> SwedishJoints = {"s"};
 
+// Measured on the languages' manual pages (bench/compound-coverage.sh): parts of four letters
+// or more keep at least 95% of slips inside compounds reported in all three; three parts do so
+// for German only, where they are common (Kundenverwaltungsprogramm), while Dutch and Swedish
+// then pass 7% and 5% of slips. Parts of three letters pass up to 17%.
 struct TLanguageCompounds {
     std::string_view Code;
     TCompoundRule Rule;
@@ -20,8 +24,8 @@ struct TLanguageCompounds {
 
 constexpr std::array<TLanguageCompounds, 3> CompoundRules = {{
     {"de", {4, 3, GermanJoints}},
-    {"nl", {4, 3, DutchJoints}},
-    {"sv", {4, 3, SwedishJoints}},
+    {"nl", {4, 2, DutchJoints}},
+    {"sv", {4, 2, SwedishJoints}},
 }};
 
 bool SplitsIntoParts(std::string_view word, std::size_t parts, const TCompoundRule& rule,

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The compound rule of German, Dutch and Swedish on real text: the words of each language's
+# manual pages from Debian (manpages-de, manpages-nl, manpages-sv, which this script installs
+# when they are missing; CI never runs it) through CompoundCoverage. Build first; arguments
+# (MIN-PART MAX-PARTS JOINTS) try another rule on the same words.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=build/bin
+[ -x "$bin/CompoundCoverage" ] || { echo "build first: $bin/CompoundCoverage is missing" >&2; exit 1; }
+
+packages=(manpages-de manpages-nl manpages-sv)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    apt-get update -q
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+words=$(mktemp -d)
+trap 'rm -rf "$words"' EXIT
+for language in de:GERMAN nl:DUTCH sv:SWEDISH; do
+    code=${language%%:*}
+    # The pages' text without the formatter's requests and escapes, one word a line; words
+    # written in capitals (command names, headings) say nothing of compounds.
+    find "/usr/share/man/$code" -name '*.gz' -print0 | xargs -0 zcat |
+        grep -v '^[.'"'"']' |
+        sed -e 's/\\f[A-Z(][A-Z]*//g; s/\\(..//g; s/\\[-&e|^ ]/ /g; s/\\\*\[[^]]*\]//g' |
+        grep -oP '\b\p{L}+\b' | grep -vP '^\p{Lu}+$' >"$words/$code.txt"
+    echo "== $code: $(wc -l <"$words/$code.txt") words of text"
+    "$bin/CompoundCoverage" "$bin/${language#*:}.DCT" "$words/$code.txt" "$@"
+done
