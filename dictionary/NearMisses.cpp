@@ -19,6 +19,10 @@ constexpr int NearEdits = 2;
 // words of shorter ones are many and seldom what anyone meant.
 constexpr int FarEdits = 3;
 constexpr std::size_t FarWordLength = 6;
+// Typed words of at least LongWordLength letters also get the words within FarEdits edits that
+// begin with their first letters (FrontLetters), though words nearer exist: a long word is
+// garbled more often (definetally), and its own first letters keep such far words few and alike.
+constexpr std::size_t LongWordLength = 7;
 
 std::string_view Cut(std::string_view word) {
     return word.substr(0, std::min(word.size(), MaxWordLength));
@@ -37,7 +41,7 @@ public:
                        FSource.LevelOf(search.WordNumber(length)));
     }
     template <typename TSearch> bool MayGetPlace(TSearch& search, std::size_t depth) {
-        return !FRanking.IsFull() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
+        return !FRanking.HasBar() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
                                                           search.Rows().LowerBound(depth));
     }
 
@@ -99,6 +103,17 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     for (const std::string& word : collect.Words)
         if (!word.starts_with(first))
             offer.Offer(forward.Rows(), word);
+}
+
+// Offers the words of `source` within Edits edits of the typed word that begin with its first
+// FrontLetters letters.
+template <int Edits>
+void SearchBelowFront(const TSource& source, const TNearMissTarget& target,
+                      TNearMissRanking& ranking) {
+    TOfferFound offer(ranking, source);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    forward.WalkBelow(source.Graph,
+                      std::string_view(target.Word).substr(0, FrontLetters(target.Word.size())));
 }
 
 } // namespace
@@ -204,11 +219,14 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     }
 }
 
-std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word) {
+std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word,
+                                                              std::optional<TNearestLimit> limit) {
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get());
+    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get(),
+                             limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
+                                   : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
     if (ranking.Entries().empty())
         return std::nullopt;
@@ -233,6 +251,9 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
     if (nothingNear && target.Word.size() >= FarWordLength)
         for (const auto& source : FSources)
             SearchSource<FarEdits>(*source, target, ranking);
+    else if (target.Word.size() >= LongWordLength)
+        for (const auto& source : FSources)
+            SearchBelowFront<FarEdits>(*source, target, ranking);
 
     // A split pair costs what its halves cost as words, and one slip of the space bar.
     std::vector<std::string> splits;

@@ -6,17 +6,19 @@
 // Candidates are every word of the dictionary files and the user dictionary within two edits of
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.
 // When there is none and the word has six letters or more, the words within three edits are the
-// candidates. Each file is searched twice (NearMissSearch): its own word graph below the first
-// typed letters, and a graph of its words spelled backwards, which finds the words whose first
-// letters were mistyped; between them the two
+// candidates; a word of seven letters or more also gets those within three edits that begin with
+// its first three letters (a long word is garbled more often). Each file is searched twice
+// (NearMissSearch): its own word graph below the first typed letters, and a graph of its words
+// spelled backwards, which finds the words whose first letters were mistyped; between them the two
 // find every word within reach. Both graphs come from the index beside the dictionary
 // (NearMissIndex.h), mapped when a search first needs the file, or are built when it has none.
 //
 // Candidates are ranked by what it would have cost to type the misspelling when the candidate was
-// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong),
-// a bonus when the sound codes of the two words agree, and how common the word is (its SCOWL
-// level from the levels file beside the dictionary, when there is one); see NearMissRanking.
-// Ties go to the more common word, then to the word first in byte order.
+// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong;
+// half of it when the two letters are a likely slip), a bonus when the sound codes of the two words
+// agree, and how common the word is (its SCOWL level from the levels file beside the dictionary,
+// when there is one); see NearMissRanking. Ties go to the more common word, then to the word first
+// in byte order.
 //
 // Split pairs ("a lot" for alot) compete with the other candidates only when both halves are
 // common words; otherwise they are offered only when nothing is within two edits, and then
@@ -54,13 +56,21 @@ public:
     // The best candidate within two edits of `word` (OEM or ANSI alike for ASCII; any case), as
     // the ranking puts it first, with its edits and level; none when no word is that near. For
     // telling a likely misspelling from a word that is only unknown: no split pair, no word
-    // further off. Raises as GetSuggestions does.
+    // further off. With a limit, only a best candidate within `Edits` edits and of `Level` at
+    // most is sure to be told, any other may be told as none: the search then leaves every
+    // prefix below which nothing could be such a candidate, which spares most of it. Raises as
+    // GetSuggestions does.
     struct TNearestWord {
         std::string Word;
         int Edits = 0;
         int Level = 0;
     };
-    std::optional<TNearestWord> Nearest(std::string_view word);
+    struct TNearestLimit {
+        int Edits;
+        int Level;
+    };
+    std::optional<TNearestWord> Nearest(std::string_view word,
+                                        std::optional<TNearestLimit> limit = std::nullopt);
 
     // Why the levels file of an open dictionary file was not used ("" when it was); for files
     // not searched yet, empty.

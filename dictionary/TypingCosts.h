@@ -10,6 +10,9 @@
 //   and a missing or extra apostrophe cost less than other insertions and deletions.
 // - Swapping two neighbouring letters costs TranspositionCost.
 //
+// No slip costs more than EditCost: the near-miss search bounds what a word some edits away can
+// cost by it (NearMissRanking's CostCeiling).
+//
 // Letters are OEM bytes as the .DCT files hold them, ASCII letters in lower case.
 
 #include <array>

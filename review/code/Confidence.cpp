@@ -17,8 +17,15 @@ const std::optional<TNearMisses::TNearestWord>& TConfidenceJudge::NearestOf(std:
     if (const auto known = FNearest.find(key); known != FNearest.end())
         return known->second;
     std::optional<TNearMisses::TNearestWord> nearest;
-    if (LettersOf(key) >= ShortLikelyMinLength)
-        nearest = FDictionary.NearMissSearch().Nearest(key);
+    const std::size_t letters = LettersOf(key);
+    // The farthest and rarest nearest word that any question below can take for a slip, by the
+    // word's length: Of's, which IsStrongSlip's and IsSlipOfCommonWord's lie within.
+    const TNearMisses::TNearestLimit limit =
+        letters < LikelyMinLength       ? TNearMisses::TNearestLimit{1, ShortLikelyMaxLevel}
+        : letters < LikelyTwoEditLength ? TNearMisses::TNearestLimit{1, LikelyMaxLevel}
+                                        : TNearMisses::TNearestLimit{2, LikelyMaxLevel};
+    if (letters >= ShortLikelyMinLength)
+        nearest = FDictionary.NearMissSearch().Nearest(key, limit);
     return FNearest.emplace(std::move(key), std::move(nearest)).first->second;
 }
 
