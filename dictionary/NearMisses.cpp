@@ -81,7 +81,7 @@ std::size_t FrontLetters(std::size_t length) {
 template <int Edits>
 void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking) {
     TOfferFound offer(ranking, source);
-    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
     const std::size_t length = target.Word.size();
     const std::size_t front = FrontLetters(length);
     if (front == 0 || !source.Backward) {
@@ -95,7 +95,7 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     forward.WalkBelow(source.Graph, std::string_view(target.Word).substr(0, front));
     TCollectFound collect;
     const std::string backwards(target.Word.rbegin(), target.Word.rend());
-    TNearMissSearch<Edits, TCollectFound> backward(backwards, collect);
+    TNearMissSearch<Edits, TCollectFound> backward(backwards, *target.Keyboard, collect);
     backward.Rows().LimitEdits(length - front + 1, Edits - 1);
     backward.Walk(*source.Backward);
     // The forward search has found those that begin with the first letters already.
@@ -111,7 +111,7 @@ template <int Edits>
 void SearchBelowFront(const TSource& source, const TNearMissTarget& target,
                       TNearMissRanking& ranking) {
     TOfferFound offer(ranking, source);
-    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
     forward.WalkBelow(source.Graph,
                       std::string_view(target.Word).substr(0, FrontLetters(target.Word.size())));
 }
@@ -199,6 +199,9 @@ TNearMissTarget TNearMisses::TargetOf(std::string_view shown) const {
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
+    if (FDictionary.Files.Head)
+        target.Keyboard = &KeyboardOfDictionaryFile(
+            static_cast<const TDCTFile*>(FDictionary.Files.Head)->FileName);
     target.Capitalised =
         letters == wlLatin ? LatinUpCase(shown[0]) == shown[0] && LatinLowCase(shown[0]) != shown[0]
                            : UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
@@ -210,7 +213,7 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     for (const auto& source : FSources)
         SearchSource<NearEdits>(*source, target, ranking);
     if (FDictionary.UserWords.Count() > 0) {
-        TEditRows<NearEdits> rows(target.Word);
+        TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
         for (const std::string& userWord : FDictionary.UserWords) {
             const std::string lowered = LowerCase(Cut(userWord));
             if (!lowered.empty() && rows.DistanceTo(lowered) <= NearEdits)
@@ -231,7 +234,7 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
     if (ranking.Entries().empty())
         return std::nullopt;
     const TRankedCandidates::TEntry& best = ranking.Entries().front();
-    TEditRows<NearEdits> rows(target.Word);
+    TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
     return TNearestWord{best.Word, rows.DistanceTo(best.Word), best.Level};
 }
 
