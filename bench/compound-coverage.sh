@@ -22,12 +22,7 @@ words=$(mktemp -d)
 trap 'rm -rf "$words"' EXIT
 for language in de:GERMAN nl:DUTCH sv:SWEDISH; do
     code=${language%%:*}
-    # The pages' text without the formatter's requests and escapes, one word a line; words
-    # written in capitals (command names, headings) say nothing of compounds.
-    find "/usr/share/man/$code" -name '*.gz' -print0 | xargs -0 zcat |
-        grep -v '^[.'"'"']' |
-        sed -e 's/\\f[A-Z(][A-Z]*//g; s/\\(..//g; s/\\[-&e|^ ]/ /g; s/\\\*\[[^]]*\]//g' |
-        grep -oP '\b\p{L}+\b' | grep -vP '^\p{Lu}+$' >"$words/$code.txt"
+    bench/manual-page-words.sh "/usr/share/man/$code" >"$words/$code.txt"
     echo "== $code: $(wc -l <"$words/$code.txt") words of text"
     "$bin/CompoundCoverage" "$bin/${language#*:}.DCT" "$words/$code.txt" "$@"
 done
