@@ -4,6 +4,7 @@
 #include "dictionary/NearMissSearch.h"
 #include "dictionary/NearMissSource.h"
 #include "dictionary/SuggestList.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/LatinLetters.h"
@@ -239,6 +240,11 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
+    return WithFormedWords(FDictionary, word, count,
+                           [&](std::string_view part) { return RankedSuggestions(part, count); });
+}
+
+std::unique_ptr<TStringList> TNearMisses::RankedSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
     auto result = std::make_unique<TStringList>();
     TNearMissTarget target = TargetOf(shown);

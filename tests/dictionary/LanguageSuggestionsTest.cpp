@@ -1,6 +1,6 @@
 // Each language's near-miss ranking: its keyboard's neighbouring keys, and a table of accent
-// slips and keyboard slips with the first suggestion a speaker expects from its shipped
-// dictionary.
+// slips, keyboard slips and slips inside compounds and elisions with the first suggestion a
+// speaker expects from its shipped dictionary.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/Keyboards.h"
@@ -41,7 +41,7 @@ TEST(Keyboards, EachLanguageHasItsOwnNeighbouringKeys) {
     EXPECT_EQ(&KeyboardOfDictionaryFile("MYWORDS.DCT"), &QwertyKeyboard());
 }
 
-TEST(LanguageSuggestions, AccentAndKeyboardSlipsGetTheWordMeantFirst) {
+TEST(LanguageSuggestions, SlipsGetTheWordMeantFirst) {
     const struct {
         std::string_view Code;
         std::string_view Typed;
@@ -68,6 +68,14 @@ TEST(LanguageSuggestions, AccentAndKeyboardSlipsGetTheWordMeantFirst) {
         {"sv", "ocksa", "också"},
         {"sv", "hlgt", "högt"},
         {"sv", "stlrre", "större"},
+        // The last part of a compound or an elision, corrected behind its beginning.
+        {"de", "Kundenverwaltnug", "Kundenverwaltung"},
+        {"de", "Verwaltungsprgramm", "Verwaltungsprogramm"},
+        {"nl", "gebruikersnaaam", "gebruikersnaam"},
+        {"sv", "stavningskontrol", "stavningskontroll"},
+        {"fr", "l'hommme", "l'homme"},
+        {"fr", "Qu'ill", "Qu'il"},
+        {"it", "nell'ambitto", "nell'ambito"},
     };
     for (const auto& c : cases) {
         TDictionary dictionary;
