@@ -86,6 +86,19 @@ WithFormedWords(TDictionary& dictionary, std::string_view word, int count,
         taken.push_back(std::move(key));
         result->Add(suggestion);
     };
+    const auto addPlain = [&] {
+        for (const std::string& suggestion : *plain)
+            addOnce(suggestion);
+    };
+    // Where words of the list begin as the typed word does, the slip is likelier one in such a
+    // word (Aktivrerung for Aktivierung), and the formed words come after them; else the typed
+    // word is likelier a compound the list lacks (Kundenverwaltnug).
+    const std::string_view beginning = std::string_view(stored).substr(0, heads.back());
+    const bool listBeginsAlike = std::ranges::any_of(*plain, [&](const std::string& suggestion) {
+        return StoredWord(AnsiToOem(suggestion), letters).starts_with(beginning);
+    });
+    if (listBeginsAlike)
+        addPlain();
     for (const std::size_t head : heads) {
         const std::unique_ptr<TStringList> rests = suggest(shown.substr(head));
         for (const std::string& rest : *rests)
@@ -93,7 +106,6 @@ WithFormedWords(TDictionary& dictionary, std::string_view word, int count,
                 dictionary.IsKnownWord(AnsiToOem(formed)))
                 addOnce(formed);
     }
-    for (const std::string& suggestion : *plain)
-        addOnce(suggestion);
+    addPlain();
     return result;
 }

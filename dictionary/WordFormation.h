@@ -25,10 +25,11 @@ bool IsFormedOfKnownWords(TDCTFile& file, std::string_view word);
 // beginnings, none for other words and files.
 std::vector<std::size_t> FormedWordHeads(TDCTFile& file, std::string_view word);
 
-// Suggestions for `word` (ANSI, as shown): `suggest(word)`, after them none again, and before
-// them, for a word of the main dictionary's language that FormedWordHeads parts, each beginning
-// with every suggestion `suggest` makes for its rest, where the whole is a known word. At most
-// `count`; no entry twice, as the main dictionary folds them.
+// Suggestions for `word` (ANSI, as shown): `suggest(word)` and, for a word of the main
+// dictionary's language that FormedWordHeads parts, each beginning with every suggestion
+// `suggest` makes for its rest, where the whole is a known word. Those come first unless a
+// suggestion of `suggest(word)` begins as the typed word does. At most `count`; no entry twice,
+// as the main dictionary folds them.
 std::unique_ptr<TStringList>
 WithFormedWords(TDictionary& dictionary, std::string_view word, int count,
                 const std::function<std::unique_ptr<TStringList>(std::string_view)>& suggest);
