@@ -2,11 +2,14 @@
 //   CodeRules check [--strings] [--comments] [--file-list LIST] FILE...
 //       the findings of every file, with the vocabulary of all their identifiers, as JSON of
 //       the shape of tyrsel check's report (file, line, column, word, kind, part, confidence)
+//   CodeRules drops [--strings] [--comments] [--file-list LIST] FILE...
+//       the words no list knows that the rules pass over, each with its rule, in the same shape
 //   CodeRules rule-costs [--file-list LIST] FILE...
 //       for each token rule, how many words of the files' comments it passes over, and how many
 //       of those are words of the dictionary: what the rule would hide if they were misspelt
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryManager.h"
+#include "dictionary/NearMisses.h"
 #include "host/check/CheckDictionaries.h"
 #include "platform/CodePages.h"
 #include "platform/Files.h"
@@ -39,7 +42,25 @@ bool IsForm(const std::string& file) {
     return lowered.ends_with(".dfm") || lowered.ends_with(".lfm");
 }
 
-int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
+nlohmann::json FindingJson(const std::string& file, const TWordFinding& f) {
+    return {{"file", file},       {"line", f.Line},
+            {"column", f.Column}, {"word", f.Word},
+            {"part", f.Part},     {"kind", f.Kind == TFindingKind::Comment ? "comment" : "string"}};
+}
+
+// What the confidence was judged by: the nearest word of the wrong part, its edits and level.
+void AddNearest(nlohmann::json& finding) {
+    const std::string part = finding["part"];
+    const auto nearest =
+        DictionaryManager->NearMissSearch().Nearest(Utf8ToAnsi(part).value_or(part));
+    finding["nearest"] = nearest ? nearest->Word : "";
+    finding["edits"] = nearest ? nearest->Edits : 0;
+    finding["level"] = nearest ? nearest->Level : 0;
+}
+
+enum class TReport : std::uint8_t { Findings, Drops };
+
+int Check(const std::vector<std::string>& files, TCodeScanModes modes, TReport report) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::string> texts;
     std::vector<TVocabulary> vocabularies;
@@ -52,18 +73,30 @@ int Check(const std::vector<std::string>& files, TCodeScanModes modes) {
     const std::unique_ptr<TShippedWords> shipped = OpenShippedWords();
     TCodeScan scan(*DictionaryManager, {}, {&project, shipped.get()});
     nlohmann::json findings = nlohmann::json::array();
+    const std::string* file = nullptr;
+    if (report == TReport::Drops)
+        scan.ObserveDrops([&](const TWordFinding& f, std::string_view rule) {
+            nlohmann::json drop = FindingJson(*file, f);
+            drop["rule"] = rule;
+            drop["part"] = f.Word;
+            if (rule != "same-token" && rule != "known" && rule != "known-parts")
+                AddNearest(drop);
+            drop["project"] = project.Contains(f.Word);
+            findings.push_back(std::move(drop));
+        });
     for (std::size_t i = 0; i < files.size(); ++i) {
+        file = &files[i];
         const TTextKind kind = IsForm(files[i]) ? TTextKind::Form : TTextKind::PascalSource;
-        for (const TWordFinding& f : scan.Scan(texts[i], kind, modes))
-            findings.push_back(
-                {{"file", files[i]},
-                 {"line", f.Line},
-                 {"column", f.Column},
-                 {"word", f.Word},
-                 {"part", f.Part},
-                 {"kind", f.Kind == TFindingKind::Comment ? "comment" : "string"},
-                 {"confidence",
-                  f.Confidence == TConfidence::LikelyMisspelling ? "likely" : "unknown"}});
+        for (const TWordFinding& f : scan.Scan(texts[i], kind, modes)) {
+            if (report == TReport::Drops)
+                continue;
+            nlohmann::json finding = FindingJson(files[i], f);
+            finding["confidence"] =
+                f.Confidence == TConfidence::LikelyMisspelling ? "likely" : "unknown";
+            AddNearest(finding);
+            finding["project"] = project.Contains(f.Part);
+            findings.push_back(std::move(finding));
+        }
     }
     const auto seconds = [](auto from, auto to) {
         return std::chrono::duration<double>(to - from).count();
@@ -146,6 +179,7 @@ int RuleCosts(const std::vector<std::string>& files) {
 int Run(std::vector<std::string> args) {
     if (args.empty()) {
         std::cerr << "usage: CodeRules check [--strings] [--comments] [--file-list LIST] FILE...\n"
+                     "       CodeRules drops [--strings] [--comments] [--file-list LIST] FILE...\n"
                      "       CodeRules rule-costs [--file-list LIST] FILE...\n";
         return 2;
     }
@@ -171,7 +205,9 @@ int Run(std::vector<std::string> args) {
             files.push_back(args[i]);
         }
     }
-    return command == "rule-costs" ? RuleCosts(files) : Check(files, modes);
+    if (command == "rule-costs")
+        return RuleCosts(files);
+    return Check(files, modes, command == "drops" ? TReport::Drops : TReport::Findings);
 }
 } // namespace
 

@@ -45,7 +45,8 @@ struct TWordLevel {
 };
 
 // The most a candidate within `edits` edits and of `level` at most can cost, first letter, name
-// and all: a ranking with this ceiling loses none of them.
+// and all: a ranking with this ceiling loses none of them, nor any candidate with fewer edits,
+// of any level (an edit costs more than the rarest level).
 int CostCeiling(int edits, int level);
 
 class TNearMissRanking {

@@ -228,15 +228,21 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, 1, FDictionary.ExclusionWords.get(),
+    // The ceiling keeps every word within the limit and every word with fewer edits, which alone
+    // could be picked before one within it.
+    TNearMissRanking ranking(target, NearestCandidates, FDictionary.ExclusionWords.get(),
                              limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
                                    : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
-    if (ranking.Entries().empty())
-        return std::nullopt;
-    const TRankedCandidates::TEntry& best = ranking.Entries().front();
     TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
-    return TNearestWord{best.Word, rows.DistanceTo(best.Word), best.Level};
+    std::optional<TNearestWord> nearest;
+    for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
+        TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
+        if (!nearest || candidate.Edits < nearest->Edits ||
+            (candidate.Edits == nearest->Edits && candidate.Level < nearest->Level))
+            nearest = std::move(candidate);
+    }
+    return nearest;
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {

@@ -54,13 +54,16 @@ public:
     // raises TEDictionaryCorrupt, a failed read EInOutError.
     std::unique_ptr<TStringList> GetSuggestions(std::string_view word, int count);
 
-    // The best candidate within two edits of `word` (OEM or ANSI alike for ASCII; any case), as
-    // the ranking puts it first, with its edits and level; none when no word is that near. For
-    // telling a likely misspelling from a word that is only unknown: no split pair, no word
-    // further off. With a limit, only a best candidate within `Edits` edits and of `Level` at
-    // most is sure to be told, any other may be told as none: the search then leaves every
-    // prefix below which nothing could be such a candidate, which spares most of it. Raises as
+    // The nearest of the best candidates within two edits of `word` (OEM or ANSI alike for
+    // ASCII; any case), with its edits and level: of the first NearestCandidates of the
+    // ranking, the one with the fewest edits, then the most common, then the first (for wiil,
+    // will rather than wail, which the ranking may put first); none when no word is that near.
+    // For telling a likely misspelling from a word that is only unknown: no split pair, no word
+    // further off. With a limit, only a nearest word within `Edits` edits and of `Level` at most
+    // is sure to be told, any other may be told as none: the search then leaves every prefix
+    // below which nothing could be such a word, which spares most of it. Raises as
     // GetSuggestions does.
+    static constexpr std::size_t NearestCandidates = 8;
     struct TNearestWord {
         std::string Word;
         int Edits = 0;

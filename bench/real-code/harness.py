@@ -11,7 +11,9 @@ import bisect
 import collections
 import concurrent.futures
 import csv
+import hashlib
 import json
+import math
 import os
 import random
 import re
@@ -171,10 +173,11 @@ def chunks(files, size=1000):
     return parts
 
 
-def run_tyrsel(paths, name="tyrsel"):
+def run_tyrsel(paths, name="tyrsel", parts=None):
+    """parts: the lists of files to check together (default: parts of 1000 files)."""
     findings, errors = [], []
     extra = name.split(":", 1)[1].split(",") if ":" in name else []
-    for part in chunks(paths):
+    for part in parts if parts is not None else chunks(paths):
         out = subprocess.run([os.path.join(TREE, "build", "bin", "tyrsel"), "check", "--strings",
                               "--comments", *extra, "--format", "json", "--suggestions", "0",
                               "--jobs", str(JOBS), *part], capture_output=True, text=True,
@@ -186,7 +189,7 @@ def run_tyrsel(paths, name="tyrsel"):
         errors += report["errors"]  # files it cannot read: the others still count
         for f in report["findings"]:
             findings.append({"tool": name, "file": f["file"], "line": f["line"],
-                             "column": f["column"], "word": f["word"], "source": f["kind"],
+                             "column": f["column"], "word": f.get("part") or f["word"], "source": f["kind"],
                              "confidence": f.get("confidence", "")})
     if errors:
         print(f"tyrsel check could not read {len(errors)} files, such as {errors[0]['file']}: "
@@ -218,7 +221,7 @@ def run_coderules(paths):
             sys.exit(f"CodeRules failed ({out.returncode}): {out.stderr[:500]}")
         for f in report["findings"]:
             findings.append({"tool": "coderules", "file": f["file"], "line": f["line"],
-                             "column": f["column"], "word": f["word"], "source": f["kind"],
+                             "column": f["column"], "word": f.get("part") or f["word"], "source": f["kind"],
                              "confidence": f.get("confidence", "")})
     return findings
 
@@ -313,7 +316,13 @@ def cmd_run(args):
     paths = [path for _, path in files]
     start = time.time()
     if args.tool.split(":")[0] == "tyrsel":
-        findings = run_tyrsel(paths, args.tool)
+        parts = None
+        if args.per_project:  # each project's files in one check: its identifiers all known
+            by_project = collections.defaultdict(list)
+            for rel, path in files:
+                by_project[rel.split("/")[0]].append(path)
+            parts = [by_project[p] for p in sorted(by_project)]
+        findings = run_tyrsel(paths, args.tool, parts)
     elif args.tool == "coderules":
         findings = run_coderules(paths)
     else:
@@ -408,13 +417,20 @@ def cmd_sample(args):
     the weight that turns the sample's counts into the whole's: the stratum's size over N."""
     rows = read_tsv(args.findings)
     strata = collections.defaultdict(list)
+    by = args.by.split(",") if args.by else ["source"]
     for r in rows:
-        strata[r["source"] or r["where"]].append(r)
+        strata["/".join(r["source"] or r["where"] if c == "source" else r[c] or "-"
+                        for c in by)].append(r)
+    caps = dict((c.split("=")[0], int(c.split("=")[1])) for c in args.cap or [])
     rng = random.Random(args.seed)
     sample = []
     for source in sorted(strata):
         found = strata[source]
-        picked = rng.sample(found, min(args.per_source, len(found)))
+        n = min(caps.get(source, args.per_source), len(found))
+        if args.hash:  # the n places of smallest hash: a sample that a changed build mostly keeps
+            picked = sorted(found, key=lambda r: place_hash(args.seed, r))[:n]
+        else:
+            picked = rng.sample(found, n)
         for r in picked:
             r["weight"] = f"{len(found) / len(picked):.3f}"
         sample += picked
@@ -426,6 +442,12 @@ def cmd_sample(args):
     write_tsv(args.out, sample, LABEL_COLUMNS)
     print(f"{len(sample)} findings in {args.out}, {len(labelled(sample))} labelled",
           file=sys.stderr)
+
+
+def place_hash(seed, row):
+    """A number for a place and word, fixed by the seed, the same whichever tool reports it."""
+    return hashlib.sha1("\t".join((seed,) + key(row)).encode("utf-8", "surrogateescape")
+                        ).hexdigest()
 
 
 def precision(rows):
@@ -604,6 +626,80 @@ def cmd_found(args):
         print(f"{tool}: {counts[tool]} of {real} labelled misspellings")
 
 
+# When the union is too large to label whole: a sample of each stratum of places (the set of
+# tools that report them), and the number of misspellings each tool finds, estimated from it.
+
+SAMPLE_PLACE_COLUMNS = PRESENT_COLUMNS[:-2] + ["stratum", "weight", "text", "label"]
+
+
+def cmd_present_sample(args):
+    """The places of smallest seeded hash in each stratum, with the stratum's size over the
+    sample as weight; a place keeps its hash whatever tools report it, so a union with one tool
+    changed draws mostly the places it drew before."""
+    strata = collections.defaultdict(list)
+    places = read_tsv(args.places)
+    sizes = collections.Counter(r["tools"] for r in places)
+    for r in places:
+        # A large stratum split by the word's shape: a word in lower or Title case is far more
+        # often a misspelling than an UPPER, mixed-case or short one, so it gets its own sample.
+        stratum = r["tools"]
+        if args.split_above and sizes[stratum] > args.split_above:
+            case = case_of(r["word"].replace("'", ""))
+            stratum += "/" + ("word" if case in ("lower", "title") and len(r["word"]) >= 3
+                              else "other")
+        r["stratum"] = stratum
+        strata[stratum].append(r)
+    caps = dict((c.split("=")[0], int(c.split("=")[1])) for c in args.cap or [])
+    known = known_labels()
+    sample = []
+    for tools in sorted(strata):
+        found = strata[tools]
+        n = min(caps.get(tools, args.per_stratum), len(found))
+        for r in sorted(found, key=lambda r: place_hash(args.seed, r))[:n]:
+            r["weight"] = f"{len(found) / n:.3f}"
+            r["label"] = known.get(key(r), "")
+            sample.append(r)
+    sample.sort(key=lambda r: (r["file"], int(r["line"]), r["word"]))
+    write_tsv(args.out, sample, SAMPLE_PLACE_COLUMNS)
+    print(f"{len(sample)} places of {len(strata)} strata in {args.out}, "
+          f"{len(labelled(sample))} labelled", file=sys.stderr)
+
+
+def estimate_found(sample):
+    """Per tool and where (all, comment, string): the estimated number of misspellings among
+    the places it reports, its standard error, and the labelled misspellings it reports."""
+    strata = collections.defaultdict(list)
+    for r in sample:
+        strata[r["stratum"]].append(r)
+    out = collections.defaultdict(lambda: [0.0, 0.0, 0])
+    unlabelled = 0
+    for tools, rows in strata.items():
+        size = round(float(rows[0]["weight"]) * len(rows))
+        done = labelled(rows)
+        unlabelled += len(rows) - len(done)
+        if not done:
+            continue
+        for where in ("all", "comment", "string"):
+            hits = sum(r["label"] == "misspelling" and where in ("all", r["where"]) for r in done)
+            p, n = hits / len(done), len(done)
+            var = size * size * (1 - n / size) * p * (1 - p) / (n - 1) if n > 1 else 0.0
+            for tool in tools.split("/")[0].split(","):
+                cell = out[(tool, where)]
+                cell[0] += size * p
+                cell[1] += var
+                cell[2] += hits
+    return {k: (v[0], math.sqrt(v[1]), v[2]) for k, v in out.items()}, unlabelled
+
+
+def cmd_present_estimate(args):
+    estimates, unlabelled = estimate_found(read_tsv(args.sample))
+    if unlabelled:
+        print(f"{unlabelled} places of the sample not labelled yet", file=sys.stderr)
+    print(f"{'tool':20} {'where':8} {'estimated':>10} {'s.e.':>7} {'labelled':>8}")
+    for (tool, where), (est, se, hits) in sorted(estimates.items()):
+        print(f"{tool:20} {where:8} {est:10.0f} {se:7.0f} {hits:8}")
+
+
 # The table of one run.
 
 def cmd_table(args):
@@ -653,6 +749,8 @@ def main():
     s.add_argument("tool", help="tyrsel, tyrsel:ARGS, coderules, codespell or cspell")
     s.add_argument("set", help="held-out, tune, all, or a folder of copies")
     s.add_argument("out")
+    s.add_argument("--per-project", action="store_true",
+                   help="tyrsel: one check a project, all its files in it (default: 1000 files)")
     s.set_defaults(func=cmd_run)
     s = sub.add_parser("sample", help="a seeded sample of findings to label")
     s.add_argument("findings")
@@ -660,6 +758,12 @@ def main():
     s.add_argument("--set", default="held-out", help="the file set the findings are of")
     s.add_argument("--per-source", type=int, default=150)
     s.add_argument("--seed", default="precision 1")
+    s.add_argument("--by", help="the columns whose values make the strata, at commas (default "
+                   "source: the tool's own, else the lexer's where), say source,confidence")
+    s.add_argument("--cap", action="append", metavar="STRATUM=N",
+                   help="at most N findings of that stratum (a/b for --by a,b); repeatable")
+    s.add_argument("--hash", action="store_true", help="the findings of smallest seeded hash "
+                   "of place and word instead of a seeded shuffle")
     s.set_defaults(func=cmd_sample)
     s = sub.add_parser("precision", help="score labelled samples")
     s.add_argument("labelled", nargs="+")
@@ -686,6 +790,20 @@ def main():
     s.add_argument("places")
     s.add_argument("findings", nargs="+")
     s.set_defaults(func=cmd_found)
+    s = sub.add_parser("present-sample", help="a seeded sample of each stratum of places")
+    s.add_argument("places", help="as present writes them")
+    s.add_argument("out")
+    s.add_argument("--per-stratum", type=int, default=40)
+    s.add_argument("--cap", action="append", metavar="TOOLS=N",
+                   help="N places of the stratum of places TOOLS (at commas) report; repeatable")
+    s.add_argument("--split-above", type=int, default=0, metavar="N",
+                   help="split each stratum of more than N places by the word's shape")
+    s.add_argument("--seed", default="present 1")
+    s.set_defaults(func=cmd_present_sample)
+    s = sub.add_parser("present-estimate",
+                       help="the misspellings each tool finds, estimated from a labelled sample")
+    s.add_argument("sample", help="as present-sample writes it, labelled")
+    s.set_defaults(func=cmd_present_estimate)
     s = sub.add_parser("keep", help="add the labelled rows of files to labels/")
     s.add_argument("files", nargs="+")
     s.set_defaults(func=cmd_keep)

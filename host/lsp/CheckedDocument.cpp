@@ -213,8 +213,8 @@ std::pair<TLineChange, int> TCheckedDocument::FollowByAddinRules(TLineChange sto
 std::pair<TLineChange, int> TCheckedDocument::FollowByCodeRules(TLineChange stored) {
     const TCodeText::TChange code = FCode->Replace(
         stored.First, stored.OldCount, DecodedLines(FText, stored.First, stored.NewCount));
-    // The file's markers reach every line.
-    if (code.Markers)
+    // The file's markers reach every line, and so may a word that came to be repeated.
+    if (code.Markers || code.Repeats)
         return {{0, FText.LineCount() - stored.NewCount + stored.OldCount, FText.LineCount()},
                 FText.LineCount()};
     return {{code.First, code.OldCount, code.NewCount}, code.KindsEnd};

@@ -50,12 +50,16 @@ bool IsAllCapitals(std::string_view word) {
 constexpr std::size_t ForeignWords = 3;
 constexpr std::size_t ProseWords = 2;
 constexpr std::size_t ProseWordLength = 3;
+// This many words in capitals in prose are prose in capitals.
+constexpr std::size_t ShoutedWords = 3;
 // A word shorter than this is reported only in prose.
 constexpr std::size_t ShortWordLength = 5;
 constexpr std::size_t CompoundPartLength = 3;
 constexpr std::size_t CompoundLength = 8;
 constexpr std::size_t AcronymLength = 4;
 constexpr std::size_t PluralMinLength = 4;
+// An unknown word (no common word near it) of this many letters at least in prose is reported.
+constexpr std::size_t UnknownMinLength = 12;
 
 // The properties of a form whose strings are messages even when they are one word.
 constexpr auto ProseProperties = std::to_array<std::string_view>(
@@ -87,6 +91,16 @@ bool IsOneTokenString(std::string_view region) {
     while (!region.empty() && region.back() == '\'')
         region.remove_suffix(1);
     return region.find_first_of(" \t") == std::string_view::npos;
+}
+
+bool IsAllLower(std::string_view word) {
+    return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// A word in lower case or capitalised, as prose writes it (not pFixed or TTerms).
+bool IsPlainWord(std::string_view word) {
+    return std::none_of(word.begin() + (word.empty() ? 0 : 1), word.end(),
+                        [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 bool IsAsciiLetter(char c) {
@@ -140,11 +154,12 @@ struct TCodeScan::TImpl {
                                                                             : TKnownBy::None;
     }
 
-    // normals, relocations: a plural the dictionary lacks of a word it holds.
+    // normals, relocations: a plural the dictionary lacks of a word it holds (not of a word
+    // only the project's identifiers hold, which may be misspelt: paramters).
     bool IsPluralOfAWord(std::string_view part, const TCodeText& text) {
         return part.size() > PluralMinLength && part.back() == 's' &&
                part[part.size() - 2] != 's' && part[part.size() - 2] != '\'' &&
-               IsKnown(part.substr(0, part.size() - 1), text);
+               KnownBy(part.substr(0, part.size() - 1), text) == TKnownBy::Lists;
     }
 
     // Two words run together (keypresses, headerpos), each of CompoundPartLength letters or
@@ -164,10 +179,13 @@ struct TCodeScan::TImpl {
     struct TWordCount {
         std::size_t Words = 0;
         std::size_t Unknown = 0;
+        std::size_t InCapitals = 0;
         // Most words unknown: a language other than English, where each word would be a finding.
         bool Foreign() const { return Words >= ForeignWords && 2 * Unknown > Words; }
         // Mostly words: prose, where even a short unknown word is worth reporting.
         bool Prose() const { return Words >= ProseWords && 3 * Unknown <= Words; }
+        // Prose written in capitals (WITHOUT ANY WARRANTY), whose words are no acronyms.
+        bool ShoutedProse() const { return InCapitals >= ShoutedWords && Prose(); }
     };
     TWordCount CountWords(std::string_view region, const TCodeText& text) {
         TWordCount count;
@@ -186,8 +204,10 @@ struct TCodeScan::TImpl {
                      IsAsciiLetter(region[end + 2]))))
                 end += region.substr(end).starts_with("''") ? 2 : 1;
             if (end - at >= ProseWordLength) {
+                const std::string_view word = region.substr(at, end - at);
                 ++count.Words;
-                count.Unknown += !IsKnown(Undoubled(region.substr(at, end - at)), text);
+                count.Unknown += !IsKnown(Undoubled(word), text);
+                count.InCapitals += IsAllCapitals(word);
             }
             at = end;
         }
@@ -201,6 +221,10 @@ struct TCodeScan::TImpl {
         bool NamesAuthors = false;
         // A string of one token, a name or a key.
         bool OneToken = false;
+        // A string that code wrote in pieces cut anywhere ('Co','mpiler'): its first or last
+        // word is a piece of one.
+        bool CutBefore = false;
+        bool CutAfter = false;
         TWordCount Words;
     };
     TRegionFacts FactsOf(std::string_view line, std::string_view kinds, TSpan region,
@@ -225,6 +249,7 @@ struct TCodeScan::TImpl {
     TVocabulary Extra;
     std::vector<std::regex> Ignore;
     TConfidenceJudge Confidence;
+    TDropped Dropped;
 };
 
 namespace {
@@ -265,6 +290,24 @@ bool NamesCode(std::string_view line, TSpan region) {
     for (char& c : lowered)
         c = LowCase(c);
     return lowered.ends_with(" name") || lowered.ends_with("external");
+}
+
+// Whether the string at `region` of a line goes on in the next string of the line inside a word,
+// as code that writes code cuts its strings: a letter, a quote, a comma or a plus, a quote and a
+// letter ('Co','mpiler'; a list of strings has a blank after its commas).
+bool IsCutAfter(std::string_view line, TSpan region) {
+    return region.End >= 2 && region.End + 2 < line.size() && line[region.End - 1] == '\'' &&
+           IsAsciiLetter(line[region.End - 2]) &&
+           (line[region.End] == ',' || line[region.End] == '+') && line[region.End + 1] == '\'' &&
+           IsAsciiLetter(line[region.End + 2]);
+}
+
+// Whether the string at `region` of a line goes on from the string before it inside a word.
+bool IsCutBefore(std::string_view line, TSpan region) {
+    return region.Start >= 3 && region.Start + 1 < line.size() && line[region.Start] == '\'' &&
+           IsAsciiLetter(line[region.Start + 1]) &&
+           (line[region.Start - 1] == ',' || line[region.Start - 1] == '+') &&
+           line[region.Start - 2] == '\'' && IsAsciiLetter(line[region.Start - 3]);
 }
 
 // The characters of the string or comment of `kinds` that holds `word`.
@@ -316,6 +359,10 @@ TCodeScan::TImpl::TRegionFacts TCodeScan::TImpl::FactsOf(std::string_view line,
                      : IsDirectiveText(regionText) || IsCommentedOutCode(StringBody(regionText)) ||
                            (facts.OneToken && source &&
                             (InTableOfNames(line, kinds, region) || NamesCode(line, region)));
+    if (mode == bmStrings) {
+        facts.CutBefore = IsCutBefore(line, region);
+        facts.CutAfter = IsCutAfter(line, region);
+    }
     // The line's code tells too: P.Author := 'Joost van der Sluis'.
     facts.NamesAuthors = IsAuthorLine(line);
     facts.Words = CountWords(regionText, text);
@@ -327,6 +374,10 @@ TCodeScan::TCodeScan(TDictionary& dictionary, const TCodeRules& rules,
     : FImpl(std::make_unique<TImpl>(dictionary, rules, vocabularies)) {}
 
 TCodeScan::~TCodeScan() = default;
+
+void TCodeScan::ObserveDrops(TDropped dropped) {
+    FImpl->Dropped = std::move(dropped);
+}
 
 std::vector<TWordFinding> TCodeScan::Scan(std::string_view text, TTextKind kind,
                                           TCodeScanModes modes) {
@@ -359,86 +410,149 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
     TSpan lastRegion;
     TImpl::TRegionFacts facts;
 
-    const auto judge = [&](const TUnknownWord& word) {
+    // The rule that passes the word over, or none for a finding.
+    const auto judge = [&](const TUnknownWord& word) -> std::string_view {
         const std::int32_t paragraph = word.Paragraph;
         if (text.Markers().Ignores(paragraph))
-            return;
+            return "marker";
         const std::string_view line = editor.Paragraph(paragraph);
         const TSyntaxStr* node = syntax.Line(paragraph);
         if (!node || !node->Kinds)
-            return;
+            return "no-kinds";
         const std::string_view kinds(node->Kinds.get(), static_cast<std::size_t>(node->KindCount));
         const TSpan at{static_cast<std::size_t>(word.Position - 1),
                        static_cast<std::size_t>(word.Position - 1 + word.Length)};
         if (at.End > kinds.size())
-            return;
+            return "no-kinds";
         const TSpan region = RegionAround(kinds, at, regionKind);
         if (paragraph != regionParagraph || !(region == lastRegion)) {
             regionParagraph = paragraph;
             lastRegion = region;
             facts = impl.FactsOf(line, kinds, region, mode, text);
         }
-        if (facts.Code || facts.Words.Foreign())
-            return;
+        // Code commented out still has its comments' slips: a slip of a common word inside a
+        // plain word (funtcion, confilcts) is no name there.
+        if (facts.Code && !(mode == bmComments && IsPlainWord(word.Word) &&
+                            impl.Confidence.IsStrongSlip(word.Word)))
+            return "code";
+        if (facts.Words.Foreign() && !impl.Confidence.IsSureSlip(word.Word))
+            return "foreign";
         const TSpan token = TokenAround(line, at, region, mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
             lastToken.Start < token.End)
-            return;
+            return "same-token";
         tokenParagraph = paragraph;
         lastToken = token;
+        if ((facts.CutBefore && token.Start == region.Start + 1) ||
+            (facts.CutAfter && token.End + 1 == region.End))
+            return "cut-string";
         const std::string raw = WithoutAccelerator(line.substr(token.Start, token.Size()));
         const TTokenRule rule = TokenRuleOf(raw);
         if (rule != TTokenRule::Word && rule != TTokenRule::Capitals)
-            return;
+            return TokenRuleName(rule);
         const std::string whole = Undoubled(raw);
         const std::vector<TSpan> parts = TokenParts(raw);
         // A word that only the project's identifiers know is one of them misspelt, as often as
-        // not, when it is plain prose one slip from a very common word (evnet, Tpye).
+        // not, when it is plain prose a typing slip from a very common word (evnet, Tpye), or
+        // from a common one in prose (fle).
         const bool plainWord = parts.size() == 1 && parts[0].Size() == raw.size() &&
                                (IsCapitalised(whole) || !IsAllCapitals(whole)) &&
                                std::none_of(whole.begin() + 1, whole.end(),
                                             [](char c) { return c >= 'A' && c <= 'Z'; });
         const TImpl::TKnownBy wholeKnown = impl.KnownBy(whole, text);
-        if (wholeKnown == TImpl::TKnownBy::Lists ||
-            (wholeKnown == TImpl::TKnownBy::ProjectOnly &&
-             !(plainWord && impl.Confidence.IsSlipOfCommonWord(AnsiToOem(whole)))))
-            return;
-        std::optional<std::string> wrong;
-        bool compound = false;
-        for (const TSpan part : parts) {
-            const std::string partText =
-                Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
-            // An acronym inside an identifier (HTMLParser) is no word to check.
-            const bool acronym = rule == TTokenRule::Word && partText.size() <= AcronymLength &&
-                                 IsAllCapitals(partText);
-            if (!acronym &&
-                (wholeKnown == TImpl::TKnownBy::ProjectOnly || !impl.IsKnown(partText, text))) {
-                wrong = partText;
-                compound = impl.IsCompound(partText, text);
-                break;
-            }
-        }
-        if (!wrong || impl.IgnoredByPattern(line, token) || impl.IsPluralOfAWord(*wrong, text) ||
-            (IsCapitalised(whole) && facts.NamesAuthors))
-            return;
+        if (wholeKnown == TImpl::TKnownBy::Lists)
+            return "known";
+        if (wholeKnown == TImpl::TKnownBy::ProjectOnly &&
+            !(plainWord && (impl.Confidence.IsSureSlip(AnsiToOem(whole)) ||
+                            (facts.Words.Prose() &&
+                             impl.Confidence.IsTypingSlipOfCommonWord(AnsiToOem(whole))))))
+            return "project";
+        if (impl.IgnoredByPattern(line, token))
+            return "pattern";
         // Where a token is more likely a name or a code than a word (a capitalised word inside a
         // sentence, any word on a line of authors, a word in capitals, a string of one token, two
         // words run together), only a slip of a common word is reported.
         const bool name =
             IsCapitalised(whole) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
-        const bool weak = name || compound || rule == TTokenRule::Capitals || facts.OneToken ||
-                          facts.NamesAuthors;
-        const std::string oem = AnsiToOem(*wrong);
-        const TConfidence confidence = impl.Confidence.Of(oem);
-        // A short word is as often a code as a word: only a likely misspelling in prose is one.
-        if (wrong->size() < ShortWordLength) {
-            if (!facts.Words.Prose() || facts.OneToken ||
-                confidence != TConfidence::LikelyMisspelling)
-                return;
-        } else if (weak && !impl.Confidence.IsStrongSlip(oem)) {
-            return;
+        // On a line of authors the names are capitalised; its other words are prose.
+        const bool weakToken = name ||
+                               (rule == TTokenRule::Capitals && !facts.Words.ShoutedProse()) ||
+                               facts.OneToken || (facts.NamesAuthors && !IsAllLower(whole));
+        // The parts of an identifier are reported only when they are sure slips.
+        const bool identifier = IsIdentifierLike(raw);
+        std::string wrong;
+        TConfidence wrongConfidence = TConfidence::UnknownWord;
+        // The rule that passes a part no list knows over, or none for a finding.
+        const auto judgePart = [&](const std::string& part) -> std::string_view {
+            const std::string oem = AnsiToOem(part);
+            // A typing slip of a very common word is one wherever it stands.
+            std::optional<bool> sureSlip;
+            const auto sure = [&] {
+                if (!sureSlip)
+                    sureSlip = impl.Confidence.IsSureSlip(oem);
+                return *sureSlip;
+            };
+            // ... even where it reads as a plural (entires for entries).
+            if (impl.IsPluralOfAWord(part, text) && !sure())
+                return "plural";
+            if (IsCapitalised(whole) && facts.NamesAuthors && !sure())
+                return "author-name";
+            if (identifier && !sure())
+                return "identifier";
+            const TConfidence confidence = impl.Confidence.Of(oem);
+            // A short word is as often a code as a word: only a likely misspelling in prose is
+            // one.
+            if (part.size() < ShortWordLength) {
+                if (facts.OneToken || ((!facts.Words.Prose() || weakToken) && !sure()))
+                    return "short-outside-prose";
+                if (confidence != TConfidence::LikelyMisspelling)
+                    return "short-unknown";
+            } else if ((weakToken || impl.IsCompound(part, text)) &&
+                       !impl.Confidence.IsStrongSlip(oem)) {
+                return "weak";
+            }
+            // A word that no common word is near is a name or a code far more often than a
+            // misspelling, unless it is long and stands in prose.
+            if (confidence != TConfidence::LikelyMisspelling &&
+                (part.size() < UnknownMinLength || weakToken || !facts.Words.Prose()))
+                return "unknown";
+            const bool convincing =
+                confidence == TConfidence::LikelyMisspelling && impl.Confidence.IsConvincing(oem);
+            // A word written on many lines of the file is meant, even where it is no word of
+            // the lists, unless it is a convincing slip (accomodate, written so throughout).
+            const bool repeated = !sure() && text.IsRepeated(part);
+            if (repeated && !convincing)
+                return "repeated";
+            wrong = part;
+            // A word repeated, or one that the project's identifiers hold, is meant as often
+            // as not: never more than an unknown word.
+            wrongConfidence =
+                convincing && !repeated && impl.KnownBy(part, text) != TImpl::TKnownBy::ProjectOnly
+                    ? TConfidence::LikelyMisspelling
+                    : TConfidence::UnknownWord;
+            return {};
+        };
+        // Each part that no list knows is judged in turn; the first that the rules keep is the
+        // wrong one.
+        std::string_view passedBy;
+        for (const TSpan part : parts) {
+            const std::string partText =
+                Undoubled(std::string_view(raw).substr(part.Start, part.Size()));
+            // An acronym inside an identifier (HTMLParser) is no word to check.
+            const bool acronym = rule == TTokenRule::Word && partText.size() <= AcronymLength &&
+                                 IsAllCapitals(partText);
+            if (acronym ||
+                (wholeKnown != TImpl::TKnownBy::ProjectOnly && impl.IsKnown(partText, text)))
+                continue;
+            const std::string_view partRule = judgePart(partText);
+            if (partRule.empty())
+                break;
+            if (passedBy.empty())
+                passedBy = partRule;
         }
+        if (wrong.empty())
+            return passedBy.empty() ? "known-parts" : passedBy;
         TWordFinding finding;
         finding.Line = paragraph;
         finding.Column = static_cast<std::int32_t>(token.Start + 1);
@@ -447,9 +561,10 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         finding.EndColumn = finding.Column + finding.Length;
         finding.Kind = mode == bmComments ? TFindingKind::Comment : TFindingKind::String;
         finding.Word = AnsiToUtf8(whole);
-        finding.Part = AnsiToUtf8(*wrong);
-        finding.Confidence = confidence;
+        finding.Part = AnsiToUtf8(wrong);
+        finding.Confidence = wrongConfidence;
         found(text.Stored(finding));
+        return {};
     };
 
     for (std::int32_t from = first;;) {
@@ -458,8 +573,8 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             scan.Scan(from, last, inRegion, [&](const TUnknownWord& word) {
                 if (word.TooLong)
                     stoppedAt = word.Paragraph;
-                else
-                    judge(word);
+                else if (const std::string_view rule = judge(word); !rule.empty() && impl.Dropped)
+                    impl.Dropped(text.Stored(FindingOf(word, mode)), rule);
             });
         // A run too long for a word is no word, and the scan goes on after its line.
         if (!end.Stopped)

@@ -100,6 +100,11 @@ public:
                                               std::int32_t last, bool inRegion,
                                               const TFound& found);
 
+    // For tuning the rules: `dropped` hears of every word no list knows that no finding
+    // reports, with the name of the rule that passed it over (the word's place as a finding's).
+    using TDropped = std::function<void(const TWordFinding& word, std::string_view rule)>;
+    void ObserveDrops(TDropped dropped);
+
 private:
     struct TImpl;
     std::unique_ptr<TImpl> FImpl;

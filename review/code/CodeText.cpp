@@ -1,5 +1,6 @@
 #include "review/code/CodeText.h"
 
+#include "platform/CharCase.h"
 #include "platform/editor/EditorText.h"
 #include "platform/editor/LineSplice.h"
 #include "platform/editor/OvcEditor.h"
@@ -11,8 +12,10 @@
 #include "review/code/TokenRules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -36,6 +39,39 @@ bool MayPassValueOn(std::string_view line) {
            end + 1 < line.size();
 }
 
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A word as the counts of lines know it: a hash of its letters in lower case.
+using TWordKey = std::uint64_t;
+
+TWordKey KeyOf(std::string_view word) {
+    TWordKey key = 14695981039346656037ull; // FNV-1a
+    for (char c : word)
+        key = (key ^ static_cast<unsigned char>(LowCase(c))) * 1099511628211ull;
+    return key;
+}
+
+// The words of a line (runs of ASCII letters), each once.
+std::vector<TWordKey> WordsOfLine(std::string_view line) {
+    std::vector<TWordKey> words;
+    for (std::size_t at = 0; at < line.size();) {
+        if (!IsAsciiLetter(line[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < line.size() && IsAsciiLetter(line[end]))
+            ++end;
+        words.push_back(KeyOf(line.substr(at, end - at)));
+        at = end;
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
 } // namespace
 
 struct TCodeText::TImpl {
@@ -51,6 +87,36 @@ struct TCodeText::TImpl {
     std::vector<std::string> Lines;
     std::vector<TModernLexState> LexBefore;
     std::vector<TModernLexState> JoinedLexBefore;
+    // For each word, the stored lines that hold it; none until a rule first asks.
+    std::optional<std::unordered_map<TWordKey, std::size_t>> LinesOfWord;
+
+    // Counts the words of stored lines `first` to `end` - 1 in (`by` 1) or out (-1), keeping in
+    // `before` the count each word had before the first of them.
+    void CountWords(std::size_t first, std::size_t end, int by,
+                    std::unordered_map<TWordKey, std::size_t>& before) {
+        for (std::size_t line = first; line < end; ++line)
+            for (const TWordKey word : WordsOfLine(Lines[line])) {
+                std::size_t& count = (*LinesOfWord)[word];
+                before.try_emplace(word, count);
+                count = by > 0 ? count + 1 : count - 1;
+            }
+    }
+
+    // Replaces stored lines as Replace does, keeping the counts of lines; answers whether a
+    // word came to stand on RepeatedLines lines or more, or ceased to.
+    bool SpliceCounted(std::size_t from, std::size_t old, std::span<const std::string> lines) {
+        std::unordered_map<TWordKey, std::size_t> before;
+        if (LinesOfWord)
+            CountWords(from, from + old, -1, before);
+        SpliceLines(Lines, from, old, lines.size());
+        std::copy(lines.begin(), lines.end(), Lines.begin() + static_cast<std::ptrdiff_t>(from));
+        if (!LinesOfWord)
+            return false;
+        CountWords(from, from + lines.size(), 1, before);
+        return std::any_of(before.begin(), before.end(), [&](const auto& word) {
+            return (word.second >= RepeatedLines) != (LinesOfWord->at(word.first) >= RepeatedLines);
+        });
+    }
 
     // Lexes stored lines from `first` on; answers the line after the last one lexed, which is at
     // least `mustEnd`.
@@ -201,8 +267,7 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
                static_cast<std::int32_t>(oldWindowEnd))
         ++oldWindowEnd;
 
-    SpliceLines(impl.Lines, from, old, added);
-    std::copy(lines.begin(), lines.end(), impl.Lines.begin() + first);
+    const bool repeats = impl.SpliceCounted(from, old, lines);
     SpliceLineStates(impl.LexBefore, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
@@ -231,8 +296,12 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
                               static_cast<std::int32_t>(newWindow));
     SpliceLineStates(impl.JoinedLexBefore, windowStart, oldWindow, newWindow);
     const std::size_t kindsEnd = impl.LexJoined(windowStart, windowEnd);
-    return {static_cast<std::int32_t>(windowStart), static_cast<std::int32_t>(oldWindow),
-            static_cast<std::int32_t>(newWindow), static_cast<std::int32_t>(kindsEnd), markers};
+    return {static_cast<std::int32_t>(windowStart),
+            static_cast<std::int32_t>(oldWindow),
+            static_cast<std::int32_t>(newWindow),
+            static_cast<std::int32_t>(kindsEnd),
+            markers,
+            repeats};
 }
 
 TCodeText::~TCodeText() = default;
@@ -259,4 +328,15 @@ TWordFinding TCodeText::Stored(const TWordFinding& finding) const {
 
 std::int32_t TCodeText::JoinedLineOf(std::int32_t line) const {
     return FImpl->Joined->JoinedLineOf(line);
+}
+
+bool TCodeText::IsRepeated(std::string_view word) {
+    TImpl& impl = *FImpl;
+    if (!impl.LinesOfWord) {
+        impl.LinesOfWord.emplace();
+        std::unordered_map<TWordKey, std::size_t> before;
+        impl.CountWords(0, impl.Lines.size(), 1, before);
+    }
+    const auto found = impl.LinesOfWord->find(KeyOf(word));
+    return found != impl.LinesOfWord->end() && found->second >= RepeatedLines;
 }

@@ -10,43 +10,134 @@ std::size_t LettersOf(std::string_view word) {
     return word.size() - (word.ends_with("'s") ? 2 : 0);
 }
 
+// The slip of a word one letter longer than `shorter`: which letter it has in excess.
+TSlip AddedSlip(std::string_view longer, std::string_view shorter) {
+    std::size_t at = 0;
+    while (at < shorter.size() && longer[at] == shorter[at])
+        ++at;
+    if (longer.substr(at + 1) != shorter.substr(at))
+        return TSlip::TwoEdits;
+    // The added letter is the first that differs; beside the same letter, it doubles it.
+    if (at == 0)
+        return TSlip::FirstLetter;
+    if (longer[at] == longer[at - 1] || (at + 1 < longer.size() && longer[at] == longer[at + 1]))
+        return TSlip::Doubled;
+    return at + 1 == longer.size() ? TSlip::AddedAtEnd : TSlip::Extra;
+}
+
 } // namespace
 
-const std::optional<TNearMisses::TNearestWord>& TConfidenceJudge::NearestOf(std::string_view word) {
+TSlip SlipOf(std::string_view wordText, std::string_view nearestText) {
+    const std::string word = LowerCase(wordText);
+    const std::string nearest = LowerCase(nearestText);
+    if (word.size() == nearest.size() + 1)
+        return AddedSlip(word, nearest);
+    if (word.size() + 1 == nearest.size()) {
+        switch (AddedSlip(nearest, word)) {
+        case TSlip::Doubled:
+            return TSlip::Undoubled;
+        case TSlip::Extra:
+            return TSlip::Missing;
+        case TSlip::AddedAtEnd:
+            return TSlip::MissingAtEnd;
+        case TSlip::FirstLetter:
+            return TSlip::FirstLetter;
+        default:
+            return TSlip::TwoEdits;
+        }
+    }
+    if (word.size() != nearest.size())
+        return TSlip::TwoEdits;
+    std::size_t at = 0;
+    while (at < word.size() && word[at] == nearest[at])
+        ++at;
+    if (at == word.size())
+        return TSlip::TwoEdits; // the same word: no slip to tell
+    if (at + 1 < word.size() && word[at] == nearest[at + 1] && word[at + 1] == nearest[at] &&
+        word.substr(at + 2) == nearest.substr(at + 2))
+        return TSlip::Swapped;
+    if (word.substr(at + 1) != nearest.substr(at + 1))
+        return TSlip::TwoEdits;
+    if (at == 0)
+        return TSlip::FirstLetter;
+    return at + 1 == word.size() ? TSlip::ChangedAtEnd : TSlip::Changed;
+}
+
+bool IsTypingSlip(TSlip slip) {
+    return slip == TSlip::Swapped || slip == TSlip::Doubled || slip == TSlip::Undoubled ||
+           slip == TSlip::Missing;
+}
+
+const std::optional<TConfidenceJudge::TNear>& TConfidenceJudge::NearestOf(std::string_view word) {
     std::string key = LowerCase(word);
     if (const auto known = FNearest.find(key); known != FNearest.end())
         return known->second;
-    std::optional<TNearMisses::TNearestWord> nearest;
+    std::optional<TNear> near;
     const std::size_t letters = LettersOf(key);
     // The farthest and rarest nearest word that any question below can take for a slip, by the
-    // word's length: Of's, which IsStrongSlip's and IsSlipOfCommonWord's lie within.
+    // word's length: Of's, within which the others' lie.
     const TNearMisses::TNearestLimit limit =
         letters < LikelyMinLength       ? TNearMisses::TNearestLimit{1, ShortLikelyMaxLevel}
         : letters < LikelyTwoEditLength ? TNearMisses::TNearestLimit{1, LikelyMaxLevel}
                                         : TNearMisses::TNearestLimit{2, LikelyMaxLevel};
     if (letters >= ShortLikelyMinLength)
-        nearest = FDictionary.NearMissSearch().Nearest(key, limit);
-    return FNearest.emplace(std::move(key), std::move(nearest)).first->second;
+        if (auto nearest = FDictionary.NearMissSearch().Nearest(key, limit)) {
+            const TSlip slip = nearest->Edits == 1 ? SlipOf(key, nearest->Word) : TSlip::TwoEdits;
+            near = TNear{std::move(*nearest), slip};
+        }
+    return FNearest.emplace(std::move(key), std::move(near)).first->second;
 }
 
 TConfidence TConfidenceJudge::Of(std::string_view word) {
     const std::size_t letters = LettersOf(word);
-    const auto& nearest = NearestOf(word);
-    if (!nearest)
+    const auto& near = NearestOf(word);
+    if (!near)
         return TConfidence::UnknownWord;
-    const bool shortWord = letters < LikelyMinLength;
-    const int edits = shortWord || letters < LikelyTwoEditLength ? 1 : 2;
-    const int level = shortWord ? ShortLikelyMaxLevel : LikelyMaxLevel;
-    return nearest->Edits <= edits && nearest->Level <= level ? TConfidence::LikelyMisspelling
-                                                              : TConfidence::UnknownWord;
+    const TNearMisses::TNearestWord& nearest = near->Nearest;
+    bool likely = false;
+    if (letters < LikelyMinLength)
+        likely = nearest.Edits == 1 && nearest.Level <= ShortLikelyMaxLevel &&
+                 nearest.Word.size() >= ShortLikelyMinLength && near->Slip != TSlip::FirstLetter;
+    else
+        likely = nearest.Edits <= (letters < LikelyTwoEditLength ? 1 : 2) &&
+                 nearest.Level <= (nearest.Edits == 2 ? TwoEditMaxLevel : LikelyMaxLevel) &&
+                 // A letter before a word is a prefix of code (ecomment, pbool), seldom a slip.
+                 !(near->Slip == TSlip::FirstLetter && nearest.Word.size() < letters);
+    return likely ? TConfidence::LikelyMisspelling : TConfidence::UnknownWord;
+}
+
+bool TConfidenceJudge::IsConvincing(std::string_view word) {
+    const std::size_t letters = LettersOf(word);
+    if (letters < ConvincingMinLength || Of(word) != TConfidence::LikelyMisspelling)
+        return false;
+    const TNear& near = *NearestOf(word);
+    if (near.Nearest.Edits != 1)
+        return false;
+    if (IsTypingSlip(near.Slip))
+        return near.Nearest.Level <= SureMaxLevel ||
+               (letters >= ConvincingLongLength && near.Nearest.Level <= StrongMaxLevel);
+    // A letter added after a word is as often a code's (mediump, packagea).
+    return letters >= ConvincingLongLength && near.Nearest.Level <= SureMaxLevel &&
+           near.Slip != TSlip::AddedAtEnd;
 }
 
 bool TConfidenceJudge::IsStrongSlip(std::string_view word) {
-    return LettersOf(word) >= LikelyMinLength && Of(word) == TConfidence::LikelyMisspelling &&
-           NearestOf(word)->Edits <= 1 && NearestOf(word)->Level <= StrongMaxLevel;
+    if (LettersOf(word) < LikelyMinLength || Of(word) != TConfidence::LikelyMisspelling)
+        return false;
+    const TNear& near = *NearestOf(word);
+    return near.Nearest.Edits <= 1 && near.Nearest.Level <= StrongMaxLevel &&
+           (IsTypingSlip(near.Slip) || near.Slip == TSlip::Extra || near.Slip == TSlip::Changed);
 }
 
-bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
-    const auto& nearest = NearestOf(word);
-    return nearest && nearest->Edits <= 1 && nearest->Level <= ShortLikelyMaxLevel;
+bool TConfidenceJudge::IsSureSlip(std::string_view word) {
+    if (LettersOf(word) < SureMinLength || Of(word) != TConfidence::LikelyMisspelling)
+        return false;
+    const TNear& near = *NearestOf(word);
+    return near.Nearest.Level <= SureMaxLevel && IsTypingSlip(near.Slip);
+}
+
+bool TConfidenceJudge::IsTypingSlipOfCommonWord(std::string_view word) {
+    const auto& near = NearestOf(word);
+    return near && IsTypingSlip(near->Slip) && near->Nearest.Level <= ShortLikelyMaxLevel &&
+           near->Nearest.Word.size() >= ShortLikelyMinLength;
 }

@@ -282,6 +282,19 @@ bool IsAuthorLine(std::string_view text) {
     });
 }
 
+bool IsIdentifierLike(std::string_view token) {
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        const char before = token[i - 1];
+        const char c = token[i];
+        if ((Upper.Contains(c) && Lower.Contains(before)) ||
+            (c == '_' && i + 1 < token.size() && Letters.Contains(token[i + 1]) &&
+             (Letters.Contains(before) || DigitChars.Contains(before))) ||
+            (Lower.Contains(c) && Upper.Contains(before) && i >= 2 && Upper.Contains(token[i - 2])))
+            return true;
+    }
+    return false;
+}
+
 bool IsCapitalised(std::string_view token) {
     return token.size() > 1 && Upper.Contains(token[0]) &&
            std::all_of(token.begin() + 1, token.end(),

@@ -73,6 +73,11 @@ std::vector<TSpan> TokenParts(std::string_view token);
 // author, a maintainer, thanks, an e-mail address.
 bool IsAuthorLine(std::string_view text);
 
+// Whether a token is written as an identifier is: a capital after a small letter (TDirItemz,
+// initWithName), an underscore inside it (DRAW_BUFFERi), or a run of capitals before a small
+// letter (HTMLParsr). Its parts are names of code, whose misspellings no author can mend.
+bool IsIdentifierLike(std::string_view token);
+
 // Whether a token is written as a name is: a capital, then small letters.
 bool IsCapitalised(std::string_view token);
 

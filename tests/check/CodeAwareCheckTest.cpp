@@ -15,11 +15,11 @@ using nlohmann::json;
 
 namespace {
 
-// Prose whose misspellings the code-aware rules are sure of (mispelled, wrold, teh) or not
-// (blorptastic), and an identifier with a wrong part.
+// Prose whose misspellings the code-aware rules are sure of (mispelled, wrold) or not
+// (blorptasticity, teh), and an identifier with a wrong part.
 constexpr std::string_view Prose =
     "unit Prose;\n"
-    "{ This routine computes the blorptastic value of a mispelled list. }\n"
+    "{ This routine computes the blorptasticity value of a mispelled list. }\n"
     "{ The GetWroldCount function returns the number of entries in teh list. }\n"
     "const\n"
     "  A = 'The value is stored in the wrold table of the system';\n"
@@ -27,7 +27,7 @@ constexpr std::string_view Prose =
 
 // A file whose only finding is an unknown word.
 constexpr std::string_view OnlyUnknown =
-    "unit Unknown;\n{ This routine computes the blorptastic value of the input list. }\nend.\n";
+    "unit Unknown;\n{ This routine computes the blorptasticity value of the input list. }\nend.\n";
 
 class CodeAwareCheckTest : public ::testing::Test {
 protected:
@@ -64,13 +64,13 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
     EXPECT_EQ(
         OutputLines(text.Out),
         (std::vector<std::string>{
-            "Prose.pas:2:29: unknown word \"blorptastic\" in a comment",
+            "Prose.pas:2:29: unknown word \"blorptasticity\" in a comment",
             // In parentheses, so that they do not read as a missing comma.
-            ("Prose.pas:2:52: likely misspelling \"mispelled\" in a comment, did you mean: "
+            ("Prose.pas:2:55: likely misspelling \"mispelled\" in a comment, did you mean: "
              "misspelled"),
             ("Prose.pas:3:7: likely misspelling \"Wrold\" (in GetWroldCount) in a comment, did "
              "you mean: World"),
-            "Prose.pas:3:63: likely misspelling \"teh\" in a comment, did you mean: the",
+            "Prose.pas:3:63: unknown word \"teh\" in a comment, did you mean: the",
             "Prose.pas:5:35: likely misspelling \"wrold\" in a string, did you mean: world"}));
 
     struct Case {
@@ -95,9 +95,9 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
     EXPECT_EQ(findings.at(2).at("confidence"), "misspelling");
     EXPECT_EQ(findings.at(2).at("word"), "GetWroldCount");
     EXPECT_EQ(findings.at(2).at("part"), "Wrold");
-    EXPECT_EQ(report.at("totals").at("misspellings"), 4);
-    EXPECT_EQ(report.at("totals").at("unknownWords"), 1);
-    EXPECT_EQ(report.at("totals").at("failing"), 4);
+    EXPECT_EQ(report.at("totals").at("misspellings"), 3);
+    EXPECT_EQ(report.at("totals").at("unknownWords"), 2);
+    EXPECT_EQ(report.at("totals").at("failing"), 3);
 
     const json sarif =
         json::parse(Check("--comments --strings --suggestions 1 --format sarif Prose.pas").Out);
@@ -119,12 +119,12 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
 
 // The identifiers of every file checked are words in all of them, whichever worker read them.
 TEST_F(CodeAwareCheckTest, TheIdentifiersOfTheFilesCheckedAreTheProjectsWords) {
-    Write("src/Frob.pas", "unit Frob;\ninterface\nprocedure Zorbulate;\nimplementation\n"
-                          "procedure Zorbulate;\nbegin\nend;\nend.\n");
-    Write("src/Use.pas", "unit Use;\n{ Here we zorbulate the whole list of the entries again. }\n"
+    Write("src/Frob.pas", "unit Frob;\ninterface\nprocedure Registar;\nimplementation\n"
+                          "procedure Registar;\nbegin\nend;\nend.\n");
+    Write("src/Use.pas", "unit Use;\n{ Here we registar the whole list of the entries again. }\n"
                          "end.\n");
     const std::string alone =
-        "src/Use.pas:2:11: likely misspelling \"zorbulate\" in a comment, did you mean: formulate";
+        "src/Use.pas:2:11: likely misspelling \"registar\" in a comment, did you mean: register";
     EXPECT_EQ(OutputLines(Check("--comments --suggestions 1 src/Use.pas").Out),
               std::vector<std::string>{alone});
     for (const char* jobs : {"--jobs 1", "--jobs 3"}) {
@@ -134,7 +134,7 @@ TEST_F(CodeAwareCheckTest, TheIdentifiersOfTheFilesCheckedAreTheProjectsWords) {
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
     }
     EXPECT_EQ(OutputLines(Check("--comments --as-addin --suggestions 0 src").Out),
-              std::vector<std::string>{"src/Use.pas:2:11: \"zorbulate\" in a comment"})
+              std::vector<std::string>{"src/Use.pas:2:11: \"registar\" in a comment"})
         << "the add-in knows only its dictionaries";
 }
 
@@ -159,14 +159,16 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
     Write("tools/T.gen.pas", misspelt);
     // A nested folder's file: strings only, and its unknown words fail the run.
     Write("sub/.tyrsel.json", R"({"check": "strings", "failOn": "unknown"})");
-    Write("sub/B.pas", "unit B;\n{ A mispelled note. }\n"
-                       "const S = 'Some blorptastic and zindrogal words in the text';\nend.\n");
+    Write("sub/B.pas",
+          "unit B;\n{ A mispelled note. }\n"
+          "const S = 'Some blorptastic and zindrogalistic words in the text';\nend.\n");
 
     const TProgramRun run = Check("--suggestions 0 .");
-    EXPECT_EQ(OutputLines(run.Out), (std::vector<std::string>{
-                                        "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
-                                        "sub/B.pas:3:33: unknown word \"zindrogal\" in a string",
-                                    }))
+    EXPECT_EQ(OutputLines(run.Out),
+              (std::vector<std::string>{
+                  "A.pas:2:5: likely misspelling \"mispelled\" in a comment",
+                  "sub/B.pas:3:33: unknown word \"zindrogalistic\" in a string",
+              }))
         << "words of the list and of the file, paths skipped, a pattern passed over; strings only "
            "below sub";
     EXPECT_EQ(run.Err, "tyrsel check: .tyrsel.json: unknown key \"colour\", passed over\n");
@@ -183,10 +185,10 @@ TEST_F(CodeAwareCheckTest, TheProjectsConfigurationFilesSayWhatIsCheckedNestedOn
     EXPECT_EQ(Check("--comments uk").Out, "");
     Write("uk/.tyrsel.json", R"({"british": false})");
     EXPECT_EQ(OutputLines(Check("--comments --suggestions 0 uk").Out),
-              std::vector<std::string>{"uk/C.pas:2:7: likely misspelling \"colour\" in a comment"});
+              std::vector<std::string>{"uk/C.pas:2:7: unknown word \"colour\" in a comment"});
     // Found from each file's folder: a check started below reads the files above it too.
     EXPECT_EQ(OutputLines(Check("--suggestions 0 B.pas", "sub").Out),
-              std::vector<std::string>{"B.pas:3:33: unknown word \"zindrogal\" in a string"});
+              std::vector<std::string>{"B.pas:3:33: unknown word \"zindrogalistic\" in a string"});
 }
 
 TEST_F(CodeAwareCheckTest, AConfigurationThatCannotBeUsedIsAnErrorThatSaysWhere) {
@@ -244,7 +246,7 @@ TEST_F(CodeAwareCheckTest, ABaselineKeepsItsFindingsKnownWhenLinesMoveAndReports
 
     // Keyed from the baseline's folder, wherever the check starts; a second word of the same
     // text on a line of the same text is a finding of its own.
-    Write("src/Prose.pas", edited + "{ mispelled }\n{ mispelled }\n");
+    Write("src/Prose.pas", edited + "{ recieve }\n{ recieve }\n");
     EXPECT_EQ(
         OutputLines(
             Check("--comments --suggestions 0 --baseline ../spelling-baseline.json .", "src").Out)

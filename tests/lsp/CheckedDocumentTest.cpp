@@ -286,9 +286,11 @@ TEST_F(CheckedDocumentTest, TheCodeAwareRulesFindWhatCheckFinds) {
     TCheckedDocument document(before, Both, Lookup(), TCheckLists{}, TDocumentKind::Source, &scan);
     EXPECT_EQ(Words(document),
               (std::vector<std::string>{"1:37-46 comment recieving", "2:48-54 string mesage"}));
-    // The second line becomes a comment of code that was commented out.
+    // The second line becomes a comment of code that was commented out, where only a slip of a
+    // common word is reported.
     document.Replace({{1, 0}, {1, 1}}, "//");
-    EXPECT_EQ(Words(document), (std::vector<std::string>{"1:37-46 comment recieving"}));
+    EXPECT_EQ(Words(document),
+              (std::vector<std::string>{"1:37-46 comment recieving", "2:49-55 comment mesage"}));
 
     TCheckFixture fixture;
     fixture.Folder.Write("UNIT1.PAS", before);

@@ -58,29 +58,30 @@ protected:
     }
 };
 
-// Sentences: a run of nothing but unknown words looks like code to the code-aware rules.
-const std::string Text = "{ The frobnitz, zorblax and blorpt are here }\n"
-                         "const S = 'The frobnitz, zorblax and blorpt are here';\n";
+// Slips of common words, which the code-aware rules report wherever they stand unless a
+// configuration makes them words.
+const std::string Text = "{ The recieve, mesage and wrold are here }\n"
+                         "const S = 'The recieve, mesage and wrold are here';\n";
 
 // The file above the repository's root is not in force; the nested one says more than its
 // parent; a skipped path has no diagnostics. The editor's settings say the kinds of words over
 // the files, and null gives them back to the files.
 TEST_F(ConfigFilesTest, EachDocumentHasTheConfigurationOfItsFolder) {
-    FFolder.Write(".tyrsel.json", R"({"words": ["frobnitz"]})");
+    FFolder.Write(".tyrsel.json", R"({"words": ["recieve"]})");
     FFolder.Write("project/.tyrsel.json",
-                  R"({"words": ["zorblax"], "skip": ["gen/"], "colour": true})");
-    FFolder.Write("project/sub/.tyrsel.json", R"({"check": "comments", "words": ["blorpt"]})");
+                  R"({"words": ["mesage"], "skip": ["gen/"], "colour": true})");
+    FFolder.Write("project/sub/.tyrsel.json", R"({"check": "comments", "words": ["wrold"]})");
     const struct {
         json options;
         TLines a, b;
     } cases[] = {
         {json::object(),
-         {"\"frobnitz\" in a string", "\"blorpt\" in a string"},
-         {"\"frobnitz\" in a comment"}},
+         {"\"recieve\" in a string", "\"wrold\" in a string"},
+         {"\"recieve\" in a comment"}},
         {{{"tyrsel", {{"check", "both"}}}},
-         {"\"frobnitz\" in a comment", "\"blorpt\" in a comment", "\"frobnitz\" in a string",
-          "\"blorpt\" in a string"},
-         {"\"frobnitz\" in a comment", "\"frobnitz\" in a string"}},
+         {"\"recieve\" in a comment", "\"wrold\" in a comment", "\"recieve\" in a string",
+          "\"wrold\" in a string"},
+         {"\"recieve\" in a comment", "\"recieve\" in a string"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.dump());
@@ -103,19 +104,19 @@ TEST_F(ConfigFilesTest, EachDocumentHasTheConfigurationOfItsFolder) {
     TLspClient client = Start();
     Initialize(client, json::object(), {{"tyrsel", {{"check", "strings"}}}});
     Open(client, Uri("project/sub/B.pas"), Text);
-    EXPECT_EQ(Published(client, "project/sub/B.pas"), TLines{"\"frobnitz\" in a string"});
+    EXPECT_EQ(Published(client, "project/sub/B.pas"), TLines{"\"recieve\" in a string"});
     client.Notify("workspace/didChangeConfiguration",
                   {{"settings", {{"tyrsel", {{"check", nullptr}}}}}});
-    EXPECT_EQ(Published(client, "project/sub/B.pas"), TLines{"\"frobnitz\" in a comment"});
+    EXPECT_EQ(Published(client, "project/sub/B.pas"), TLines{"\"recieve\" in a comment"});
 }
 
 // A client that watches files is asked to watch the configuration files and the words files
 // they name, and tells of their changes; for another the modification times show them, here a
 // file created where there was none.
 TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
-    FFolder.Write("project/words.txt", "zorblax\n");
+    FFolder.Write("project/words.txt", "mesage\n");
     const std::string unit = "project/A.pas";
-    const std::string text = "const S = 'The zorblax and the blorpt';\n";
+    const std::string text = "const S = 'The mesage and the wrold';\n";
     {
         SCOPED_TRACE("a client that watches");
         const std::string config =
@@ -123,7 +124,7 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
         TLspClient client = Start();
         Initialize(client, Watches, json::object());
         Open(client, Uri(unit), text);
-        EXPECT_EQ(Published(client, unit), TLines{"\"blorpt\" in a string"});
+        EXPECT_EQ(Published(client, unit), TLines{"\"wrold\" in a string"});
         const json registration = client.WaitFor(
             [&](const json& m) {
                 return m.value("method", "") == "client/registerCapability" &&
@@ -137,7 +138,7 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
                   json::parse(R"([{"globPattern": "**/.tyrsel.json"}, {"globPattern": ")" +
                               FFolder / "project/words.txt" + "\"}]"));
 
-        TempFolder::WriteFile(FFolder / "project/words.txt", "zorblax\nblorpt\n");
+        TempFolder::WriteFile(FFolder / "project/words.txt", "mesage\nwrold\n");
         client.Notify("workspace/didChangeWatchedFiles",
                       {{"changes", {{{"uri", Uri("project/words.txt")}, {"type", 2}}}}});
         EXPECT_EQ(Published(client, unit), TLines{});
@@ -145,7 +146,7 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
         client.Notify("workspace/didChangeWatchedFiles",
                       {{"changes", {{{"uri", Uri("project/.tyrsel.json")}, {"type", 3}}}}});
         EXPECT_EQ(Published(client, unit),
-                  (TLines{"\"zorblax\" in a string", "\"blorpt\" in a string"}));
+                  (TLines{"\"mesage\" in a string", "\"wrold\" in a string"}));
     }
     {
         SCOPED_TRACE("a client that does not");
@@ -153,7 +154,7 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
         Initialize(client, json::object(), json::object());
         Open(client, Uri(unit), text);
         EXPECT_EQ(Published(client, unit),
-                  (TLines{"\"zorblax\" in a string", "\"blorpt\" in a string"}));
+                  (TLines{"\"mesage\" in a string", "\"wrold\" in a string"}));
         FFolder.Write("project/.tyrsel.json", R"({"wordsFile": "words.txt", "words": ["quux"]})");
         // Looked at once a second while the client is idle, and when a document changes.
         EXPECT_EQ(Published(client, unit), TLines{});
@@ -164,12 +165,12 @@ TEST_F(ConfigFilesTest, ChangedFilesAreReadAgain) {
 // A file that cannot be used is shown, with its fault, once for each change; the documents keep
 // the configuration read before, and go on being published.
 TEST_F(ConfigFilesTest, ABrokenFileIsShownOnceAndTheLastGoodOneStays) {
-    const std::string config = FFolder.Write("project/.tyrsel.json", R"({"words": ["zorblax"]})");
+    const std::string config = FFolder.Write("project/.tyrsel.json", R"({"words": ["mesage"]})");
     const std::string unit = "project/A.pas";
     TLspClient client = Start();
     Initialize(client, Watches, json::object());
-    Open(client, Uri(unit), "const S = 'The zorblax and the blorpt';\n");
-    EXPECT_EQ(Published(client, unit), TLines{"\"blorpt\" in a string"});
+    Open(client, Uri(unit), "const S = 'The mesage and the wrold';\n");
+    EXPECT_EQ(Published(client, unit), TLines{"\"wrold\" in a string"});
     const struct {
         std::string text;
         std::string fault;
@@ -192,9 +193,9 @@ TEST_F(ConfigFilesTest, ABrokenFileIsShownOnceAndTheLastGoodOneStays) {
         client.Notify("workspace/didChangeWatchedFiles", changes);
         EXPECT_FALSE(Sent(UpToARoundTrip(client, ++id), "window/showMessage"));
         Change(client, Uri(unit), ++version, Range(0, 0, 0), "\n");
-        EXPECT_EQ(Published(client, unit), TLines{"\"blorpt\" in a string"});
+        EXPECT_EQ(Published(client, unit), TLines{"\"wrold\" in a string"});
     }
-    TempFolder::WriteFile(config, R"({"words": ["zorblax", "blorpt"]})");
+    TempFolder::WriteFile(config, R"({"words": ["mesage", "wrold"]})");
     client.Notify("workspace/didChangeWatchedFiles", changes);
     EXPECT_EQ(Published(client, unit), TLines{});
 }

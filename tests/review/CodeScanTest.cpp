@@ -58,20 +58,21 @@ const
   Key = 'HintDelay=500';
   // Result := GetWindowWord(Handle);
   Hint = 'Press Ctrl+F3 to recieve the WM_VSCROLL messages';
-  Slip = 'the DefaultColumnz';
+  Slip = 'the DefaultVaules';
 implementation
 end.
 )";
 
 TEST_F(CodeScan, ModernCodeGivesOnlyItsMisspellings) {
-    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:30 shwn!", "17:28 recieve!",
-                                                           "18:15 DefaultColumnz/Columnz!"}));
+    // shwn is short: as often a code as a slip, an unknown word at most.
+    EXPECT_EQ(Found(ModernUnit), (std::vector<std::string>{"14:30 shwn", "17:28 recieve!",
+                                                           "18:15 DefaultVaules/Vaules!"}));
 }
 
 TEST_F(CodeScan, ReportsAWordAfterACharacterCodeWhereItIsStored) {
     // shwn stands after 'this can'#39't be ', which the joined string holds as can''t be.
     const std::vector<std::string> found = Found("s := 'this can'#39't be shwn to the user';\n");
-    ASSERT_EQ(found, std::vector<std::string>{"1:25 shwn!"});
+    ASSERT_EQ(found, std::vector<std::string>{"1:25 shwn"});
 }
 
 TEST_F(CodeScan, KnowsContractionsAndTellsAWrongOne) {
@@ -89,9 +90,10 @@ TEST_F(CodeScan, ReadsAMultiLineStringWhole) {
 }
 
 TEST_F(CodeScan, KnowsTheProjectsIdentifiersInItsComments) {
-    const std::string text = "// the TDirItemz holds a frobnicator\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:8 TDirItemz/Itemz!", "1:26 frobnicator"}));
-    const TVocabulary project = IdentifiersOf("type TDirItemz = class(TFrobnicator) end;");
+    const std::string text = "// the TDirItmes holds a frobnicatorium for the list of files\n";
+    EXPECT_EQ(Found(text),
+              (std::vector<std::string>{"1:8 TDirItmes/Itmes!", "1:26 frobnicatorium"}));
+    const TVocabulary project = IdentifiersOf("type TDirItmes = class(TFrobnicatorium) end;");
     EXPECT_EQ(Found(text, {}, &project), std::vector<std::string>{});
 }
 
@@ -99,14 +101,45 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
     EXPECT_EQ(Found("// the hwnd of the colour dialog, in SysUtils\n"), std::vector<std::string>{});
     TCodeRules american;
     american.British = false;
-    EXPECT_EQ(Found("// the colour dialog\n", american), std::vector<std::string>{"1:8 colour!"});
+    EXPECT_EQ(Found("// the colour dialog\n", american), std::vector<std::string>{"1:8 colour"});
+}
+
+// A word that the project's identifiers hold is reported only when it is a slip of a very
+// common word, and then as an unknown word: as often as not it is meant.
+TEST_F(CodeScan, TellsAWordOfTheProjectAnUnknownWordAtMost) {
+    const std::string text = "// the list will recieve the data and the vaules\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:18 recieve!", "1:43 vaules!"}));
+    const TVocabulary project = IdentifiersOf("procedure Recieve; var Vaules: Integer;");
+    EXPECT_EQ(Found(text, {}, &project), (std::vector<std::string>{"1:18 recieve", "1:43 vaules"}));
+}
+
+// Where a word would pass as code or as a plural, a slip of a common word is still one.
+TEST_F(CodeScan, ReportsASlipOfACommonWordInCodeCommentedOutAndInAPlural) {
+    EXPECT_EQ(Found("// s := GetWroldCount(teh, 'the mesage');\n"
+                    "//Result := Frobnicate(FValue);\n"),
+              std::vector<std::string>{"1:33 mesage!"});
+    EXPECT_EQ(Found("s := 'Too many entires in the list';\n"),
+              std::vector<std::string>{"1:16 entires!"});
+    EXPECT_EQ(Found("s := 'All the normals in the list';\n"), std::vector<std::string>{});
+}
+
+// A word on three lines of a file is meant there, unless it is a convincing slip, written so
+// throughout; that is an unknown word at most.
+TEST_F(CodeScan, PassesOverAWordRepeatedInAFileButAConvincingSlip) {
+    const std::string twice = "// the mediump value to accomodate the list of files\n"
+                              "// a mediump one will accomodate the rest of them\n";
+    EXPECT_EQ(Found(twice), (std::vector<std::string>{"1:8 mediump", "1:25 accomodate!",
+                                                      "2:6 mediump", "2:23 accomodate!"}));
+    EXPECT_EQ(Found(twice + "// with mediump it does accomodate the files\n"),
+              (std::vector<std::string>{"1:25 accomodate", "2:23 accomodate", "3:25 accomodate"}));
 }
 
 TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
-    const std::string text = "// Zorblax calls JIRA-1234 quuxify\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:4 Zorblax", "1:28 quuxify!"}));
+    const std::string text =
+        "// the zorblaxification calls JIRA-1234 quuxify for all of the files\n";
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:8 zorblaxification", "1:41 quuxify"}));
     TCodeRules rules;
-    rules.ExtraWords = {"zorblax"};
+    rules.ExtraWords = {"zorblaxification"};
     rules.IgnorePatterns = {"calls \\S+ \\w+"};
     EXPECT_EQ(Found(text, rules), std::vector<std::string>{});
     rules.IgnorePatterns = {"(unclosed"};
@@ -114,29 +147,28 @@ TEST_F(CodeScan, TakesTheConfigurationsWordsAndIgnorePatterns) {
 }
 
 TEST_F(CodeScan, FollowsTheFilesMarkers) {
-    const std::string text = "{ tyrsel: words Zorblax Quuxify }\n"
-                             "// Zorblax and quuxify\n"
+    const std::string text = "{ tyrsel: words Wrold Recieve }\n"
+                             "// the wrold will recieve it\n"
                              "// tyrsel: ignore-next-line\n"
-                             "s := 'a blorpt';\n"
-                             "(* Tyrsel: Ignore-Next-Line *) s := 'a blorpt';\n"
-                             "s := 'a blorpt';\n"
-                             "t := 'a blorpt';\n";
+                             "s := 'a mesage';\n"
+                             "(* Tyrsel: Ignore-Next-Line *) s := 'a mesage';\n"
+                             "s := 'a mesage';\n"
+                             "t := 'a mesage';\n";
     // The marker's own line is checked; the line after it is not.
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:40 blorpt", "7:9 blorpt"}));
+    EXPECT_EQ(Found(text), (std::vector<std::string>{"5:40 mesage!", "7:9 mesage!"}));
 }
 
 TEST_F(CodeScan, TellsALikelyMisspellingFromAnUnknownWord) {
     EXPECT_EQ(
-        Found("// recieve the mesage of the server, or its xqzvbw\n"
+        Found("// recieve the mesage of the server, or its xqzvbwkjhgfd when it has one\n"
               "// then teh client sends the reply to all of them\n"),
-        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:45 xqzvbw", "2:9 teh!"}));
+        (std::vector<std::string>{"1:4 recieve!", "1:16 mesage!", "1:45 xqzvbwkjhgfd", "2:9 teh"}));
 }
 
 TEST_F(CodeScan, ReportsAShortWordInProseOnly) {
-    EXPECT_EQ(Found("// V4 isg LongInt\n"
-                    "s := 'isg';\n"
-                    "// the isg flag is set when the list is sorted\n"),
-              std::vector<std::string>{"3:8 isg!"});
+    EXPECT_EQ(Found("s := 'fle'; // V4 fle LongInt\n"
+                    "// the fle flag is set when the list is sorted\n"),
+              std::vector<std::string>{"2:8 fle"});
 }
 
 TEST_F(CodeScan, PassesOverTextOfAnotherLanguage) {
@@ -156,7 +188,7 @@ TEST_F(CodeScan, ChecksAFormsStringsJoined) {
                              "  Caption = 'The list ' +\n"
                              "    'shwn'#39's to the user'\n"
                              "end\n";
-    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's!"});
+    EXPECT_EQ(Found(form, {}, nullptr, TTextKind::Form), std::vector<std::string>{"3:6 shwn's"});
 }
 
 TEST(Vocabulary, HoldsTheIdentifiersOfTheCodeAndTheirParts) {

@@ -120,4 +120,34 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
     }
 }
 
+// A word on three lines is repeated, in any case and wherever on the line it stands; an edit
+// that makes it so, or no more, says it reaches further than its lines.
+TEST(CodeTextTest, CountsTheLinesOfAWordAsItIsEdited) {
+    TCodeText text("// the bbox\ns := 'BBox';\n{ a bboxes }\nt := bbox + 1;\n",
+                   TTextKind::PascalSource);
+    EXPECT_TRUE(text.IsRepeated("bbox"));
+    EXPECT_TRUE(text.IsRepeated("BBOX"));
+    EXPECT_FALSE(text.IsRepeated("bboxes"));
+    EXPECT_FALSE(text.IsRepeated("the"));
+    const struct {
+        int first;
+        int count;
+        std::vector<std::string> lines;
+        bool repeats;
+        bool repeated;
+    } edits[] = {
+        {1, 1, {"s := 'Box';"}, true, false},       // down to two lines
+        {2, 1, {"{ a bbox, bbox }"}, true, true},   // one line more, however often on it
+        {0, 1, {"// the bbox again"}, false, true}, // the same lines hold it
+        {0, 1, {"// the bbox", "// bbox", "// bbox"}, false, true}, // from three lines to five
+        {0, 4, {"//"}, true, false},                                // from five lines to one
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        const auto& edit = edits[i];
+        EXPECT_EQ(text.Replace(edit.first, edit.count, edit.lines).Repeats, edit.repeats)
+            << "edit " << i;
+        EXPECT_EQ(text.IsRepeated("bbox"), edit.repeated) << "edit " << i;
+    }
+}
+
 } // namespace

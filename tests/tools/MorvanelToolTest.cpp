@@ -431,4 +431,46 @@ TEST_F(MorvanelToolTest, ASaveThatFailsIsReportedAndTheCheckGoesOn) {
     EXPECT_EQ(TempFolder::Read(shared), "mork\r\n");
 }
 
+// The near-miss index beside the dictionary, as dctindex writes it: one it cannot use is told once
+// on standard error when the first word needs suggestions, and the answers are the same; a list
+// of unknown words never needs it. dctindex indexes no damaged dictionary.
+TEST_F(MorvanelToolTest, ANearMissIndexItCannotUseIsToldOnceAndTheAnswersStay) {
+    const auto dctindex = [&](const std::string& arguments) {
+        return RunShell("cd " + ShellQuote(Folder.Path()) + " && '" MORVANEL_BIN_DIR "/dctindex' " +
+                        arguments);
+    };
+    const std::string index = Folder / "TOOL.NMI";
+    const std::string misspelt = "Helo wrold\nwrold\n";
+    const std::string answers =
+        Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n& wrold 2 0: world, word\n\n";
+    const std::string told =
+        "morvanel: " + index + ": not found; the near-miss index is built in memory instead\n";
+    TProgramRun run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, told);
+    run = Run("-l -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, "Helo\nwrold\nwrold\n");
+    EXPECT_EQ(run.Err, "");
+
+    WriteDCT(Folder, "OTHER.DCT", {"hello", "world"});
+    ASSERT_EQ(dctindex("OTHER.DCT TOOL.NMI").ExitCode, 0);
+    run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, "morvanel: " + index + ": made for another dictionary; the near-miss " +
+                           "index is built in memory instead\n");
+
+    run = dctindex("TOOL.DCT TOOL.NMI");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("dictionary words: 9\n")) << run.Out;
+    run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, "");
+
+    TempFolder::WriteFile(Folder / "BAD.DCT", DCTImage({{'a', true, true, 2}}));
+    run = dctindex("BAD.DCT BAD.NMI");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "dctindex: BAD.DCT: Dictionary Corrupt.\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "BAD.NMI"));
+}
+
 } // namespace
