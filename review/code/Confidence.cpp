@@ -136,8 +136,14 @@ bool TConfidenceJudge::IsSureSlip(std::string_view word) {
     return near.Nearest.Level <= SureMaxLevel && IsTypingSlip(near.Slip);
 }
 
-bool TConfidenceJudge::IsTypingSlipOfCommonWord(std::string_view word) {
+bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
     const auto& near = NearestOf(word);
-    return near && IsTypingSlip(near->Slip) && near->Nearest.Level <= ShortLikelyMaxLevel &&
-           near->Nearest.Word.size() >= ShortLikelyMinLength;
+    if (!near || near->Nearest.Level > ShortLikelyMaxLevel ||
+        near->Nearest.Word.size() < ShortLikelyMinLength)
+        return false;
+    const TSlip slip = near->Slip;
+    // A letter changed in a shorter word, or one added, is as often a name (subnet, shaders).
+    return IsTypingSlip(slip) ||
+           (slip == TSlip::Changed && LettersOf(word) >= ConvincingLongLength) ||
+           (slip == TSlip::MissingAtEnd && LettersOf(word) >= LikelyMinLength);
 }

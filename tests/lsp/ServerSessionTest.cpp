@@ -307,7 +307,8 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
     client.Notify("initialized");
     Open(client, UnitA,
          "{ The next call will blorptify the list, then the frobnicatorium values and the "
-         "zindleworthiness total are written }\n");
+         "zindleworthiness total are written }\n"
+         "{ The seperator between the fields. }\n");
     const auto words = [](const json& diagnostics) {
         TLines found;
         for (const json& d : diagnostics)
@@ -322,13 +323,15 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
             },
             "the diagnostics of A with " + std::to_string(count));
     };
-    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
-              (TLines{"\"frobnicatorium\" in a comment", "\"zindleworthiness\" in a comment"}))
+    EXPECT_EQ(words(publishedWith(3)["params"]["diagnostics"]),
+              (TLines{"\"frobnicatorium\" in a comment", "\"zindleworthiness\" in a comment",
+                      "\"seperator\" in a comment"}))
         << "once the workspace is read";
 
-    Open(client, UnitB, "procedure Frobnicatorium; begin end.\n");
-    EXPECT_EQ(words(publishedWith(1)["params"]["diagnostics"]),
-              TLines{"\"zindleworthiness\" in a comment"});
+    // A slip of a common word stays, as it may be the identifier's own.
+    Open(client, UnitB, "procedure Frobnicatorium; const Seperator = ','; begin end.\n");
+    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
+              (TLines{"\"zindleworthiness\" in a comment", "\"seperator\" in a comment"}));
 }
 
 // A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
