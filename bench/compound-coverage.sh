@@ -8,15 +8,7 @@ cd "$(dirname "$0")/.."
 bin=build/bin
 [ -x "$bin/CompoundCoverage" ] || { echo "build first: $bin/CompoundCoverage is missing" >&2; exit 1; }
 
-packages=(manpages-de manpages-nl manpages-sv)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+bench/install-missing.sh manpages-de manpages-nl manpages-sv
 
 words=$(mktemp -d)
 trap 'rm -rf "$words"' EXIT

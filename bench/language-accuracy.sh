@@ -13,17 +13,9 @@ cd "$(dirname "$0")/.."
 bin=build/bin
 [ -x "$bin/SuggestAccuracy" ] || { echo "build first: $bin/SuggestAccuracy is missing" >&2; exit 1; }
 
-packages=(hunspell manpages-de manpages-fr manpages-es manpages-it manpages-pt-br manpages-nl
-    manpages-sv hunspell-de-de hunspell-fr hunspell-es hunspell-it hunspell-pt-br hunspell-pt-pt
-    hunspell-nl hunspell-sv)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+bench/install-missing.sh hunspell manpages-de manpages-fr manpages-es manpages-it \
+    manpages-pt-br manpages-nl manpages-sv hunspell-de-de hunspell-fr hunspell-es hunspell-it \
+    hunspell-pt-br hunspell-pt-pt hunspell-nl hunspell-sv
 
 lists=build/language-misspellings
 mkdir -p "$lists"
