@@ -43,12 +43,9 @@ bool IsForm(const std::string& file) {
 }
 
 nlohmann::json FindingJson(const std::string& file, const TWordFinding& f) {
-    return {{"file", file},
-            {"line", f.Line},
-            {"column", f.Column},
-            {"word", f.Word},
-            {"part", f.Part},
-            {"kind", f.Kind == TFindingKind::Comment ? "comment" : "string"}};
+    return {{"file", file},       {"line", f.Line},
+            {"column", f.Column}, {"word", f.Word},
+            {"part", f.Part},     {"kind", f.Kind == TFindingKind::Comment ? "comment" : "string"}};
 }
 
 // What the confidence was judged by: the nearest word of the wrong part, its edits and level.

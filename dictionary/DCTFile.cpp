@@ -4,7 +4,9 @@
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/FileFields.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/Files.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,10 +14,38 @@
 const std::array<char, DCTSignatureSize> DictionarySignature =
     SignatureOf<DCTSignatureSize>("Morvanel word graph dictionary, format 1\r\n");
 
-std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer) {
-    const std::size_t length = std::min(word.size(), MaxWordLength);
-    for (std::size_t i = 0; i < length; ++i)
-        buffer[i] = LowCase(word[i]);
+std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& stored) {
+    if (letters != wlLatin) {
+        stored[0] = LowCase(oem);
+        return 1;
+    }
+    const char small = LatinLowCaseOem(oem);
+    const char ansi = OemToAnsiChar(small);
+    if (ansi == '\x9C' || ansi == '\xE6') { // œ, æ
+        stored = {ansi == '\x9C' ? 'o' : 'a', 'e'};
+        return 2;
+    }
+    stored[0] = small;
+    return 1;
+}
+
+std::string StoredWord(std::string_view oemWord, TWordLetters letters) {
+    std::string stored;
+    std::array<char, 2> letter;
+    for (const char c : oemWord)
+        stored.append(letter.data(), StoredLetters(c, letters, letter));
+    return stored;
+}
+
+std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
+                                 TWordLetters letters) {
+    std::size_t length = 0;
+    std::array<char, 2> stored;
+    for (std::size_t i = 0; i < word.size() && length < MaxWordLength; ++i) {
+        const std::size_t count = StoredLetters(word[i], letters, stored);
+        for (std::size_t k = 0; k < count && length < MaxWordLength; ++k)
+            buffer[length++] = stored[k];
+    }
     std::string_view folded(buffer.data(), length);
     if (folded.ends_with("'s"))
         folded.remove_suffix(2);

@@ -12,6 +12,7 @@
 // than MaxWordLength raises TEDictionaryCorrupt, so a damaged file can neither loop forever nor
 // read outside the node array.
 
+#include "dictionary/CharSets.h"
 #include "dictionary/DCTData.h"
 #include "dictionary/LinkedList.h"
 
@@ -26,13 +27,25 @@
 // Words in the engine are at most this many characters; longer ones are cut.
 constexpr std::size_t MaxWordLength = 50;
 
-// `word` as the dictionaries look it up, folded into `buffer`: cut to MaxWordLength, ASCII letters
-// lower-cased, a final 's dropped.
-std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer);
+// An OEM character as a dictionary of `letters` stores it, in `stored`; answers how many
+// characters that takes. English letters fold ASCII only. Latin letters fold every Latin letter
+// and write the ligatures œ and æ out as two letters, as the word lists spell them (coeur for
+// cœur), so that either spelling finds the word.
+std::size_t StoredLetters(char oem, TWordLetters letters, std::array<char, 2>& stored);
+
+// Every character of an OEM word through StoredLetters, neither cut nor stripped.
+std::string StoredWord(std::string_view oemWord, TWordLetters letters);
+
+// `word` as the dictionaries look it up, folded into `buffer`: its letters as StoredLetters gives
+// them, cut to MaxWordLength, a final 's dropped.
+std::string_view FoldedForLookup(std::string_view word, std::array<char, MaxWordLength>& buffer,
+                                 TWordLetters letters = wlEnglish);
 
 constexpr std::int64_t DCTHeaderSize = 83;
 constexpr std::int64_t DCTSignatureOffset = 1;
 constexpr std::size_t DCTSignatureSize = 50;
+// Header byte 51 holds the file's TWordLetters; files made before it was written hold 0, English.
+constexpr std::int64_t DCTLettersOffset = 51;
 constexpr std::int32_t BlockSize = 512;
 constexpr std::int32_t NodesPerBlock = BlockSize / 4;
 // ChildIndex has 22 bits.
@@ -86,7 +99,8 @@ public:
     // none does; the caller compares the letter of the result.
     TDCTNode FindLetter(std::int32_t index, char letter);
 
-    // Whether an already normalised word (lower case, at most MaxWordLength) is in the file.
+    // Whether an already normalised word (lower case as Letters() folds, at most MaxWordLength) is
+    // in the file.
     // Letters are compared as bytes; no case is folded here.
     bool Contains(std::string_view word);
 
@@ -115,6 +129,10 @@ public:
     }
 
     std::int32_t NodeCount() const { return FNodeCount; }
+    // The letters the file holds, as its header tells; any mark but wlLatin is English.
+    TWordLetters Letters() const {
+        return Header[DCTLettersOffset] == wlLatin ? wlLatin : wlEnglish;
+    }
 
     // The TChecksum of the node array's bytes as stored, worked out once. Raises EInOutError
     // when a read fails.

@@ -2,7 +2,9 @@
 
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMisses.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBoxes.h"
 
@@ -10,6 +12,24 @@
 #include <array>
 
 bool DictionaryInstanceExists = false;
+
+namespace {
+
+// Whether a Latin file holds the folded word with one of its "ss" spelt ß: capitals write ß as
+// SS (STRASSE for Straße), and the word lists spell it ß.
+bool ContainsWithSharpS(TDCTFile& file, std::string_view latin) {
+    static const char sharpS = AnsiToOemChar('\xDF');
+    std::string spelt(latin);
+    for (std::size_t at = spelt.find("ss"); at != std::string::npos;
+         at = spelt.find("ss", at + 1)) {
+        const std::string candidate = spelt.substr(0, at) + sharpS + spelt.substr(at + 2);
+        if (file.Contains(candidate))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 TDictionary::TDictionary() {
     // The members built so far are empty lists, so a refused manager changes nothing.
@@ -67,9 +87,23 @@ bool TDictionary::IsKnownWord(std::string_view word) {
     int index;
     if (UserWords.Count() > 0 && UserWords.Find(w, index))
         return true;
-    for (TLinkedListNode* node = Files.Head; node; node = node->Next)
-        if (static_cast<TDCTFile*>(node)->Contains(w))
+    // A dictionary of Latin letters folds them all; the word is folded that way at most once.
+    std::array<char, MaxWordLength> latinBuffer;
+    std::string_view latin;
+    for (TLinkedListNode* node = Files.Head; node; node = node->Next) {
+        auto* file = static_cast<TDCTFile*>(node);
+        if (file->Letters() != wlLatin) {
+            if (file->Contains(w))
+                return true;
+            continue;
+        }
+        if (latin.empty())
+            latin = FoldedForLookup(word, latinBuffer, wlLatin);
+        if (file->Contains(latin) ||
+            (word.find("SS") != std::string_view::npos && ContainsWithSharpS(*file, latin)) ||
+            IsFormedOfKnownWords(*file, latin))
             return true;
+    }
     return false;
 }
 
@@ -77,6 +111,10 @@ void TDictionary::Close() {
     if (Modified)
         SaveUserDictionary();
     Files.Clear();
+}
+
+TWordLetters TDictionary::MainLetters() const {
+    return Files.Head ? static_cast<const TDCTFile*>(Files.Head)->Letters() : wlEnglish;
 }
 
 std::string TDictionary::FirstDictionaryFolder() const {

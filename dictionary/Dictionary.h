@@ -1,7 +1,8 @@
 #pragma once
 // The dictionary manager: the one object per process that answers whether a word is known. It
 // holds the open .DCT files, the user's own words and an optional exclusion list, which beats
-// both. Words are in the OEM character set; case folding is ASCII-only.
+// both. Words are in the OEM character set; case folding is ASCII-only, but for the files of a
+// language with Latin letters (TDCTFile::Letters), which are asked in their own folding.
 
 #include "dictionary/DCTFile.h"
 #include "dictionary/LinkedList.h"
@@ -37,8 +38,11 @@ public:
     // Whether a file with the same name part (ignoring ASCII case, whatever the folder) is open.
     bool IsDictionaryOpen(std::string_view fileName) const;
     // The word, cut to MaxWordLength, lower-cased and stripped of a final "'s", is known when the
-    // exclusion list lacks it and the user words or any open file hold it. The empty word is
-    // never known. A damaged file raises TEDictionaryCorrupt or EInOutError.
+    // exclusion list lacks it and the user words or any open file hold it. Only the files of
+    // Latin letters fold letters beyond ASCII (so Über is über in GERMAN.DCT), and take SS in a
+    // word for ß too (STRASSE). A file of a language that forms words also knows its compounds
+    // and elisions (WordFormation.h). The empty word is never known. A damaged file raises
+    // TEDictionaryCorrupt or EInOutError.
     bool IsKnownWord(std::string_view word);
     // Saves the user words if modified, then closes every .DCT file. The user words and the
     // exclusion list stay. A save that fails raises, with the files still open.
@@ -91,11 +95,18 @@ public:
     // right", shortest left part first; OEM.
     std::unique_ptr<TStringList> SplitSuggestions(std::string_view word, int count);
     // Converts every entry from OEM to ANSI and matches its case to `model`.
-    static void PrepareForDisplay(TStringList& list, std::string_view model);
+    static void PrepareForDisplay(TStringList& list, std::string_view model,
+                                  TWordLetters letters = wlEnglish);
     // The suggestion with the capitalisation pattern of `model`, decided by its second character
     // (its first when it has one): a capital there gives all capitals, otherwise small letters
-    // with the model's capital first letter, if any.
-    static std::string MatchCase(std::string_view model, std::string_view suggestion);
+    // with the model's capital first letter, if any. A character counts as a capital when
+    // upper-casing leaves it: for English letters in the suggestions' own table (UpperChar,
+    // which drops some accents), for Latin letters in LatinLetters.h's, which keeps them all.
+    static std::string MatchCase(std::string_view model, std::string_view suggestion,
+                                 TWordLetters letters = wlEnglish);
+    // The letters of the first open file, the main dictionary, by which suggestions are
+    // capitalised; English when none is open.
+    TWordLetters MainLetters() const;
 
     TLinkedList Files;
     std::string UserFileName;

@@ -10,6 +10,7 @@
 #include "dictionary/SuggestTables.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,7 +49,7 @@ std::unique_ptr<TStringList> TDictionary::SplitSuggestions(std::string_view word
 
 std::unique_ptr<TStringList> TDictionary::GetSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
-    const std::string w = LowerCase(AnsiToOem(shown));
+    const std::string w = StoredWord(AnsiToOem(shown), MainLetters());
     if (w.empty() || count <= 0)
         return NewList();
     auto result = SplitSuggestions(w, count);
@@ -68,7 +69,7 @@ std::unique_ptr<TStringList> TDictionary::GetSuggestions(std::string_view word, 
         for (TLinkedListNode* node = sounds.Head; node; node = node->Next)
             AddOnce(*result, static_cast<TSuggestion*>(node)->Word);
     }
-    PrepareForDisplay(*result, shown);
+    PrepareForDisplay(*result, shown, MainLetters());
     return result;
 }
 
@@ -84,13 +85,14 @@ std::unique_ptr<TStringList> TDictionary::GetNearMisses(std::string_view word, i
 
 std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
-    const std::string stem = AnsiToOem(shown);
+    // Folded as the main dictionary stores its words; MatchCase gives them the stem's case.
+    const std::string stem = StoredWord(AnsiToOem(shown), MainLetters());
     auto result = NewList();
     if (!Files.Head || count <= 0)
         return result;
     TDCTFile& file = *static_cast<TDCTFile*>(Files.Head);
     std::int32_t index = 1;
-    for (const char letter : LowerCase(stem)) {
+    for (const char letter : stem) {
         if (index == 0)
             return result;
         const TDCTNode node = file.FindLetter(index, letter);
@@ -110,30 +112,35 @@ std::unique_ptr<TStringList> TDictionary::GetCompletions(std::string_view word, 
         // A damaged file may lead deeper than any word; stop there rather than fail.
         return entry.size() < MaxWordLength ? waDescend : waSkipChildren;
     });
-    PrepareForDisplay(*result, shown);
+    PrepareForDisplay(*result, shown, MainLetters());
     return result;
 }
 
-void TDictionary::PrepareForDisplay(TStringList& list, std::string_view model) {
+void TDictionary::PrepareForDisplay(TStringList& list, std::string_view model,
+                                    TWordLetters letters) {
     for (int i = 0; i < list.Count(); ++i)
-        list.SetString(i, MatchCase(model, OemToAnsi(list[i])));
+        list.SetString(i, MatchCase(model, OemToAnsi(list[i]), letters));
 }
 
 // The suggestion is not cut: a split pair of a 50-letter word has 51 characters and must keep
 // its last letter.
-std::string TDictionary::MatchCase(std::string_view model, std::string_view suggestion) {
+std::string TDictionary::MatchCase(std::string_view model, std::string_view suggestion,
+                                   TWordLetters letters) {
     model = Cut(model);
     std::string result(suggestion);
     if (model.empty())
         return result;
+    const bool latin = letters == wlLatin;
+    const auto upper = [latin](char c) { return latin ? LatinUpCase(c) : UpperChar(c); };
     const char decider = model.size() > 1 ? model[1] : model[0];
-    if (UpperChar(decider) == decider) {
+    if (upper(decider) == decider) {
         for (char& c : result)
-            c = UpperChar(c);
+            c = upper(c);
         return result;
     }
-    result = LowerCase(result);
-    if (!result.empty() && UpperChar(model[0]) == model[0])
-        result[0] = UpperChar(result[0]);
+    for (char& c : result)
+        c = latin ? LatinLowCase(c) : LowCase(c);
+    if (!result.empty() && upper(model[0]) == model[0])
+        result[0] = upper(result[0]);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "dictionary/Languages.h"
 
+#include "platform/FileNames.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,10 +20,35 @@ bool SameName(std::string_view a, std::string_view b) {
 } // namespace
 
 std::optional<std::size_t> FindLanguage(std::string_view codeOrName) {
+    const auto named = [&](const TLanguage& language) {
+        if (SameName(codeOrName, language.Code) || SameName(codeOrName, language.Name))
+            return true;
+        for (std::string_view names = language.OtherNames; !names.empty();) {
+            const std::size_t blank = std::min(names.find(' '), names.size());
+            if (SameName(codeOrName, names.substr(0, blank)))
+                return true;
+            names.remove_prefix(std::min(blank + 1, names.size()));
+        }
+        return false;
+    };
     for (std::size_t i = 0; i < Languages.size(); ++i)
-        if (SameName(codeOrName, Languages[i].Code) || SameName(codeOrName, Languages[i].Name))
+        if (named(Languages[i]))
             return i;
-    return std::nullopt;
+    // A locale ("de_AT.UTF-8"): tried again without its last part, encoding first, then region.
+    const std::size_t cut = codeOrName.find_last_of(".@_-");
+    if (cut == std::string_view::npos || cut == 0)
+        return std::nullopt;
+    return FindLanguage(codeOrName.substr(0, cut));
+}
+
+std::string KnownLanguages() {
+    std::string text;
+    for (const TLanguage& language : Languages) {
+        if (!text.empty())
+            text += ", ";
+        text += std::string(language.Code) + " (" + std::string(language.Name) + ")";
+    }
+    return text;
 }
 
 std::string DictionaryFileName(const TLanguage& language) {
@@ -29,4 +56,17 @@ std::string DictionaryFileName(const TLanguage& language) {
     std::ranges::transform(name, name.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return name + ".DCT";
+}
+
+std::optional<std::size_t> LanguageOfDictionaryFile(std::string_view fileName) {
+    const std::string name = ExtractFileName(fileName);
+    for (std::size_t i = 0; i < Languages.size(); ++i)
+        if (SameName(name, DictionaryFileName(Languages[i])))
+            return i;
+    return std::nullopt;
+}
+
+TWordLetters LettersOf(const TLanguage& language) {
+    const bool english = language.Code == "en" || language.Code.starts_with("en-");
+    return english ? wlEnglish : wlLatin;
 }

@@ -2,6 +2,7 @@
 // dictionary, the exclusion list and the auto-correct file, and looking words up.
 #include "engine/SpellDlg.h"
 
+#include "dictionary/CharSets.h"
 #include "dictionary/DictionaryManager.h"
 #include "engine/SpellDlgTexts.h"
 #include "platform/CharCase.h"
@@ -42,6 +43,9 @@ bool TSpellDlg::LoadDictionaries() {
         FreeDictionaryManager();
         return false;
     }
+    // The scanners take the main dictionary's letters as word characters while it is open, so
+    // that a word of its language is found whole (informação, cœur).
+    UseWordLetters(WordChars, DictionaryManager->MainLetters());
     DictionaryManager->OpenUserDictionary(UserDictionary);
     if (!FExclusionList.empty())
         DictionaryManager->LoadExclusionList(FExclusionList);
@@ -52,12 +56,14 @@ bool TSpellDlg::LoadDictionaries() {
 
 void TSpellDlg::FreeDictionaryManager() {
     DictionaryManager.reset();
+    UseWordLetters(WordChars, wlEnglish);
 }
 
 bool TSpellDlg::InitDictionaries() {
     if (LoadDictionaries())
         return true;
-    MessageDlg("Error opening dictionary " + DictionaryPath + DictionaryName, mtError, {mbOK}, 0);
+    MessageDlg(WithWord(OpenErrorTexts[FLabelLanguage], DictionaryPath + DictionaryName), mtError,
+               {mbOK}, 0);
     CloseDictionaries();
     return false;
 }
@@ -79,7 +85,8 @@ void TSpellDlg::LoadAutoCorrectList() {
     if (!FileExists(name))
         name = DictionaryPath + AutoCorrectList;
     if (!FileExists(name)) {
-        MessageDlg(AutoCorrectList + " file not found.", mtError, {mbOK}, 0);
+        MessageDlg(WithWord(FileNotFoundTexts[FLabelLanguage], AutoCorrectList), mtError, {mbOK},
+                   0);
         return;
     }
     const std::string file = ResolveFileName(name);

@@ -1,6 +1,6 @@
 #pragma once
 // Case folding as the engine does it: ASCII letters only. Accented letters keep their case;
-// where a caller needs accents folded it uses its own tables.
+// the dictionaries of languages other than English fold them with LatinLetters.h.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryManager.h"
+#include "dictionary/NearMisses.h"
 #include "host/check/Baseline.h"
 #include "host/check/CheckDictionaries.h"
 #include "host/check/CheckOptions.h"
@@ -14,11 +15,15 @@
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <optional>
 
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +37,26 @@ int CoreCount() {
     if (sched_getaffinity(0, sizeof cores, &cores) == 0)
         return CPU_COUNT(&cores);
     return static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+// Tells a near-miss index the search cannot use once for the run. Each worker maps the index when
+// its first word needs it, and meets the same problem, so the flag that it was told lies in
+// memory the workers share.
+void TellIndexProblemOnce(TDictionary& dictionary) {
+    void* shared = mmap(nullptr, sizeof(std::atomic_flag), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw std::bad_alloc();
+    const std::shared_ptr<std::atomic_flag> told(
+        new (shared) std::atomic_flag(),
+        [](std::atomic_flag* flag) { munmap(flag, sizeof(std::atomic_flag)); });
+    dictionary.NearMissSearch().OnIndexProblem = [told](const std::string& problem) {
+        if (told->test_and_set())
+            return;
+        ReportError(Tool, problem);
+        // A worker leaves without flushing anything.
+        std::cerr.flush();
+    };
 }
 
 bool ColorsWanted(TColorChoice choice) {
@@ -122,6 +147,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
         DictionaryManager.reset();
         return csError;
     }
+    TellIndexProblemOnce(*DictionaryManager);
 
     TRulesOfFiles rules(RuleFlagsOf(options),
                         [](const std::string& warning) { ReportError(Tool, warning); });

@@ -88,13 +88,10 @@ class TServer {
 public:
     TServer(const std::vector<TCheckTarget>& targets, TRunCheckers& checkers,
             TDictionary& dictionary, const TRunSettings& settings)
-        : FTargets(targets), FCheckers(checkers), FSuggestions(settings.Suggestions) {
-        if (FSuggestions > 0) {
-            FNearMisses = std::make_unique<TNearMisses>(dictionary);
-            // Reads the dictionary files into memory now, so that every worker shares them.
-            FNearMisses->GetSuggestions("a", 1);
-        }
-    }
+        : FTargets(targets), FCheckers(checkers), FSuggestions(settings.Suggestions),
+          // The search the confidences use too: its index is mapped when a word first needs a
+          // suggestion or a confidence, and the page cache shares it between the workers.
+          FNearMisses(dictionary.NearMissSearch()) {}
 
     // An answer that does not unpack when the request is none of the two.
     std::string Serve(std::string_view request) {
@@ -129,7 +126,7 @@ private:
     std::vector<std::string> SuggestionsFor(const std::string& word) {
         try {
             const std::unique_ptr<TStringList> list =
-                FNearMisses->GetSuggestions(Utf8ToAnsi(word).value_or(word), FSuggestions);
+                FNearMisses.GetSuggestions(Utf8ToAnsi(word).value_or(word), FSuggestions);
             return {list->begin(), list->end()};
         } catch (const std::exception&) {
             return {};
@@ -139,7 +136,7 @@ private:
     const std::vector<TCheckTarget>& FTargets;
     TRunCheckers& FCheckers;
     int FSuggestions;
-    std::unique_ptr<TNearMisses> FNearMisses;
+    TNearMisses& FNearMisses;
 };
 
 class TCheckRun {
@@ -222,7 +219,7 @@ private:
         if (FSettings.Suggestions > 0) {
             TResultReader reader(packed);
             for (TFinding finding; reader.Next(finding);) {
-                if (!IsWordKind(finding.Kind))
+                if (!WantsSuggestions(FTargets[index].File, finding))
                     continue;
                 auto [entry, added] = FWords.try_emplace(WrongWordOf(finding));
                 TWord& word = entry->second;
@@ -247,6 +244,12 @@ private:
             FPool.Submit(id, std::string(1, SuggestRequest) + PackWordLists({batch}), true);
             FBatches.emplace(id, std::move(batch));
         }
+    }
+
+    // Only the findings the report gets have their suggestions looked for.
+    bool WantsSuggestions(const std::string& file, const TFinding& finding) const {
+        return FSettings.Suggestions > 0 && IsWordKind(finding.Kind) &&
+               FSink.Reports(file, finding);
     }
 
     void TakeSuggestions(std::uint64_t id, const TWorkerPool::TResponse& response) {
@@ -294,7 +297,7 @@ private:
             TResultReader reader(packed);
             FSink.StartFile(reader.Header());
             for (TFinding finding; reader.Next(finding);) {
-                if (FSettings.Suggestions > 0 && IsWordKind(finding.Kind)) {
+                if (WantsSuggestions(FTargets[FNext].File, finding)) {
                     TWord& word = FWords.at(WrongWordOf(finding));
                     finding.Suggestions = word.Shown;
                     if (!word.First.empty())

@@ -66,9 +66,17 @@ TLanguageServer::TLanguageServer(TDictionary& dictionary, TSend send, TWake wake
       FConfigs([this](TDocumentConfigs::TFault fault, const std::string& text) {
           ReportConfigFault(fault, text);
       }),
-      FWake(std::move(wake)) {}
+      FWake(std::move(wake)) {
+    // The search of the suggestions and the confidences, whose index is mapped when a word first
+    // needs either; one it cannot use goes to the client's log, once.
+    FDictionary.NearMissSearch().OnIndexProblem = [this](const std::string& problem) {
+        Log("tyrsel: " + problem);
+    };
+}
 
-TLanguageServer::~TLanguageServer() = default;
+TLanguageServer::~TLanguageServer() {
+    FDictionary.NearMissSearch().OnIndexProblem = nullptr;
+}
 
 void TLanguageServer::Send(const json& message) {
     FSend(MessageText(message));
@@ -610,11 +618,9 @@ const std::vector<std::string>& TLanguageServer::SuggestionsFor(const std::strin
     auto [found, added] = FSuggestions.try_emplace(ansi);
     if (!added || FSettings.Suggestions == 0)
         return found->second;
-    if (!FNearMisses)
-        FNearMisses = std::make_unique<TNearMisses>(FDictionary);
     try {
         const std::unique_ptr<TStringList> list =
-            FNearMisses->GetSuggestions(ansi, FSettings.Suggestions);
+            FDictionary.NearMissSearch().GetSuggestions(ansi, FSettings.Suggestions);
         found->second.assign(list->begin(), list->end());
     } catch (const std::exception& e) {
         // The word can still be added or ignored.

@@ -75,7 +75,6 @@
 #include <vector>
 
 class TDictionary;
-class TNearMisses;
 
 class TLanguageServer {
 public:
@@ -242,7 +241,6 @@ private:
     // documents, whose scans use its vocabularies.
     std::unique_ptr<TDocumentRules> FRules;
     std::map<std::string, TOpenDocument> FDocuments;
-    std::unique_ptr<TNearMisses> FNearMisses;
     std::unordered_map<std::string, std::vector<std::string>> FSuggestions;
     TDiagnosticWriter FDiagnostics;
     TWake FWake;

@@ -15,7 +15,7 @@ _tyrsel_option_value() {
         check:--format) COMPREPLY=($(compgen -W 'text json sarif' -- "$cur")) ;;
         check:--color) COMPREPLY=($(compgen -W 'auto always never' -- "$cur")) ;;
         check:--suggestions | check:--glob | check:--jobs | check:--max-file-size) ;;
-        dfmconv:--max-file-size | morvanel:--count) ;;
+        dfmconv:--max-file-size | morvanel:--count | dctbuild:--language) ;;
         check:--dictionary | lsp:--dictionary | morvanel:-d) _filedir dct ;;
         check:--user-dictionary | check:--exclusion-list) _filedir ;;
         lsp:--user-dictionary | lsp:--exclusion-list | morvanel:-p | dfmconv:-o) _filedir ;;
@@ -35,6 +35,7 @@ _tyrsel_options() {
         morvanel) echo -a -l -d -p --count= --suggest= -v -vv --version -h --help ;;
         formview) echo --check -h --help --version ;;
         dfmconv) echo -o -f --max-file-size -h --help --version ;;
+        dctbuild) echo --language -h --help --version ;;
         *) echo -h --help --version ;;
     esac
 }

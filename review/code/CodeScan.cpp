@@ -320,6 +320,15 @@ TSpan RegionAround(std::string_view kinds, TSpan word, char kind) {
     return region;
 }
 
+// A comment's characters on a line without the slashes that open it (//, /// of documentation):
+// //word is a word, not a path.
+TSpan WithoutSlashes(std::string_view line, TSpan region) {
+    const std::string_view text = line.substr(region.Start, region.Size());
+    if (text.starts_with("//"))
+        region.Start += text.starts_with("///") ? 3 : 2;
+    return region;
+}
+
 // A string's text without its quotes.
 std::string_view StringBody(std::string_view text) {
     if (text.starts_with('\''))
@@ -437,7 +446,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             return "code";
         if (facts.Words.Foreign() && !impl.Confidence.IsSureSlip(word.Word))
             return "foreign";
-        const TSpan token = TokenAround(line, at, region, mode == bmStrings);
+        const TSpan token =
+            TokenAround(line, at, mode == bmComments ? WithoutSlashes(line, region) : region,
+                        mode == bmStrings);
         if (paragraph == tokenParagraph && token.Start < lastToken.End &&
             lastToken.Start < token.End)
             return "same-token";
@@ -454,7 +465,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         const std::vector<TSpan> parts = TokenParts(raw);
         // A word that only the project's identifiers know is one of them misspelt, as often as
         // not, when it is plain prose a typing slip from a very common word (evnet, Tpye), or
-        // from a common one in prose (fle).
+        // one slip from a common one in prose (fle, seperator, unknow).
         const bool plainWord = parts.size() == 1 && parts[0].Size() == raw.size() &&
                                (IsCapitalised(whole) || !IsAllCapitals(whole)) &&
                                std::none_of(whole.begin() + 1, whole.end(),
@@ -463,9 +474,9 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (wholeKnown == TImpl::TKnownBy::Lists)
             return "known";
         if (wholeKnown == TImpl::TKnownBy::ProjectOnly &&
-            !(plainWord && (impl.Confidence.IsSureSlip(AnsiToOem(whole)) ||
-                            (facts.Words.Prose() &&
-                             impl.Confidence.IsTypingSlipOfCommonWord(AnsiToOem(whole))))))
+            !(plainWord &&
+              (impl.Confidence.IsSureSlip(AnsiToOem(whole)) ||
+               (facts.Words.Prose() && impl.Confidence.IsSlipOfCommonWord(AnsiToOem(whole))))))
             return "project";
         if (impl.IgnoredByPattern(line, token))
             return "pattern";

@@ -73,8 +73,15 @@ const std::optional<TConfidenceJudge::TNear>& TConfidenceJudge::NearestOf(std::s
     if (const auto known = FNearest.find(key); known != FNearest.end())
         return known->second;
     std::optional<TNear> near;
-    if (LettersOf(key) >= ShortLikelyMinLength)
-        if (auto nearest = FDictionary.NearMissSearch().Nearest(key)) {
+    const std::size_t letters = LettersOf(key);
+    // The farthest and rarest nearest word that any question below can take for a slip, by the
+    // word's length: Of's, within which the others' lie.
+    const TNearMisses::TNearestLimit limit =
+        letters < LikelyMinLength       ? TNearMisses::TNearestLimit{1, ShortLikelyMaxLevel}
+        : letters < LikelyTwoEditLength ? TNearMisses::TNearestLimit{1, LikelyMaxLevel}
+                                        : TNearMisses::TNearestLimit{2, LikelyMaxLevel};
+    if (letters >= ShortLikelyMinLength)
+        if (auto nearest = FDictionary.NearMissSearch().Nearest(key, limit)) {
             const TSlip slip = nearest->Edits == 1 ? SlipOf(key, nearest->Word) : TSlip::TwoEdits;
             near = TNear{std::move(*nearest), slip};
         }
@@ -129,8 +136,14 @@ bool TConfidenceJudge::IsSureSlip(std::string_view word) {
     return near.Nearest.Level <= SureMaxLevel && IsTypingSlip(near.Slip);
 }
 
-bool TConfidenceJudge::IsTypingSlipOfCommonWord(std::string_view word) {
+bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
     const auto& near = NearestOf(word);
-    return near && IsTypingSlip(near->Slip) && near->Nearest.Level <= ShortLikelyMaxLevel &&
-           near->Nearest.Word.size() >= ShortLikelyMinLength;
+    if (!near || near->Nearest.Level > ShortLikelyMaxLevel ||
+        near->Nearest.Word.size() < ShortLikelyMinLength)
+        return false;
+    const TSlip slip = near->Slip;
+    // A letter changed in a shorter word, or one added, is as often a name (subnet, shaders).
+    return IsTypingSlip(slip) ||
+           (slip == TSlip::Changed && LettersOf(word) >= ConvincingLongLength) ||
+           (slip == TSlip::MissingAtEnd && LettersOf(word) >= LikelyMinLength);
 }

@@ -86,10 +86,13 @@ public:
     // SureMaxLevel: reported where the word stands even when the context reads as code, a name
     // or another language, and even when the project's identifiers hold it.
     bool IsSureSlip(std::string_view word);
-    // Whether a word (OEM) is a typing slip of a word of ShortLikelyMaxLevel, ShortLikelyMinLength
-    // letters long or longer: what a word that a vocabulary knows must be in prose to be one
-    // of its words misspelt all the same.
-    bool IsTypingSlipOfCommonWord(std::string_view word);
+    // Whether a word (OEM) is one slip from a word of ShortLikelyMaxLevel, ShortLikelyMinLength
+    // letters long or longer: a typing slip, a letter changed inside a word of
+    // ConvincingLongLength letters or more (seperator), or the last left out of one of
+    // LikelyMinLength (unknow); not a letter put before or after a word, as code names are made.
+    // What a word that a vocabulary knows must be in prose to be one of its words misspelt all
+    // the same.
+    bool IsSlipOfCommonWord(std::string_view word);
 
 private:
     struct TNear {

@@ -2,9 +2,9 @@
 // The word lists that ship beside the program for the code-aware rules, built at build time
 // into dictionary files beside ENGLISH.DCT, so that they are mapped, not parsed, at start:
 // CODE.DCT, the names of Pascal and its libraries and general software terms (data/code-terms),
-// and BRITISH.DCT, the British spellings of the American words of ENGLISH.DCT
-// (data/british-words). They are no dictionaries of the manager: the add-in's rules never
-// know their words.
+// and BRITISH.DCT, the British English dictionary (data/british-words), whose words beside
+// ENGLISH.DCT's are the British spellings. They are no dictionaries of the manager: the add-in's
+// rules never know their words.
 
 #include <memory>
 #include <string>

@@ -428,4 +428,25 @@ TEST_F(CheckCommandTest, NothingIsWritten) {
         << "the shared user dictionary knows mispelled";
 }
 
+// A near-miss index the search cannot use is told once for the run, however many workers meet
+// it, and the findings are those of the index beside the shipped dictionary; a clean file needs
+// no suggestion nor confidence, so nothing loads the index and nothing is told.
+TEST_F(CheckCommandTest, ANearMissIndexItCannotUseIsToldOnceAndOnlyWhenAWordNeedsIt) {
+    for (const char* file : {"ENGLISH.DCT", "ENGLISH.LVL"})
+        fs::copy_file(std::string(MORVANEL_BIN_DIR) + "/" + file, FFixture.Tree() + "/" + file);
+    FFixture.Folder.Write("tree/CLEAN.PAS", "{ All is well. }\r\ns := 'Hello world';\r\n");
+    const std::string misspelt = "--comments --jobs 4 DEFS.INC UNIT1.PAS sub";
+    const TProgramRun shipped = Check(misspelt);
+    const TProgramRun copied = Check("--dictionary ENGLISH.DCT " + misspelt);
+    EXPECT_EQ(copied.ExitCode, 1);
+    EXPECT_EQ(copied.Out, shipped.Out);
+    EXPECT_NE(copied.Out.find("did you mean"), std::string::npos) << copied.Out;
+    EXPECT_EQ(copied.Err, "tyrsel check: ENGLISH.NMI: not found; the near-miss index is built in "
+                          "memory instead\n");
+    EXPECT_EQ(shipped.Err, "");
+    const TProgramRun clean = Check("--comments --dictionary ENGLISH.DCT CLEAN.PAS");
+    EXPECT_EQ(clean.ExitCode, 0) << clean.Out;
+    EXPECT_EQ(clean.Err, "");
+}
+
 } // namespace

@@ -117,24 +117,29 @@ TEST_F(CodeAwareCheckTest, EachFindingSaysHowSureItIsAndOnlyLikelyMisspellingsFa
               json({{"startLine", 3}, {"startColumn", 7}, {"endLine", 3}, {"endColumn", 20}}));
 }
 
-// The identifiers of every file checked are words in all of them, whichever worker read them.
+// The identifiers of every file checked are words in all of them, whichever worker read them;
+// one a slip of a common word away (registar) is an unknown word there, as it may be misspelt.
 TEST_F(CodeAwareCheckTest, TheIdentifiersOfTheFilesCheckedAreTheProjectsWords) {
-    Write("src/Frob.pas", "unit Frob;\ninterface\nprocedure Registar;\nimplementation\n"
-                          "procedure Registar;\nbegin\nend;\nend.\n");
+    Write("src/Frob.pas", "unit Frob;\ninterface\nprocedure Registar;\nprocedure Blorptasticity;\n"
+                          "implementation\nprocedure Registar;\nbegin\nend;\nend.\n");
     Write("src/Use.pas", "unit Use;\n{ Here we registar the whole list of the entries again. }\n"
-                         "end.\n");
-    const std::string alone =
-        "src/Use.pas:2:11: likely misspelling \"registar\" in a comment, did you mean: register";
+                         "{ This routine computes the blorptasticity value of the list. }\nend.\n");
     EXPECT_EQ(OutputLines(Check("--comments --suggestions 1 src/Use.pas").Out),
-              std::vector<std::string>{alone});
+              (std::vector<std::string>{"src/Use.pas:2:11: likely misspelling \"registar\" in a "
+                                        "comment, did you mean: register",
+                                        "src/Use.pas:3:29: unknown word \"blorptasticity\" in a "
+                                        "comment"}));
     for (const char* jobs : {"--jobs 1", "--jobs 3"}) {
         SCOPED_TRACE(jobs);
-        const TProgramRun run = Check(std::string("--comments ") + jobs + " src");
-        EXPECT_EQ(run.Out, "");
+        const TProgramRun run = Check(std::string("--comments --suggestions 1 ") + jobs + " src");
+        EXPECT_EQ(OutputLines(run.Out),
+                  std::vector<std::string>{"src/Use.pas:2:11: unknown word \"registar\" in a "
+                                           "comment, did you mean: register"});
         EXPECT_EQ(run.ExitCode, 0) << run.Err;
     }
     EXPECT_EQ(OutputLines(Check("--comments --as-addin --suggestions 0 src").Out),
-              std::vector<std::string>{"src/Use.pas:2:11: \"registar\" in a comment"})
+              (std::vector<std::string>{"src/Use.pas:2:11: \"registar\" in a comment",
+                                        "src/Use.pas:3:29: \"blorptasticity\" in a comment"}))
         << "the add-in knows only its dictionaries";
 }
 

@@ -1,6 +1,7 @@
 #include "dictionary/Dictionary.h"
 
 #include "SuggestTestFiles.h"
+#include "platform/CodePages.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,23 @@ TEST_F(DictionarySuggestionsTest, SearchesOfAFileWhosePathsMultiplyEnd) {
     ASSERT_TRUE(Dictionary.OpenDictionary(Folder / "PATHS.DCT"));
     EXPECT_EQ(Entries(Dictionary.GetCompletions("a", 10)), Words{});
     EXPECT_EQ(Entries(Dictionary.GetSuggestions(std::string(48, 'a'), 10)), Words{});
+}
+
+// A dictionary of Latin letters folds and capitalises them all in its suggestions: the word's own
+// letters lead to its completions and near misses, which keep their accents in capitals.
+TEST_F(DictionarySuggestionsTest, LatinLettersKeepTheirCaseInSuggestions) {
+    ASSERT_TRUE(Dictionary.OpenDictionary(
+        WriteDCT(Folder, "LATIN.DCT", {"über", "übersee", "informação", "coeur"}, wlLatin)));
+    const auto ansi = [](const char* utf8) { return *Utf8ToAnsi(utf8); };
+    const auto utf8 = [](const std::unique_ptr<TStringList>& list) {
+        Words words;
+        for (const std::string& entry : *list)
+            words.push_back(AnsiToUtf8(entry));
+        return words;
+    };
+    EXPECT_EQ(utf8(Dictionary.GetCompletions(ansi("Üb"), 10)), (Words{"Über", "Übersee"}));
+    EXPECT_EQ(utf8(Dictionary.GetNearMisses(ansi("INFORMAÇAO"), 1)), Words{"INFORMAÇÃO"});
+    EXPECT_EQ(utf8(Dictionary.GetNearMisses(ansi("Cœurr"), 1)), Words{"Coeur"});
 }
 
 TEST(MatchCaseTest, TheModelsSecondCharacterDecides) {

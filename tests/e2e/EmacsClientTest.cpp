@@ -34,10 +34,11 @@ const std::string CheckScript = R"((require 'cl-lib)
 (require 'flyspell)
 (setq ispell-program-name (getenv "MORVANEL"))
 (setq ispell-personal-dictionary (getenv "PERSONAL"))
-(when (getenv "DICTIONARY")
-  (setq ispell-local-dictionary-alist
-        '(("english" "[[:alpha:]]" "[^[:alpha:]]" "['’]" t nil nil utf-8)))
-  (setq ispell-dictionary "english"))
+(let ((name (getenv "DICTIONARY")))
+  (when name
+    (setq ispell-local-dictionary-alist
+          (list (list name "[[:alpha:]]" "[^[:alpha:]]" "['’]" t nil nil 'utf-8)))
+    (setq ispell-dictionary name)))
 (defun marked-words ()
   (let (words)
     (dolist (o (overlays-in (point-min) (point-max)))
@@ -144,6 +145,16 @@ TEST(EmacsClientTest, FlyspellAndIspellMarkExactlyTheMisspelledWords) {
          "Its caf\xC3\xA9 won\xE2\x80\x99t fail; 'the' \xC3\xBEorn is wierd.\n",
          R"(("fwe" "smal" "wierd" "wrods" "þorn"))",
          R"(("smal=smal" "fwe=fwe" "wrods=wrods" "þorn=þorn" "wierd=wierd"))"},
+        // A language by the name Emacs gives its dictionary (-d deutsch): its letters are
+        // letters, at the start of a sentence too.
+        {"DICTIONARY=deutsch ",
+         "Die Stra\xC3\x9F"
+         "e f\xC3\xBChrt \xC3\xBC"
+         "ber die Br\xC3\xBC"
+         "cke.\n"
+         "\xC3\x9C"
+         "ber allem steht das Hauss, gro\xC3\x9F und sch\xC3\xB6\xC3\xB6n.\n",
+         R"(("Hauss" "schöön"))", R"(("Hauss=Hauss" "schöön=schöön"))"},
     };
     for (const auto& c : cases) {
         TempFolder folder;

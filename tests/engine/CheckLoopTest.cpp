@@ -9,6 +9,7 @@
 #include "engine/AbsBuffer.h"
 #include "engine/CEBuffer.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/app/Application.h"
 #include "platform/app/Input.h"
 #include "platform/app/Screen.h"
@@ -188,6 +189,50 @@ TEST_F(CheckLoopTest, WholeChecksOfAMemo) {
     }
     // The word added answered Yes is in the user dictionary, saved by the check that added it.
     EXPECT_EQ(TempFolder::Read(Folder / "USER.DIC"), "blorf\r\n");
+}
+
+// The main dictionary's letters are the scanner's while it is open: with one of Latin letters the
+// words of its language are whole and known, a capital at the start of a sentence too; with an
+// English one, ã and œ are no letters, the words are asked about in pieces (one-letter pieces
+// pass), and Ü folds to no ü.
+TEST_F(CheckLoopTest, TheDictionarysLettersMakeTheWordsOfItsLanguage) {
+    const std::string text = *Utf8ToAnsi("Informação, Straße. Über cœur; ÜBER informação");
+    WriteDictionary(Folder / "LATIN.DCT", {"informação", "straße", "über", "coeur"}, wlLatin);
+    WriteDictionary(Folder / "ENGLISH.DCT", {"über", "straße"});
+    const struct {
+        const char* Dictionary;
+        TWordLetters Letters;
+        std::vector<TAnswer> Answers;
+    } cases[] = {
+        {"LATIN.DCT", wlLatin, {}},
+        {"ENGLISH.DCT",
+         wlEnglish,
+         {Press(*Utf8ToAnsi("Informaç"), "btnSkipAll"), Press("Stra", "btnSkip"),
+          Press(*Utf8ToAnsi("Über"), "btnSkip"), Press("ur", "btnSkip"),
+          Press(*Utf8ToAnsi("ÜBER"), "btnSkip")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Dictionary);
+        Speller = CreateComponent<TSpellDlg>(Form.get());
+        Configure(*Speller);
+        Speller->DictionaryName = c.Dictionary;
+        Memo->SetText(text);
+        Asked.clear();
+        ClearMessageBoxLog();
+        TScriptedUser user;
+        AddAnswers(user, c.Answers);
+        user.Answer("OK");
+        ASSERT_TRUE(user.Run([&] { Speller->SpellCheck(Memo); })) << user.Failure();
+        std::vector<std::string> expected;
+        for (const TAnswer& answer : c.Answers)
+            expected.push_back(answer.Word);
+        EXPECT_EQ(Asked, expected);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{NoErrors});
+        EXPECT_EQ(WordChars, WordCharsOf(c.Letters));
+        Speller->CloseDictionaries();
+        EXPECT_EQ(WordChars, DefaultWordChars) << "the English letters are back";
+        delete Speller;
+    }
 }
 
 TEST_F(CheckLoopTest, TheLastWordPassedIsGoneOnceTheTextIsDone) {

@@ -30,13 +30,15 @@ inline const std::vector<std::string> TestWords = {
     "a",   "and",  "brown", "cat",  "dog",   "fox",  "hello", "is",   "mat",   "on",
     "sat", "text", "the",   "then", "there", "this", "quick", "with", "world", "words"};
 
-// Writes a .DCT of `words` to `path`.
-inline void WriteDictionary(const std::string& path, const std::vector<std::string>& words) {
+// Writes a .DCT of `words` (UTF-8 or code page 1252) in `letters` to `path`.
+inline void WriteDictionary(const std::string& path, const std::vector<std::string>& words,
+                            TWordLetters letters = wlEnglish) {
     std::string list;
     for (const std::string& word : words)
         list += word + "\n";
     TWordListCounts counts;
-    TempFolder::WriteFile(path, WriteWordGraph(NormaliseWordList(list, counts)));
+    TempFolder::WriteFile(
+        path, WriteWordGraph(NormaliseWordList(list, counts, letters), nullptr, letters));
 }
 
 // Texts of the message boxes shown, in order.

@@ -307,7 +307,8 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
     client.Notify("initialized");
     Open(client, UnitA,
          "{ The next call will blorptify the list, then the frobnicatorium values and the "
-         "zindleworthiness total are written }\n");
+         "zindleworthiness total are written }\n"
+         "{ The seperator between the fields. }\n");
     const auto words = [](const json& diagnostics) {
         TLines found;
         for (const json& d : diagnostics)
@@ -322,13 +323,15 @@ TEST_F(ServerSessionTest, TheProjectsIdentifiersAreWords) {
             },
             "the diagnostics of A with " + std::to_string(count));
     };
-    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
-              (TLines{"\"frobnicatorium\" in a comment", "\"zindleworthiness\" in a comment"}))
+    EXPECT_EQ(words(publishedWith(3)["params"]["diagnostics"]),
+              (TLines{"\"frobnicatorium\" in a comment", "\"zindleworthiness\" in a comment",
+                      "\"seperator\" in a comment"}))
         << "once the workspace is read";
 
-    Open(client, UnitB, "procedure Frobnicatorium; begin end.\n");
-    EXPECT_EQ(words(publishedWith(1)["params"]["diagnostics"]),
-              TLines{"\"zindleworthiness\" in a comment"});
+    // A slip of a common word stays, as it may be the identifier's own.
+    Open(client, UnitB, "procedure Frobnicatorium; const Seperator = ','; begin end.\n");
+    EXPECT_EQ(words(publishedWith(2)["params"]["diagnostics"]),
+              (TLines{"\"zindleworthiness\" in a comment", "\"seperator\" in a comment"}));
 }
 
 // A client that announces pull diagnostics asks for them: it gets the list, "unchanged" while the
@@ -574,6 +577,42 @@ TEST_F(ServerSessionTest, InputThatStopsHalfWayEndsTheServer) {
         client.CloseInput();
         EXPECT_EQ(client.ExitStatus(), 1) << cut;
     }
+}
+
+// A near-miss index the search cannot use goes to the client's log once, when a word first needs
+// suggestions; checking a document by the add-in's rules needs none.
+TEST_F(ServerSessionTest, ANearMissIndexItCannotUseIsLoggedOnceWhenSuggestionsAreAsked) {
+    for (const char* file : {"ENGLISH.DCT", "ENGLISH.LVL"})
+        std::filesystem::copy_file(std::string(MORVANEL_BIN_DIR) + "/" + file, FFolder / file);
+    TLspClient client({Program, "lsp", "--dictionary", FFolder / "ENGLISH.DCT"},
+                      {{"TYRSEL_WINDIR", FFolder / "windows"}});
+    Initialize(client);
+    Open(client, UnitA, "const S = 'Hello wrold';\n  T = 'teh end';\n");
+    EXPECT_EQ(Described(client.Diagnostics(UnitA, 1)),
+              (TLines{"0:17-22 \"wrold\" in a string", "1:7-10 \"teh\" in a string"}));
+    const auto logs = [](const std::vector<json>& messages) {
+        std::vector<std::string> logged;
+        for (const json& m : messages)
+            if (m.value("method", "") == "window/logMessage")
+                logged.push_back(m["params"]["message"]);
+        return logged;
+    };
+    client.Request(2, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}},
+                    {"range", Range(0, 19, 19)},
+                    {"context", {{"diagnostics", json::array()}}}});
+    std::vector<json> messages = client.UpToResponse(2);
+    EXPECT_EQ(messages.back()["result"][0]["title"], "Replace with world");
+    EXPECT_EQ(logs(messages), (TLines{"tyrsel: " + FFolder / "ENGLISH.NMI" +
+                                      ": not found; the near-miss index is built in memory "
+                                      "instead"}));
+    client.Request(3, "textDocument/codeAction",
+                   {{"textDocument", {{"uri", UnitA}}},
+                    {"range", Range(1, 7, 7)},
+                    {"context", {{"diagnostics", json::array()}}}});
+    messages = client.UpToResponse(3);
+    EXPECT_EQ(messages.back()["result"][0]["title"], "Replace with the");
+    EXPECT_EQ(logs(messages), TLines{});
 }
 
 } // namespace

@@ -104,13 +104,33 @@ TEST_F(CodeScan, KnowsShippedTermsAndBritishSpellingsUnlessTurnedOff) {
     EXPECT_EQ(Found("// the colour dialog\n", american), std::vector<std::string>{"1:8 colour"});
 }
 
-// A word that the project's identifiers hold is reported only when it is a slip of a very
-// common word, and then as an unknown word: as often as not it is meant.
+// A word that the project's identifiers hold is reported only when it is a slip of a common
+// word, and then as an unknown word: as often as not it is meant. A letter added after a word
+// (mediump) or changed in a short one (subnet) makes a name of code.
 TEST_F(CodeScan, TellsAWordOfTheProjectAnUnknownWordAtMost) {
-    const std::string text = "// the list will recieve the data and the vaules\n";
-    EXPECT_EQ(Found(text), (std::vector<std::string>{"1:18 recieve!", "1:43 vaules!"}));
-    const TVocabulary project = IdentifiersOf("procedure Recieve; var Vaules: Integer;");
-    EXPECT_EQ(Found(text, {}, &project), (std::vector<std::string>{"1:18 recieve", "1:43 vaules"}));
+    const std::string text =
+        "// the list will recieve the data and the vaules\n"
+        "// returns unknow when the seperator of the mediump fields is missing\n"
+        "// the subnet of the list is the one we read here\n";
+    EXPECT_EQ(Found(text),
+              (std::vector<std::string>{"1:18 recieve!", "1:43 vaules!", "2:12 unknow",
+                                        "2:28 seperator", "2:45 mediump", "3:8 subnet"}));
+    const TVocabulary project =
+        IdentifiersOf("procedure Recieve; var Vaules, Subnet: Integer; const Seperator = ',';"
+                      " Unknow = 0; Mediump = 1;");
+    EXPECT_EQ(
+        Found(text, {}, &project),
+        (std::vector<std::string>{"1:18 recieve", "1:43 vaules", "2:12 unknow", "2:28 seperator"}));
+}
+
+// The text of a // comment begins after its slashes (a third of documentation too): its first
+// word is no path, while a URL and a path inside it still are.
+TEST_F(CodeScan, ChecksTheFirstWordOfACommentWrittenAgainstItsSlashes) {
+    EXPECT_EQ(Found("//everyting else is an error\n"
+                    "///everyting else is an error\n"
+                    "// everyting else is an error\n"
+                    "// see http://x/everyting in /usr/lib/everyting\n"),
+              (std::vector<std::string>{"1:3 everyting!", "2:4 everyting!", "3:4 everyting!"}));
 }
 
 // Where a word would pass as code or as a plural, a slip of a common word is still one.

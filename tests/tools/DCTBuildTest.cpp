@@ -72,6 +72,47 @@ TEST(DCTBuildTest, NormaliseWord) {
     }
 }
 
+// The letters of the other languages: every Latin letter of code page 1252 is kept, lowered, and
+// the ligatures are written out as the word lists spell them; English keeps its own.
+TEST(DCTBuildTest, NormaliseWordInLatinLetters) {
+    const struct {
+        const char* utf8;
+        TWordVerdict latin;
+        const char* latinStored; // UTF-8 of the stored OEM word
+        TWordVerdict english;
+    } cases[] = {
+        {"Informação", wvKept, "informação", wvBadCharacter}, // ã: code page 437 has none
+        {"Straße", wvKept, "straße", wvKept},
+        {"Über", wvKept, "über", wvKept},
+        {"CŒUR", wvKept, "coeur", wvBadCharacter},
+        {"Øresund", wvKept, "øresund", wvBadCharacter},
+        {"€uro", wvBadCharacter, "", wvBadCharacter},
+        {"CO₂", wvBadCharacter, "", wvBadCharacter}, // no code page 1252 character at all
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> ansi = Utf8ToAnsi(c.utf8);
+        std::string oem;
+        const TWordVerdict latin = ansi ? NormaliseWord(*ansi, oem, wlLatin) : wvBadCharacter;
+        EXPECT_EQ(latin, c.latin) << c.utf8;
+        if (latin == wvKept) {
+            EXPECT_EQ(AnsiToUtf8(OemToAnsi(oem)), c.latinStored) << c.utf8;
+        }
+        if (ansi) {
+            EXPECT_EQ(NormaliseWord(*ansi, oem), c.english) << c.utf8;
+        }
+    }
+    std::string oem;
+    EXPECT_EQ(NormaliseWord(std::string(49, 'a') + "\x9C", oem, wlLatin), wvTooLong)
+        << "50 letters, 51 with the ligature written out";
+}
+
+TEST(DCTBuildTest, AGraphOverTheNodeLimitIsRefused) {
+    TWordGraphSize size;
+    WriteWordGraph({"cat", "dog"}, &size, wlEnglish, 6);
+    EXPECT_EQ(size.Nodes, 6);
+    EXPECT_THROW(WriteWordGraph({"cat", "dog", "emu"}, nullptr, wlEnglish, 6), std::length_error);
+}
+
 TEST(DCTBuildTest, WordListsAreReadAsUtf8OrCodePage1252) {
     TWordListCounts utf8Counts, ansiCounts;
     const auto fromUtf8 = NormaliseWordList("\xEF\xBB\xBF"
@@ -137,27 +178,11 @@ TEST(DCTBuildTest, RandomListsRoundTrip) {
     }
 }
 
-TEST(DCTBuildTest, EnglishDictionaryKnowsEveryWordOfItsList) {
+// That every word is known, for every language, is ShippedDictionariesTest's.
+TEST(DCTBuildTest, DctDumpListsTheWordsOfTheEnglishList) {
     const std::string list = TempFolder::Read(MORVANEL_ENGLISH_WORDS);
     ASSERT_FALSE(list.empty());
     const std::string english = std::string(MORVANEL_BIN_DIR) + "/ENGLISH.DCT";
-    TDictionary dictionary;
-    ASSERT_TRUE(dictionary.OpenDictionary(english));
-    std::size_t checked = 0;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = list.find('\n', start);
-        const std::string line = list.substr(start, end - start);
-        start = end + 1;
-        const auto ansi = Utf8ToAnsi(line);
-        std::string stored;
-        if (!ansi || NormaliseWord(*ansi, stored) != wvKept)
-            continue;
-        ++checked;
-        // The word as a text buffer hands it over: converted to OEM, case as written.
-        ASSERT_TRUE(dictionary.IsKnownWord(AnsiToOem(*ansi))) << line;
-    }
-    EXPECT_GT(checked, 100000u);
-
     TWordListCounts counts;
     EXPECT_EQ(RunDctDump(english), AsUtf8Lines(NormaliseWordList(list, counts)));
 }
@@ -179,6 +204,9 @@ TEST(DCTBuildTest, TheBuilderRefusesItsOwnListAndFilesThatAreNoWordLists) {
         {"words.txt hard.DCT", "hard.DCT is the word list itself"},
         {"ENGLISH.DCT out.DCT", "ENGLISH.DCT: not a word list ("},
         {"prose.txt out.DCT", "prose.txt: not a word list (2 of its 3 lines are no words)"},
+        {"--language klingon words.txt out.DCT",
+         "unknown language klingon; known languages: en (English), en-GB (British), de (German)"},
+        {"words.txt out.DCT --language", "--language needs a language"},
     };
     std::filesystem::copy_file(std::string(MORVANEL_BIN_DIR) + "/ENGLISH.DCT",
                                folder / "ENGLISH.DCT");

@@ -245,6 +245,44 @@ TEST_F(MorvanelToolTest, CommandLine) {
     EXPECT_EQ(missingHere.Err, "morvanel: ./NOPE.DCT: no such file\n");
 }
 
+// A language named by its code, its name or the names editors use picks its dictionary, whose
+// letters all count: the words come in UTF-8, as editors send them, or in code page 1252, are
+// known at the start of a sentence too, and suggestions keep their letters and the word's case.
+TEST_F(MorvanelToolTest, ALanguageKnowsEveryLetterOfItsWords) {
+    const struct {
+        const char* arguments;
+        const char* input;
+        const char* answers;
+    } cases[] = {
+        {"-a -d portugal", "informação Informação\n", "*\n*\n"},
+        {"-a -d pt-BR", "informa\xE7\xE3o n\xE3o\n", "*\n*\n"},
+        {"-a -d german", "Straße über Über ÜBER\n", "*\n*\n*\n*\n"},
+        {"-a -d deutsch", "Größe\n", "*\n"},
+        {"-a -d de_DE.UTF-8", "Mädchen\n", "*\n"},
+        {"-a -d fr", "cœur Cœur coeur\n", "*\n*\n*\n"},
+        {"-a -d sv", "Även\n", "*\n"},
+        {"-a -d de", "Übber\n", "& Übber 10 0: Über, "},
+        {"-a -d pt-PT", "INFORMAÇAO\n", "& INFORMAÇAO 10 0: INFORMAÇÃO, "},
+        // English keeps its own letters: ã is none of them, and the word stays whole.
+        {"-l -d en", "informação Straße über\n", "informação\nStraße\n"},
+    };
+    for (const auto& c : cases) {
+        const TProgramRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.ExitCode, 0) << c.arguments << run.Err;
+        const std::string answers =
+            run.Out.starts_with(Banner) ? run.Out.substr(Banner.size()) : run.Out;
+        EXPECT_EQ(answers.substr(0, std::string_view(c.answers).size()), c.answers)
+            << c.arguments << " " << c.input;
+    }
+    const TProgramRun unknown = Run("-a -d klingon", "");
+    EXPECT_EQ(unknown.ExitCode, 2);
+    EXPECT_EQ(unknown.Out, "");
+    EXPECT_EQ(unknown.Err, "morvanel: -d klingon: no such language or dictionary file; known "
+                           "languages: en (English), en-GB (British), de (German), fr (French), "
+                           "es (Spanish), it (Italian), pt-BR (Brasil), pt-PT (Portugal), nl "
+                           "(Dutch), sv (Swedish)\n");
+}
+
 // A damaged dictionary is refused before the version line, not met by some later lookup.
 TEST_F(MorvanelToolTest, ADamagedDictionaryIsRefusedBeforeAnyAnswer) {
     const std::string good = TempFolder::Read(Dictionary);
@@ -391,6 +429,48 @@ TEST_F(MorvanelToolTest, ASaveThatFailsIsReportedAndTheCheckGoesOn) {
         EXPECT_NE(run.Err.find(c.error), std::string::npos) << run.Err;
     }
     EXPECT_EQ(TempFolder::Read(shared), "mork\r\n");
+}
+
+// The near-miss index beside the dictionary, as dctindex writes it: one it cannot use is told once
+// on standard error when the first word needs suggestions, and the answers are the same; a list
+// of unknown words never needs it. dctindex indexes no damaged dictionary.
+TEST_F(MorvanelToolTest, ANearMissIndexItCannotUseIsToldOnceAndTheAnswersStay) {
+    const auto dctindex = [&](const std::string& arguments) {
+        return RunShell("cd " + ShellQuote(Folder.Path()) + " && '" MORVANEL_BIN_DIR "/dctindex' " +
+                        arguments);
+    };
+    const std::string index = Folder / "TOOL.NMI";
+    const std::string misspelt = "Helo wrold\nwrold\n";
+    const std::string answers =
+        Banner + "& Helo 1 0: Hello\n& wrold 2 5: world, word\n\n& wrold 2 0: world, word\n\n";
+    const std::string told =
+        "morvanel: " + index + ": not found; the near-miss index is built in memory instead\n";
+    TProgramRun run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, told);
+    run = Run("-l -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, "Helo\nwrold\nwrold\n");
+    EXPECT_EQ(run.Err, "");
+
+    WriteDCT(Folder, "OTHER.DCT", {"hello", "world"});
+    ASSERT_EQ(dctindex("OTHER.DCT TOOL.NMI").ExitCode, 0);
+    run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, "morvanel: " + index + ": made for another dictionary; the near-miss " +
+                           "index is built in memory instead\n");
+
+    run = dctindex("TOOL.DCT TOOL.NMI");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("dictionary words: 9\n")) << run.Out;
+    run = Run("-a -d '" + Dictionary + "'", misspelt);
+    EXPECT_EQ(run.Out, answers);
+    EXPECT_EQ(run.Err, "");
+
+    TempFolder::WriteFile(Folder / "BAD.DCT", DCTImage({{'a', true, true, 2}}));
+    run = dctindex("BAD.DCT BAD.NMI");
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_EQ(run.Err, "dctindex: BAD.DCT: Dictionary Corrupt.\n");
+    EXPECT_FALSE(std::filesystem::exists(Folder / "BAD.NMI"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace {
 // run: the run itself, then, as long as they fit, the runs below it, heaviest first (the runs
 // below which most words end, which most lookups pass). Runs that do not fit become the seeds of
 // the next blocks, heaviest first.
-std::vector<std::int32_t> LayOut(const TWordGraphBuilder& graph) {
+std::vector<std::int32_t> LayOut(const TWordGraphBuilder& graph, std::int32_t maxNodes) {
     std::vector<double> weight(graph.RunCount(), -1);
     const std::function<double(int)> weigh = [&](int state) {
         double& w = weight[static_cast<std::size_t>(state)];
@@ -61,7 +61,7 @@ std::vector<std::int32_t> LayOut(const TWordGraphBuilder& graph) {
                 if (next + size == fillEnd)
                     fillEnd += NodesPerBlock;
             }
-            if (next + static_cast<std::int64_t>(edges.size()) - 1 > MaxNodeCount)
+            if (next + static_cast<std::int64_t>(edges.size()) - 1 > maxNodes)
                 throw std::length_error("The word graph needs more nodes than a .DCT file holds");
             start[static_cast<std::size_t>(state)] = static_cast<std::int32_t>(next);
             next += static_cast<std::int64_t>(edges.size());
@@ -80,12 +80,13 @@ void PutNode(std::string& out, TDCTNode node) {
 
 } // namespace
 
-std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size) {
+std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize* size,
+                           TWordLetters letters, std::int32_t maxNodes) {
     TWordGraphBuilder graph;
     for (const std::string& word : words)
         graph.Add(word);
     graph.Finish();
-    const std::vector<std::int32_t> start = LayOut(graph);
+    const std::vector<std::int32_t> start = LayOut(graph, maxNodes);
 
     std::vector<std::int32_t> order; // placed runs by position
     for (std::size_t run = 0; run < start.size(); ++run)
@@ -98,6 +99,7 @@ std::string WriteWordGraph(const std::vector<std::string>& words, TWordGraphSize
     std::string out(1, '\0');
     out.append(DictionarySignature.begin(), DictionarySignature.end());
     out.resize(DCTHeaderSize, '\0');
+    out[DCTLettersOffset] = static_cast<char>(letters);
     std::int64_t nodes = 0;
     for (const std::int32_t run : order) {
         const std::span<const TGraphEdge> edges = graph.Run(run);

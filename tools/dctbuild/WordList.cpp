@@ -3,6 +3,7 @@
 #include "dictionary/DCTFile.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <array>
@@ -21,28 +22,30 @@ std::string_view Trim(std::string_view s) {
 
 } // namespace
 
-TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord) {
+TWordVerdict NormaliseWord(std::string_view ansiWord, std::string& oemWord, TWordLetters letters) {
     if (ansiWord.size() > MaxWordLength)
         return wvTooLong;
     oemWord.clear();
+    std::array<char, 2> stored;
     for (const char c : ansiWord) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F)
             return wvBadCharacter;
-        if (byte < 0x80) {
-            oemWord.push_back(LowCase(c));
-            continue;
-        }
-        if (!IsSharedAnsiChar(c))
+        if (!IsSharedAnsiChar(c) && !(letters == wlLatin && IsLatinLetter(c)))
             return wvBadCharacter;
-        oemWord.push_back(AnsiToOemChar(c));
+        const std::size_t count = StoredLetters(AnsiToOemChar(c), letters, stored);
+        oemWord.append(stored.data(), count);
     }
+    // A written-out ligature can make the stored word longer than the listed one.
+    if (oemWord.size() > MaxWordLength)
+        return wvTooLong;
     if (std::string_view(oemWord).ends_with("'s"))
         oemWord.resize(oemWord.size() - 2);
     return oemWord.empty() ? wvNothingLeft : wvKept;
 }
 
-std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCounts& counts) {
+std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCounts& counts,
+                                           TWordLetters letters) {
     const bool utf8 = IsValidUtf8(text);
     if (utf8 && text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -60,7 +63,7 @@ std::vector<std::string> NormaliseWordList(std::string_view text, TWordListCount
             ansi = Utf8ToAnsi(line);
         else
             ansi = std::string(line);
-        const TWordVerdict verdict = ansi ? NormaliseWord(*ansi, oem) : wvBadCharacter;
+        const TWordVerdict verdict = ansi ? NormaliseWord(*ansi, oem, letters) : wvBadCharacter;
         switch (verdict) {
         case wvKept:
             words.push_back(oem);

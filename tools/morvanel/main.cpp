@@ -12,6 +12,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/DictionaryErrors.h"
+#include "dictionary/Languages.h"
 #include "dictionary/NearMissIndex.h"
 #include "dictionary/WordGraphCheck.h"
 #include "platform/CommandLine.h"
@@ -30,15 +31,22 @@ namespace {
 
 constexpr TToolInfo Tool{"morvanel", ""};
 
-// The dictionary file -d names: the file itself when it exists; else a bare name is looked for
-// where the add-in's dictionaries are (LibraryFolder), with ".DCT" added when it has no
-// extension ("-d english").
-std::string DictionaryFileName(const std::string& given) {
+// The dictionary file -d names: the file itself when it exists or is named with its folder; else a
+// language (by code, locale, name or the names editors use: "de", "de_DE.UTF-8", "german",
+// "deutsch") names its dictionary where the add-in's dictionaries are (LibraryFolder), and
+// another name with an extension is looked for there ("-d CODE.DCT"). None for a bare name that
+// is no language.
+std::optional<std::string> MainDictionaryFile(const std::string& given) {
+    const std::string folder = LibraryFolder();
     if (given.empty())
-        return LibraryFolder() + "ENGLISH.DCT";
+        return folder + DictionaryFileName(Languages[0]);
     if (FileExists(given) || !ExtractFilePath(given).empty())
         return given;
-    return LibraryFolder() + given + (ExtractFileExt(given).empty() ? ".DCT" : "");
+    if (const std::optional<std::size_t> language = FindLanguage(given))
+        return folder + DictionaryFileName(Languages[*language]);
+    if (!ExtractFileExt(given).empty())
+        return folder + given;
+    return std::nullopt;
 }
 
 // Opens the dictionary and checks its whole graph if need be; none when that went well, else what
@@ -95,7 +103,13 @@ int CheckWords(int argc, char** argv) {
         std::cout << VersionLine << "\n";
         return ecSuccess;
     }
-    const std::string dictionaryFile = DictionaryFileName(options.Dictionary);
+    const std::optional<std::string> mainDictionary = MainDictionaryFile(options.Dictionary);
+    if (!mainDictionary) {
+        ReportError(Tool, "-d " + options.Dictionary + ": no such language or dictionary file; " +
+                              "known languages: " + KnownLanguages());
+        return ecWrongUsage;
+    }
+    const std::string& dictionaryFile = *mainDictionary;
     if (!FileExists(dictionaryFile)) {
         std::string message = dictionaryFile + ": no such file";
         if (!options.Dictionary.empty() && dictionaryFile != options.Dictionary)
