@@ -9,12 +9,12 @@ terms, that the code-aware rules of tyrsel check and tyrsel lsp know in strings 
   tuning part of those sources is read: the folders bench/real-code/split.txt holds out are
   never opened. A name one slip away from a common English word is left out unless it is
   common in the sources too, since a misspelt identifier spreads across files. A typing slip
-  of a common word inside the word (acount, seperator, resizeable) or a wrong plural of one
+  of a common word inside the word (acount, endianess, constrint) or a wrong plural of one
   (childs) is left out however common, unless the software terms hold it: misspelt names
   spread, and a word of this list is never reported in a comment or a string.
 - Software terms: the word lists of the npm package @cspell/dict-software-terms (MIT).
-Words the English list already holds are left out. See
-CODE-TERMS-COPYRIGHT. With --dropped, prints the typing slips left out, with their files.
+Words the English list already holds are left out. See CODE-TERMS-COPYRIGHT. With --dropped,
+prints the typing slips left out, with their files.
 """
 import argparse
 import collections
@@ -81,8 +81,8 @@ def identifiers(text):
 
 def english():
     """The English words (lower case), the level of each (10 most common ... 60), and the
-    British spellings, which stay in the list (the rules know them only when asked to) but
-    are no slips."""
+    British words: a British spelling stays in the list (the rules know British words only
+    when asked to), but is no slip."""
     words, levels = set(), {}
     with open(os.path.join(HERE, "english-levels.txt"), encoding="latin-1") as f:
         for line in f:
