@@ -11,15 +11,7 @@ cd "$(dirname "$0")/.."
 bin=build/bin
 [ -x "$bin/SuggestAccuracy" ] || { echo "build first: $bin/SuggestAccuracy is missing" >&2; exit 1; }
 
-packages=(aspell aspell-en hunspell hunspell-en-us)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+bench/install-missing.sh aspell aspell-en hunspell hunspell-en-us
 
 pipes=(
     --pipe "morvanel -a=$bin/morvanel -a"

@@ -6,6 +6,7 @@
 // more common). Ties go to the more common word, then to the word first in byte order. Excluded
 // words are never taken.
 
+#include "dictionary/Keyboards.h"
 #include "dictionary/RankedCandidates.h"
 #include "platform/StringList.h"
 
@@ -20,7 +21,11 @@ constexpr int SoundAlikeBonus = 25;
 
 // The user's own words count as fairly common.
 constexpr int UserWordLevel = 35;
-// Words of a dictionary without a levels file.
+// Words of a dictionary without a levels file (every language's but English): all alike, so its
+// candidates are ranked by their typing cost alone, the first-letter penalty and the sound-alike
+// bonus included, and ties go to byte order. A likely misspelling (review/code's confidence) is
+// then one whose nearest word is near enough, by edits alone: this level passes its limit for
+// ordinary words and fails the stricter one for short words.
 constexpr int UnknownWordLevel = 50;
 
 // What the ranking knows of the typed word.
@@ -29,6 +34,8 @@ struct TNearMissTarget {
     std::string Suffix; // "'s" or empty
     std::string SoundCode;
     bool Capitalised = false;
+    // The main dictionary's language's, on which the slips are weighed.
+    const TKeyboard* Keyboard = &QwertyKeyboard();
 };
 
 // The level of a word of a file and whether it is a name only.

@@ -4,6 +4,7 @@
 #include "dictionary/NearMissSearch.h"
 #include "dictionary/NearMissSource.h"
 #include "dictionary/SuggestList.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/LatinLetters.h"
@@ -81,7 +82,7 @@ std::size_t FrontLetters(std::size_t length) {
 template <int Edits>
 void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking) {
     TOfferFound offer(ranking, source);
-    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
     const std::size_t length = target.Word.size();
     const std::size_t front = FrontLetters(length);
     if (front == 0 || !source.Backward) {
@@ -95,7 +96,7 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     forward.WalkBelow(source.Graph, std::string_view(target.Word).substr(0, front));
     TCollectFound collect;
     const std::string backwards(target.Word.rbegin(), target.Word.rend());
-    TNearMissSearch<Edits, TCollectFound> backward(backwards, collect);
+    TNearMissSearch<Edits, TCollectFound> backward(backwards, *target.Keyboard, collect);
     backward.Rows().LimitEdits(length - front + 1, Edits - 1);
     backward.Walk(*source.Backward);
     // The forward search has found those that begin with the first letters already.
@@ -111,7 +112,7 @@ template <int Edits>
 void SearchBelowFront(const TSource& source, const TNearMissTarget& target,
                       TNearMissRanking& ranking) {
     TOfferFound offer(ranking, source);
-    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
     forward.WalkBelow(source.Graph,
                       std::string_view(target.Word).substr(0, FrontLetters(target.Word.size())));
 }
@@ -199,6 +200,9 @@ TNearMissTarget TNearMisses::TargetOf(std::string_view shown) const {
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
+    if (FDictionary.Files.Head)
+        target.Keyboard = &KeyboardOfDictionaryFile(
+            static_cast<const TDCTFile*>(FDictionary.Files.Head)->FileName);
     target.Capitalised =
         letters == wlLatin ? LatinUpCase(shown[0]) == shown[0] && LatinLowCase(shown[0]) != shown[0]
                            : UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
@@ -210,7 +214,7 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     for (const auto& source : FSources)
         SearchSource<NearEdits>(*source, target, ranking);
     if (FDictionary.UserWords.Count() > 0) {
-        TEditRows<NearEdits> rows(target.Word);
+        TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
         for (const std::string& userWord : FDictionary.UserWords) {
             const std::string lowered = LowerCase(Cut(userWord));
             if (!lowered.empty() && rows.DistanceTo(lowered) <= NearEdits)
@@ -230,7 +234,7 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
                              limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
                                    : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
-    TEditRows<NearEdits> rows(target.Word);
+    TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
     std::optional<TNearestWord> nearest;
     for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
         TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
@@ -242,6 +246,11 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
+    return WithFormedWords(FDictionary, word, count,
+                           [&](std::string_view part) { return RankedSuggestions(part, count); });
+}
+
+std::unique_ptr<TStringList> TNearMisses::RankedSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
     auto result = std::make_unique<TStringList>();
     TNearMissTarget target = TargetOf(shown);

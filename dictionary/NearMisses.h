@@ -22,8 +22,9 @@
 //
 // Split pairs ("a lot" for alot) compete with the other candidates only when both halves are
 // common words; otherwise they are offered only when nothing is within two edits, and then
-// first. Excluded words are never offered. Results are ANSI and capitalised like the given word,
-// as the fixed ranking's are.
+// first. A compound or an elision whose last part has a slip gets its beginning with that part
+// corrected first (WordFormation.h). Excluded words are never offered. Results are ANSI and
+// capitalised like the given word, as the fixed ranking's are.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMissGraph.h"
@@ -89,6 +90,9 @@ public:
     struct TSource;
 
 private:
+    // GetSuggestions without the compounds and elisions of WordFormation.h.
+    std::unique_ptr<TStringList> RankedSuggestions(std::string_view word, int count);
+
     struct TSpelledParts {
         std::vector<bool> Beginnings; // by length
         std::vector<bool> Endings;    // by length

@@ -46,6 +46,23 @@ std::string ChildOf(const std::string& parent) {
     return "";
 }
 
+// spellpad on `file` in a terminal, with the folder's own Windows directory and in it the shared
+// user dictionary, so that a check writes nothing beside the program; through a shell that
+// reports the exit code once the program has ended.
+std::string PadCommand(const TempFolder& folder, const std::string& file) {
+    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    return "sh -c " + ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
+                                 ShellQuote(SpellPad) + " " + ShellQuote(file) + "; echo exit=$?");
+}
+
+// Saves the file and closes the pad, which then ends with 0.
+void SaveAndClose(TTmux& tmux) {
+    tmux.Keys("M-s");
+    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+}
+
 } // namespace
 
 TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
@@ -53,12 +70,7 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
     TempFolder folder;
     const std::string text = folder.Write("text.txt", "The quick brwn fox jumpd over the dog.\n");
-    // The shared user dictionary, so that the check writes nothing beside the program.
-    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
-    // Through a shell that reports the exit code once the program has ended.
-    TTmux tmux("sh -c " +
-               ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
-                          ShellQuote(SpellPad) + " " + ShellQuote(text) + "; echo exit=$?"));
+    TTmux tmux(PadCommand(folder, text));
     ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
 
     tmux.Keys("M-m");
@@ -84,10 +96,7 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     ASSERT_TRUE(tmux.WaitFor("Spell checking complete.")) << tmux.Screen();
     tmux.Keys("Enter");
     std::this_thread::sleep_for(300ms);
-    tmux.Keys("M-s");
-    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
-    tmux.Keys("Escape");
-    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    SaveAndClose(tmux);
 
     EXPECT_EQ(TempFolder::Read(text), "The quick brown fox jumpd over the dog.\n");
     EXPECT_EQ(FilesIn(folder.Path()),
@@ -102,10 +111,7 @@ TEST(SpellPadTest, ChecksAGermanTextInTheGermanLook) {
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
     TempFolder folder;
     const std::string text = folder.Write("text.txt", "Das Hauss ist groß.\n");
-    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
-    TTmux tmux("sh -c " +
-               ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
-                          ShellQuote(SpellPad) + " " + ShellQuote(text) + "; echo exit=$?"));
+    TTmux tmux(PadCommand(folder, text));
     ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
 
     // English, British, then German.
@@ -121,10 +127,7 @@ TEST(SpellPadTest, ChecksAGermanTextInTheGermanLook) {
     ASSERT_TRUE(tmux.WaitFor("Rechtschreibprüfung abgeschlossen.")) << tmux.Screen();
     tmux.Keys("Enter");
     std::this_thread::sleep_for(300ms);
-    tmux.Keys("M-s");
-    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
-    tmux.Keys("Escape");
-    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    SaveAndClose(tmux);
     EXPECT_EQ(TempFolder::Read(text), "Das Haus ist groß.\n");
 }
 
@@ -143,10 +146,7 @@ TEST(SpellPadTest, AFileNamedInAnotherCaseThanAnotherIsANewFile) {
     EXPECT_EQ(tmux.Screen().find("unrelated"), std::string::npos) << tmux.Screen();
     tmux.Type("hello");
     ASSERT_TRUE(tmux.WaitFor("hello")) << tmux.Screen();
-    tmux.Keys("M-s");
-    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
-    tmux.Keys("Escape");
-    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    SaveAndClose(tmux);
     EXPECT_EQ(TempFolder::Read(folder / "about.txt"), "hello");
     EXPECT_EQ(TempFolder::Read(folder / "ABOUT.TXT"), "an unrelated file\n");
 }
