@@ -42,13 +42,11 @@ protected:
 };
 
 // The unit's misspellings, at their places in the file as stored (one byte a character) and
-// printed in UTF-8. Kundenverwaltung is a compound GERMAN.DCT does not list: it is known once
-// compounds are.
+// printed in UTF-8. Kundenverwaltung, a compound GERMAN.DCT does not list, is known by its
+// parts.
 const std::vector<std::string> GermanFindings = {
-    "KUNDEN.PAS:3:27: \"Kundenverwaltung\" in a comment, did you mean: Kundenberatung",
     "KUNDEN.PAS:4:44: \"schönnen\" in a comment, did you mean: schönen",
     "KUNDEN.PAS:14:47: \"Fehlerr\" in a comment, did you mean: Fehler",
-    "KUNDEN.PAS:15:46: \"Kundenverwaltung\" in a string, did you mean: Kundenberatung",
     "KUNDEN.PAS:17:65: \"Warnnung\" in a string, did you mean: Warnung",
     "KUNDEN.PAS:17:78: \"Nachrict\" in a string, did you mean: Nachricht",
 };
@@ -59,7 +57,7 @@ TEST_F(LanguageCheckTest, AGermanUnitReportsExactlyItsMisspellings) {
     EXPECT_EQ(run.ExitCode, 1) << run.Err;
 
     const json report = json::parse(Check("--language German --format json KUNDEN.PAS").Out);
-    const json& schoennen = report.at("findings").at(1);
+    const json& schoennen = report.at("findings").at(0);
     EXPECT_EQ(schoennen.at("word"), "schönnen");
     EXPECT_EQ(schoennen.at("line"), 4);
     EXPECT_EQ(schoennen.at("column"), 44);
