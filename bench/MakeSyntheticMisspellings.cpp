@@ -3,10 +3,11 @@
 //
 // Misspells common words (SCOWL level 20 or lower, small letters only, three letters or more; or
 // with --common the words of WORDS, UTF-8 one a line, that the dictionary knows, of four letters
-// or more, in code page 1252) the way typists do, with a fixed seed, so the list comes out the same on every machine: the random
-// numbers are std::mt19937's, whose sequence the standard fixes, reduced by plain modulo (the
-// standard distributions differ between libraries). A misspelling that is itself a word of the
-// dictionary is drawn again. Each line: misspelling, tab, intended word, tab, kind of slip.
+// or more, in code page 1252) the way typists do, with a fixed seed, so the list comes out the same
+// on every machine: the random numbers are std::mt19937's, whose sequence the standard fixes,
+// reduced by plain modulo (the standard distributions differ between libraries). A misspelling that
+// is itself a word of the dictionary is drawn again. Each line: misspelling, tab, intended word,
+// tab, kind of slip.
 //
 // Proportions of the kinds, after the studies of typing errors: most slips are one edit, a
 // substitution more often than an omission, an insertion or a swap; the first letter is seldom

@@ -5,8 +5,9 @@
 // is the first suggestion (top-1), among the first three (top-3) and the first ten (top-10), and
 // how many words a second each ranking answers. The two rankings of the dictionary engine run in
 // this process on ENGLISH.DCT beside the program, or the --dictionary FILE (with the median and
-// 99th percentile time a word); lists are in code page 1252, as the in-process rankings answer; every --pipe COMMAND is a pipe-mode checker ("aspell -a", "build/bin/morvanel -a") run
-// once over the whole list, start-up included.
+// 99th percentile time a word); lists are in code page 1252, as the in-process rankings answer;
+// every --pipe COMMAND is a pipe-mode checker ("aspell -a", "build/bin/morvanel -a") run once over
+// the whole list, start-up included.
 //
 // A second table breaks the results down by the kind of slip between misspelling and intended
 // word, which shows where each ranking misses. --misses writes, per list and ranking, the
@@ -240,10 +241,10 @@ int main(int argc, char** argv) {
     }
 
     TDictionary dictionary;
-    const std::string mainFile = dictionaryFile.empty()
-                                    ? ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) +
-                                          "ENGLISH.DCT"
-                                    : dictionaryFile;
+    const std::string mainFile =
+        dictionaryFile.empty()
+            ? ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) + "ENGLISH.DCT"
+            : dictionaryFile;
     if (!dictionary.OpenDictionary(mainFile)) {
         std::cerr << "SuggestAccuracy: " << mainFile << " not found\n";
         return 1;
