@@ -31,10 +31,12 @@ bool NestsAfter(std::string_view directive, bool nested) {
 
 class TModernLineLexer {
 public:
-    TModernLineLexer(std::string_view line, TModernLexState& state)
-        : FLine(line), FState(state), FKinds(line.size(), skSymbol) {}
+    TModernLineLexer(std::string_view line, TModernLexState& state, std::string& kinds)
+        : FLine(line), FState(state), FKinds(kinds) {
+        FKinds.assign(line.size(), skSymbol);
+    }
 
-    std::string Run() {
+    void Run() {
         if (FState.Open == TModernLexState::MultiLineString)
             MultiLineContent();
         while (FAt < FLine.size()) {
@@ -55,7 +57,6 @@ public:
                 break;
             }
         }
-        return std::move(FKinds);
     }
 
 private:
@@ -163,6 +164,9 @@ private:
         const bool brace = FState.Open == TModernLexState::BraceComment;
         const std::string_view opener = brace ? "{" : "(*";
         const std::string_view closer = brace ? "}" : "*)";
+        // Only these characters can open or close a comment: the text between them is painted
+        // at once.
+        const std::string_view stops = brace ? std::string_view("{}") : std::string_view("(*");
         while (FAt < FLine.size()) {
             if (Starts(closer)) {
                 Paint(FAt + closer.size(), skComment);
@@ -175,7 +179,7 @@ private:
                 ++FState.Depth;
                 Paint(FAt + opener.size(), skComment);
             } else {
-                Paint(FAt + 1, skComment);
+                Paint(std::min(FLine.find_first_of(stops, FAt + 1), FLine.size()), skComment);
             }
         }
     }
@@ -200,7 +204,7 @@ private:
 
     std::string_view FLine;
     TModernLexState& FState;
-    std::string FKinds;
+    std::string& FKinds;
     std::size_t FAt = 0;
     // Where the directive or comment open now was opened on this line; past the line's end for
     // one opened on a line before.
@@ -214,5 +218,11 @@ bool IsModernReservedWord(std::string_view word) {
 }
 
 std::string LexModernLine(std::string_view line, TModernLexState& state) {
-    return TModernLineLexer(line, state).Run();
+    std::string kinds;
+    LexModernLine(line, state, kinds);
+    return kinds;
+}
+
+void LexModernLine(std::string_view line, TModernLexState& state, std::string& kinds) {
+    TModernLineLexer(line, state, kinds).Run();
 }

@@ -14,6 +14,15 @@ bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Strings looked up by views, without a copy.
+struct TViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+using TStringSet = std::unordered_set<std::string, TViewHash, std::equal_to<>>;
+
 void SortUnique(std::vector<std::string>& words) {
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
@@ -112,15 +121,26 @@ TVocabulary TVocabulary::Unpack(std::string_view bytes) {
 }
 
 TVocabulary IdentifiersOf(std::string_view text) {
-    // A file names the same identifiers again and again: each is kept once before sorting.
-    std::unordered_set<std::string> words;
+    // A file names the same identifiers again and again: each spelling is split once, and each
+    // word kept once before sorting; looked up as views, so that a name met again costs no copy.
+    TStringSet spellings;
+    TStringSet words;
+    std::string folded;
+    const auto keep = [&](std::string_view word) {
+        folded.assign(word);
+        for (char& c : folded)
+            c = LowCase(c);
+        if (!words.contains(std::string_view(folded)))
+            words.emplace(folded);
+    };
     TModernLexState state;
+    std::string kinds;
     // The lines as the editor splits them (at LF, CR LF and lone CR), without copying them.
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
         const std::string_view line = text.substr(start, lineEnd - start);
         start = lineEnd + (text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
-        const std::string kinds = LexModernLine(line, state);
+        LexModernLine(line, state, kinds);
         for (std::size_t at = 0; at < kinds.size();) {
             // The names in directives too: the symbols a project defines and tests.
             const bool directive = kinds[at] == skDirective;
@@ -134,18 +154,22 @@ TVocabulary IdentifiersOf(std::string_view text) {
                    (!directive || IsNameCharacter(line[end])))
                 ++end;
             std::string_view identifier = line.substr(at, end - at);
+            at = end;
             if (identifier.starts_with('&'))
                 identifier.remove_prefix(1);
-            words.insert(LowerCase(identifier));
+            if (spellings.contains(identifier))
+                continue;
+            spellings.emplace(identifier);
+            keep(identifier);
             for (const TSpan part : TokenParts(identifier))
                 if (part.Size() >= 2)
-                    words.insert(LowerCase(identifier.substr(part.Start, part.Size())));
-            at = end;
+                    keep(identifier.substr(part.Start, part.Size()));
         }
     }
     TVocabulary vocabulary;
-    vocabulary.FWords.assign(std::make_move_iterator(words.begin()),
-                             std::make_move_iterator(words.end()));
+    vocabulary.FWords.reserve(words.size());
+    while (!words.empty())
+        vocabulary.FWords.push_back(std::move(words.extract(words.begin()).value()));
     std::sort(vocabulary.FWords.begin(), vocabulary.FWords.end());
     return vocabulary;
 }
