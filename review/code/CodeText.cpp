@@ -86,6 +86,8 @@ struct TCodeText::TImpl {
     // for; the same state for each joined line, which the syntax states come from.
     std::vector<std::string> Lines;
     std::vector<TModernLexState> LexBefore;
+    // For a Pascal source, the kinds of each stored line, as its state before gives them.
+    std::vector<std::string> StoredKinds;
     std::vector<TModernLexState> JoinedLexBefore;
     // For each word, the stored lines that hold it; none until a rule first asks.
     std::optional<std::unordered_map<TWordKey, std::size_t>> LinesOfWord;
@@ -127,7 +129,7 @@ struct TCodeText::TImpl {
             if (line >= mustEnd && state == LexBefore[line])
                 return line;
             LexBefore[line] = state;
-            LexModernLine(Lines[line], state);
+            LexModernLine(Lines[line], state, StoredKinds[line]);
         }
         LexBefore[line] = state;
         return line;
@@ -140,22 +142,16 @@ struct TCodeText::TImpl {
             return TJoinedFormText(lines);
         // Strings start where the lexer says they do, never on a line that a multi-line string
         // opens, holds or closes: those stay as they are.
-        std::vector<std::string> kinds;
         std::vector<bool> multiLine;
-        for (std::size_t line = first; line < end; ++line) {
-            kinds.push_back(KindsOf(line));
+        for (std::size_t line = first; line < end; ++line)
             multiLine.push_back(LexBefore[line].Open == TModernLexState::MultiLineString ||
                                 LexBefore[line + 1].Open == TModernLexState::MultiLineString);
-        }
         return TJoinedFormText(lines, [&](std::size_t line, std::size_t column) {
-            return !multiLine[line] && kinds[line][column] == skString;
+            return !multiLine[line] && KindsOf(first + line)[column] == skString;
         });
     }
 
-    std::string KindsOf(std::size_t line) const {
-        TModernLexState state = LexBefore[line];
-        return LexModernLine(Lines[line], state);
-    }
+    const std::string& KindsOf(std::size_t line) const { return StoredKinds[line]; }
 
     void ReadMarkers() {
         Markers = TInlineMarkers();
@@ -200,7 +196,16 @@ struct TCodeText::TImpl {
             if (line >= mustEnd && state == JoinedLexBefore[line])
                 return line;
             JoinedLexBefore[line] = state;
-            SetKinds(*node, LexModernLine(ScannedLine(line), state));
+            // Most lines join nothing: lexed from the same state, they have the stored line's
+            // kinds.
+            if (Kind == TTextKind::PascalSource && state == LexBefore[line] &&
+                state.Open != TModernLexState::MultiLineString &&
+                Joined->Lines()[line] == Lines[line]) {
+                SetKinds(*node, StoredKinds[line]);
+                state = LexBefore[line + 1];
+            } else {
+                SetKinds(*node, LexModernLine(ScannedLine(line), state));
+            }
         }
         JoinedLexBefore[line] = state;
         return line;
@@ -224,6 +229,7 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
         impl.Lines.push_back(std::move(line.Text));
     const std::size_t count = impl.Lines.size();
     impl.LexBefore.assign(count + 1, {});
+    impl.StoredKinds.assign(count, {});
     if (kind == TTextKind::PascalSource)
         impl.LexStored(0, count);
     impl.ReadMarkers();
@@ -269,6 +275,7 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
 
     const bool repeats = impl.SpliceCounted(from, old, lines);
     SpliceLineStates(impl.LexBefore, from, old, added);
+    SpliceLines(impl.StoredKinds, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
         lexEnd = impl.LexStored(from, from + added);
