@@ -53,9 +53,9 @@ TWordKey KeyOf(std::string_view word) {
     return key;
 }
 
-// The words of a line (runs of ASCII letters), each once.
-std::vector<TWordKey> WordsOfLine(std::string_view line) {
-    std::vector<TWordKey> words;
+// The words of a line (runs of ASCII letters), each once, into `words`.
+void WordsOfLine(std::string_view line, std::vector<TWordKey>& words) {
+    words.clear();
     for (std::size_t at = 0; at < line.size();) {
         if (!IsAsciiLetter(line[at])) {
             ++at;
@@ -69,7 +69,6 @@ std::vector<TWordKey> WordsOfLine(std::string_view line) {
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
-    return words;
 }
 
 } // namespace
@@ -93,15 +92,19 @@ struct TCodeText::TImpl {
     std::optional<std::unordered_map<TWordKey, std::size_t>> LinesOfWord;
 
     // Counts the words of stored lines `first` to `end` - 1 in (`by` 1) or out (-1), keeping in
-    // `before` the count each word had before the first of them.
+    // `before` (unless none) the count each word had before the first of them.
     void CountWords(std::size_t first, std::size_t end, int by,
-                    std::unordered_map<TWordKey, std::size_t>& before) {
-        for (std::size_t line = first; line < end; ++line)
-            for (const TWordKey word : WordsOfLine(Lines[line])) {
+                    std::unordered_map<TWordKey, std::size_t>* before) {
+        std::vector<TWordKey> words;
+        for (std::size_t line = first; line < end; ++line) {
+            WordsOfLine(Lines[line], words);
+            for (const TWordKey word : words) {
                 std::size_t& count = (*LinesOfWord)[word];
-                before.try_emplace(word, count);
+                if (before)
+                    before->try_emplace(word, count);
                 count = by > 0 ? count + 1 : count - 1;
             }
+        }
     }
 
     // Replaces stored lines as Replace does, keeping the counts of lines; answers whether a
@@ -109,12 +112,12 @@ struct TCodeText::TImpl {
     bool SpliceCounted(std::size_t from, std::size_t old, std::span<const std::string> lines) {
         std::unordered_map<TWordKey, std::size_t> before;
         if (LinesOfWord)
-            CountWords(from, from + old, -1, before);
+            CountWords(from, from + old, -1, &before);
         SpliceLines(Lines, from, old, lines.size());
         std::copy(lines.begin(), lines.end(), Lines.begin() + static_cast<std::ptrdiff_t>(from));
         if (!LinesOfWord)
             return false;
-        CountWords(from, from + lines.size(), 1, before);
+        CountWords(from, from + lines.size(), 1, &before);
         return std::any_of(before.begin(), before.end(), [&](const auto& word) {
             return (word.second >= RepeatedLines) != (LinesOfWord->at(word.first) >= RepeatedLines);
         });
@@ -341,8 +344,7 @@ bool TCodeText::IsRepeated(std::string_view word) {
     TImpl& impl = *FImpl;
     if (!impl.LinesOfWord) {
         impl.LinesOfWord.emplace();
-        std::unordered_map<TWordKey, std::size_t> before;
-        impl.CountWords(0, impl.Lines.size(), 1, before);
+        impl.CountWords(0, impl.Lines.size(), 1, nullptr);
     }
     const auto found = impl.LinesOfWord->find(KeyOf(word));
     return found != impl.LinesOfWord->end() && found->second >= RepeatedLines;

@@ -166,7 +166,8 @@ private:
         const std::string_view closer = brace ? "}" : "*)";
         // Only these characters can open or close a comment: the text between them is painted
         // at once.
-        const std::string_view stops = brace ? std::string_view("{}") : std::string_view("(*");
+        const char stop = brace ? '}' : '*';
+        const char nest = brace ? '{' : '(';
         while (FAt < FLine.size()) {
             if (Starts(closer)) {
                 Paint(FAt + closer.size(), skComment);
@@ -179,7 +180,10 @@ private:
                 ++FState.Depth;
                 Paint(FAt + opener.size(), skComment);
             } else {
-                Paint(std::min(FLine.find_first_of(stops, FAt + 1), FLine.size()), skComment);
+                std::size_t end = FAt + 1;
+                while (end < FLine.size() && FLine[end] != stop && FLine[end] != nest)
+                    ++end;
+                Paint(end, skComment);
             }
         }
     }

@@ -137,7 +137,9 @@ TVocabulary IdentifiersOf(std::string_view text) {
     std::string kinds;
     // The lines as the editor splits them (at LF, CR LF and lone CR), without copying them.
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+        std::size_t lineEnd = start;
+        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n')
+            ++lineEnd;
         const std::string_view line = text.substr(start, lineEnd - start);
         start = lineEnd + (text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
         LexModernLine(line, state, kinds);
