@@ -3,25 +3,16 @@
 #include "platform/CharCase.h"
 #include "review/code/ModernLexer.h"
 #include "review/code/TokenRules.h"
+#include "review/code/ViewHash.h"
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace {
 
 bool IsNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
-
-// Strings looked up by views, without a copy.
-struct TViewHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-using TStringSet = std::unordered_set<std::string, TViewHash, std::equal_to<>>;
 
 void SortUnique(std::vector<std::string>& words) {
     std::sort(words.begin(), words.end());
@@ -123,8 +114,8 @@ TVocabulary TVocabulary::Unpack(std::string_view bytes) {
 TVocabulary IdentifiersOf(std::string_view text) {
     // A file names the same identifiers again and again: each spelling is split once, and each
     // word kept once before sorting; looked up as views, so that a name met again costs no copy.
-    TStringSet spellings;
-    TStringSet words;
+    TViewSet spellings;
+    TViewSet words;
     std::string folded;
     const auto keep = [&](std::string_view word) {
         folded.assign(word);
