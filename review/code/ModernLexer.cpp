@@ -16,6 +16,27 @@ constexpr TCharSet Blanks = TCharSet::Of(" \t\f\v\r");
 
 constexpr TPackedWords ReservedWordSet(ModernReservedWords);
 
+// For each first letter and length, the last letters of the reserved words of that length that
+// start with it (bit n: the letter n after a): most identifiers are told from them without a
+// search.
+constexpr std::size_t LongestReservedWord = 16;
+constexpr auto ReservedEnds = [] {
+    std::array<std::array<std::uint32_t, LongestReservedWord + 1>, 26> ends{};
+    for (const std::string_view word : ModernReservedWords)
+        ends[static_cast<std::size_t>(word.front() - 'a')][word.size()] |= 1u
+                                                                         << (word.back() - 'a');
+    return ends;
+}();
+
+bool MayBeReserved(std::string_view word) {
+    const char first = LowCase(word.front());
+    const char last = LowCase(word.back());
+    return word.size() <= LongestReservedWord && first >= 'a' && first <= 'z' && last >= 'a' &&
+           last <= 'z' &&
+           (ReservedEnds[static_cast<std::size_t>(first - 'a')][word.size()] >> (last - 'a') & 1u) !=
+               0;
+}
+
 // The directives that turn the nesting of comments on or off, lower-cased, without the brace.
 bool NestsAfter(std::string_view directive, bool nested) {
     std::string text;
@@ -218,7 +239,7 @@ private:
 } // namespace
 
 bool IsModernReservedWord(std::string_view word) {
-    return ReservedWordSet.Contains(word);
+    return !word.empty() && MayBeReserved(word) && ReservedWordSet.Contains(word);
 }
 
 std::string LexModernLine(std::string_view line, TModernLexState& state) {
