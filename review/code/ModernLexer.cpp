@@ -24,7 +24,7 @@ constexpr auto ReservedEnds = [] {
     std::array<std::array<std::uint32_t, LongestReservedWord + 1>, 26> ends{};
     for (const std::string_view word : ModernReservedWords)
         ends[static_cast<std::size_t>(word.front() - 'a')][word.size()] |= 1u
-                                                                         << (word.back() - 'a');
+                                                                           << (word.back() - 'a');
     return ends;
 }();
 
@@ -33,8 +33,8 @@ bool MayBeReserved(std::string_view word) {
     const char last = LowCase(word.back());
     return word.size() <= LongestReservedWord && first >= 'a' && first <= 'z' && last >= 'a' &&
            last <= 'z' &&
-           (ReservedEnds[static_cast<std::size_t>(first - 'a')][word.size()] >> (last - 'a') & 1u) !=
-               0;
+           (ReservedEnds[static_cast<std::size_t>(first - 'a')][word.size()] >> (last - 'a') &
+            1u) != 0;
 }
 
 // The directives that turn the nesting of comments on or off, lower-cased, without the brace.
@@ -105,7 +105,11 @@ private:
 
     void Code() {
         const char c = FLine[FAt];
-        if (c == '/' && At(FAt + 1) == '/') {
+        if (Blanks.Contains(c)) {
+            // Symbols, as every character starts: passed over a run at a time.
+            while (FAt < FLine.size() && Blanks.Contains(FLine[FAt]))
+                ++FAt;
+        } else if (c == '/' && At(FAt + 1) == '/') {
             Paint(FLine.size(), skComment);
         } else if (c == '{') {
             const bool directive = At(FAt + 1) == '$' || At(FAt + 1) == '%';
