@@ -19,7 +19,8 @@ trap 'rm -rf "$out"' EXIT
 # "wall user+system" seconds of the command; its output is dropped.
 timed() {
     /usr/bin/time -f '%e %U %S' -o "$out/time" "$@" >/dev/null 2>&1 || true
-    awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$out/time"
+    # The last line: time puts a line before it for a command that fails (findings do).
+    tail -1 "$out/time" | awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
