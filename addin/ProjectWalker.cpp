@@ -51,7 +51,8 @@ public:
 void TMainForm::PlaceWindows() {
     const TIniFile desktop(ChangeFileExt(ProjectFile, ".DSK"));
     PlaceFromDesktop(*IDESpeller, desktop, "EditWindow0", {210, 119, 430, 300});
-    IDESpeller->Settings = {AutoSuggest, ShowGlyphs, Suggestions, NearMisses, SyntaxHi};
+    IDESpeller->Settings = {AutoSuggest, ShowGlyphs, Suggestions,
+                            NearMisses,  SyntaxHi,   CheckLanguage()};
     IDESpeller->Show();
     PlaceFromDesktop(*IDESpeller->SpellDlg1->Dialog(), desktop, "PropertyInspector",
                      {1, 99, 197, 380});

@@ -8,6 +8,7 @@ bool AutoSuggest = false;
 bool ShowGlyphs = false;
 std::int16_t Suggestions = 0;
 bool NearMisses = false;
+std::string LanguageCode;
 bool OverWrite = false;
 bool Backup = false;
 bool SyntaxHi = false;
@@ -23,6 +24,7 @@ void LoadSettings() {
     ShowGlyphs = ini.ReadBool("Morvanel", "ShowGlyphs", true);
     Suggestions = static_cast<std::int16_t>(ini.ReadInteger("Morvanel", "Suggestions", 10));
     NearMisses = ini.ReadBool("Morvanel", "NearMisses", true);
+    LanguageCode = ini.ReadString("Morvanel", "Language", std::string(Languages[lgEnglish].Code));
     OverWrite = ini.ReadBool("Tyrsel", "OverWrite", false);
     Backup = ini.ReadBool("Tyrsel", "Backup", true);
     SyntaxHi = ini.ReadBool("Tyrsel", "SyntaxHi", true);
@@ -36,6 +38,7 @@ void SaveSettings(std::string& ProjectFile, std::string& CurrentFile) {
     ini.WriteBool("Morvanel", "ShowGlyphs", ShowGlyphs);
     ini.WriteInteger("Morvanel", "Suggestions", Suggestions);
     ini.WriteBool("Morvanel", "NearMisses", NearMisses);
+    ini.WriteString("Morvanel", "Language", LanguageCode);
     ini.WriteBool("Tyrsel", "OverWrite", OverWrite);
     ini.WriteBool("Tyrsel", "Backup", Backup);
     ini.WriteBool("Tyrsel", "SyntaxHi", SyntaxHi);
@@ -45,4 +48,8 @@ void SaveSettings(std::string& ProjectFile, std::string& CurrentFile) {
     }
     ini.WriteString("Project", "ProjectFile", ProjectFile);
     ini.WriteString("Project", "CurrentFile", CurrentFile);
+}
+
+TLanguages CheckLanguage() {
+    return static_cast<TLanguages>(FindLanguage(LanguageCode).value_or(lgEnglish));
 }

@@ -1,10 +1,12 @@
 #include "addin/frmOptions.h"
 
 #include "addin/Settings.h"
+#include "dialogs/LanguageChoice.h"
 #include "platform/app/Application.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
@@ -21,6 +23,7 @@ void TfrmOptions::FormCreate(TObject*) {
     cbShowGlyphs->SetChecked(ShowGlyphs);
     seSuggestions->SetValue(Suggestions);
     cbNearMisses->SetChecked(NearMisses);
+    FillLanguageChoice(*lstLanguage, CheckLanguage());
     cbOverwrite->SetChecked(OverWrite);
     cbBackup->SetChecked(Backup);
     cbSyntaxHi->SetChecked(SyntaxHi);
@@ -31,6 +34,9 @@ void TfrmOptions::btnOkClick(TObject*) {
     ShowGlyphs = cbShowGlyphs->Checked();
     Suggestions = static_cast<std::int16_t>(seSuggestions->Value());
     NearMisses = cbNearMisses->Checked();
+    // An unknown code shows as English and stays unless another language is chosen.
+    if (const int chosen = lstLanguage->ItemIndex(); chosen >= 0 && chosen != CheckLanguage())
+        LanguageCode = Languages[static_cast<size_t>(chosen)].Code;
     OverWrite = cbOverwrite->Checked();
     Backup = cbBackup->Checked();
     SyntaxHi = cbSyntaxHi->Checked();
@@ -59,6 +65,8 @@ void TfrmOptions::DefinePublished(TPublished& published) {
     published.Field("gbMore", gbMore);
     published.Field("cbNearMisses", cbNearMisses);
     published.Field("lblKeys", lblKeys);
+    published.Field("lblLanguage", lblLanguage);
+    published.Field("lstLanguage", lstLanguage);
     published.Field("pnlButtons", pnlButtons);
     published.Field("btnOk", btnOk);
     published.Field("btnCancel", btnCancel);

@@ -1,7 +1,8 @@
 #pragma once
-// The options dialog: the seven settings in three groups, the spelling dialog's (Morvanel), the
-// walk's (Tyrsel) and one below them for the choices added later (the ranking of suggestions),
-// which also holds a line that says which keys move and end the dialog. It reads Tyrsel.INI when
+// The options dialog: the eight settings in three groups, the spelling dialog's (Morvanel), the
+// walk's (Tyrsel) and one below them for the choices added later (the ranking of suggestions and
+// the language of the dictionary, a list of the table of languages), which also holds a line
+// that says which keys move and end the dialog. It reads Tyrsel.INI when
 // it is created and fills its controls once; Ok copies the controls into the settings, Cancel
 // leaves them, and the controls keep what the user left in them until the dialog is destroyed,
 // so a cancelled change shows again at the next opening. Writing the file is the caller's part
@@ -15,6 +16,7 @@ class TCheckBox;
 class TGroupBox;
 class TImage;
 class TLabel;
+class TListBox;
 class TPanel;
 class TSpinEdit;
 
@@ -49,6 +51,8 @@ public:
     TGroupBox* gbMore = nullptr;
     TCheckBox* cbNearMisses = nullptr;
     TLabel* lblKeys = nullptr;
+    TLabel* lblLanguage = nullptr;
+    TListBox* lstLanguage = nullptr;
     TPanel* pnlButtons = nullptr;
     TBitBtn* btnOk = nullptr;
     TBitBtn* btnCancel = nullptr;

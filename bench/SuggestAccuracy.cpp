@@ -1,11 +1,11 @@
-// SuggestAccuracy [--pipe NAME=COMMAND]... [--misses FOLDER] LIST...
+// SuggestAccuracy [--dictionary FILE] [--pipe NAME=COMMAND]... [--misses FOLDER] LIST...
 //
 // How often each suggestion ranking finds the word that was meant: for every list of
 // misspellings (lines "misspelling<TAB>intended<TAB>..."), the share of words whose intended word
 // is the first suggestion (top-1), among the first three (top-3) and the first ten (top-10), and
 // how many words a second each ranking answers. The two rankings of the dictionary engine run in
-// this process on ENGLISH.DCT beside the program (with the median and 99th percentile time a
-// word); every --pipe COMMAND is a pipe-mode checker ("aspell -a", "build/bin/morvanel -a") run
+// this process on ENGLISH.DCT beside the program, or the --dictionary FILE (with the median and
+// 99th percentile time a word); lists are in code page 1252, as the in-process rankings answer; every --pipe COMMAND is a pipe-mode checker ("aspell -a", "build/bin/morvanel -a") run
 // once over the whole list, start-up included.
 //
 // A second table breaks the results down by the kind of slip between misspelling and intended
@@ -17,6 +17,7 @@
 #include "dictionary/NearMisses.h"
 #include "dictionary/TypingCosts.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 #include "platform/Files.h"
 
 #include <algorithm>
@@ -67,8 +68,9 @@ std::vector<TCase> ReadCases(const std::string& fileName) {
     return cases;
 }
 
-// The kind of slip that turns the intended word into the misspelling, by the fewest edits.
-std::string KindOfSlip(const TCase& c) {
+// The kind of slip that turns the intended word into the misspelling, by the fewest edits, with
+// neighbouring keys on `keyboard`.
+std::string KindOfSlip(const TCase& c, const TKeyboard& keyboard) {
     const std::string& typed = c.Misspelling;
     const std::string& meant = c.Intended;
     const int edits = TEditRows<2>(typed).DistanceTo(meant);
@@ -85,7 +87,11 @@ std::string KindOfSlip(const TCase& c) {
         return at > 0 && typed[at] == typed[at - 1] ? "doubled letter" : "extra letter";
     if (at + 1 < typed.size() && typed[at] == meant[at + 1] && typed[at + 1] == meant[at])
         return "swap";
-    if (AreNeighbourKeys(typed[at], meant[at]))
+    const char typedLetter = AnsiToOemChar(typed[at]);
+    const char meantLetter = AnsiToOemChar(meant[at]);
+    if (BaseLetter(typedLetter) == BaseLetter(meantLetter))
+        return "accent";
+    if (keyboard.AreNeighbourKeys(typedLetter, meantLetter))
         return "neighbour key";
     const std::string_view vowels = "aeiouy";
     if (vowels.find(typed[at]) != std::string_view::npos &&
@@ -203,12 +209,18 @@ int main(int argc, char** argv) {
     std::vector<TRanking> rankings = {{"classic", ""}, {"near misses", ""}};
     std::vector<std::string> lists;
     std::string missesFolder;
+    std::string dictionaryFile;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--pipe" || argument == "--misses") && i + 1 < argc) {
+        if ((argument == "--pipe" || argument == "--misses" || argument == "--dictionary") &&
+            i + 1 < argc) {
             const std::string value = argv[++i];
             if (argument == "--misses") {
                 missesFolder = value;
+                continue;
+            }
+            if (argument == "--dictionary") {
+                dictionaryFile = value;
                 continue;
             }
             const std::size_t equals = value.find('=');
@@ -222,17 +234,21 @@ int main(int argc, char** argv) {
         }
     }
     if (lists.empty()) {
-        std::cerr << "usage: SuggestAccuracy [--pipe NAME=COMMAND]... [--misses FOLDER] LIST...\n";
+        std::cerr << "usage: SuggestAccuracy [--dictionary FILE] [--pipe NAME=COMMAND]... "
+                     "[--misses FOLDER] LIST...\n";
         return 2;
     }
 
     TDictionary dictionary;
-    const std::string english =
-        ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) + "ENGLISH.DCT";
-    if (!dictionary.OpenDictionary(english)) {
-        std::cerr << "SuggestAccuracy: " << english << " not found\n";
+    const std::string mainFile = dictionaryFile.empty()
+                                    ? ModuleFolder(reinterpret_cast<const void*>(&HeapInUse)) +
+                                          "ENGLISH.DCT"
+                                    : dictionaryFile;
+    if (!dictionary.OpenDictionary(mainFile)) {
+        std::cerr << "SuggestAccuracy: " << mainFile << " not found\n";
         return 1;
     }
+    const TKeyboard& keyboard = KeyboardOfDictionaryFile(mainFile);
     const std::size_t heapBefore = HeapInUse();
     const auto loadStart = std::chrono::steady_clock::now();
     TNearMisses nearMisses(dictionary);
@@ -243,7 +259,7 @@ int main(int argc, char** argv) {
     std::cout << "near misses: index and levels " << (HeapInUse() - heapBefore) / 1024
               << " KiB of heap, built in " << std::fixed << std::setprecision(1) << loadMillis
               << " ms";
-    const std::string problem = nearMisses.LevelsProblem(english);
+    const std::string problem = nearMisses.LevelsProblem(mainFile);
     std::cout << (problem.empty() ? "" : " (" + problem + ")") << "\n";
 
     for (const std::string& list : lists) {
@@ -271,7 +287,7 @@ int main(int argc, char** argv) {
         kinds.reserve(cases.size());
         std::vector<std::map<std::string, THits>> byKind(rankings.size());
         for (const TCase& c : cases)
-            kinds.push_back(KindOfSlip(c));
+            kinds.push_back(KindOfSlip(c, keyboard));
         for (std::size_t r = 0; r < rankings.size(); ++r) {
             THits all;
             std::ofstream misses;

@@ -1,7 +1,9 @@
 // Suggestion speed: the fixed ranking (GetSuggestions) and the near-miss ranking (TNearMisses),
-// Count 10 on ENGLISH.DCT, for common misspellings, one word per iteration in turn. Besides the
-// mean, reports the median and the 99th percentile of the time per word (median_us, p99_us). Run
-// from build/bin or anywhere: ENGLISH.DCT (and ENGLISH.LVL) are looked for beside the benchmark.
+// Count 10 on ENGLISH.DCT, for common misspellings, one word per iteration in turn; and the
+// nearest word as the code-aware rules' confidence asks for it, with and without their limit.
+// Besides the mean, reports the median and the 99th percentile of the time per word (median_us,
+// p99_us). Run from build/bin or anywhere: ENGLISH.DCT (and ENGLISH.LVL) are looked for beside the
+// benchmark.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMisses.h"
@@ -77,6 +79,20 @@ void NearMissesForMisspellings(benchmark::State& state) {
     TimeEachWord(state, [&](const char* word) { return nearMisses.GetSuggestions(word, 10); });
 }
 BENCHMARK(NearMissesForMisspellings)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// Arg 1: limited as the confidence of a word of seven letters or more is (two edits, level 50).
+void NearestForMisspellings(benchmark::State& state) {
+    TDictionary dictionary;
+    if (!OpenEnglish(state, dictionary))
+        return;
+    TNearMisses nearMisses(dictionary);
+    nearMisses.GetSuggestions("x", 1);
+    std::optional<TNearMisses::TNearestLimit> limit;
+    if (state.range(0) != 0)
+        limit = TNearMisses::TNearestLimit{2, 50};
+    TimeEachWord(state, [&](const char* word) { return nearMisses.Nearest(word, limit); });
+}
+BENCHMARK(NearestForMisspellings)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 } // namespace
 

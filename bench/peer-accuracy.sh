@@ -3,25 +3,28 @@
 # SuggestAccuracy over the evaluation lists with the two rankings of the engine in process,
 # morvanel -a end to end with each ranking, and `aspell -a` and `hunspell -a` with their American
 # English dictionaries, which this script installs from Debian's packages when they are missing
-# (CI never runs it). Build first; extra arguments go to SuggestAccuracy (--misses FOLDER).
+# (CI never runs it). The real misspellings are the held-out half (never tuned on); a second run
+# over its first 400 words alone gives the words a second of each pipe with its start-up
+# included. Build first; extra arguments go to SuggestAccuracy (--misses FOLDER).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=build/bin
 [ -x "$bin/SuggestAccuracy" ] || { echo "build first: $bin/SuggestAccuracy is missing" >&2; exit 1; }
 
-packages=(aspell aspell-en hunspell hunspell-en-us)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    apt-get update -q
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+bench/install-missing.sh aspell aspell-en hunspell hunspell-en-us
 
-"$bin/SuggestAccuracy" \
-    --pipe "morvanel -a=$bin/morvanel -a" \
-    --pipe "morvanel -a classic=$bin/morvanel -a --suggest=classic" \
-    --pipe "aspell -a=aspell -a --lang=en_US" \
-    --pipe "hunspell -a=hunspell -a -d en_US" \
-    "$@" bench/data/synthetic-misspellings.txt bench/data/real-misspellings.txt
+pipes=(
+    --pipe "morvanel -a=$bin/morvanel -a"
+    --pipe "morvanel -a classic=$bin/morvanel -a --suggest=classic"
+    --pipe "aspell -a=aspell -a --lang=en_US"
+    --pipe "hunspell -a=hunspell -a -d en_US"
+)
+"$bin/SuggestAccuracy" "${pipes[@]}" "$@" bench/data/synthetic-misspellings.txt \
+    bench/data/real-misspellings-held-out.txt
+
+few=$(mktemp -d)
+trap 'rm -rf "$few"' EXIT
+head -400 bench/data/real-misspellings-held-out.txt >"$few/held-out-400.txt"
+echo
+echo "a run of 400 words, start-up included:"
+"$bin/SuggestAccuracy" "${pipes[@]}" "$few/held-out-400.txt" | grep -E '^(ranking|morvanel|aspell|hunspell)' 

@@ -1,16 +1,21 @@
 #include "dialogs/AbsSpellDialog.h"
 
+#include "dialogs/AccentGroups.h"
 #include "dialogs/EnterEdit.h"
 #include "dialogs/LanguageTables.h"
 #include "dialogs/NewListBox.h"
 #include "dictionary/CharSets.h"
 #include "dictionary/DictionaryManager.h"
+#include "platform/CodePages.h"
 #include "platform/app/Application.h"
+#include "platform/app/Input.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panels.h"
 #include "platform/resources/Published.h"
+
+#include <array>
 
 namespace {
 
@@ -32,6 +37,8 @@ TAbsSpellDialog::TAbsSpellDialog(TComponent* owner) : TForm(owner) {}
 
 void TAbsSpellDialog::SetLabelLanguage(TLanguages value) {
     FLabelLanguage = value;
+    // English keeps the case keys to ASCII letters, as they always were.
+    edtWord->AccentedCase = value != lgEnglish;
     ApplyLabels();
 }
 
@@ -60,8 +67,13 @@ void TAbsSpellDialog::FocusReplacement() {
 }
 
 void TAbsSpellDialog::ApplyLabels() {
-    if (FLabelLanguage != lgEnglish)
+    if (FLabelLanguage != lgEnglish) {
+        if (!FOwnCaption)
+            FOwnCaption = Caption();
         SetCaption(std::string(CaptionTexts[FLabelLanguage]));
+    } else if (FOwnCaption) {
+        SetCaption(*FOwnCaption);
+    }
 }
 
 void TAbsSpellDialog::SetCaptions(std::span<const std::string_view> labels,
@@ -155,7 +167,12 @@ void TAbsSpellDialog::AccentClick(TObject* sender) {
 }
 
 void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
-    if (shift != 0 || !WordChars.Contains(static_cast<char>(key & 0xFF)))
+    // Outside English a national key counts by its letter (its low byte, in code page 1252,
+    // against the word characters of the OEM code page the scanner works in); English keeps to
+    // the low byte as it stands.
+    const auto low = static_cast<char>(key & 0xFF);
+    const bool byLetter = key > NationalKeys && FLabelLanguage != lgEnglish;
+    if (shift != 0 || !WordChars.Contains(byLetter ? AnsiToOemChar(low) : low))
         return;
     const std::string text = edtWord->Text();
     if (text.empty()) {
@@ -168,12 +185,23 @@ void TAbsSpellDialog::QuickSuggest(TObject*, WORD& key, TShiftState shift) {
 
 void TAbsSpellDialog::LayOutAccentsAboveList(TAccentSet accents, int listHeight,
                                              TLabel& suggestionsLabel, int labelTop) {
-    const bool accented = accents.Contains(acSpanish);
+    const bool accented = ShowAccentButtons(accents);
     const int shift = accented ? pnlIcons->Height() : 0;
-    pnlIcons->SetVisible(accented);
     lstSuggest->SetTop(pnlIcons->Top() + 1 + shift);
     lstSuggest->SetHeight(listHeight - shift);
     suggestionsLabel.SetTop(labelTop + shift);
+}
+
+bool TAbsSpellDialog::ShowAccentButtons(TAccentSet accents) {
+    const std::optional<TAccents> group = ShownAccents(accents);
+    pnlIcons->SetVisible(group.has_value());
+    if (!group)
+        return false;
+    const std::array<TSpeedButton*, AccentButtonCount> buttons = {btnA, btnE, btnI, btnO,
+                                                                  btnU, btnN, btnN2};
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->SetCaption(std::string(1, AccentLetters[*group][i]));
+    return true;
 }
 
 void TAbsSpellDialog::PublishAccentButtons(TPublished& published) {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,7 +44,8 @@ public:
     // The user's choice for the word shown; actNone until a handler stores one.
     std::int16_t ActionCode = actNone;
     TLanguages LabelLanguage() const { return FLabelLanguage; }
-    // Stores the language and applies its captions.
+    // Stores the language and applies its captions; in a language other than English the
+    // replacement edit's case keys change accented letters too.
     void SetLabelLanguage(TLanguages value);
 
     // Takes the picture off every bitmap button the dialog owns (speed buttons keep theirs).
@@ -59,11 +61,13 @@ public:
     // selected.
     virtual void FocusReplacement();
     // The captions of LabelLanguage. Here only the form's caption, for languages other than
-    // English; looks with a label table add theirs.
+    // English; back in English the form's own caption returns. Looks with a label table add
+    // theirs.
     virtual void ApplyLabels();
     virtual void EnableSkipButtons();
     virtual void DisableSkipButtons();
-    // Shows the accent buttons when the set holds acSpanish, and lays the list out around them.
+    // Shows the accent buttons with the letters of the set's first group (AccentGroups.h) when
+    // the set holds one, and lays the list out around them.
     virtual void SetAccentIcons(TAccentSet accents) = 0;
     virtual void ClearSuggestions();
     // Fills the list with suggestions for the replacement text, in SuggestionRanking (the first
@@ -86,8 +90,9 @@ public:
     // An accent button's character replaces the edit's selection (or goes in at the caret).
     void AccentClick(TObject* sender);
     // A key released in the replacement edit: without Shift, Alt, Ctrl or a mouse button held,
-    // and when the low byte of the key code is a word character, the list shows the dictionary
-    // words that begin with the text (nothing for an empty text).
+    // and when the low byte of the key code is a word character (in a language other than
+    // English, for the key of an accented letter: when the letter is), the list shows the
+    // dictionary words that begin with the text (nothing for an empty text).
     void QuickSuggest(TObject* sender, WORD& key, TShiftState shift);
 
     void DefinePublished(TPublished& published) override;
@@ -112,12 +117,15 @@ protected:
     // Gives each control the caption of its entry (index, control) in a row of a label table.
     static void SetCaptions(std::span<const std::string_view> labels,
                             std::initializer_list<std::pair<size_t, TControl*>> captions);
+    // Shows pnlIcons with the letters of the set's first group on its buttons, or hides it for
+    // an empty set; true when it shows.
+    bool ShowAccentButtons(TAccentSet accents);
     // Publishes pnlIcons and its seven accent buttons, in that order.
     void PublishAccentButtons(TPublished& published);
     // The layout of the looks with the accent panel above the list: the list starts just below
-    // the panel's top with `listHeight`; with acSpanish the panel shows, and the list and the
-    // suggestion label move down by the panel's height (the list keeps its bottom). The label's
-    // place in the form is `labelTop`.
+    // the panel's top with `listHeight`; with an accent group the panel shows, and the list and
+    // the suggestion label move down by the panel's height (the list keeps its bottom). The
+    // label's place in the form is `labelTop`.
     void LayOutAccentsAboveList(TAccentSet accents, int listHeight, TLabel& suggestionsLabel,
                                 int labelTop);
 
@@ -126,4 +134,6 @@ private:
     void ShowSuggestions(std::unique_ptr<TStringList> words);
 
     TLanguages FLabelLanguage = lgEnglish;
+    // The form's caption before another language replaced it.
+    std::optional<std::string> FOwnCaption;
 };

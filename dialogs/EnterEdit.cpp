@@ -1,6 +1,7 @@
 #include "dialogs/EnterEdit.h"
 
 #include "platform/CharCase.h"
+#include "platform/LatinLetters.h"
 #include "platform/classes/Form.h"
 
 TEnterEdit::TEnterEdit(TComponent* owner) : TEdit(owner) {}
@@ -19,14 +20,13 @@ void TEnterEdit::KeyDown(WORD& key, TShiftState shift) {
     TEdit::KeyDown(key, shift);
     if (!(shift & ssCtrl) || (key != VK_UP && key != VK_DOWN))
         return;
+    char (*const upCase)(char) = AccentedCase ? LatinUpCase : UpCase;
+    char (*const lowCase)(char) = AccentedCase ? LatinLowCase : LowCase;
     std::string text = Text();
-    if (key == VK_UP) {
-        text = UpperCase(text);
-    } else {
-        text = LowerCase(text);
-        if (!text.empty())
-            text[0] = UpCase(text[0]);
-    }
+    for (char& c : text)
+        c = key == VK_UP ? upCase(c) : lowCase(c);
+    if (key == VK_DOWN && !text.empty())
+        text[0] = upCase(text[0]);
     SetText(text);
     key = 0;
 }

@@ -39,8 +39,7 @@ void TW96SpellDlg::ApplyLabels() {
 
 void TW96SpellDlg::SetAccentIcons(TAccentSet accents) {
     // Without the accent buttons the list takes their place.
-    const bool accented = accents.Contains(acSpanish);
-    pnlIcons->SetVisible(accented);
+    const bool accented = ShowAccentButtons(accents);
     lstSuggest->SetHeight(accented ? ShortListHeight : ShortListHeight + pnlIcons->Height());
 }
 

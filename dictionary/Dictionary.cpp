@@ -2,6 +2,7 @@
 
 #include "dictionary/DictionaryErrors.h"
 #include "dictionary/NearMisses.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/FileNames.h"
@@ -99,7 +100,8 @@ bool TDictionary::IsKnownWord(std::string_view word) {
         if (latin.empty())
             latin = FoldedForLookup(word, latinBuffer, wlLatin);
         if (file->Contains(latin) ||
-            (word.find("SS") != std::string_view::npos && ContainsWithSharpS(*file, latin)))
+            (word.find("SS") != std::string_view::npos && ContainsWithSharpS(*file, latin)) ||
+            IsFormedOfKnownWords(*file, latin))
             return true;
     }
     return false;

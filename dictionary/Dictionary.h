@@ -40,8 +40,9 @@ public:
     // The word, cut to MaxWordLength, lower-cased and stripped of a final "'s", is known when the
     // exclusion list lacks it and the user words or any open file hold it. Only the files of
     // Latin letters fold letters beyond ASCII (so Über is über in GERMAN.DCT), and take SS in a
-    // word for ß too (STRASSE). The empty word is
-    // never known. A damaged file raises TEDictionaryCorrupt or EInOutError.
+    // word for ß too (STRASSE). A file of a language that forms words also knows its compounds
+    // and elisions (WordFormation.h). The empty word is never known. A damaged file raises
+    // TEDictionaryCorrupt or EInOutError.
     bool IsKnownWord(std::string_view word);
     // Saves the user words if modified, then closes every .DCT file. The user words and the
     // exclusion list stay. A save that fails raises, with the files still open.

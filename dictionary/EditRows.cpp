@@ -4,13 +4,13 @@
 #include <bit>
 
 template <int MaxEditsT>
-TEditRows<MaxEditsT>::TEditRows(std::string_view typed)
+TEditRows<MaxEditsT>::TEditRows(std::string_view typed, const TKeyboard& keyboard)
     : FLength(std::min(typed.size(), MaxWordLength)) {
     std::copy_n(typed.begin(), FLength, &FTyped[1]);
     for (std::size_t j = 1; j <= FLength; ++j) {
         FMatches[static_cast<unsigned char>(FTyped[j])] |= TMask{1} << (FLength - j);
-        FInsertion[j] = InsertionCost(FTyped[j], FTyped[j - 1], FTyped[j + 1]);
-        FSubstitution[j] = &SubstitutionCosts(FTyped[j]);
+        FInsertion[j] = InsertionCost(FTyped[j], FTyped[j - 1], FTyped[j + 1], keyboard);
+        FSubstitution[j] = &SubstitutionCosts(FTyped[j], keyboard);
     }
     while (FMatches[static_cast<unsigned char>(FUntyped)] != 0)
         ++FUntyped;

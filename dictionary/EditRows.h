@@ -37,8 +37,8 @@ public:
 
     using TMask = std::uint64_t;
 
-    // `typed` is cut to MaxWordLength letters.
-    explicit TEditRows(std::string_view typed);
+    // `typed` is cut to MaxWordLength letters; slips are weighed on `keyboard`.
+    explicit TEditRows(std::string_view typed, const TKeyboard& keyboard = QwertyKeyboard());
 
     // At most `edits` edits (fewer than MaxEdits) while fewer than `typedLetters` typed letters
     // are done: an edit counts as made where the letters it has typed are done. Distance then

@@ -1,5 +1,7 @@
 #include "dictionary/Languages.h"
 
+#include "platform/FileNames.h"
+
 #include <algorithm>
 
 namespace {
@@ -54,6 +56,14 @@ std::string DictionaryFileName(const TLanguage& language) {
     std::ranges::transform(name, name.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return name + ".DCT";
+}
+
+std::optional<std::size_t> LanguageOfDictionaryFile(std::string_view fileName) {
+    const std::string name = ExtractFileName(fileName);
+    for (std::size_t i = 0; i < Languages.size(); ++i)
+        if (SameName(name, DictionaryFileName(Languages[i])))
+            return i;
+    return std::nullopt;
 }
 
 TWordLetters LettersOf(const TLanguage& language) {

@@ -46,3 +46,7 @@ std::string DictionaryFileName(const TLanguage& language);
 // The letters of the language's dictionary: English ones ("en", "en-GB") keep the engine's own,
 // every other language the Latin letters.
 TWordLetters LettersOf(const TLanguage& language);
+
+// The language whose dictionary file (DictionaryFileName) has this name part, in any case,
+// whatever its folder; none for any other file, such as a dictionary a user built.
+std::optional<std::size_t> LanguageOfDictionaryFile(std::string_view fileName);

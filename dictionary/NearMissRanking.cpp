@@ -1,6 +1,7 @@
 #include "dictionary/NearMissRanking.h"
 
 #include "dictionary/SuggestList.h"
+#include "dictionary/TypingCosts.h"
 #include "platform/CharCase.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace {
 
 constexpr int NameCost = 25;
-constexpr int SplitCost = 50;
+// A space left out costs what any key left out costs.
+constexpr int SplitCost = EditCost;
 // Words of this level or lower are common enough for a split pair of them to compete.
 constexpr int CommonLevel = 20;
 
@@ -36,18 +38,35 @@ bool KeepsFirstLetter(std::string_view typed, char first, char second) {
     return typed.size() > 1 && typed[1] == first && typed[0] == second;
 }
 
+// What a word that begins with `first` and then `second` costs for a first letter other than the
+// typed one: half the penalty when the typed first letter stands for it by a likely slip
+// (neighbouring keys, letters of one sound, as the typing costs tell) and the second letters
+// agree; a first letter typed too many or left out gets all of it.
+int FirstLetterPenalty(std::string_view typed, char first, char second) {
+    const bool likelySlip =
+        typed.size() > 1 && typed[1] == second && SubstitutionCost(typed[0], first) < EditCost;
+    return likelySlip ? FirstLetterCost / 2 : FirstLetterCost;
+}
+
 } // namespace
 
+int CostCeiling(int edits, int level) {
+    // No edit costs more than a plain one.
+    return edits * EditCost + FirstLetterCost + LevelCost(level) + NameCost;
+}
+
 TNearMissRanking::TNearMissRanking(const TNearMissTarget& target, std::size_t capacity,
-                                   const TStringList* exclusions)
-    : FTarget(target), FRanked(capacity), FExclusions(exclusions) {}
+                                   const TStringList* exclusions, int ceiling)
+    : FTarget(target), FRanked(capacity, ceiling), FExclusions(exclusions) {}
 
 void TNearMissRanking::Offer(std::string_view word, int typingCost, TWordLevel level) {
     if (word.empty() || word == FTarget.Word)
         return;
     const char second = word.size() > 1 ? word[1] : '\0';
     int cost = typingCost +
-               (KeepsFirstLetter(FTarget.Word, word[0], second) ? 0 : FirstLetterCost) +
+               (KeepsFirstLetter(FTarget.Word, word[0], second)
+                    ? 0
+                    : FirstLetterPenalty(FTarget.Word, word[0], second)) +
                LevelCost(level.Level) + (level.NameOnly && !FTarget.Capitalised ? NameCost : 0);
     if (!FRanked.WouldTake(word, cost - SoundAlikeBonus, level.Level))
         return;
@@ -67,7 +86,10 @@ bool TNearMissRanking::MayGetPlace(char first, int typingCost) const {
     // The first letter is kept when it is the typed second letter: the two may be swapped.
     const std::string_view typed = FTarget.Word;
     const bool kept = typed.empty() || typed[0] == first || (typed.size() > 1 && typed[1] == first);
-    return typingCost + (kept ? 0 : FirstLetterCost) - SoundAlikeBonus <= FRanked.Bar();
+    // The least penalty: the word's second letter may be the typed one.
+    const int penalty =
+        kept ? 0 : FirstLetterPenalty(typed, first, typed.size() > 1 ? typed[1] : '\0');
+    return typingCost + penalty - SoundAlikeBonus <= FRanked.Bar();
 }
 
 bool TNearMissRanking::IsExcluded(std::string_view word) const {

@@ -27,9 +27,9 @@ public:
     using TMask = typename TRows::TMask;
     using TLetters = TNearMissGraph::TLetters;
 
-    // `typed` as the graph spells its words.
-    TNearMissSearch(std::string_view typed, TListener& listener)
-        : FRows(typed), FListener(listener) {}
+    // `typed` as the graph spells its words, its slips weighed on `keyboard`.
+    TNearMissSearch(std::string_view typed, const TKeyboard& keyboard, TListener& listener)
+        : FRows(typed, keyboard), FListener(listener) {}
 
     TRows& Rows() { return FRows; }
 

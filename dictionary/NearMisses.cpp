@@ -4,6 +4,7 @@
 #include "dictionary/NearMissSearch.h"
 #include "dictionary/NearMissSource.h"
 #include "dictionary/SuggestList.h"
+#include "dictionary/WordFormation.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
 #include "platform/LatinLetters.h"
@@ -19,6 +20,10 @@ constexpr int NearEdits = 2;
 // words of shorter ones are many and seldom what anyone meant.
 constexpr int FarEdits = 3;
 constexpr std::size_t FarWordLength = 6;
+// Typed words of at least LongWordLength letters also get the words within FarEdits edits that
+// begin with their first letters (FrontLetters), though words nearer exist: a long word is
+// garbled more often (definetally), and its own first letters keep such far words few and alike.
+constexpr std::size_t LongWordLength = 7;
 
 std::string_view Cut(std::string_view word) {
     return word.substr(0, std::min(word.size(), MaxWordLength));
@@ -37,7 +42,7 @@ public:
                        FSource.LevelOf(search.WordNumber(length)));
     }
     template <typename TSearch> bool MayGetPlace(TSearch& search, std::size_t depth) {
-        return !FRanking.IsFull() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
+        return !FRanking.HasBar() || FRanking.MayGetPlace(search.Rows().Intended(depth)[0],
                                                           search.Rows().LowerBound(depth));
     }
 
@@ -77,7 +82,7 @@ std::size_t FrontLetters(std::size_t length) {
 template <int Edits>
 void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMissRanking& ranking) {
     TOfferFound offer(ranking, source);
-    TNearMissSearch<Edits, TOfferFound> forward(target.Word, offer);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
     const std::size_t length = target.Word.size();
     const std::size_t front = FrontLetters(length);
     if (front == 0 || !source.Backward) {
@@ -91,7 +96,7 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     forward.WalkBelow(source.Graph, std::string_view(target.Word).substr(0, front));
     TCollectFound collect;
     const std::string backwards(target.Word.rbegin(), target.Word.rend());
-    TNearMissSearch<Edits, TCollectFound> backward(backwards, collect);
+    TNearMissSearch<Edits, TCollectFound> backward(backwards, *target.Keyboard, collect);
     backward.Rows().LimitEdits(length - front + 1, Edits - 1);
     backward.Walk(*source.Backward);
     // The forward search has found those that begin with the first letters already.
@@ -99,6 +104,17 @@ void SearchSource(const TSource& source, const TNearMissTarget& target, TNearMis
     for (const std::string& word : collect.Words)
         if (!word.starts_with(first))
             offer.Offer(forward.Rows(), word);
+}
+
+// Offers the words of `source` within Edits edits of the typed word that begin with its first
+// FrontLetters letters.
+template <int Edits>
+void SearchBelowFront(const TSource& source, const TNearMissTarget& target,
+                      TNearMissRanking& ranking) {
+    TOfferFound offer(ranking, source);
+    TNearMissSearch<Edits, TOfferFound> forward(target.Word, *target.Keyboard, offer);
+    forward.WalkBelow(source.Graph,
+                      std::string_view(target.Word).substr(0, FrontLetters(target.Word.size())));
 }
 
 } // namespace
@@ -184,6 +200,9 @@ TNearMissTarget TNearMisses::TargetOf(std::string_view shown) const {
         target.Suffix = "'s";
     }
     target.SoundCode = TSuggestList::SoundCode(target.Word, true);
+    if (FDictionary.Files.Head)
+        target.Keyboard = &KeyboardOfDictionaryFile(
+            static_cast<const TDCTFile*>(FDictionary.Files.Head)->FileName);
     target.Capitalised =
         letters == wlLatin ? LatinUpCase(shown[0]) == shown[0] && LatinLowCase(shown[0]) != shown[0]
                            : UpCase(shown[0]) == shown[0] && LowCase(shown[0]) != shown[0];
@@ -195,7 +214,7 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     for (const auto& source : FSources)
         SearchSource<NearEdits>(*source, target, ranking);
     if (FDictionary.UserWords.Count() > 0) {
-        TEditRows<NearEdits> rows(target.Word);
+        TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
         for (const std::string& userWord : FDictionary.UserWords) {
             const std::string lowered = LowerCase(Cut(userWord));
             if (!lowered.empty() && rows.DistanceTo(lowered) <= NearEdits)
@@ -204,13 +223,18 @@ void TNearMisses::OfferNear(const TNearMissTarget& target, TNearMissRanking& ran
     }
 }
 
-std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word) {
+std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view word,
+                                                              std::optional<TNearestLimit> limit) {
     const TNearMissTarget target = TargetOf(Cut(word));
     if (target.Word.empty())
         return std::nullopt;
-    TNearMissRanking ranking(target, NearestCandidates, FDictionary.ExclusionWords.get());
+    // The ceiling keeps every word within the limit and every word with fewer edits, which alone
+    // could be picked before one within it.
+    TNearMissRanking ranking(target, NearestCandidates, FDictionary.ExclusionWords.get(),
+                             limit ? CostCeiling(std::min(limit->Edits, NearEdits), limit->Level)
+                                   : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
-    TEditRows<NearEdits> rows(target.Word);
+    TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
     std::optional<TNearestWord> nearest;
     for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
         TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
@@ -222,6 +246,11 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
 }
 
 std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, int count) {
+    return WithFormedWords(FDictionary, word, count,
+                           [&](std::string_view part) { return RankedSuggestions(part, count); });
+}
+
+std::unique_ptr<TStringList> TNearMisses::RankedSuggestions(std::string_view word, int count) {
     const std::string_view shown = Cut(word);
     auto result = std::make_unique<TStringList>();
     TNearMissTarget target = TargetOf(shown);
@@ -237,6 +266,9 @@ std::unique_ptr<TStringList> TNearMisses::GetSuggestions(std::string_view word, 
     if (nothingNear && target.Word.size() >= FarWordLength)
         for (const auto& source : FSources)
             SearchSource<FarEdits>(*source, target, ranking);
+    else if (target.Word.size() >= LongWordLength)
+        for (const auto& source : FSources)
+            SearchBelowFront<FarEdits>(*source, target, ranking);
 
     // A split pair costs what its halves cost as words, and one slip of the space bar.
     std::vector<std::string> splits;

@@ -6,22 +6,25 @@
 // Candidates are every word of the dictionary files and the user dictionary within two edits of
 // the misspelled word: insertions, deletions, substitutions and swaps of neighbouring letters.
 // When there is none and the word has six letters or more, the words within three edits are the
-// candidates. Each file is searched twice (NearMissSearch): its own word graph below the first
-// typed letters, and a graph of its words spelled backwards, which finds the words whose first
-// letters were mistyped; between them the two
+// candidates; a word of seven letters or more also gets those within three edits that begin with
+// its first three letters (a long word is garbled more often). Each file is searched twice
+// (NearMissSearch): its own word graph below the first typed letters, and a graph of its words
+// spelled backwards, which finds the words whose first letters were mistyped; between them the two
 // find every word within reach. Both graphs come from the index beside the dictionary
 // (NearMissIndex.h), mapped when a search first needs the file, or are built when it has none.
 //
 // Candidates are ranked by what it would have cost to type the misspelling when the candidate was
-// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong),
-// a bonus when the sound codes of the two words agree, and how common the word is (its SCOWL
-// level from the levels file beside the dictionary, when there is one); see NearMissRanking.
-// Ties go to the more common word, then to the word first in byte order.
+// meant (TypingCosts), plus: a penalty when the first letter differs (people seldom get it wrong;
+// half of it when the two letters are a likely slip), a bonus when the sound codes of the two words
+// agree, and how common the word is (its SCOWL level from the levels file beside the dictionary,
+// when there is one); see NearMissRanking. Ties go to the more common word, then to the word first
+// in byte order.
 //
 // Split pairs ("a lot" for alot) compete with the other candidates only when both halves are
 // common words; otherwise they are offered only when nothing is within two edits, and then
-// first. Excluded words are never offered. Results are ANSI and capitalised like the given word,
-// as the fixed ranking's are.
+// first. A compound or an elision whose last part has a slip gets its beginning with that part
+// corrected first (WordFormation.h). Excluded words are never offered. Results are ANSI and
+// capitalised like the given word, as the fixed ranking's are.
 
 #include "dictionary/Dictionary.h"
 #include "dictionary/NearMissGraph.h"
@@ -56,14 +59,22 @@ public:
     // ranking, the one with the fewest edits, then the most common, then the first (for wiil,
     // will rather than wail, which the ranking may put first); none when no word is that near.
     // For telling a likely misspelling from a word that is only unknown: no split pair, no word
-    // further off. Raises as GetSuggestions does.
+    // further off. With a limit, only a nearest word within `Edits` edits and of `Level` at most
+    // is sure to be told, any other may be told as none: the search then leaves every prefix
+    // below which nothing could be such a word, which spares most of it. Raises as
+    // GetSuggestions does.
     static constexpr std::size_t NearestCandidates = 8;
     struct TNearestWord {
         std::string Word;
         int Edits = 0;
         int Level = 0;
     };
-    std::optional<TNearestWord> Nearest(std::string_view word);
+    struct TNearestLimit {
+        int Edits;
+        int Level;
+    };
+    std::optional<TNearestWord> Nearest(std::string_view word,
+                                        std::optional<TNearestLimit> limit = std::nullopt);
 
     // Why the levels file of an open dictionary file was not used ("" when it was); for files
     // not searched yet, empty.
@@ -79,6 +90,9 @@ public:
     struct TSource;
 
 private:
+    // GetSuggestions without the compounds and elisions of WordFormation.h.
+    std::unique_ptr<TStringList> RankedSuggestions(std::string_view word, int count);
+
     struct TSpelledParts {
         std::vector<bool> Beginnings; // by length
         std::vector<bool> Endings;    // by length

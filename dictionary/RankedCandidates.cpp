@@ -17,7 +17,7 @@ bool Before(const TRankedCandidates::TEntry& a, const TRankedCandidates::TEntry&
 } // namespace
 
 bool TRankedCandidates::WouldTake(std::string_view word, int cost, int level) const {
-    if (FCapacity == 0)
+    if (FCapacity == 0 || cost > FCeiling)
         return false;
     if (FEntries.size() < FCapacity)
         return true;

@@ -3,6 +3,8 @@
 #include "platform/CodePages.h"
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 namespace {
@@ -17,7 +19,6 @@ constexpr int NeighbourInsertionCost = 75;
 constexpr int VowelDeletionCost = 60;
 constexpr int ConsonantDeletionCost = 65;
 
-constexpr std::string_view KeyRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
 constexpr std::string_view SoundGroups[] = {"ckq", "csz", "gj", "fvp", "bp", "dt", "mn", "iy"};
 
 bool Contains(std::string_view set, char c) {
@@ -28,36 +29,15 @@ bool IsVowel(char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
 }
 
-// The unaccented letter of an OEM accented letter, or the letter itself.
-char BaseLetter(char oem) {
-    // Code page 1252 from 0xC0 on, small letters only (capitals are not stored in .DCT files).
-    constexpr std::string_view Bases = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
-    const auto ansi = static_cast<unsigned char>(OemToAnsiChar(oem));
-    if (ansi >= 0xE0)
-        return Bases[ansi - 0xE0];
-    return oem;
-}
-
-struct TKeyPlace {
-    int Row = -1;
-    int Column = 0;
-};
-
-TKeyPlace PlaceOf(char key) {
-    for (int row = 0; row < 3; ++row)
-        if (const std::size_t column = KeyRows[row].find(key); column != std::string_view::npos)
-            return {row, static_cast<int>(column)};
-    return {};
-}
-
-int ComputeSubstitutionCost(char typed, char intended) {
+int ComputeSubstitutionCost(char typed, char intended, const TKeyboard& keyboard) {
     if (typed == intended)
         return 0;
     const char typedBase = BaseLetter(typed);
     const char intendedBase = BaseLetter(intended);
     if (typedBase == intendedBase)
         return AccentCost;
-    if (AreNeighbourKeys(typedBase, intendedBase))
+    if (keyboard.AreNeighbourKeys(typed, intended) ||
+        keyboard.AreNeighbourKeys(typedBase, intendedBase))
         return NeighbourKeyCost;
     if (IsVowel(typedBase) && IsVowel(intendedBase))
         return VowelCost;
@@ -69,37 +49,39 @@ int ComputeSubstitutionCost(char typed, char intended) {
 
 using TCostTable = std::array<TSubstitutionRow, 256>;
 
-const TCostTable& AllSubstitutionCosts() {
-    static const TCostTable table = [] {
-        TCostTable costs{};
+// Each keyboard's table is made when a search on it first asks.
+const TCostTable& AllSubstitutionCosts(const TKeyboard& keyboard) {
+    static std::array<std::once_flag, KeyboardCount> made;
+    static std::array<std::unique_ptr<TCostTable>, KeyboardCount> tables;
+    const std::size_t index = keyboard.Index();
+    std::call_once(made[index], [&] {
+        auto costs = std::make_unique<TCostTable>();
         for (int typed = 0; typed < 256; ++typed)
             for (int intended = 0; intended < 256; ++intended)
-                costs[typed][intended] = static_cast<std::uint8_t>(
-                    ComputeSubstitutionCost(static_cast<char>(typed), static_cast<char>(intended)));
-        return costs;
-    }();
-    return table;
+                (*costs)[typed][intended] = static_cast<std::uint8_t>(ComputeSubstitutionCost(
+                    static_cast<char>(typed), static_cast<char>(intended), keyboard));
+        tables[index] = std::move(costs);
+    });
+    return *tables[index];
 }
 
 } // namespace
 
-bool AreNeighbourKeys(char a, char b) {
-    const TKeyPlace p = PlaceOf(a);
-    const TKeyPlace q = PlaceOf(b);
-    if (p.Row < 0 || q.Row < 0 || a == b)
-        return false;
-    if (p.Row == q.Row)
-        return p.Column - q.Column == 1 || q.Column - p.Column == 1;
-    // Each row sits half a key to the right of the one above it.
-    if (q.Row == p.Row + 1)
-        return q.Column == p.Column || q.Column == p.Column - 1;
-    if (p.Row == q.Row + 1)
-        return p.Column == q.Column || p.Column == q.Column - 1;
-    return false;
+char BaseLetter(char oem) {
+    // Code page 1252 from 0xC0 on, small letters only (capitals are not stored in .DCT files).
+    constexpr std::string_view Bases = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    const auto ansi = static_cast<unsigned char>(OemToAnsiChar(oem));
+    if (ansi >= 0xE0)
+        return Bases[ansi - 0xE0];
+    return oem;
 }
 
-const TSubstitutionRow& SubstitutionCosts(char typed) {
-    return AllSubstitutionCosts()[static_cast<unsigned char>(typed)];
+bool AreNeighbourKeys(char a, char b) {
+    return QwertyKeyboard().AreNeighbourKeys(a, b);
+}
+
+const TSubstitutionRow& SubstitutionCosts(char typed, const TKeyboard& keyboard) {
+    return AllSubstitutionCosts(keyboard)[static_cast<unsigned char>(typed)];
 }
 
 int DeletionCost(char intended, char previous) {
@@ -110,12 +92,12 @@ int DeletionCost(char intended, char previous) {
     return IsVowel(intended) ? VowelDeletionCost : ConsonantDeletionCost;
 }
 
-int InsertionCost(char typed, char before, char after) {
+int InsertionCost(char typed, char before, char after, const TKeyboard& keyboard) {
     if (typed == before)
         return DoubledLetterCost;
     if (typed == '\'')
         return ApostropheCost;
-    if (AreNeighbourKeys(typed, before) || AreNeighbourKeys(typed, after))
+    if (keyboard.AreNeighbourKeys(typed, before) || keyboard.AreNeighbourKeys(typed, after))
         return NeighbourInsertionCost;
     return EditCost;
 }

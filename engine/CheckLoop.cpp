@@ -52,15 +52,6 @@ struct TSpellDlg::TCheckState {
 
 namespace {
 
-// `pattern` with its "%s" replaced by `word`.
-std::string WithWord(std::string_view pattern, std::string_view word) {
-    std::string text(pattern);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, word);
-    return text;
-}
-
 // Saves the user words; a save the dictionary refuses leaves the file as it is, and the box says
 // so.
 void SaveUserWords(TDictionary& dictionary) {
@@ -287,7 +278,7 @@ void TSpellDlg::DismissDialogAfterAllFields() {
 std::int16_t TSpellDlg::SpellCheck(TControl* control) {
     const TControlCheck check = ControlCheck(control);
     if (!check.Buffer) {
-        MessageDlg("Error : Unknown control.", mtError, {mbOK}, 0);
+        MessageDlg(std::string(UnknownControlTexts[FLabelLanguage]), mtError, {mbOK}, 0);
         return 0;
     }
     return CheckBuffer(*check.Buffer);

@@ -7,6 +7,7 @@
 #include "dialogs/WPSpellDlg.h"
 #include "dictionary/DictionaryManager.h"
 #include "engine/CEBuffer.h"
+#include "engine/SpellDlgTexts.h"
 #include "platform/CharCase.h"
 #include "platform/MessageBoxes.h"
 #include "platform/app/Input.h"
@@ -118,7 +119,7 @@ void TSpellDlg::SetLabelLanguage(TLanguages value) {
 
 void TSpellDlg::SetSuggestions(std::uint8_t value) {
     if (value == 0) {
-        MessageDlg("Invlid number of suggestions.", mtInformation, {mbOK}, 0);
+        MessageDlg(std::string(BadSuggestionsTexts[FLabelLanguage]), mtInformation, {mbOK}, 0);
         value = 1;
     }
     FSuggestions = value;

@@ -206,7 +206,7 @@ public:
     // Only at run time: without a dialog it raises EInvalidOperation.
     std::int16_t CheckBuffer(TAbsBuffer& buffer);
     // Loads the dictionaries; on failure shows "Error opening dictionary " with the path and
-    // name, closes the dictionaries and answers false.
+    // name (in LabelLanguage), closes the dictionaries and answers false.
     bool InitDictionaries();
     // Ends the dialog (if any) and releases the dictionary manager.
     void CloseDictionaries();
@@ -228,7 +228,7 @@ protected:
     // manager; false when none can be loaded.
     bool LookupWord(const std::string& word);
     // Adds the pairs of the auto-correct file; a file missing as named and in DictionaryPath
-    // gets the box AutoCorrectList + " file not found.".
+    // gets the box AutoCorrectList + " file not found." (in LabelLanguage).
     void LoadAutoCorrectList();
     // Enables the windows ForceModal disabled, then closes (hides) the dialog.
     void EndDialog();

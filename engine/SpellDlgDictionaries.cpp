@@ -62,7 +62,8 @@ void TSpellDlg::FreeDictionaryManager() {
 bool TSpellDlg::InitDictionaries() {
     if (LoadDictionaries())
         return true;
-    MessageDlg("Error opening dictionary " + DictionaryPath + DictionaryName, mtError, {mbOK}, 0);
+    MessageDlg(WithWord(OpenErrorTexts[FLabelLanguage], DictionaryPath + DictionaryName), mtError,
+               {mbOK}, 0);
     CloseDictionaries();
     return false;
 }
@@ -84,7 +85,8 @@ void TSpellDlg::LoadAutoCorrectList() {
     if (!FileExists(name))
         name = DictionaryPath + AutoCorrectList;
     if (!FileExists(name)) {
-        MessageDlg(AutoCorrectList + " file not found.", mtError, {mbOK}, 0);
+        MessageDlg(WithWord(FileNotFoundTexts[FLabelLanguage], AutoCorrectList), mtError, {mbOK},
+                   0);
         return;
     }
     const std::string file = ResolveFileName(name);

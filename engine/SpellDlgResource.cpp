@@ -24,8 +24,7 @@ std::string IdentOf(const TIdentName<TEnum> (&names)[N], TEnum value) {
 }
 
 TAccentSet AccentSetOf(const FormValue& value) {
-    const unsigned members = SetValue(value, AccentNames, "AccentIcons");
-    return (members & (1u << acSpanish)) ? TAccentSet{acSpanish} : TAccentSet{};
+    return TAccentSet::OfBits(SetValue(value, AccentNames, "AccentIcons"));
 }
 
 std::int64_t IntegerIn(const FormValue& value, std::int64_t least, std::int64_t most,
@@ -111,8 +110,9 @@ std::unique_ptr<FormObject> TSpellDlg::WriteObject() const {
     if (Tag != 0)
         add("Tag", FormValue::MakeInteger(Tag));
     std::vector<std::string> accents;
-    if (FAccentIcons.Contains(acSpanish))
-        accents.emplace_back(AccentNames[acSpanish].Name);
+    for (const TIdentName<unsigned>& group : AccentNames)
+        if (FAccentIcons.Bits() & group.Value)
+            accents.emplace_back(group.Name);
     add("AccentIcons", FormValue::MakeSet(std::move(accents)));
     add("AutoCorrectList", FormValue::MakeString(AutoCorrectList));
     add("AutoShift", FormValue::MakeBool(AutoShift));

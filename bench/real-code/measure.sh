@@ -3,7 +3,7 @@
 # codespell and cspell over the held-out and tuning sets and over copies of the held-out files
 # with misspellings injected; the samples and places to label (filled from labels/); the table;
 # then the speed of tyrsel check --comments beside codespell over the Free Pascal tree, on one
-# core and on every core (bench/check-vs-codespell.sh).
+# core and on every core (bench/tree-check-speed.sh).
 # Usage: bench/real-code/measure.sh [OUT]  (default /work/corpus/out). JOBS (default 4): workers
 # for the tools; TOOLS (default "tyrsel codespell cspell"; tyrsel:ARGS adds ARGS, split at commas,
 # to tyrsel check); SPEED=0 leaves out the speed runs. Installs the corpus and the peers when
@@ -37,8 +37,5 @@ harness table "$out"
 
 if [ "${SPEED:-1}" != 0 ]; then
     echo
-    echo "one core:"
-    taskset -c 0 "$tree/bench/check-vs-codespell.sh"
-    echo "every core:"
-    "$tree/bench/check-vs-codespell.sh"
+    CORE=0 "$tree/bench/tree-check-speed.sh"
 fi

@@ -64,6 +64,11 @@ void TBaselineFilter::AddFinding(const TFinding& finding) {
     FNext.AddFinding(finding);
 }
 
+bool TBaselineFilter::Reports(const std::string& file, const TFinding& finding) const {
+    return !FKeys.contains(KeyOf(NameFrom(FFolder, file), finding.Fingerprint)) &&
+           FNext.Reports(file, finding);
+}
+
 void TBaselineFilter::EndFile(const std::vector<std::string>& errors) {
     FNext.EndFile(errors);
 }

@@ -34,6 +34,7 @@ public:
     void StartFile(const TFileHeader& file) override;
     void AddFinding(const TFinding& finding) override;
     void EndFile(const std::vector<std::string>& errors) override;
+    bool Reports(const std::string& file, const TFinding& finding) const override;
 
     // The findings the baseline held, which were not handed on.
     std::size_t Known() const { return FKnown; }
@@ -54,6 +55,9 @@ public:
     void StartFile(const TFileHeader& file) override;
     void AddFinding(const TFinding& finding) override;
     void EndFile(const std::vector<std::string>& errors) override;
+    bool Reports(const std::string& file, const TFinding& finding) const override {
+        return FNext.Reports(file, finding);
+    }
 
     // Writes the baseline (atomically); raises the platform's file errors.
     void Save() const;

@@ -56,6 +56,13 @@ public:
     virtual void StartFile(const TFileHeader& file) = 0;
     virtual void AddFinding(const TFinding& finding) = 0;
     virtual void EndFile(const std::vector<std::string>& errors) = 0;
+    // Whether a finding of `file` would get past this sink into the report: a check spends no
+    // search for suggestions on one that would not. Asked before the file is started.
+    virtual bool Reports(const std::string& file, const TFinding& finding) const {
+        (void)file;
+        (void)finding;
+        return true;
+    }
 };
 
 // Packs a file's result as its findings are found.

@@ -219,7 +219,7 @@ private:
         if (FSettings.Suggestions > 0) {
             TResultReader reader(packed);
             for (TFinding finding; reader.Next(finding);) {
-                if (!IsWordKind(finding.Kind))
+                if (!WantsSuggestions(FTargets[index].File, finding))
                     continue;
                 auto [entry, added] = FWords.try_emplace(WrongWordOf(finding));
                 TWord& word = entry->second;
@@ -244,6 +244,12 @@ private:
             FPool.Submit(id, std::string(1, SuggestRequest) + PackWordLists({batch}), true);
             FBatches.emplace(id, std::move(batch));
         }
+    }
+
+    // Only the findings the report gets have their suggestions looked for.
+    bool WantsSuggestions(const std::string& file, const TFinding& finding) const {
+        return FSettings.Suggestions > 0 && IsWordKind(finding.Kind) &&
+               FSink.Reports(file, finding);
     }
 
     void TakeSuggestions(std::uint64_t id, const TWorkerPool::TResponse& response) {
@@ -291,7 +297,7 @@ private:
             TResultReader reader(packed);
             FSink.StartFile(reader.Header());
             for (TFinding finding; reader.Next(finding);) {
-                if (FSettings.Suggestions > 0 && IsWordKind(finding.Kind)) {
+                if (WantsSuggestions(FTargets[FNext].File, finding)) {
                     TWord& word = FWords.at(WrongWordOf(finding));
                     finding.Suggestions = word.Shown;
                     if (!word.First.empty())

@@ -60,19 +60,19 @@ TVocabulary ReadProjectIdentifiers(const std::vector<TCheckTarget>& targets, int
             from, from + static_cast<std::ptrdiff_t>(std::min(batch, sources.size() - start)));
         pool.Submit(batches.size() - 1, PackIndexes(batches.back()));
     }
-    // Merged once at the end: a merge for each answer would copy the growing list each time.
-    std::unordered_set<std::string> words;
+    // Merged once at the end, where the vocabulary sorts them and drops the few that more than
+    // one worker answered: a merge for each answer would copy the growing list each time.
+    std::vector<std::string> words;
     std::size_t read = 0;
     while (const std::optional<TWorkerPool::TResponse> response = pool.Next()) {
-        // Taken from the packed bytes as they are: each is lower-cased already.
         for (std::string_view packed = response->Bytes; !packed.empty();) {
             const std::size_t end = std::min(packed.find('\0'), packed.size());
-            words.emplace(packed.substr(0, end));
+            words.emplace_back(packed.substr(0, end));
             packed.remove_prefix(std::min(end + 1, packed.size()));
         }
         const std::vector<std::uint64_t>& files = batches.at(response->Id);
         read += files.size();
         progress(rpReadingIdentifiers, read, sources.size(), targets[files.back()].File);
     }
-    return TVocabulary(std::vector<std::string>(words.begin(), words.end()));
+    return TVocabulary(words);
 }

@@ -1,5 +1,6 @@
 #include "platform/app/Input.h"
 
+#include "platform/LatinLetters.h"
 #include "platform/app/Application.h"
 #include "platform/app/Screen.h"
 #include "platform/controls/Buttons.h"
@@ -316,7 +317,18 @@ THitTest HitTest(TPoint position) {
     return {};
 }
 
+namespace {
+
+// A letter of code page 1252 that a plain keyboard has no key for.
+bool IsNationalLetter(char character) {
+    return static_cast<unsigned char>(character) >= 0x80 && IsLatinLetter(character);
+}
+
+} // namespace
+
 TKeyOfChar KeyOfChar(char character) {
+    if (IsNationalLetter(character))
+        return {static_cast<WORD>(NationalKeys | static_cast<unsigned char>(character)), 0};
     if (character >= 'a' && character <= 'z')
         return {static_cast<WORD>(character - 'a' + 'A'), 0};
     if (character >= 'A' && character <= 'Z')
@@ -340,6 +352,9 @@ TKeyOfChar KeyOfChar(char character) {
 }
 
 char CharOfKey(WORD key, TShiftState shift) {
+    if (const auto letter = static_cast<char>(key & 0xFF);
+        key > NationalKeys && key <= (NationalKeys | 0xFF) && IsNationalLetter(letter))
+        return (shift & ssCtrl) ? '\0' : letter;
     if (key >= 'A' && key <= 'Z') {
         if (shift & ssCtrl)
             return static_cast<char>(key - 'A' + 1);

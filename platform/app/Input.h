@@ -62,7 +62,10 @@ struct TInputEvent {
 void DispatchInput(const TInputEvent& event);
 
 // The key and shift state that type `character` on a plain keyboard (letters, digits, blank,
-// Enter, Tab, Esc, Backspace); key 0 for other characters, which are typed without a key.
+// Enter, Tab, Esc, Backspace), or on a national one: a letter of code page 1252 beyond ASCII
+// (IsLatinLetter) has a key of its own, NationalKeys + its byte, with no shift. Key 0 for other
+// characters, which are typed without a key (and come up without one).
+inline constexpr WORD NationalKeys = 0x100;
 struct TKeyOfChar {
     WORD Key = 0;
     TShiftState Shift = 0;

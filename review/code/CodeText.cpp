@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -250,6 +252,15 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind) : FImpl(std::make_un
 TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
                                       std::span<const std::string> lines) {
     TImpl& impl = *FImpl;
+    if (first < 0 || oldCount < 0 ||
+        static_cast<std::size_t>(first) + static_cast<std::size_t>(oldCount) > impl.Lines.size())
+        throw std::out_of_range("lines " + std::to_string(first) + " to " +
+                                std::to_string(first + oldCount) + " replaced in a text of " +
+                                std::to_string(impl.Lines.size()));
+    if (lines.empty() && static_cast<std::size_t>(oldCount) == impl.Lines.size())
+        throw std::invalid_argument("a text keeps one line at least");
+    if (oldCount == 0 && lines.empty())
+        return {first, 0, 0, first, false, false};
     const auto from = static_cast<std::size_t>(first);
     const auto old = static_cast<std::size_t>(oldCount);
     const std::size_t added = lines.size();
@@ -264,11 +275,14 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
 
     // The first joined line no value reaches from before: the lines before the edit are as they
     // were, and so is what they pass on.
-    std::size_t windowStart = from;
-    while (windowStart > 0 && (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(
-                                   windowStart + 1)) <= static_cast<std::int32_t>(windowStart) ||
-                               MayPassValueOn(impl.Lines[windowStart - 1])))
-        --windowStart;
+    const auto joinedFrom = [&](std::size_t line) {
+        while (line > 0 && (impl.Joined->JoinedLineOf(static_cast<std::int32_t>(line + 1)) <=
+                                static_cast<std::int32_t>(line) ||
+                            MayPassValueOn(impl.Lines[line - 1])))
+            --line;
+        return line;
+    };
+    std::size_t windowStart = joinedFrom(from);
     // The old lines that values reached from the edited ones, which are joined again too.
     std::size_t oldWindowEnd = from + old;
     while (oldWindowEnd < impl.Lines.size() &&
@@ -290,10 +304,21 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
         impl.Markers.Move(first + oldCount + 1, delta);
 
     // Joined again up to the first line that no value reaches from the lines before it.
-    std::size_t windowEnd =
-        std::max(lexEnd, static_cast<std::size_t>(static_cast<std::int32_t>(oldWindowEnd) + delta));
-    while (windowEnd < impl.Lines.size() && MayPassValueOn(impl.Lines[windowEnd - 1]))
-        ++windowEnd;
+    const auto joinedTo = [&](std::size_t line) {
+        while (line < impl.Lines.size() && MayPassValueOn(impl.Lines[line - 1]))
+            ++line;
+        return line;
+    };
+    std::size_t windowEnd = joinedTo(std::max(
+        lexEnd, static_cast<std::size_t>(static_cast<std::int32_t>(oldWindowEnd) + delta)));
+    // The joined text and the editor replace one line at least: lines inserted where no value
+    // reaches take the line after them in, or the one before at the end.
+    if (windowEnd - windowStart + old == added) {
+        if (windowEnd < impl.Lines.size())
+            windowEnd = joinedTo(windowEnd + 1);
+        else
+            windowStart = joinedFrom(windowStart - 1);
+    }
     const std::size_t newWindow = windowEnd - windowStart;
     const std::size_t oldWindow =
         static_cast<std::size_t>(static_cast<std::int32_t>(newWindow) - delta);

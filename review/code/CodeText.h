@@ -63,7 +63,10 @@ public:
     // 1252, as the text). Only the lines the edit reaches are lexed and joined again: the lexer
     // restarts at `first` with the state the lines before left, and stops where its state is
     // the one it had; the strings are joined again from the first line that no value reaches
-    // from before to the first that no value reaches from the changed lines.
+    // from before to the first that no value reaches from the changed lines. With `oldCount` 0
+    // the lines are inserted before line `first` (at the end when it is the line count). Raises
+    // std::out_of_range for lines the text does not have, and std::invalid_argument for an edit
+    // that leaves no line.
     TChange Replace(std::int32_t first, std::int32_t oldCount, std::span<const std::string> lines);
 
 private:

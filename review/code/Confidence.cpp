@@ -77,8 +77,15 @@ const std::optional<TConfidenceJudge::TNear>& TConfidenceJudge::NearestOf(std::s
         return known->second;
     std::string key = FFolded;
     std::optional<TNear> near;
-    if (LettersOf(key) >= ShortLikelyMinLength)
-        if (auto nearest = FDictionary.NearMissSearch().Nearest(key)) {
+    const std::size_t letters = LettersOf(key);
+    // The farthest and rarest nearest word that any question below can take for a slip, by the
+    // word's length: Of's, within which the others' lie.
+    const TNearMisses::TNearestLimit limit =
+        letters < LikelyMinLength       ? TNearMisses::TNearestLimit{1, ShortLikelyMaxLevel}
+        : letters < LikelyTwoEditLength ? TNearMisses::TNearestLimit{1, LikelyMaxLevel}
+                                        : TNearMisses::TNearestLimit{2, LikelyMaxLevel};
+    if (letters >= ShortLikelyMinLength)
+        if (auto nearest = FDictionary.NearMissSearch().Nearest(key, limit)) {
             const TSlip slip = nearest->Edits == 1 ? SlipOf(key, nearest->Word) : TSlip::TwoEdits;
             near = TNear{std::move(*nearest), slip};
         }

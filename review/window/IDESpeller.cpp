@@ -130,6 +130,12 @@ void TIDESpeller::FormShow(TObject* sender) {
     SpellDlg1->ShowGlyphs = Settings.ShowGlyphs;
     SpellDlg1->SetSuggestions(static_cast<std::uint8_t>(Settings.Suggestions & 0xFF));
     SpellDlg1->SetSuggestionRanking(Settings.NearMisses ? srNearMisses : srFixed);
+    // Another language drops the name of the old one's dictionary, so the next load makes the
+    // name from the new one.
+    if (SpellDlg1->DictionaryType != Settings.Language) {
+        SpellDlg1->DictionaryType = Settings.Language;
+        SpellDlg1->DictionaryName.clear();
+    }
     FormResize(sender);
 }
 

@@ -9,6 +9,7 @@
 // pass, also those PrepareView makes while it builds the list: building stops then, and every
 // reader finds the list gone rather than freed under it.
 
+#include "dialogs/SpellDialogTypes.h"
 #include "platform/classes/Form.h"
 #include "platform/classes/Types.h"
 
@@ -29,8 +30,9 @@ struct TReviewSettings {
     bool AutoSuggest = false;
     bool ShowGlyphs = false;
     std::int16_t Suggestions = 0;
-    bool NearMisses = false; // suggestions in the near-miss ranking, else the fixed one
-    bool SyntaxHi = false;   // paint syntax colours
+    bool NearMisses = false;         // suggestions in the near-miss ranking, else the fixed one
+    bool SyntaxHi = false;           // paint syntax colours
+    TLanguages Language = lgEnglish; // of the main dictionary
 };
 
 class TIDESpeller : public TForm {
@@ -73,7 +75,9 @@ public:
 
     // The editor's fixed font from the host's editor settings.
     void FormCreate(TObject* sender);
-    // Hands the settings AutoSuggest, ShowGlyphs, Suggestions and NearMisses to SpellDlg1.
+    // Hands the settings AutoSuggest, ShowGlyphs, Suggestions, NearMisses and Language to
+    // SpellDlg1; a language other than the one it has drops its dictionary's name, which the
+    // next load makes anew from the language.
     void FormShow(TObject* sender);
     // Keeps the scroll bar at the right end of the status bar and the status field up to it.
     void FormResize(TObject* sender);

@@ -33,6 +33,7 @@ protected:
         OverWrite = FSaved.OverWrite;
         Backup = FSaved.Backup;
         SyntaxHi = FSaved.SyntaxHi;
+        LanguageCode = FSaved.LanguageCode;
     }
     std::string IniPath() const { return FWindows / "Tyrsel.INI"; }
 
@@ -45,6 +46,7 @@ private:
         std::int16_t Suggestions = ::Suggestions;
         bool NearMisses = ::NearMisses;
         bool OverWrite = ::OverWrite, Backup = ::Backup, SyntaxHi = ::SyntaxHi;
+        std::string LanguageCode = ::LanguageCode;
     } FSaved;
 };
 

@@ -133,11 +133,11 @@ TEST_F(MainFormTest, OptionsSavedOnOkOnly) {
         .Click("frmOptions", "btnOk")
         .Click("MainForm", "btnCancel");
     ASSERT_TRUE(user.Run([&] { form.ShowModal(); })) << user.Failure();
-    EXPECT_EQ(
-        TempFolder::Read(IniPath()),
-        "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=10\r\nNearMisses=1\r\n\r\n"
-        "[Tyrsel]\r\nOverWrite=0\r\nBackup=0\r\nSyntaxHi=1\r\n\r\n"
-        "[Project]\r\nProjectFile=C:\\P\\PROJECT1.DPR\r\nCurrentFile=C:\\P\\UNIT1.PAS\r\n");
+    EXPECT_EQ(TempFolder::Read(IniPath()),
+              "[Morvanel]\r\nAutoSuggest=1\r\nShowGlyphs=1\r\nSuggestions=10\r\nNearMisses=1\r\n"
+              "Language=en\r\n\r\n"
+              "[Tyrsel]\r\nOverWrite=0\r\nBackup=0\r\nSyntaxHi=1\r\n\r\n"
+              "[Project]\r\nProjectFile=C:\\P\\PROJECT1.DPR\r\nCurrentFile=C:\\P\\UNIT1.PAS\r\n");
     EXPECT_EQ(host.Slots(), (std::vector<int>{18, 13}));
 
     // The next showing has a new options dialog, read from the file.

@@ -10,6 +10,7 @@
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/Panels.h"
 #include "platform/controls/Shapes.h"
 #include "platform/controls/SpinEdit.h"
@@ -43,11 +44,11 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
     EXPECT_EQ(dialog.ClientWidth(), 427);
     // The group of the later choices makes it higher by its own height; the rest keep their
     // places.
-    EXPECT_EQ(dialog.ClientHeight(), 285 + 72);
+    EXPECT_EQ(dialog.ClientHeight(), 285 + 144);
     EXPECT_EQ(dialog.Font().Height(), -11);
     EXPECT_EQ(dialog.Font().Style(), unsigned(fsBold));
     ExpectPlaces({
-        {dialog.pnlMain, &dialog, Rect(0, 0, 427, 308), nullptr},
+        {dialog.pnlMain, &dialog, Rect(0, 0, 427, 380), nullptr},
         {dialog.gbTyrsel, dialog.pnlMain, Rect(16, 128, 409, 225), " Tyrsel Properties "},
         {dialog.imgTyrsel, dialog.gbTyrsel, Rect(352, 56, 384, 88), nullptr},
         {dialog.cbOverwrite, dialog.gbTyrsel, Rect(64, 24, 353, 41),
@@ -63,17 +64,20 @@ TEST_F(OptionsDialogTest, TheResourceHasThePartsInTheirPlaces) {
         {dialog.cbAutoSuggest, dialog.gbMorvanel, Rect(32, 24, 222, 41), "Auto&Suggest Words"},
         {dialog.cbShowGlyphs, dialog.gbMorvanel, Rect(32, 56, 169, 73), "Show &Glyphs"},
         {dialog.seSuggestions, dialog.gbMorvanel, Rect(188, 40, 237, 66), nullptr},
-        {dialog.gbMore, dialog.pnlMain, Rect(16, 232, 409, 304), " More Properties "},
+        {dialog.gbMore, dialog.pnlMain, Rect(16, 232, 409, 376), " More Properties "},
         {dialog.cbNearMisses, dialog.gbMore, Rect(32, 24, 305, 41),
          "Rank Suggestions By &Near Misses"},
         {dialog.lblKeys, dialog.gbMore, Rect(8, 48, 385, 64),
          "Tab: move  Space: tick  Enter: Ok  Esc: close"},
-        {dialog.pnlButtons, &dialog, Rect(0, 308, 427, 357), nullptr},
+        {dialog.lblLanguage, dialog.gbMore, Rect(32, 76, 120, 92), "&Language:"},
+        {dialog.lstLanguage, dialog.gbMore, Rect(128, 72, 305, 136), nullptr},
+        {dialog.pnlButtons, &dialog, Rect(0, 380, 427, 429), nullptr},
         {dialog.btnOk, dialog.pnlButtons, Rect(112, 8, 201, 41), "Ok"},
         {dialog.btnCancel, dialog.pnlButtons, Rect(216, 8, 305, 41), "Cancel"},
         {dialog.btnHtlp, dialog.pnlButtons, Rect(320, 8, 409, 41), "Help"},
     });
     EXPECT_EQ(dialog.lblSuggestions->FocusControl(), dialog.seSuggestions);
+    EXPECT_EQ(dialog.lblLanguage->FocusControl(), dialog.lstLanguage);
     EXPECT_EQ(dialog.Bevel1->Style, bsRaised);
     EXPECT_EQ(dialog.seSuggestions->MinValue(), 0);
     EXPECT_EQ(dialog.seSuggestions->MaxValue(), 99);
@@ -176,4 +180,36 @@ TEST_F(OptionsDialogTest, HelpOpensItsTopic) {
     for (const THelpTopic& topic : user.HelpLog())
         EXPECT_EQ(topic.Number, TfrmOptions::HelpTopic);
     Application->HelpFile = previousFile;
+}
+
+TEST_F(OptionsDialogTest, TheLanguageIsChosenFromTheTableAndAnUnknownCodeStaysUnlessAnotherIs) {
+    FWindows.Write("Tyrsel.INI", "[Morvanel]\r\nLanguage=fr\r\n");
+    {
+        TfrmOptions dialog(nullptr);
+        ASSERT_EQ(dialog.lstLanguage->Items().Count(), static_cast<int>(Languages.size()));
+        EXPECT_EQ(dialog.lstLanguage->Items().Get(lgBrazilian), "Brasil (pt-BR)");
+        EXPECT_EQ(dialog.lstLanguage->ItemIndex(), lgFrench);
+        // By keys: Tab from the box above it, then Down.
+        TScriptedUser user;
+        user.Click("frmOptions", "cbNearMisses")
+            .Press(VK_TAB)
+            .Press(VK_DOWN)
+            .Click("frmOptions", "btnOk");
+        ASSERT_TRUE(user.Run([&] { dialog.ShowModal(); })) << user.Failure();
+        EXPECT_EQ(LanguageCode, "es");
+    }
+
+    for (const bool chooseAnother : {false, true}) {
+        SCOPED_TRACE(chooseAnother ? "Dutch chosen" : "nothing chosen");
+        LanguageCode.clear();
+        FWindows.Write("Tyrsel.INI", "[Morvanel]\r\nLanguage=x-klingon\r\n");
+        TfrmOptions dialog(nullptr);
+        EXPECT_EQ(dialog.lstLanguage->ItemIndex(), lgEnglish) << "an unknown code shows English";
+        TScriptedUser user;
+        if (chooseAnother)
+            user.Select("frmOptions", "lstLanguage", lgDutch);
+        user.Click("frmOptions", "btnOk");
+        ASSERT_TRUE(user.Run([&] { dialog.ShowModal(); })) << user.Failure();
+        EXPECT_EQ(LanguageCode, chooseAnother ? "nl" : "x-klingon");
+    }
 }

@@ -93,12 +93,7 @@ protected:
         for (const auto& entry : fs::recursive_directory_iterator(FProject))
             if (entry.is_regular_file())
                 fs::last_write_time(entry.path(), FixtureTime);
-        std::string words;
-        for (const std::string& word : KnownWords)
-            words += word + "\n";
-        TWordListCounts counts;
-        TempFolder::WriteFile(FDictionary / "TEST.DCT",
-                              WriteWordGraph(NormaliseWordList(words, counts)));
+        WriteDictionary("TEST.DCT", {});
         // No suggestions, so the replacement edit starts with the word in question.
         Settings("AutoSuggest=0\r\n", "Backup=1\r\n");
         host.ProjectName = Path("PROJECT1.DPR");
@@ -116,6 +111,15 @@ protected:
         HighlightAttributes = FAttributes;
     }
 
+    // A dictionary beside the test one, of its words and `more`.
+    void WriteDictionary(const std::string& name, const std::vector<std::string>& more) {
+        std::string words;
+        for (const auto& list : {KnownWords, more})
+            for (const std::string& word : list)
+                words += word + "\n";
+        TWordListCounts counts;
+        TempFolder::WriteFile(FDictionary / name, WriteWordGraph(NormaliseWordList(words, counts)));
+    }
     void Settings(const std::string& morvanel, const std::string& tyrsel) {
         FWindows.Write("Tyrsel.INI", "[Morvanel]\r\n" + morvanel + "[Tyrsel]\r\n" + tyrsel);
     }
@@ -390,6 +394,20 @@ TEST_F(ProjectWalkTest, CancelInTheSecondFileEndsTheWalk) {
     EXPECT_TRUE(fs::exists(Path("MAIN.~PA")));
     EXPECT_FALSE(fs::exists(Path("CONSTS.~IN"))) << "no file after the cancelled one";
     EXPECT_EQ(host.Calls.back(), (THostCall{8, Path("MAIN.PAS")})) << "the host reopens";
+}
+
+TEST_F(ProjectWalkTest, TheCheckUsesTheDictionaryOfTheLanguageChosen) {
+    // The German dictionary knows the first word the English one asks about.
+    WriteDictionary("GERMAN.DCT", {"adress"});
+    Settings("AutoSuggest=0\r\nLanguage=de\r\n", "Backup=0\r\n");
+    StartCheck("btnCheckStrings");
+    std::string opened;
+    user.Do("note the dictionary open", [&] { opened = IDESpeller->SpellDlg1->DictionaryName; });
+    AddAnswers({Press("CONSTS.INC: Helo", "btnClose")});
+    Run();
+    EXPECT_EQ(opened, "GERMAN.DCT");
+    EXPECT_EQ(Asked, std::vector<std::string>{"CONSTS.INC: Helo"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
 }
 
 TEST_F(ProjectWalkTest, ClosingTheReviewWindowWhileAFileLoadsEndsTheWalk) {

@@ -1,12 +1,16 @@
 // The parts of tyrsel check on their own: the packing of results between processes, the worker
-// pool when a worker dies, the command line, the paths a configuration skips and the
-// fingerprints of findings.
+// pool when a worker dies, the command line, the paths a configuration skips, the fingerprints
+// of findings and the suggestions of a run over files.
 
+#include "dictionary/Dictionary.h"
 #include "host/check/CheckOptions.h"
 #include "host/check/CheckResults.h"
+#include "host/check/CheckRun.h"
 #include "host/check/Fingerprints.h"
 #include "host/check/ProjectConfig.h"
 #include "host/check/WorkerPool.h"
+
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -191,3 +195,50 @@ TEST(FingerprintsTest, KeyAFindingByItsWordAndItsLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Keeps every finding it is given, and says it reports none of `unreported`.
+class TKeptFindings : public TResultSink {
+public:
+    explicit TKeptFindings(std::string unreported) : FUnreported(std::move(unreported)) {}
+    void StartFile(const TFileHeader&) override {}
+    void AddFinding(const TFinding& finding) override { Findings.push_back(finding); }
+    void EndFile(const std::vector<std::string>&) override {}
+    bool Reports(const std::string&, const TFinding& finding) const override {
+        return finding.Word != FUnreported;
+    }
+
+    std::vector<TFinding> Findings;
+
+private:
+    std::string FUnreported;
+};
+
+} // namespace
+
+TEST(CheckRunTest, OnlyTheFindingsTheReportGetsHaveSuggestionsLookedFor) {
+    TempFolder folder;
+    folder.Write("UNIT1.PAS", "unit Unit1;\n{ wrold speling, wrold again }\nend.\n");
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    TFileRules rules;
+    rules.Rules = TRuleSet::AsAddin;
+    rules.Check = {false, true};
+    TCheckTarget target;
+    target.File = folder / "UNIT1.PAS";
+    for (const int jobs : {1, 2}) {
+        TKeptFindings sink("wrold");
+        RunChecks({target}, {rules}, dictionary, {3, jobs}, sink,
+                  [](TRunPhase, std::size_t, std::size_t, const std::string&) {});
+        ASSERT_EQ(sink.Findings.size(), 3U) << jobs;
+        for (const TFinding& finding : sink.Findings) {
+            if (finding.Word == "wrold") {
+                EXPECT_TRUE(finding.Suggestions.empty()) << jobs;
+                EXPECT_EQ(finding.Fix, "") << jobs;
+            } else {
+                EXPECT_EQ(finding.Suggestions.at(0), "spelling") << jobs;
+            }
+        }
+    }
+}

@@ -208,6 +208,33 @@ TEST_F(AbsSpellDialogTest, ReleasingAWordKeyShowsTheCompletionsOfTheText) {
     }
 }
 
+TEST(AccentedCompletionsTest, AnAccentedLetterTypedOnANationalKeyboardShowsItsCompletions) {
+    TTestDictionary accented({"cafard", "caf\xC3\xA9", "caf\xC3\xA9s", "nacre", "na\xC3\xAFve"});
+    auto dialog = ShownLook("TWPSpellDlg", "");
+    dialog->SetLabelLanguage(lgFrench);
+    TScriptedUser user;
+    std::vector<std::string> afterCaf, afterCafe, afterNai, inEnglish;
+    user.Type("caf")
+        .Do("note", [&] { afterCaf = ItemsOf(*dialog->lstSuggest); })
+        .Type("\xE9") // as a national keyboard types it
+        .Do("note", [&] { afterCafe = ItemsOf(*dialog->lstSuggest); })
+        .Do("start again", [&] { dialog->SetReplacement(""); })
+        .Type("na\xEF")
+        .Do("note", [&] { afterNai = ItemsOf(*dialog->lstSuggest); })
+        .Do("back in English",
+            [&] {
+                dialog->SetLabelLanguage(lgEnglish);
+                dialog->SetReplacement("");
+            })
+        .Type("caf\xE9")
+        .Do("note", [&] { inEnglish = ItemsOf(*dialog->lstSuggest); });
+    ASSERT_TRUE(RunSteps(user)) << user.Failure();
+    EXPECT_EQ(afterCaf, (std::vector<std::string>{"cafard", "caf\xE9", "caf\xE9s"}));
+    EXPECT_EQ(afterCafe, std::vector<std::string>{"caf\xE9s"}) << "the list follows the letter";
+    EXPECT_EQ(afterNai, std::vector<std::string>{"na\xEFve"});
+    EXPECT_EQ(inEnglish, afterCaf) << "in English only the key code counts, as it always did";
+}
+
 TEST_F(AbsSpellDialogTest, OnlyAQualifyingKeyOnAnEmptyTextEmptiesTheList) {
     auto dialog = ShownLook("TMSSpellDlg", "");
     TScriptedUser user;
@@ -303,6 +330,13 @@ TEST_F(AbsSpellDialogTest, TheAccentButtonsTypeTheirCharacters) {
     dialog->AccentClick(dialog->btnReplace);
     EXPECT_EQ(dialog->GetReplacement(), "\xE1\xE9\xED\xF3\xFA\xF1\xD1")
         << "only a speed button types";
+
+    dialog->SetReplacement("");
+    dialog->SetAccentIcons({acGerman});
+    for (TSpeedButton* button : {dialog->btnA, dialog->btnE, dialog->btnI, dialog->btnO,
+                                 dialog->btnU, dialog->btnN, dialog->btnN2})
+        dialog->AccentClick(button);
+    EXPECT_EQ(dialog->GetReplacement(), "\xE4\xF6\xFC\xDF\xC4\xD6\xDC"); // äöüßÄÖÜ
 }
 
 TEST_F(AbsSpellDialogTest, PromptWordInQuestionAndReplacementGoToEachLooksControls) {

@@ -5,25 +5,35 @@
 
 using namespace dialogtest;
 
-TEST(EnterEditTest, CtrlUpAndCtrlDownChangeTheCaseOfAsciiLetters) {
+TEST(EnterEditTest, CtrlUpAndCtrlDownChangeTheCaseOfAsciiLettersAndInOtherLanguagesAccented) {
     struct Case {
+        TLanguages language;
         const char* text;
         WORD key;
         const char* expected;
     };
     const Case cases[] = {
-        {"hello", VK_UP, "HELLO"},
-        {"hELLO", VK_DOWN, "Hello"},
-        {"\xE9t\xE9", VK_UP, "\xE9T\xE9"},   // accented letters stay (été)
-        {"\xC9T\xC9", VK_DOWN, "\xC9t\xC9"}, // ÉTÉ: no capital made, none lost
-        {"o'neil 2x", VK_UP, "O'NEIL 2X"},
-        {"", VK_UP, ""},
-        {"", VK_DOWN, ""},
+        {lgEnglish, "hello", VK_UP, "HELLO"},
+        {lgEnglish, "hELLO", VK_DOWN, "Hello"},
+        {lgEnglish, "\xE9t\xE9", VK_UP, "\xE9T\xE9"},   // accented letters stay (été)
+        {lgEnglish, "\xC9T\xC9", VK_DOWN, "\xC9t\xC9"}, // ÉTÉ: no capital made, none lost
+        {lgEnglish, "o'neil 2x", VK_UP, "O'NEIL 2X"},
+        {lgEnglish, "", VK_UP, ""},
+        {lgEnglish, "", VK_DOWN, ""},
+        {lgFrench, "\xE9t\xE9", VK_UP, "\xC9T\xC9"},                   // été: ÉTÉ
+        {lgFrench, "\xC9T\xC9", VK_DOWN, "\xC9t\xE9"},                 // ÉTÉ: Été
+        {lgFrench, "\x9Cuvre", VK_UP, "\x8CUVRE"},                     // œuvre: ŒUVRE
+        {lgGerman, "stra\337e \344pfel", VK_UP, "STRA\337E \304PFEL"}, // ß has no capital
+        {lgGerman, "\xC4PFEL \xD7", VK_DOWN, "\xC4pfel \xD7"},         // the sign × stays
+        {lgSwedish, "\xE5\xE4\xF6 \xFF", VK_UP, "\xC5\xC4\xD6 \x9F"},  // åäö ÿ: ÅÄÖ Ÿ
+        {lgEnglish, "\xE5sa", VK_DOWN, "\xE5sa"}, // back in English, ASCII only again
     };
     auto dialog = MakeLook("TMSSpellDlg");
     dialog->Show();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("'") + c.text + "' key " + std::to_string(c.key));
+        SCOPED_TRACE(std::string(Languages[c.language].Code) + " '" + c.text + "' key " +
+                     std::to_string(c.key));
+        dialog->SetLabelLanguage(c.language);
         dialog->SetReplacement(c.text);
         dialog->FocusReplacement();
         TScriptedUser user;

@@ -3,6 +3,8 @@
 
 #include "SpellDialogTest.h"
 
+#include "dialogs/AccentGroups.h"
+
 #include "platform/app/Input.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/Label.h"
@@ -250,6 +252,45 @@ TEST(LooksTest, SetAccentIconsLaysOutTheListAroundTheAccentButtons) {
                 EXPECT_EQ(label ? label->Top() : -1, c.labelTop);
             }
         }
+    }
+}
+
+TEST(LooksTest, EveryAccentGroupShowsItsLettersInTheSpanishPlaces) {
+    const std::vector<std::string> names = {"btnA", "btnE", "btnI", "btnO",
+                                            "btnU", "btnN", "btnN2"};
+    for (std::string look : {"TMSSpellDlg", "TWPSpellDlg", "TW96SpellDlg"}) {
+        auto dialog = MakeLook(look);
+        dialog->SetAccentIcons({acSpanish});
+        const TRect spanishList = dialog->lstSuggest->BoundsRect();
+        struct Case {
+            TAccentSet accents;
+            TAccents shown;
+        };
+        const Case cases[] = {
+            {{acGerman}, acGerman},
+            {{acFrench}, acFrench},
+            {{acItalian}, acItalian},
+            {{acPortuguese}, acPortuguese},
+            {{acDutch}, acDutch},
+            {{acSwedish}, acSwedish},
+            {{acSwedish, acGerman}, acGerman},
+            {{acGerman, acSpanish}, acSpanish},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(look + " showing group " + std::to_string(c.shown));
+            dialog->SetAccentIcons(c.accents);
+            EXPECT_TRUE(dialog->pnlIcons->Visible());
+            EXPECT_EQ(dialog->lstSuggest->BoundsRect(), spanishList);
+            for (size_t i = 0; i < names.size(); ++i) {
+                const TPlace& place = AccentButtons[i];
+                TControl& button = ControlOf(*dialog, names[i]);
+                EXPECT_EQ(button.Caption(), std::string(1, AccentLetters[c.shown][i]));
+                EXPECT_EQ(button.BoundsRect(), Rect(place.left, place.top, place.left + place.width,
+                                                    place.top + place.height));
+            }
+        }
+        dialog->SetAccentIcons({});
+        EXPECT_FALSE(dialog->pnlIcons->Visible());
     }
 }
 

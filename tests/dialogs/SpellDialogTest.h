@@ -50,12 +50,12 @@ inline std::unique_ptr<TAbsSpellDialog> MakeLook(const std::string& look) {
 inline const std::vector<std::string> TestWords = {
     "cat", "catalog", "cats", "halo", "heel", "hell", "hello", "help", "the", "then", "world"};
 
-// Gives the process a dictionary manager over TestWords for the life of the object.
+// Gives the process a dictionary manager over the words (UTF-8) for the life of the object.
 class TTestDictionary {
 public:
-    TTestDictionary() {
+    explicit TTestDictionary(const std::vector<std::string>& words = TestWords) {
         std::string list;
-        for (const std::string& word : TestWords)
+        for (const std::string& word : words)
             list += word + "\n";
         TWordListCounts counts;
         const std::string file = FFolder / "TEST.DCT";

@@ -1,5 +1,6 @@
 // The near-miss ranking: what comes first for typical slips on the English dictionary, that the
-// search misses no word within two edits (nor within three when none is within two), and how user
+// search misses no word within two edits (nor within three when none is within two, or when a long
+// word keeps its first letters), and how user
 // words, excluded words, split pairs, the levels file and damaged files are handled.
 
 #include "SuggestTestFiles.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 using namespace dicttest;
@@ -48,15 +50,35 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
     }
+    struct TSlip {
+        const char* Typed;
+        const char* Intended;
+    };
+    // The intended word of each slip comes first among ten suggestions.
+    void ExpectFirst(std::span<const TSlip> slips) {
+        for (const TSlip& slip : slips) {
+            const auto suggestions = NearMisses.GetSuggestions(slip.Typed, 10);
+            ASSERT_GT(suggestions->Count(), 0) << slip.Typed;
+            EXPECT_EQ((*suggestions)[0], slip.Intended) << slip.Typed;
+        }
+    }
+    // The intended word of each slip is among ten suggestions.
+    void ExpectAmong(std::span<const TSlip> slips) {
+        for (const TSlip& slip : slips) {
+            const std::vector<std::string> suggestions =
+                Entries(*NearMisses.GetSuggestions(slip.Typed, 10));
+            EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), slip.Intended),
+                      suggestions.end())
+                << slip.Typed;
+        }
+    }
+
     TDictionary Dictionary;
     TNearMisses NearMisses{Dictionary};
 };
 
 TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
-    const struct {
-        const char* typed;
-        const char* first;
-    } cases[] = {
+    const TSlip slips[] = {
         {"wprd", "word"},         // a neighbouring key
         {"seperate", "separate"}, // another vowel
         {"enhace", "enhance"},    // a letter left out
@@ -70,18 +92,11 @@ TEST_F(NearMissesEnglishTest, TypicalSlipsGetTheIntendedWordFirst) {
         {"HELO", "HELLO"},        {"teh's", "the's"}, // the stem is mended, the 's kept
         {"thecat", "the cat"},                        // two common words run together
     };
-    for (const auto& c : cases) {
-        const auto suggestions = NearMisses.GetSuggestions(c.typed, 10);
-        ASSERT_GT(suggestions->Count(), 0) << c.typed;
-        EXPECT_EQ((*suggestions)[0], c.first) << c.typed;
-    }
+    ExpectFirst(slips);
 }
 
 TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
-    const struct {
-        const char* typed;
-        const char* intended;
-    } cases[] = {
+    const TSlip slips[] = {
         {"definatly", "definitely"},
         {"recievd", "received"},
         {"embarased", "embarrassed"},
@@ -93,13 +108,31 @@ TEST_F(NearMissesEnglishTest, IntendedWordsAreAmongTheSuggestions) {
         {"accidetly", "accidentally"},
         {"architure", "architecture"},
     };
-    for (const auto& c : cases) {
-        const std::vector<std::string> suggestions =
-            Entries(*NearMisses.GetSuggestions(c.typed, 10));
-        EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), c.intended), suggestions.end())
-            << c.typed;
-    }
+    ExpectAmong(slips);
     EXPECT_EQ(NearMisses.LevelsProblem(MORVANEL_BIN_DIR "/ENGLISH.DCT"), "");
+}
+
+// Real slips (of the tuning half of bench/data's list) that the ranking once put second or did
+// not find: a split pair no longer beats a word one slip away, a long word garbled three edits
+// keeps its first letters, and a first letter slips to a neighbouring key or a like vowel.
+TEST_F(NearMissesEnglishTest, RealSlipsThatComeFirstNow) {
+    const TSlip slips[] = {
+        {"downlad", "download"},    {"endpints", "endpoints"},  {"configureable", "configurable"},
+        {"yieldin", "yielding"},    {"dissaper", "disappear"},  {"asynchron", "asynchronous"},
+        {"accurring", "occurring"}, {"axpressed", "expressed"}, {"emproved", "improved"},
+        {"ather", "other"},
+    };
+    ExpectFirst(slips);
+}
+
+TEST_F(NearMissesEnglishTest, LongWordsGarbledThreeEditsAreAmongTheSuggestions) {
+    const TSlip slips[] = {
+        {"administor", "administrator"},  {"alternavtely", "alternatively"},
+        {"arranent", "arrangement"},      {"consequentually", "consequently"},
+        {"dependencied", "dependency"},   {"direcctorys", "directories"},
+        {"dissambling", "disassembling"},
+    };
+    ExpectAmong(slips);
 }
 
 TEST_F(NearMissesEnglishTest, CountsAndEmptyWords) {
@@ -150,8 +183,9 @@ std::vector<std::string> Misspellings(const std::vector<std::string>& words,
     return made;
 }
 
-// Each typed word gets every word of `words` within two edits, and nothing further off; or, when
-// there is none and it has at least six letters, every word within three.
+// Each typed word gets every word of `words` within two edits, and with seven letters or more
+// those within three that begin with its first three letters, and nothing further off; or, when
+// none is within two and it has at least six letters, every word within three.
 void ExpectEveryNearWordFound(const std::vector<std::string>& words,
                               const std::vector<std::string>& typedWords) {
     TempFolder folder;
@@ -161,13 +195,15 @@ void ExpectEveryNearWordFound(const std::vector<std::string>& words,
     TNearMisses nearMisses(dictionary);
     for (const std::string& typed : typedWords) {
         std::set<std::string> expected;
-        for (const int reach : {2, 3}) {
-            if (!expected.empty() || (reach == 3 && typed.size() < 6))
-                break;
-            for (const std::string& word : words)
-                if (word != typed && EditDistance(typed, word) <= reach)
-                    expected.insert(word);
-        }
+        for (const std::string& word : words)
+            if (word != typed && EditDistance(typed, word) <= 2)
+                expected.insert(word);
+        const bool far = typed.size() >= 6 && expected.empty();
+        const std::string_view front = std::string_view(typed).substr(0, 3);
+        for (const std::string& word : words)
+            if (word != typed && EditDistance(typed, word) == 3 &&
+                (far || (typed.size() >= 7 && word.starts_with(front))))
+                expected.insert(word);
         // Compared in small letters: a typed word that begins with an apostrophe capitalises
         // its suggestions, as the fixed ranking's case matching does.
         std::set<std::string> found;
@@ -200,9 +236,69 @@ TEST(NearMissesSearchTest, EveryWordWithinReachOfAMisspellingIsFound) {
     std::sort(dense.begin(), dense.end());
     ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 400, 2, false));
 
+    // Three slips, so that long words have words three edits off with their first letters.
+    ExpectEveryNearWordFound(common, Misspellings(common, english, 150, 3, false));
+    ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 150, 4, false));
+
     // Garbled words, with nothing within two edits: every word within three.
     ExpectEveryNearWordFound(common, Misspellings(common, english, 40, 3, true));
     ExpectEveryNearWordFound(dense, Misspellings(dense, "abcd", 40, 5, true));
+}
+
+// A limit spares the search but never changes what a question within it is told: the nearest
+// word, when it is within the limit, and none within it otherwise.
+TEST(NearMissesSearchTest, ALimitedNearestTellsWhatTheWholeSearchTells) {
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    TNearMisses nearMisses(dictionary);
+    std::vector<std::string> words;
+    std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
+    for (std::string line; std::getline(lines, line);)
+        if (words.size() < 20000 && line.find('\'') == std::string::npos)
+            words.push_back(LowerCase(line.substr(0, line.find('\t'))));
+    std::vector<std::string> typedWords =
+        Misspellings(words, "abcdefghijklmnopqrstuvwxyz", 300, 3, false);
+    typedWords.insert(typedWords.end(), {"teh", "fle", "evnet", "wrold", "mispelled", "qzx"});
+    const TNearMisses::TNearestLimit limits[] = {{1, 20}, {1, 50}, {2, 50}, {2, 10}};
+    const auto within = [](const auto& nearest, TNearMisses::TNearestLimit limit) {
+        return nearest && nearest->Edits <= limit.Edits && nearest->Level <= limit.Level;
+    };
+    int told = 0;
+    for (const std::string& typed : typedWords) {
+        const auto whole = nearMisses.Nearest(typed);
+        for (const TNearMisses::TNearestLimit limit : limits) {
+            const auto limited = nearMisses.Nearest(typed, limit);
+            ASSERT_EQ(within(limited, limit), within(whole, limit)) << typed << " " << limit.Edits;
+            if (within(whole, limit)) {
+                EXPECT_EQ(limited->Word, whole->Word) << typed;
+                ++told;
+            }
+        }
+    }
+    // Enough of them are within a limit for the comparison to tell.
+    EXPECT_GT(told, 100);
+}
+
+// The search leaves a prefix once no word below it can get a place, forwards and backwards: the
+// first few suggestions are the first few of all the candidates.
+TEST(NearMissesSearchTest, AFewSuggestionsAreTheFirstOfAllTheCandidates) {
+    TDictionary dictionary;
+    ASSERT_TRUE(dictionary.OpenDictionary(MORVANEL_BIN_DIR "/ENGLISH.DCT"));
+    TNearMisses nearMisses(dictionary);
+    std::vector<std::string> words;
+    std::istringstream lines(ReadFileBytes(MORVANEL_ENGLISH_LEVELS));
+    for (std::string line; std::getline(lines, line);)
+        if (line.find('\'') == std::string::npos && line.size() > 8)
+            words.push_back(LowerCase(line.substr(0, line.find('\t'))));
+    for (const std::string& typed :
+         Misspellings(words, "abcdefghijklmnopqrstuvwxyz", 1000, 4, false)) {
+        const std::vector<std::string> all = Entries(*nearMisses.GetSuggestions(typed, 100000));
+        for (const int count : {1, 3}) {
+            const std::vector<std::string> first(
+                all.begin(), all.begin() + std::min<std::ptrdiff_t>(count, std::ssize(all)));
+            ASSERT_EQ(Entries(*nearMisses.GetSuggestions(typed, count)), first) << typed;
+        }
+    }
 }
 
 class NearMissesSmallTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 // spellpad under tmux: a check of a file with two misspellings, one replaced from the
 // suggestion list and the other skipped, saved and found on disk; the check waiting for the
-// user uses next to no CPU. The tests skip when tmux is missing.
+// user uses next to no CPU; a German text checked in German. The tests skip when tmux is missing.
 
 #include "Tmux.h"
 
@@ -46,6 +46,23 @@ std::string ChildOf(const std::string& parent) {
     return "";
 }
 
+// spellpad on `file` in a terminal, with the folder's own Windows directory and in it the shared
+// user dictionary, so that a check writes nothing beside the program; through a shell that
+// reports the exit code once the program has ended.
+std::string PadCommand(const TempFolder& folder, const std::string& file) {
+    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
+    return "sh -c " + ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
+                                 ShellQuote(SpellPad) + " " + ShellQuote(file) + "; echo exit=$?");
+}
+
+// Saves the file and closes the pad, which then ends with 0.
+void SaveAndClose(TTmux& tmux) {
+    tmux.Keys("M-s");
+    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
+    tmux.Keys("Escape");
+    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+}
+
 } // namespace
 
 TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
@@ -53,12 +70,7 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
         GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
     TempFolder folder;
     const std::string text = folder.Write("text.txt", "The quick brwn fox jumpd over the dog.\n");
-    // The shared user dictionary, so that the check writes nothing beside the program.
-    folder.Write("windows/MSAPPS/PROOF/CUSTOM.DIC", "");
-    // Through a shell that reports the exit code once the program has ended.
-    TTmux tmux("sh -c " +
-               ShellQuote("TYRSEL_WINDIR=" + ShellQuote(folder / "windows") + " " +
-                          ShellQuote(SpellPad) + " " + ShellQuote(text) + "; echo exit=$?"));
+    TTmux tmux(PadCommand(folder, text));
     ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
 
     tmux.Keys("M-m");
@@ -84,15 +96,39 @@ TEST(SpellPadTest, ChecksAFileReplacingFromTheSuggestionsAndSavesIt) {
     ASSERT_TRUE(tmux.WaitFor("Spell checking complete.")) << tmux.Screen();
     tmux.Keys("Enter");
     std::this_thread::sleep_for(300ms);
-    tmux.Keys("M-s");
-    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
-    tmux.Keys("Escape");
-    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    SaveAndClose(tmux);
 
     EXPECT_EQ(TempFolder::Read(text), "The quick brown fox jumpd over the dog.\n");
     EXPECT_EQ(FilesIn(folder.Path()),
               (std::set<std::string>{"text.txt", "windows/MSAPPS/PROOF/CUSTOM.DIC"}))
         << "nothing else is written";
+}
+
+// In German: the language chosen by keys, the word asked about with the German look's words and
+// accent buttons, replaced by its accelerator, and the end message in German.
+TEST(SpellPadTest, ChecksAGermanTextInTheGermanLook) {
+    if (!HaveTmux())
+        GTEST_SKIP() << "tmux is not installed; the terminal cannot be tried end to end";
+    TempFolder folder;
+    const std::string text = folder.Write("text.txt", "Das Hauss ist groß.\n");
+    TTmux tmux(PadCommand(folder, text));
+    ASSERT_TRUE(tmux.WaitFor("Spell Pad - ")) << tmux.Screen();
+
+    // English, British, then German.
+    tmux.Keys("M-g");
+    tmux.Keys("Down");
+    tmux.Keys("Down");
+    ASSERT_TRUE(tmux.WaitFor("German (de)")) << tmux.Screen();
+    tmux.Keys("M-m");
+    ASSERT_TRUE(tmux.WaitFor("Rechtschreibprüfung")) << tmux.Screen();
+    for (const char* shown : {"Unbekannt:", "Hauss", "Vorschläge", "ß Ä"})
+        EXPECT_TRUE(tmux.WaitFor(shown)) << shown << "\n" << tmux.Screen();
+    tmux.Keys("M-n"); // Ä&ndern, with the first suggestion
+    ASSERT_TRUE(tmux.WaitFor("Rechtschreibprüfung abgeschlossen.")) << tmux.Screen();
+    tmux.Keys("Enter");
+    std::this_thread::sleep_for(300ms);
+    SaveAndClose(tmux);
+    EXPECT_EQ(TempFolder::Read(text), "Das Haus ist groß.\n");
 }
 
 // The file named is the user's: beside ABOUT.TXT, about.txt is a new file, which the save
@@ -110,10 +146,7 @@ TEST(SpellPadTest, AFileNamedInAnotherCaseThanAnotherIsANewFile) {
     EXPECT_EQ(tmux.Screen().find("unrelated"), std::string::npos) << tmux.Screen();
     tmux.Type("hello");
     ASSERT_TRUE(tmux.WaitFor("hello")) << tmux.Screen();
-    tmux.Keys("M-s");
-    ASSERT_TRUE(tmux.WaitFor("Saved ")) << tmux.Screen();
-    tmux.Keys("Escape");
-    EXPECT_TRUE(tmux.WaitFor("exit=0", 30s)) << tmux.Everything();
+    SaveAndClose(tmux);
     EXPECT_EQ(TempFolder::Read(folder / "about.txt"), "hello");
     EXPECT_EQ(TempFolder::Read(folder / "ABOUT.TXT"), "an unrelated file\n");
 }

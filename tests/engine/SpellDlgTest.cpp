@@ -4,6 +4,7 @@
 
 #include "SpellCheckFixture.h"
 
+#include "dialogs/LanguageTables.h"
 #include "dialogs/MSSpellDlg.h"
 #include "dialogs/NewListBox.h"
 #include "dialogs/W96SpellDlg.h"
@@ -126,6 +127,15 @@ std::string WrittenBack(const std::string& formText, const TSpellDlg& speller) {
     return WriteTextForm(*root);
 }
 
+// The component read from the text it wrote writes the same again.
+void ExpectReadBackAlike(const std::string& writtenText, const TSpellDlg& speller) {
+    TForm again(nullptr);
+    LoadFormFromText(again, "written back", writtenText);
+    auto* reread = dynamic_cast<TSpellDlg*>(again.FindComponent(speller.Name()));
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(*reread->WriteObject(), *speller.WriteObject());
+}
+
 class SpellDlgTest : public SpellCheckTest {
 protected:
     SpellDlgTest() { RegisterClass<TNotingSpellDlg>("TNotingSpellDlg"); }
@@ -209,11 +219,7 @@ TEST_F(SpellDlgTest, OnAFormResourceItIsConfiguredAndWritesEveryPropertyBack) {
 
     const std::string text = WrittenBack(FormWithComponent, *speller);
     EXPECT_NE(text.find(WithCrLf(ComponentWrittenBack)), std::string::npos) << text;
-    TForm again(nullptr);
-    LoadFormFromText(again, "written back", text);
-    auto* reread = dynamic_cast<TSpellDlg*>(again.FindComponent("SpellDlg1"));
-    ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(*reread->WriteObject(), *speller->WriteObject());
+    ExpectReadBackAlike(text, *speller);
 }
 
 TEST_F(SpellDlgTest, TheRankingIsWrittenOnlyWhenItIsNotTheDefault) {
@@ -333,6 +339,66 @@ TEST_F(SpellDlgTest, DictionaryNamesAreResolvedAndWrittenBack) {
         Speller->CloseDictionaries();
         EXPECT_FALSE(DictionaryManager);
     }
+}
+
+TEST_F(SpellDlgTest, AFormStoringEnglishReadsAsBeforeAndOneStoringGermanAndItsAccentsRoundTrips) {
+    // lgEnglish keeps the value it had when it was the only language.
+    EXPECT_EQ(static_cast<int>(lgEnglish), 0);
+    const std::string language = "    HelpContext = 200\n";
+    for (const char* stored : {"lgEnglish", "lgGerman"}) {
+        SCOPED_TRACE(stored);
+        const bool german = std::string(stored) == "lgGerman";
+        // German forms also keep accent groups that came after the first one.
+        const std::string accents = german ? "[acGerman, acSwedish]" : "[acSpanish]";
+        std::string text = FormWithComponent;
+        text.replace(text.find("[acSpanish]"), 11, accents);
+        text.insert(text.find("    DialogStyle"),
+                    std::string("    DictionaryType = ") + stored + "\n");
+        text.insert(text.find(language) + language.size(),
+                    std::string("    LabelLanguage = ") + stored + "\n");
+        TForm form(nullptr);
+        LoadFormFromText(form, "languages", text);
+        auto* speller = dynamic_cast<TSpellDlg*>(form.FindComponent("SpellDlg1"));
+        ASSERT_NE(speller, nullptr);
+        const TLanguages expected = german ? lgGerman : lgEnglish;
+        EXPECT_EQ(speller->AccentIcons(),
+                  (german ? TAccentSet{acGerman, acSwedish} : TAccentSet{acSpanish}));
+        EXPECT_EQ(speller->DictionaryType, expected);
+        EXPECT_EQ(speller->LabelLanguage(), expected);
+        EXPECT_EQ(speller->Dialog()->LabelLanguage(), expected);
+        EXPECT_EQ(speller->Dialog()->Caption(),
+                  expected == lgEnglish ? std::string("Spelling") : CaptionTexts[lgGerman]);
+
+        std::string written = WithCrLf(ComponentWrittenBack);
+        written.replace(written.find("[acSpanish]"), 11, accents);
+        for (const char* property : {"DictionaryType = ", "LabelLanguage = "})
+            written.replace(written.find(property) + std::string_view(property).size(), 9, stored);
+        const std::string back = WrittenBack(text, *speller);
+        EXPECT_NE(back.find(written), std::string::npos) << back;
+        ExpectReadBackAlike(back, *speller);
+    }
+}
+
+TEST_F(SpellDlgTest, InAnotherLanguageTheComponentSpeaksItAndOpensItsDictionary) {
+    Speller->SetLabelLanguage(lgGerman);
+    Speller->SetSuggestions(0);
+    Speller->DictionaryType = lgFrench;
+    Speller->DictionaryPath = Folder.Path();
+    Speller->DictionaryName = "";
+    Speller->AutoCorrectList = "FEHLT.TXT";
+    EXPECT_FALSE(Speller->InitDictionaries()) << "there is no FRENCH.DCT";
+    EXPECT_EQ(Speller->DictionaryName, "FRENCH.DCT");
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Ung\374ltige Anzahl Vorschl\344ge.",
+                                        "Fehler beim \326ffnen des W\366rterbuchs " +
+                                            UpperCase(Folder.Path()) + "\\FRENCH.DCT"}));
+    ClearMessageBoxLog();
+    Speller->DictionaryName = "TEST.DCT";
+    EXPECT_TRUE(Speller->InitDictionaries());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Datei FEHLT.TXT nicht gefunden."});
+    ClearMessageBoxLog();
+    EXPECT_EQ(Speller->SpellCheck(nullptr), 0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Fehler: Unbekanntes Steuerelement."});
 }
 
 TEST_F(SpellDlgTest, EveryComponentSharesTheOneManagerAndAnyOfThemReleasesIt) {

@@ -43,7 +43,7 @@ TEST(TerminalKeysTest, EveryKeyBecomesTheEventTheScriptedUserSendsForIt) {
         {"digit", Char(U'7'), TInputEvent::KeyStroke, '7', 0, '7'},
         {"blank", Char(U' '), TInputEvent::KeyStroke, VK_SPACE, 0, ' '},
         {"sign without a plain key", Char(U'!'), TInputEvent::Char, 0, 0, '!'},
-        {"accented letter", Char(U'é'), TInputEvent::Char, 0, 0, '\xE9'},
+        {"accented letter", Char(U'é'), TInputEvent::KeyStroke, NationalKeys | 0xE9, 0, '\xE9'},
         {"euro sign", Char(U'€'), TInputEvent::Char, 0, 0, '\x80'},
         {"backspace as DEL", Char(127), TInputEvent::KeyStroke, VK_BACK, 0, '\b'},
         {"backspace as BS", Char(8), TInputEvent::KeyStroke, VK_BACK, 0, '\b'},

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,8 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
                              "    ' and two'\n"
                              "  Hint = 'A'#39'b'\n"
                              "end";
-    // Each edit: the first stored line replaced (from 0), how many, and the lines put there.
+    // Each edit: the first stored line replaced (from 0), how many (none: lines inserted), and
+    // the lines put there.
     const struct {
         int first;
         int count;
@@ -94,6 +96,10 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
         {0, 1, {"unit U; {", "still open"}}, // a comment opened over lines
         {0, 2, {"unit U;"}},
         {12, 1, {"end.", "'x' +", "'y'"}}, // at the end, reaching the last line
+        {3, 0, {"  'inserted' +"}},        // lines put in, none replaced: inside a chain
+        {0, 0, {"// first"}},              // before the first line
+        {18, 0, {"+ 'z'"}},                // after the last line
+        {5, 0, {}},                        // nothing at all
         {0, 14, {"'all' +", "'new'"}},
     };
     for (const auto& [text, kind] :
@@ -118,6 +124,21 @@ TEST(CodeTextTest, AnEditLeavesTheTextAsReadAfresh) {
                 << "edit " << i;
         }
     }
+}
+
+TEST(CodeTextTest, RefusesAnEditOfLinesItDoesNotHave) {
+    const struct {
+        int first;
+        int count;
+        std::vector<std::string> lines;
+    } edits[] = {{-1, 1, {"x"}}, {1, 2, {"x"}}, {3, 0, {"x"}}, {0, -1, {"x"}}};
+    TCodeText text("unit U;\nend.", TTextKind::PascalSource);
+    for (const auto& edit : edits)
+        EXPECT_THROW(text.Replace(edit.first, edit.count, edit.lines), std::out_of_range)
+            << edit.first << " " << edit.count;
+    EXPECT_THROW(text.Replace(0, 2, {}), std::invalid_argument);
+    EXPECT_EQ(Described(text),
+              Described(*std::make_unique<TCodeText>("unit U;\nend.", TTextKind::PascalSource)));
 }
 
 // A word on three lines is repeated, in any case and wherever on the line it stands; an edit

@@ -4,15 +4,19 @@
 #include "tests/engine/SpellCheckFixture.h"
 
 #include "adapters/OvcSpellDlg.h"
+#include "dialogs/LanguageTables.h"
 #include "dialogs/MSSpellDlg.h"
 #include "dialogs/NewListBox.h"
+#include "engine/SpellDlgTexts.h"
 #include "platform/Exceptions.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/Notebooks.h"
+#include "platform/controls/Panels.h"
 #include "platform/controls/TabSet.h"
 #include "platform/editor/OvcEditor.h"
 #include "platform/editor/OvcEntryField.h"
@@ -209,6 +213,41 @@ TEST_F(SpellPadTest, TheBoxChoosesTheRankingOfTheSuggestions) {
             [&] { EXPECT_EQ(Pad.SpellDlg1->Dialog()->SuggestionRanking, srNearMisses); })
         .Click("SpellPadForm", "btnClose");
     ASSERT_TRUE(Run(user)) << user.Failure();
+}
+
+TEST_F(SpellPadTest, TheLanguageListChoosesTheDictionaryTheDialogsWordsAndItsAccents) {
+    // The German dictionary knows the memo's words, the English one not "teh".
+    WriteDictionary(Folder / "GERMAN.DCT", {"cat", "teh"});
+    TScriptedUser user;
+    user.Do("the form's language is shown",
+            [&] { EXPECT_EQ(Pad.lstLanguage->ItemIndex(), lgEnglish); })
+        .Select("SpellPadForm", "lstLanguage", lgGerman)
+        .Do("the dialog speaks German and offers its letters",
+            [&] {
+                TAbsSpellDialog& dialog = *Pad.SpellDlg1->Dialog();
+                EXPECT_EQ(dialog.Caption(), CaptionTexts[lgGerman]);
+                EXPECT_EQ(Pad.SpellDlg1->AccentIcons(), TAccentSet{acGerman});
+                EXPECT_TRUE(dialog.pnlIcons->Visible());
+            })
+        .Select("SpellPadForm", "lstLook", dtMSWord)
+        .Do("another look in the same language",
+            [&] {
+                EXPECT_EQ(Pad.SpellDlg1->Dialog()->Caption(), CaptionTexts[lgGerman]);
+                EXPECT_TRUE(Pad.SpellDlg1->Dialog()->pnlIcons->Visible());
+            })
+        .Click("SpellPadForm", "btnCheckMemo")
+        .Answer("OK")
+        .Select("SpellPadForm", "lstLanguage", lgEnglish)
+        .Do("back in English",
+            [&] {
+                EXPECT_EQ(Pad.SpellDlg1->Dialog()->Caption(), "Spelling");
+                EXPECT_FALSE(Pad.SpellDlg1->Dialog()->pnlIcons->Visible());
+            })
+        .Click("SpellPadForm", "btnClose");
+    ASSERT_TRUE(Run(user)) << user.Failure();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(NoErrorsTexts[lgGerman])});
+    EXPECT_EQ(Pad.SpellDlg1->DictionaryType, lgEnglish);
+    EXPECT_EQ(Pad.SpellDlg1->DictionaryName, "") << "made from the language at the next load";
 }
 
 // Add in the pad's check: a user dictionary that a save would destroy is refused in a box and

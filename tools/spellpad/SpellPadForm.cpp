@@ -3,7 +3,9 @@
 #include "adapters/AdapterClasses.h"
 #include "adapters/OvcSpellDlg.h"
 #include "dialogs/AbsSpellDialog.h"
+#include "dialogs/AccentGroups.h"
 #include "dialogs/DialogClasses.h"
+#include "dialogs/LanguageChoice.h"
 #include "engine/EngineClasses.h"
 #include "forms/FormResources.h"
 #include "platform/CodePages.h"
@@ -130,11 +132,12 @@ void TSpellPadForm::PlaceDialog() {
 }
 
 void TSpellPadForm::RunCheck(const std::function<int()>& check) {
-    const std::array<TControl*, 4> locked = {btnCheckMemo, btnCheckAll, btnCountWords, lstLook};
+    const std::array<TControl*, 5> locked = {btnCheckMemo, btnCheckAll, btnCountWords, lstLook,
+                                             lstLanguage};
     // Put back however the check ends, unless the form went with it.
     struct TUnlock {
         TSpellPadForm& Form;
-        const std::array<TControl*, 4>& Locked;
+        const std::array<TControl*, 5>& Locked;
         TLife Life;
         ~TUnlock() {
             if (!Life.Alive())
@@ -203,7 +206,21 @@ void TSpellPadForm::lstLookClick(TObject*) {
     if (look < 0 || look == SpellDlg1->DialogStyle())
         return;
     SpellDlg1->SetDialogType(static_cast<TDialogTypes>(look));
+    // A new look starts in English; the component hands it only the accents.
+    SpellDlg1->SetLabelLanguage(SpellDlg1->LabelLanguage());
     PlaceDialog();
+}
+
+void TSpellPadForm::lstLanguageClick(TObject*) {
+    const int chosen = lstLanguage->ItemIndex();
+    if (chosen < 0 || chosen == SpellDlg1->DictionaryType)
+        return;
+    const auto language = static_cast<TLanguages>(chosen);
+    SpellDlg1->CloseDictionaries();
+    SpellDlg1->DictionaryType = language;
+    SpellDlg1->DictionaryName.clear();
+    SpellDlg1->SetLabelLanguage(language);
+    SpellDlg1->SetAccentIcons(LanguageAccents(language));
 }
 
 void TSpellPadForm::tabMoreChange(TObject*, int newTab, bool&) {
@@ -228,6 +245,7 @@ void TSpellPadForm::cbNearMissesClick(TObject*) {
 void TSpellPadForm::FormShow(TObject*) {
     lstLook->SetItemIndex(SpellDlg1->DialogStyle());
     cbNearMisses->SetChecked(SpellDlg1->SuggestionRanking() == srNearMisses);
+    FillLanguageChoice(*lstLanguage, SpellDlg1->DictionaryType);
     PlaceDialog();
 }
 
@@ -271,6 +289,8 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Field("lstLook", lstLook);
     published.Field("lblStatus", lblStatus);
     published.Field("cbNearMisses", cbNearMisses);
+    published.Field("lblLanguage", lblLanguage);
+    published.Field("lstLanguage", lstLanguage);
     published.Field("lblDraft", lblDraft);
     published.Field("ovcDraft", ovcDraft);
     published.Field("tabMore", tabMore);
@@ -289,6 +309,7 @@ void TSpellPadForm::DefinePublished(TPublished& published) {
     published.Handler("memTextKeyPress", this, &TSpellPadForm::memTextKeyPress);
     published.Handler("memTextKeyDown", this, &TSpellPadForm::memTextKeyDown);
     published.Handler("cbNearMissesClick", this, &TSpellPadForm::cbNearMissesClick);
+    published.Handler("lstLanguageClick", this, &TSpellPadForm::lstLanguageClick);
     published.Handler("FormShow", this, &TSpellPadForm::FormShow);
     published.Handler("FormCloseQuery", this, &TSpellPadForm::FormCloseQuery);
 }

@@ -7,7 +7,8 @@
 // ones the auto-correct list knows; any other unknown word it marks in the status line, and F7
 // then asks about it in the spelling dialog, with its suggestions. The look of the spelling
 // dialog is chosen in a list, the ranking of its suggestions with a box (near misses, as the
-// form resource sets the component, or the dictionary's fixed ranking).
+// form resource sets the component, or the dictionary's fixed ranking), and the language in
+// another list: its dictionary, the dialog's captions and messages, and its accent buttons.
 //
 // The form only wires the component to its controls; adding a control to check means adding it
 // to the resource, since "Check all fields" checks whatever the form owns.
@@ -42,7 +43,8 @@ public:
     void OpenFile(const std::string& fileName);
     // Writes the memo to the file; false (with an error box) when it could not.
     bool SaveFile();
-    // A check is running: the check buttons, the word count and the look are disabled.
+    // A check is running: the check buttons, the word count, the look and the language are
+    // disabled.
     bool Checking() const { return FChecking; }
 
     void btnCheckMemoClick(TObject* sender);
@@ -52,6 +54,8 @@ public:
     // Closing the window (also by its close box) stops a running check first.
     void btnCloseClick(TObject* sender);
     void lstLookClick(TObject* sender);
+    // The dictionaries close, so the next check or typed word opens the new language's.
+    void lstLanguageClick(TObject* sender);
     // The tab set turns the editor-pack notebook's pages.
     void tabMoreChange(TObject* sender, int newTab, bool& allowChange);
     void memTextKeyPress(TObject* sender, char& key);
@@ -83,6 +87,8 @@ public:
     TListBox* lstLook = nullptr;
     TLabel* lblStatus = nullptr;
     TCheckBox* cbNearMisses = nullptr;
+    TLabel* lblLanguage = nullptr;
+    TListBox* lstLanguage = nullptr;
     TLabel* lblDraft = nullptr;
     TOvcCustomEditor* ovcDraft = nullptr;
     TTabSet* tabMore = nullptr;
