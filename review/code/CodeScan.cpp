@@ -11,6 +11,7 @@
 #include "review/code/InlineMarkers.h"
 #include "review/code/ShippedWords.h"
 #include "review/code/TokenRules.h"
+#include "review/code/ViewHash.h"
 
 #include <algorithm>
 #include <optional>
@@ -143,6 +144,13 @@ struct TCodeScan::TImpl {
     TKnownBy KnownBy(std::string_view part, const TCodeText& text) {
         if (part.size() <= 1)
             return TKnownBy::Lists;
+        if (const auto known = KnownByPart.find(part); known != KnownByPart.end())
+            return known->second;
+        const TKnownBy known = LookUp(part, text);
+        KnownByPart.emplace(part, known);
+        return known;
+    }
+    TKnownBy LookUp(std::string_view part, const TCodeText& text) {
         const std::string oem = AnsiToOem(part);
         if (Dictionary.IsKnownWord(oem) || Extra.Contains(part) ||
             text.Markers().Words().Contains(part))
@@ -244,6 +252,10 @@ struct TCodeScan::TImpl {
     }
 
     TDictionary& Dictionary;
+    // What KnownBy answered for each part in the stretch being scanned, whose prose names the
+    // same words again and again; emptied for each stretch, as the user's words and the
+    // project's identifiers may change between two.
+    TViewMap<TKnownBy> KnownByPart;
     TCodeVocabularies Vocabularies;
     bool British;
     TVocabulary Extra;
@@ -405,6 +417,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                                                      std::int32_t first, std::int32_t last,
                                                      bool inRegion, const TFound& found) {
     TImpl& impl = *FImpl;
+    impl.KnownByPart.clear();
     TOvcCustomEditor& editor = text.Editor();
     const TSyntaxList& syntax = *text.State().Syntax;
     const char regionKind = mode == bmStrings ? skString : skComment;

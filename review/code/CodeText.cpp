@@ -55,9 +55,9 @@ TWordKey KeyOf(std::string_view word) {
     return key;
 }
 
-// The words of a line (runs of ASCII letters), each once.
-std::vector<TWordKey> WordsOfLine(std::string_view line) {
-    std::vector<TWordKey> words;
+// The words of a line (runs of ASCII letters), each once, into `words`.
+void WordsOfLine(std::string_view line, std::vector<TWordKey>& words) {
+    words.clear();
     for (std::size_t at = 0; at < line.size();) {
         if (!IsAsciiLetter(line[at])) {
             ++at;
@@ -71,7 +71,6 @@ std::vector<TWordKey> WordsOfLine(std::string_view line) {
     }
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
-    return words;
 }
 
 } // namespace
@@ -88,20 +87,26 @@ struct TCodeText::TImpl {
     // for; the same state for each joined line, which the syntax states come from.
     std::vector<std::string> Lines;
     std::vector<TModernLexState> LexBefore;
+    // For a Pascal source, the kinds of each stored line, as its state before gives them.
+    std::vector<std::string> StoredKinds;
     std::vector<TModernLexState> JoinedLexBefore;
     // For each word, the stored lines that hold it; none until a rule first asks.
     std::optional<std::unordered_map<TWordKey, std::size_t>> LinesOfWord;
 
     // Counts the words of stored lines `first` to `end` - 1 in (`by` 1) or out (-1), keeping in
-    // `before` the count each word had before the first of them.
+    // `before` (unless none) the count each word had before the first of them.
     void CountWords(std::size_t first, std::size_t end, int by,
-                    std::unordered_map<TWordKey, std::size_t>& before) {
-        for (std::size_t line = first; line < end; ++line)
-            for (const TWordKey word : WordsOfLine(Lines[line])) {
+                    std::unordered_map<TWordKey, std::size_t>* before) {
+        std::vector<TWordKey> words;
+        for (std::size_t line = first; line < end; ++line) {
+            WordsOfLine(Lines[line], words);
+            for (const TWordKey word : words) {
                 std::size_t& count = (*LinesOfWord)[word];
-                before.try_emplace(word, count);
+                if (before)
+                    before->try_emplace(word, count);
                 count = by > 0 ? count + 1 : count - 1;
             }
+        }
     }
 
     // Replaces stored lines as Replace does, keeping the counts of lines; answers whether a
@@ -109,12 +114,12 @@ struct TCodeText::TImpl {
     bool SpliceCounted(std::size_t from, std::size_t old, std::span<const std::string> lines) {
         std::unordered_map<TWordKey, std::size_t> before;
         if (LinesOfWord)
-            CountWords(from, from + old, -1, before);
+            CountWords(from, from + old, -1, &before);
         SpliceLines(Lines, from, old, lines.size());
         std::copy(lines.begin(), lines.end(), Lines.begin() + static_cast<std::ptrdiff_t>(from));
         if (!LinesOfWord)
             return false;
-        CountWords(from, from + lines.size(), 1, before);
+        CountWords(from, from + lines.size(), 1, &before);
         return std::any_of(before.begin(), before.end(), [&](const auto& word) {
             return (word.second >= RepeatedLines) != (LinesOfWord->at(word.first) >= RepeatedLines);
         });
@@ -129,7 +134,7 @@ struct TCodeText::TImpl {
             if (line >= mustEnd && state == LexBefore[line])
                 return line;
             LexBefore[line] = state;
-            LexModernLine(Lines[line], state);
+            LexModernLine(Lines[line], state, StoredKinds[line]);
         }
         LexBefore[line] = state;
         return line;
@@ -142,22 +147,16 @@ struct TCodeText::TImpl {
             return TJoinedFormText(lines);
         // Strings start where the lexer says they do, never on a line that a multi-line string
         // opens, holds or closes: those stay as they are.
-        std::vector<std::string> kinds;
         std::vector<bool> multiLine;
-        for (std::size_t line = first; line < end; ++line) {
-            kinds.push_back(KindsOf(line));
+        for (std::size_t line = first; line < end; ++line)
             multiLine.push_back(LexBefore[line].Open == TModernLexState::MultiLineString ||
                                 LexBefore[line + 1].Open == TModernLexState::MultiLineString);
-        }
         return TJoinedFormText(lines, [&](std::size_t line, std::size_t column) {
-            return !multiLine[line] && kinds[line][column] == skString;
+            return !multiLine[line] && KindsOf(first + line)[column] == skString;
         });
     }
 
-    std::string KindsOf(std::size_t line) const {
-        TModernLexState state = LexBefore[line];
-        return LexModernLine(Lines[line], state);
-    }
+    const std::string& KindsOf(std::size_t line) const { return StoredKinds[line]; }
 
     void ReadMarkers() {
         Markers = TInlineMarkers();
@@ -202,7 +201,16 @@ struct TCodeText::TImpl {
             if (line >= mustEnd && state == JoinedLexBefore[line])
                 return line;
             JoinedLexBefore[line] = state;
-            SetKinds(*node, LexModernLine(ScannedLine(line), state));
+            // Most lines join nothing: lexed from the same state, they have the stored line's
+            // kinds.
+            if (Kind == TTextKind::PascalSource && state == LexBefore[line] &&
+                state.Open != TModernLexState::MultiLineString &&
+                Joined->Lines()[line] == Lines[line]) {
+                SetKinds(*node, StoredKinds[line]);
+                state = LexBefore[line + 1];
+            } else {
+                SetKinds(*node, LexModernLine(ScannedLine(line), state));
+            }
         }
         JoinedLexBefore[line] = state;
         return line;
@@ -227,6 +235,7 @@ TCodeText::TCodeText(std::string_view text, TTextKind kind, const TCharSet& word
         impl.Lines.push_back(std::move(line.Text));
     const std::size_t count = impl.Lines.size();
     impl.LexBefore.assign(count + 1, {});
+    impl.StoredKinds.assign(count, {});
     if (kind == TTextKind::PascalSource)
         impl.LexStored(0, count);
     impl.ReadMarkers();
@@ -285,6 +294,7 @@ TCodeText::TChange TCodeText::Replace(std::int32_t first, std::int32_t oldCount,
 
     const bool repeats = impl.SpliceCounted(from, old, lines);
     SpliceLineStates(impl.LexBefore, from, old, added);
+    SpliceLines(impl.StoredKinds, from, old, added);
     std::size_t lexEnd = from + added;
     if (impl.Kind == TTextKind::PascalSource) {
         lexEnd = impl.LexStored(from, from + added);
@@ -361,8 +371,7 @@ bool TCodeText::IsRepeated(std::string_view word) {
     TImpl& impl = *FImpl;
     if (!impl.LinesOfWord) {
         impl.LinesOfWord.emplace();
-        std::unordered_map<TWordKey, std::size_t> before;
-        impl.CountWords(0, impl.Lines.size(), 1, before);
+        impl.CountWords(0, impl.Lines.size(), 1, nullptr);
     }
     const auto found = impl.LinesOfWord->find(KeyOf(word));
     return found != impl.LinesOfWord->end() && found->second >= RepeatedLines;

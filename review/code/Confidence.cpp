@@ -69,9 +69,13 @@ bool IsTypingSlip(TSlip slip) {
 }
 
 const std::optional<TConfidenceJudge::TNear>& TConfidenceJudge::NearestOf(std::string_view word) {
-    std::string key = LowerCase(word);
-    if (const auto known = FNearest.find(key); known != FNearest.end())
+    // Folded into a buffer kept between calls: most words were judged before.
+    FFolded.assign(word);
+    for (char& c : FFolded)
+        c = LowCase(c);
+    if (const auto known = FNearest.find(std::string_view(FFolded)); known != FNearest.end())
         return known->second;
+    std::string key = FFolded;
     std::optional<TNear> near;
     const std::size_t letters = LettersOf(key);
     // The farthest and rarest nearest word that any question below can take for a slip, by the

@@ -11,12 +11,12 @@
 
 #include "dictionary/NearMisses.h"
 #include "review/WordFindings.h"
+#include "review/code/ViewHash.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 // How a word differs from a word one edit away (or more: TwoEdits).
 enum class TSlip : std::uint8_t {
@@ -103,5 +103,6 @@ private:
     const std::optional<TNear>& NearestOf(std::string_view word);
 
     TDictionary& FDictionary;
-    std::unordered_map<std::string, std::optional<TNear>> FNearest;
+    TViewMap<std::optional<TNear>> FNearest;
+    std::string FFolded;
 };

@@ -72,10 +72,10 @@ bool TInlineMarkers::Ignores(std::int32_t line) const {
 bool TInlineMarkers::MayHoldMarker(std::string_view text) {
     for (std::size_t at = text.find(':'); at != std::string_view::npos; at = text.find(':', at + 1))
         if (at + 1 >= Marker.size()) {
-            std::string before(text.substr(at + 1 - Marker.size(), Marker.size()));
-            for (char& c : before)
-                c = LowCase(c);
-            if (before == Marker)
+            // Compared in place: code holds a colon on most lines.
+            const std::string_view before = text.substr(at + 1 - Marker.size(), Marker.size());
+            if (std::equal(before.begin(), before.end(), Marker.begin(),
+                           [](char c, char marker) { return LowCase(c) == marker; }))
                 return true;
         }
     return false;

@@ -16,6 +16,27 @@ constexpr TCharSet Blanks = TCharSet::Of(" \t\f\v\r");
 
 constexpr TPackedWords ReservedWordSet(ModernReservedWords);
 
+// For each first letter and length, the last letters of the reserved words of that length that
+// start with it (bit n: the letter n after a): most identifiers are told from them without a
+// search.
+constexpr std::size_t LongestReservedWord = 16;
+constexpr auto ReservedEnds = [] {
+    std::array<std::array<std::uint32_t, LongestReservedWord + 1>, 26> ends{};
+    for (const std::string_view word : ModernReservedWords)
+        ends[static_cast<std::size_t>(word.front() - 'a')][word.size()] |= 1u
+                                                                           << (word.back() - 'a');
+    return ends;
+}();
+
+bool MayBeReserved(std::string_view word) {
+    const char first = LowCase(word.front());
+    const char last = LowCase(word.back());
+    return word.size() <= LongestReservedWord && first >= 'a' && first <= 'z' && last >= 'a' &&
+           last <= 'z' &&
+           (ReservedEnds[static_cast<std::size_t>(first - 'a')][word.size()] >> (last - 'a') &
+            1u) != 0;
+}
+
 // The directives that turn the nesting of comments on or off, lower-cased, without the brace.
 bool NestsAfter(std::string_view directive, bool nested) {
     std::string text;
@@ -31,10 +52,12 @@ bool NestsAfter(std::string_view directive, bool nested) {
 
 class TModernLineLexer {
 public:
-    TModernLineLexer(std::string_view line, TModernLexState& state)
-        : FLine(line), FState(state), FKinds(line.size(), skSymbol) {}
+    TModernLineLexer(std::string_view line, TModernLexState& state, std::string& kinds)
+        : FLine(line), FState(state), FKinds(kinds) {
+        FKinds.assign(line.size(), skSymbol);
+    }
 
-    std::string Run() {
+    void Run() {
         if (FState.Open == TModernLexState::MultiLineString)
             MultiLineContent();
         while (FAt < FLine.size()) {
@@ -55,7 +78,6 @@ public:
                 break;
             }
         }
-        return std::move(FKinds);
     }
 
 private:
@@ -83,7 +105,11 @@ private:
 
     void Code() {
         const char c = FLine[FAt];
-        if (c == '/' && At(FAt + 1) == '/') {
+        if (Blanks.Contains(c)) {
+            // Symbols, as every character starts: passed over a run at a time.
+            while (FAt < FLine.size() && Blanks.Contains(FLine[FAt]))
+                ++FAt;
+        } else if (c == '/' && At(FAt + 1) == '/') {
             Paint(FLine.size(), skComment);
         } else if (c == '{') {
             const bool directive = At(FAt + 1) == '$' || At(FAt + 1) == '%';
@@ -163,6 +189,10 @@ private:
         const bool brace = FState.Open == TModernLexState::BraceComment;
         const std::string_view opener = brace ? "{" : "(*";
         const std::string_view closer = brace ? "}" : "*)";
+        // Only these characters can open or close a comment: the text between them is painted
+        // at once.
+        const char stop = brace ? '}' : '*';
+        const char nest = brace ? '{' : '(';
         while (FAt < FLine.size()) {
             if (Starts(closer)) {
                 Paint(FAt + closer.size(), skComment);
@@ -175,7 +205,10 @@ private:
                 ++FState.Depth;
                 Paint(FAt + opener.size(), skComment);
             } else {
-                Paint(FAt + 1, skComment);
+                std::size_t end = FAt + 1;
+                while (end < FLine.size() && FLine[end] != stop && FLine[end] != nest)
+                    ++end;
+                Paint(end, skComment);
             }
         }
     }
@@ -200,7 +233,7 @@ private:
 
     std::string_view FLine;
     TModernLexState& FState;
-    std::string FKinds;
+    std::string& FKinds;
     std::size_t FAt = 0;
     // Where the directive or comment open now was opened on this line; past the line's end for
     // one opened on a line before.
@@ -210,9 +243,15 @@ private:
 } // namespace
 
 bool IsModernReservedWord(std::string_view word) {
-    return ReservedWordSet.Contains(word);
+    return !word.empty() && MayBeReserved(word) && ReservedWordSet.Contains(word);
 }
 
 std::string LexModernLine(std::string_view line, TModernLexState& state) {
-    return TModernLineLexer(line, state).Run();
+    std::string kinds;
+    LexModernLine(line, state, kinds);
+    return kinds;
+}
+
+void LexModernLine(std::string_view line, TModernLexState& state, std::string& kinds) {
+    TModernLineLexer(line, state, kinds).Run();
 }

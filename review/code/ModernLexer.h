@@ -125,6 +125,8 @@ struct TModernLexState {
 // The kinds of `line` (as many as its characters) from `state`, which it leaves as the line
 // leaves it. Any byte may occur.
 std::string LexModernLine(std::string_view line, TModernLexState& state);
+// The same into `kinds`, whose storage a caller lexing many lines reuses.
+void LexModernLine(std::string_view line, TModernLexState& state, std::string& kinds);
 
 // Whether `word` is one of ModernReservedWords, in any case.
 bool IsModernReservedWord(std::string_view word);

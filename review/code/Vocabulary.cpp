@@ -3,10 +3,10 @@
 #include "platform/CharCase.h"
 #include "review/code/ModernLexer.h"
 #include "review/code/TokenRules.h"
+#include "review/code/ViewHash.h"
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace {
 
@@ -112,15 +112,28 @@ TVocabulary TVocabulary::Unpack(std::string_view bytes) {
 }
 
 TVocabulary IdentifiersOf(std::string_view text) {
-    // A file names the same identifiers again and again: each is kept once before sorting.
-    std::unordered_set<std::string> words;
+    // A file names the same identifiers again and again: each spelling is split once, and each
+    // word kept once before sorting; looked up as views, so that a name met again costs no copy.
+    TViewSet spellings;
+    TViewSet words;
+    std::string folded;
+    const auto keep = [&](std::string_view word) {
+        folded.assign(word);
+        for (char& c : folded)
+            c = LowCase(c);
+        if (!words.contains(std::string_view(folded)))
+            words.emplace(folded);
+    };
     TModernLexState state;
+    std::string kinds;
     // The lines as the editor splits them (at LF, CR LF and lone CR), without copying them.
     for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+        std::size_t lineEnd = start;
+        while (lineEnd < text.size() && text[lineEnd] != '\r' && text[lineEnd] != '\n')
+            ++lineEnd;
         const std::string_view line = text.substr(start, lineEnd - start);
         start = lineEnd + (text.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
-        const std::string kinds = LexModernLine(line, state);
+        LexModernLine(line, state, kinds);
         for (std::size_t at = 0; at < kinds.size();) {
             // The names in directives too: the symbols a project defines and tests.
             const bool directive = kinds[at] == skDirective;
@@ -134,18 +147,22 @@ TVocabulary IdentifiersOf(std::string_view text) {
                    (!directive || IsNameCharacter(line[end])))
                 ++end;
             std::string_view identifier = line.substr(at, end - at);
+            at = end;
             if (identifier.starts_with('&'))
                 identifier.remove_prefix(1);
-            words.insert(LowerCase(identifier));
+            if (spellings.contains(identifier))
+                continue;
+            spellings.emplace(identifier);
+            keep(identifier);
             for (const TSpan part : TokenParts(identifier))
                 if (part.Size() >= 2)
-                    words.insert(LowerCase(identifier.substr(part.Start, part.Size())));
-            at = end;
+                    keep(identifier.substr(part.Start, part.Size()));
         }
     }
     TVocabulary vocabulary;
-    vocabulary.FWords.assign(std::make_move_iterator(words.begin()),
-                             std::make_move_iterator(words.end()));
+    vocabulary.FWords.reserve(words.size());
+    while (!words.empty())
+        vocabulary.FWords.push_back(std::move(words.extract(words.begin()).value()));
     std::sort(vocabulary.FWords.begin(), vocabulary.FWords.end());
     return vocabulary;
 }
