@@ -1,8 +1,11 @@
 #include "review/code/CodeScan.h"
 
+#include "dictionary/DCTFile.h"
 #include "dictionary/Dictionary.h"
+#include "dictionary/Languages.h"
 #include "platform/CharCase.h"
 #include "platform/CodePages.h"
+#include "platform/LatinLetters.h"
 #include "platform/editor/OvcEditor.h"
 #include "review/SyntaxKinds.h"
 #include "review/SyntaxList.h"
@@ -115,6 +118,29 @@ bool IsDirectiveText(std::string_view text) {
     return text.starts_with("{$") || text.starts_with("(*$");
 }
 
+// The letters of the dictionaries open, and whether one of their languages writes its nouns
+// capitalised: German does, so that a capitalised word inside a sentence is as often a noun as
+// a name. French, Spanish, Italian, Portuguese, Dutch and Swedish capitalise names, as English
+// does, and keep the rule that such a word is a name.
+struct TLanguageLetters {
+    TWordLetters Letters = wlEnglish;
+    bool CapitalisedNouns = false;
+};
+
+TLanguageLetters LanguageLettersOf(const TDictionary& dictionary) {
+    TLanguageLetters found;
+    for (const TLinkedListNode* node = dictionary.Files.Head; node; node = node->Next) {
+        const auto& file = *static_cast<const TDCTFile*>(node);
+        if (file.Letters() != wlLatin)
+            continue;
+        found.Letters = wlLatin;
+        const std::optional<std::size_t> language = LanguageOfDictionaryFile(file.FileName);
+        found.CapitalisedNouns =
+            found.CapitalisedNouns || (language && Languages[*language].Code == "de");
+    }
+    return found;
+}
+
 std::vector<std::regex> Compiled(const std::vector<std::string>& patterns) {
     std::vector<std::regex> compiled;
     for (const std::string& pattern : patterns) {
@@ -196,20 +222,23 @@ struct TCodeScan::TImpl {
         bool ShoutedProse() const { return InCapitals >= ShoutedWords && Prose(); }
     };
     TWordCount CountWords(std::string_view region, const TCodeText& text) {
+        // Words of the languages chosen: ASCII letters for English.
+        const auto isLetter = [&](char c) {
+            return Language.Letters == wlLatin ? IsLatinLetter(c) : IsAsciiLetter(c);
+        };
         TWordCount count;
         for (std::size_t at = 0; at < region.size();) {
-            if (!IsAsciiLetter(region[at])) {
+            if (!isLetter(region[at])) {
                 ++at;
                 continue;
             }
             // A contraction is one word: isn't, isn''t in a string.
             std::size_t end = at;
-            while (end < region.size() &&
-                   (IsAsciiLetter(region[end]) ||
-                    ((region[end] == '\'' || region[end] == ContentQuote) &&
-                     end + 1 < region.size() && IsAsciiLetter(region[end + 1])) ||
-                    (region.substr(end).starts_with("''") && end + 2 < region.size() &&
-                     IsAsciiLetter(region[end + 2]))))
+            while (end < region.size() && (isLetter(region[end]) ||
+                                           ((region[end] == '\'' || region[end] == ContentQuote) &&
+                                            end + 1 < region.size() && isLetter(region[end + 1])) ||
+                                           (region.substr(end).starts_with("''") &&
+                                            end + 2 < region.size() && isLetter(region[end + 2]))))
                 end += region.substr(end).starts_with("''") ? 2 : 1;
             if (end - at >= ProseWordLength) {
                 const std::string_view word = region.substr(at, end - at);
@@ -252,6 +281,8 @@ struct TCodeScan::TImpl {
     }
 
     TDictionary& Dictionary;
+    // Found again for each stretch, as the dictionaries open may change between two.
+    TLanguageLetters Language;
     // What KnownBy answered for each part in the stretch being scanned, whose prose names the
     // same words again and again; emptied for each stretch, as the user's words and the
     // project's identifiers may change between two.
@@ -418,6 +449,8 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
                                                      bool inRegion, const TFound& found) {
     TImpl& impl = *FImpl;
     impl.KnownByPart.clear();
+    impl.Language = LanguageLettersOf(impl.Dictionary);
+    const TWordLetters letters = impl.Language.Letters;
     TOvcCustomEditor& editor = text.Editor();
     const TSyntaxList& syntax = *text.State().Syntax;
     const char regionKind = mode == bmStrings ? skString : skComment;
@@ -471,16 +504,16 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             (facts.CutAfter && token.End + 1 == region.End))
             return "cut-string";
         const std::string raw = WithoutAccelerator(line.substr(token.Start, token.Size()));
-        const TTokenRule rule = TokenRuleOf(raw);
+        const TTokenRule rule = TokenRuleOf(raw, letters);
         if (rule != TTokenRule::Word && rule != TTokenRule::Capitals)
             return TokenRuleName(rule);
         const std::string whole = Undoubled(raw);
-        const std::vector<TSpan> parts = TokenParts(raw);
+        const std::vector<TSpan> parts = TokenParts(raw, letters);
         // A word that only the project's identifiers know is one of them misspelt, as often as
         // not, when it is plain prose a typing slip from a very common word (evnet, Tpye), or
         // one slip from a common one in prose (fle, seperator, unknow).
         const bool plainWord = parts.size() == 1 && parts[0].Size() == raw.size() &&
-                               (IsCapitalised(whole) || !IsAllCapitals(whole)) &&
+                               (IsCapitalised(whole, letters) || !IsAllCapitals(whole)) &&
                                std::none_of(whole.begin() + 1, whole.end(),
                                             [](char c) { return c >= 'A' && c <= 'Z'; });
         const TImpl::TKnownBy wholeKnown = impl.KnownBy(whole, text);
@@ -494,10 +527,11 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
         if (impl.IgnoredByPattern(line, token))
             return "pattern";
         // Where a token is more likely a name or a code than a word (a capitalised word inside a
-        // sentence, any word on a line of authors, a word in capitals, a string of one token, two
-        // words run together), only a slip of a common word is reported.
+        // sentence, but in a language that capitalises its nouns; any word on a line of authors,
+        // a word in capitals, a string of one token, two words run together), only a slip of a
+        // common word is reported.
         const bool name =
-            IsCapitalised(whole) &&
+            !impl.Language.CapitalisedNouns && IsCapitalised(whole, letters) &&
             !StartsSentence(line.substr(region.Start, region.Size()), token.Start - region.Start);
         // On a line of authors the names are capitalised; its other words are prose.
         const bool weakToken = name ||
@@ -520,7 +554,7 @@ TUnknownWordScan::TStretchEnd TCodeScan::ScanStretch(TCodeText& text, TBufferMod
             // ... even where it reads as a plural (entires for entries).
             if (impl.IsPluralOfAWord(part, text) && !sure())
                 return "plural";
-            if (IsCapitalised(whole) && facts.NamesAuthors && !sure())
+            if (IsCapitalised(whole, letters) && facts.NamesAuthors && !sure())
                 return "author-name";
             if (identifier && !sure())
                 return "identifier";

@@ -2,6 +2,7 @@
 
 #include "dictionary/Dictionary.h"
 #include "platform/CharCase.h"
+#include "platform/CodePages.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ const std::optional<TConfidenceJudge::TNear>& TConfidenceJudge::NearestOf(std::s
         : letters < LikelyTwoEditLength ? TNearMisses::TNearestLimit{1, LikelyMaxLevel}
                                         : TNearMisses::TNearestLimit{2, LikelyMaxLevel};
     if (letters >= ShortLikelyMinLength)
-        if (auto nearest = FDictionary.NearMissSearch().Nearest(key, limit)) {
+        // The search takes the word as shown (ANSI), which an umlaut's OEM byte is not.
+        if (auto nearest = FDictionary.NearMissSearch().Nearest(OemToAnsi(key), limit)) {
             const TSlip slip = nearest->Edits == 1 ? SlipOf(key, nearest->Word) : TSlip::TwoEdits;
             near = TNear{std::move(*nearest), slip};
         }

@@ -2,6 +2,7 @@
 
 #include "platform/CharCase.h"
 #include "platform/CharSet.h"
+#include "platform/LatinLetters.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,8 @@ namespace {
 
 constexpr TCharSet Upper = TCharSet::Range('A', 'Z');
 constexpr TCharSet Lower = TCharSet::Range('a', 'z');
-// Letters of the code page the scan holds words in, beyond ASCII: they are letters of no case
-// these rules tell apart.
+// Letters of the code page the scan holds words in, beyond ASCII: letters of no case but with
+// Latin letters (IsUpper, IsLower).
 constexpr TCharSet OtherLetters = TCharSet::Range(128, 255);
 constexpr TCharSet Letters = Upper + Lower + OtherLetters;
 constexpr TCharSet HexLetters = TCharSet::Range('A', 'F') + TCharSet::Range('a', 'f');
@@ -25,6 +26,20 @@ constexpr TCharSet Trailing = TCharSet::Of(")]}>\"'`,;:.!?*-");
 constexpr std::array<std::string_view, TokenRuleCount> RuleNames{
     "word",           "url",   "email",     "markup", "path", "format-specifier",  "file-name",
     "qualified-name", "sigil", "non-ascii", "digits", "hex",  "date-time-pattern", "capitals"};
+
+// A letter's case by the letters of the languages chosen; ß has none.
+bool IsUpper(char c, TWordLetters letters) {
+    return letters == wlLatin ? IsLatinLetter(c) && LatinLowCase(c) != c : Upper.Contains(c);
+}
+
+// A small letter, or with Latin letters one of no case (ß), as a name may hold after its capital.
+bool IsSmallOrCaseless(char c, TWordLetters letters) {
+    return letters == wlLatin ? IsLatinLetter(c) && !IsUpper(c, letters) : Lower.Contains(c);
+}
+
+bool IsLower(char c, TWordLetters letters) {
+    return letters == wlLatin ? IsLatinLetter(c) && LatinUpCase(c) != c : Lower.Contains(c);
+}
 
 bool Any(std::string_view token, TCharSet set) {
     return std::any_of(token.begin(), token.end(), [&](char c) { return set.Contains(c); });
@@ -96,12 +111,12 @@ bool HasSigil(std::string_view token) {
     return token.size() > 1 && (token[0] == '$' || token[0] == '@') && Letters.Contains(token[1]);
 }
 
-// Control characters and any character beyond ASCII: binary data, or text of another language
-// or code page, which no English word is.
-bool IsNonAscii(std::string_view token) {
-    return std::any_of(token.begin(), token.end(), [](char c) {
+// Control characters and any character beyond ASCII but the Latin letters of the languages
+// chosen: binary data, or text of another language or code page, which no word of theirs is.
+bool IsNonAscii(std::string_view token, TWordLetters letters) {
+    return std::any_of(token.begin(), token.end(), [&](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte >= 0x80;
+        return byte < 0x20 || (byte >= 0x80 && !(letters == wlLatin && IsLatinLetter(c)));
     });
 }
 
@@ -129,16 +144,16 @@ bool IsDateTimePattern(std::string_view token) {
 }
 
 // GDI, MSWINDOWS, VCL's: constants, defines and acronyms, which code writes in capitals.
-bool IsCapitals(std::string_view token) {
+bool IsCapitals(std::string_view token, TWordLetters letters) {
     if (token.ends_with("'s"))
         token.remove_suffix(2);
-    std::size_t letters = 0;
+    std::size_t capitals = 0;
     for (char c : token) {
-        if (Lower.Contains(c) || OtherLetters.Contains(c))
+        if (IsLower(c, letters) || (OtherLetters.Contains(c) && !IsUpper(c, letters)))
             return false;
-        letters += Upper.Contains(c);
+        capitals += IsUpper(c, letters);
     }
-    return letters >= 1;
+    return capitals >= 1;
 }
 
 bool IsApostrophe(std::string_view token, std::size_t at) {
@@ -185,7 +200,7 @@ TSpan TokenAround(std::string_view line, TSpan word, TSpan region, bool inString
     return token;
 }
 
-TTokenRule TokenRuleOf(std::string_view token) {
+TTokenRule TokenRuleOf(std::string_view token, TWordLetters letters) {
     if (IsUrl(token))
         return TTokenRule::Url;
     if (IsEmail(token))
@@ -204,18 +219,20 @@ TTokenRule TokenRuleOf(std::string_view token) {
         return TTokenRule::Hex;
     if (HasSigil(token))
         return TTokenRule::Sigil;
-    if (IsNonAscii(token))
+    if (IsNonAscii(token, letters))
         return TTokenRule::NonAscii;
     if (Any(token, DigitChars))
         return TTokenRule::Digits;
     if (IsDateTimePattern(token))
         return TTokenRule::DateTimePattern;
-    if (IsCapitals(token))
+    if (IsCapitals(token, letters))
         return TTokenRule::Capitals;
     return TTokenRule::Word;
 }
 
-std::vector<TSpan> TokenParts(std::string_view token) {
+std::vector<TSpan> TokenParts(std::string_view token, TWordLetters letters) {
+    const auto upper = [&](char c) { return IsUpper(c, letters); };
+    const auto lower = [&](char c) { return IsLower(c, letters); };
     std::vector<TSpan> parts;
     std::size_t at = 0;
     while (at < token.size()) {
@@ -233,7 +250,7 @@ std::vector<TSpan> TokenParts(std::string_view token) {
                 std::size_t after = at + 1;
                 if (after < token.size() && token[after] == '\'')
                     ++after;
-                if (after < token.size() && Lower.Contains(token[after]) &&
+                if (after < token.size() && lower(token[after]) &&
                     Letters.Contains(token[at - 1])) {
                     at = after;
                     continue;
@@ -243,15 +260,13 @@ std::vector<TSpan> TokenParts(std::string_view token) {
             if (!Letters.Contains(c))
                 break;
             const char before = token[at - 1];
-            if (Upper.Contains(c) && Lower.Contains(before))
+            if (upper(c) && lower(before))
                 break;
-            if (Lower.Contains(c) && Upper.Contains(before) && at - 1 > start &&
-                Upper.Contains(token[at - 2]))
+            if (lower(c) && upper(before) && at - 1 > start && upper(token[at - 2]))
                 break;
         }
         // The capital that started the next part (HTML|Parser) belongs to it.
-        if (at < token.size() && Lower.Contains(token[at]) && at - 1 > start &&
-            Upper.Contains(token[at - 1]))
+        if (at < token.size() && lower(token[at]) && at - 1 > start && upper(token[at - 1]))
             --at;
         parts.push_back({start, at});
     }
@@ -295,10 +310,10 @@ bool IsIdentifierLike(std::string_view token) {
     return false;
 }
 
-bool IsCapitalised(std::string_view token) {
-    return token.size() > 1 && Upper.Contains(token[0]) &&
+bool IsCapitalised(std::string_view token, TWordLetters letters) {
+    return token.size() > 1 && IsUpper(token[0], letters) &&
            std::all_of(token.begin() + 1, token.end(),
-                       [](char c) { return Lower.Contains(c) || c == '\''; });
+                       [&](char c) { return IsSmallOrCaseless(c, letters) || c == '\''; });
 }
 
 bool StartsSentence(std::string_view text, std::size_t at) {

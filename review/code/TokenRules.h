@@ -6,8 +6,9 @@
 // - a token that is plainly no word is passed over: a URL, an e-mail address, markup or a
 //   key=value pair, a path or an escape, a format specifier, a file name, an extension or a
 //   domain, a qualified name (javax.swing, TForm.Create), a name with a sigil ($EXTRAOPT,
-//   @param), binary data or text beyond ASCII (another language), anything with a digit (Windows95,
-//   12s, a GUID, a version), a hex number, a date or time pattern;
+//   @param), binary data or text beyond the letters of the languages chosen (another language),
+//   anything with a digit (Windows95, 12s, a GUID, a version), a hex number, a date or time
+//   pattern;
 // - a word in capitals is a constant, a define or an acronym (GDI, MSWINDOWS);
 // - any other token is checked by its parts: an identifier splits at underscores, dots and
 //   changes of case (TAboutBox: T About Box; HTMLParser: HTML Parser), a word joined by slashes
@@ -17,6 +18,8 @@
 // word inside a sentence (StartsSentence). A string that is one token is a name, a key or a code
 // (a resource, a registry or INI key, a glyph); unknown words that are two words run together
 // (keypresses, headerpos) are compounds of code.
+
+#include "dictionary/CharSets.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,12 +65,16 @@ struct TSpan {
 // token, a single one ends it.
 TSpan TokenAround(std::string_view line, TSpan word, TSpan region, bool inString);
 
+// The rules take tokens in code page 1252 and the letters of the dictionaries chosen: with
+// wlLatin a Latin letter beyond ASCII (ß, Ü, ç) is a letter of its case, as ASCII ones are;
+// with wlEnglish it is no letter of a word.
+
 // The rule that passes `token` over, or Word for a token to check by its parts.
-TTokenRule TokenRuleOf(std::string_view token);
+TTokenRule TokenRuleOf(std::string_view token, TWordLetters letters = wlEnglish);
 
 // The parts of a token to check (offsets into it): its runs of letters, split at changes of
 // case, with a contraction's apostrophe (one quote, or two doubled in a string) kept inside.
-std::vector<TSpan> TokenParts(std::string_view token);
+std::vector<TSpan> TokenParts(std::string_view token, TWordLetters letters = wlEnglish);
 
 // Whether the text of a comment or string on one line names people: a copyright notice, an
 // author, a maintainer, thanks, an e-mail address.
@@ -78,8 +85,9 @@ bool IsAuthorLine(std::string_view text);
 // letter (HTMLParsr). Its parts are names of code, whose misspellings no author can mend.
 bool IsIdentifierLike(std::string_view token);
 
-// Whether a token is written as a name is: a capital, then small letters.
-bool IsCapitalised(std::string_view token);
+// Whether a token is written as a name is: a capital, then small letters (or, with wlLatin,
+// letters of no case: Straße).
+bool IsCapitalised(std::string_view token, TWordLetters letters = wlEnglish);
 
 // Whether the character at `at` of a comment's or string's text starts a sentence: nothing but
 // delimiters and blanks before it, or the end of a sentence.

@@ -69,6 +69,39 @@ TEST_F(LanguageCheckTest, AGermanUnitReportsExactlyItsMisspellings) {
     EXPECT_GT(english.size(), 20u) << "English alone knows few of its words";
 }
 
+// By the code-aware rules the same four, and nothing of Über at a sentence's start, Straße or
+// the compound: German capitalises its nouns, so a capitalised word inside a sentence is no
+// name there. Each is one slip from its word, but GERMAN.DCT has no levels to tell how common
+// that word is, so none is convincing enough for a likely misspelling.
+TEST_F(LanguageCheckTest, TheCodeAwareRulesReportTheGermanUnitsMisspellingsToo) {
+    const std::vector<std::string> unknownWords = {
+        "KUNDEN.PAS:4:44: unknown word \"schönnen\" in a comment, did you mean: schönen",
+        "KUNDEN.PAS:14:47: unknown word \"Fehlerr\" in a comment, did you mean: Fehler",
+        "KUNDEN.PAS:17:65: unknown word \"Warnnung\" in a string, did you mean: Warnung",
+        "KUNDEN.PAS:17:78: unknown word \"Nachrict\" in a string, did you mean: Nachricht",
+    };
+    const std::string codeAware = "--strings --comments";
+    EXPECT_EQ(OutputLines(Check("--language de --suggestions 1 KUNDEN.PAS", codeAware).Out),
+              unknownWords);
+    EXPECT_EQ(OutputLines(Check("--language en,de --suggestions 1 KUNDEN.PAS", codeAware).Out),
+              unknownWords);
+
+    // French and Portuguese capitalise names only, and are read with their letters; a line of
+    // the one is foreign to the other alone. Code page 1252, as the German unit.
+    FFolder.Write("LATIN.PAS",
+                  "{ A informa\xE7\xE3o do programa est\xE1 certa, mas a "
+                  "configura\xE7\xE3oo n\xE3o. }\n"
+                  "{ Le programme de l'homme est correct, mais la r\xE9ponsse non. }\n");
+    const std::vector<std::string> latin = {
+        "LATIN.PAS:1:46: unknown word \"configuraçãoo\" in a comment",
+        "LATIN.PAS:2:48: unknown word \"réponsse\" in a comment",
+    };
+    EXPECT_EQ(OutputLines(Check("--language fr,pt-BR --suggestions 0 LATIN.PAS", codeAware).Out),
+              latin);
+    EXPECT_EQ(OutputLines(Check("--language fr --suggestions 0 LATIN.PAS", codeAware).Out),
+              std::vector<std::string>{latin[1]});
+}
+
 TEST_F(LanguageCheckTest, AWordOfAnyLanguageChosenPasses) {
     // Code page 1252, as the German unit.
     const std::string sharpS = "\xDF";

@@ -54,9 +54,9 @@ TEST(TokenRules, PassesOverTokensThatAreNoWords) {
         EXPECT_EQ(TokenRuleName(TokenRuleOf(token)), TokenRuleName(rule)) << token;
 }
 
-std::vector<std::string> Parts(const std::string& token) {
+std::vector<std::string> Parts(const std::string& token, TWordLetters letters = wlEnglish) {
     std::vector<std::string> parts;
-    for (const TSpan part : TokenParts(token))
+    for (const TSpan part : TokenParts(token, letters))
         parts.push_back(token.substr(part.Start, part.Size()));
     return parts;
 }
@@ -80,6 +80,66 @@ TEST(TokenRules, SplitsIdentifiersIntoTheirParts) {
     };
     for (const auto& [token, parts] : cases)
         EXPECT_EQ(Parts(token), parts) << token;
+}
+
+// With the Latin letters of a language beyond English (code page 1252) a token of them is a
+// word, with their case, and any other byte beyond ASCII is still no letter of one.
+TEST(TokenRules, TheLatinLettersOfTheLanguagesChosenMakeWords) {
+    const struct {
+        std::string Token;
+        TTokenRule English;
+        TTokenRule Latin;
+    } rules[] = {
+        {"Stra\xDF"
+         "e",
+         TTokenRule::NonAscii, TTokenRule::Word},
+        {"informa\xE7\xE3o", TTokenRule::NonAscii, TTokenRule::Word},
+        {"l'homme", TTokenRule::Word, TTokenRule::Word},
+        {"\xDC"
+         "BER",
+         TTokenRule::NonAscii, TTokenRule::Capitals},
+        {"GRO\xDF", TTokenRule::NonAscii, TTokenRule::Word},          // ß has no capital
+        {"\x84Wort\x93", TTokenRule::NonAscii, TTokenRule::NonAscii}, // German quotes
+        {"IEND\xAE"
+         "B",
+         TTokenRule::NonAscii, TTokenRule::NonAscii},
+        {"Wort\x01", TTokenRule::NonAscii, TTokenRule::NonAscii},
+    };
+    for (const auto& each : rules) {
+        EXPECT_EQ(TokenRuleName(TokenRuleOf(each.Token)), TokenRuleName(each.English))
+            << each.Token;
+        EXPECT_EQ(TokenRuleName(TokenRuleOf(each.Token, wlLatin)), TokenRuleName(each.Latin))
+            << each.Token;
+    }
+
+    EXPECT_EQ(Parts("Kunden\xDC"
+                    "bersicht",
+                    wlLatin),
+              (std::vector<std::string>{"Kunden", "\xDC"
+                                                  "bersicht"}));
+    EXPECT_EQ(Parts("Stra\xDF"
+                    "eNummer",
+                    wlLatin),
+              (std::vector<std::string>{"Stra\xDF"
+                                        "e",
+                                        "Nummer"}));
+    EXPECT_EQ(Parts("l'homme", wlLatin), std::vector<std::string>{"l'homme"});
+
+    EXPECT_TRUE(IsCapitalised("Gro\xDF"
+                              "e",
+                              wlLatin));
+    EXPECT_TRUE(IsCapitalised("\xDC"
+                              "ber",
+                              wlLatin));
+    EXPECT_FALSE(IsCapitalised("\xDC"
+                               "BER",
+                               wlLatin));
+    EXPECT_FALSE(IsCapitalised("gro\xDF"
+                               "e",
+                               wlLatin));
+    EXPECT_FALSE(IsCapitalised("Gro\xDF"
+                               "e"))
+        << "English knows no ß";
 }
 
 TEST(TokenRules, FindsTheTokenAroundAWord) {
