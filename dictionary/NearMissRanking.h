@@ -23,9 +23,8 @@ constexpr int SoundAlikeBonus = 25;
 constexpr int UserWordLevel = 35;
 // Words of a dictionary without a levels file (every language's but English): all alike, so its
 // candidates are ranked by their typing cost alone, the first-letter penalty and the sound-alike
-// bonus included, and ties go to byte order. A likely misspelling (review/code's confidence) is
-// then one whose nearest word is near enough, by edits alone: this level passes its limit for
-// ordinary words and fails the stricter one for short words.
+// bonus included, and ties go to byte order. Whether a word is a likely misspelling
+// (review/code's confidence) is then told by its slip and length alone (TNearestWord::Levelled).
 constexpr int UnknownWordLevel = 50;
 
 // What the ranking knows of the typed word.

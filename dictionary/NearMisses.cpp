@@ -235,9 +235,11 @@ std::optional<TNearMisses::TNearestWord> TNearMisses::Nearest(std::string_view w
                                    : std::numeric_limits<int>::max());
     OfferNear(target, ranking);
     TEditRows<NearEdits> rows(target.Word, *target.Keyboard);
+    const bool levelled = std::ranges::any_of(
+        FSources, [](const auto& source) { return source->Levels.has_value(); });
     std::optional<TNearestWord> nearest;
     for (const TRankedCandidates::TEntry& entry : ranking.Entries()) {
-        TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level};
+        TNearestWord candidate{entry.Word, rows.DistanceTo(entry.Word), entry.Level, levelled};
         if (!nearest || candidate.Edits < nearest->Edits ||
             (candidate.Edits == nearest->Edits && candidate.Level < nearest->Level))
             nearest = std::move(candidate);

@@ -68,6 +68,9 @@ public:
         std::string Word;
         int Edits = 0;
         int Level = 0;
+        // Whether the levels say how common the words are: not when no dictionary searched has a
+        // levels file (every language's but English), where all words share UnknownWordLevel.
+        bool Levelled = true;
     };
     struct TNearestLimit {
         int Edits;

@@ -26,6 +26,13 @@ TSlip AddedSlip(std::string_view longer, std::string_view shorter) {
     return at + 1 == longer.size() ? TSlip::AddedAtEnd : TSlip::Extra;
 }
 
+// How common the nearest word is. Where no levels tell it (the dictionaries of languages
+// without a levels file), distance alone decides, as for a fairly common word: a typing slip
+// of a word of ConvincingLongLength letters convinces, a short word or two edits do not.
+int LevelOf(const TNearMisses::TNearestWord& nearest) {
+    return nearest.Levelled ? nearest.Level : StrongMaxLevel;
+}
+
 } // namespace
 
 TSlip SlipOf(std::string_view wordText, std::string_view nearestText) {
@@ -102,11 +109,11 @@ TConfidence TConfidenceJudge::Of(std::string_view word) {
     const TNearMisses::TNearestWord& nearest = near->Nearest;
     bool likely = false;
     if (letters < LikelyMinLength)
-        likely = nearest.Edits == 1 && nearest.Level <= ShortLikelyMaxLevel &&
+        likely = nearest.Edits == 1 && LevelOf(nearest) <= ShortLikelyMaxLevel &&
                  nearest.Word.size() >= ShortLikelyMinLength && near->Slip != TSlip::FirstLetter;
     else
         likely = nearest.Edits <= (letters < LikelyTwoEditLength ? 1 : 2) &&
-                 nearest.Level <= (nearest.Edits == 2 ? TwoEditMaxLevel : LikelyMaxLevel) &&
+                 LevelOf(nearest) <= (nearest.Edits == 2 ? TwoEditMaxLevel : LikelyMaxLevel) &&
                  // A letter before a word is a prefix of code (ecomment, pbool), seldom a slip.
                  !(near->Slip == TSlip::FirstLetter && nearest.Word.size() < letters);
     return likely ? TConfidence::LikelyMisspelling : TConfidence::UnknownWord;
@@ -120,10 +127,10 @@ bool TConfidenceJudge::IsConvincing(std::string_view word) {
     if (near.Nearest.Edits != 1)
         return false;
     if (IsTypingSlip(near.Slip))
-        return near.Nearest.Level <= SureMaxLevel ||
-               (letters >= ConvincingLongLength && near.Nearest.Level <= StrongMaxLevel);
+        return LevelOf(near.Nearest) <= SureMaxLevel ||
+               (letters >= ConvincingLongLength && LevelOf(near.Nearest) <= StrongMaxLevel);
     // A letter added after a word is as often a code's (mediump, packagea).
-    return letters >= ConvincingLongLength && near.Nearest.Level <= SureMaxLevel &&
+    return letters >= ConvincingLongLength && LevelOf(near.Nearest) <= SureMaxLevel &&
            near.Slip != TSlip::AddedAtEnd;
 }
 
@@ -131,7 +138,7 @@ bool TConfidenceJudge::IsStrongSlip(std::string_view word) {
     if (LettersOf(word) < LikelyMinLength || Of(word) != TConfidence::LikelyMisspelling)
         return false;
     const TNear& near = *NearestOf(word);
-    return near.Nearest.Edits <= 1 && near.Nearest.Level <= StrongMaxLevel &&
+    return near.Nearest.Edits <= 1 && LevelOf(near.Nearest) <= StrongMaxLevel &&
            (IsTypingSlip(near.Slip) || near.Slip == TSlip::Extra || near.Slip == TSlip::Changed);
 }
 
@@ -139,12 +146,12 @@ bool TConfidenceJudge::IsSureSlip(std::string_view word) {
     if (LettersOf(word) < SureMinLength || Of(word) != TConfidence::LikelyMisspelling)
         return false;
     const TNear& near = *NearestOf(word);
-    return near.Nearest.Level <= SureMaxLevel && IsTypingSlip(near.Slip);
+    return LevelOf(near.Nearest) <= SureMaxLevel && IsTypingSlip(near.Slip);
 }
 
 bool TConfidenceJudge::IsSlipOfCommonWord(std::string_view word) {
     const auto& near = NearestOf(word);
-    if (!near || near->Nearest.Level > ShortLikelyMaxLevel ||
+    if (!near || LevelOf(near->Nearest) > ShortLikelyMaxLevel ||
         near->Nearest.Word.size() < ShortLikelyMinLength)
         return false;
     const TSlip slip = near->Slip;

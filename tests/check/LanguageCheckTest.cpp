@@ -74,17 +74,27 @@ TEST_F(LanguageCheckTest, AGermanUnitReportsExactlyItsMisspellings) {
 // name there. Each is one slip from its word, but GERMAN.DCT has no levels to tell how common
 // that word is, so none is convincing enough for a likely misspelling.
 TEST_F(LanguageCheckTest, TheCodeAwareRulesReportTheGermanUnitsMisspellingsToo) {
-    const std::vector<std::string> unknownWords = {
-        "KUNDEN.PAS:4:44: unknown word \"schönnen\" in a comment, did you mean: schönen",
-        "KUNDEN.PAS:14:47: unknown word \"Fehlerr\" in a comment, did you mean: Fehler",
-        "KUNDEN.PAS:17:65: unknown word \"Warnnung\" in a string, did you mean: Warnung",
-        "KUNDEN.PAS:17:78: unknown word \"Nachrict\" in a string, did you mean: Nachricht",
+    // German has no word levels, so its slips are judged by their kind and length alone: a
+    // doubled, missing or swapped letter of a long word is a likely misspelling. Beside English,
+    // whose levels tell how common a word is, a German word is as rare as an unlevelled one.
+    const std::vector<std::pair<std::string, std::string>> misspellings = {
+        {"4:44", "\"schönnen\" in a comment, did you mean: schönen"},
+        {"14:47", "\"Fehlerr\" in a comment, did you mean: Fehler"},
+        {"17:65", "\"Warnnung\" in a string, did you mean: Warnung"},
+        {"17:78", "\"Nachrict\" in a string, did you mean: Nachricht"},
+    };
+    const auto reported = [&](const std::string& confidence) {
+        std::vector<std::string> lines;
+        for (const auto& [place, text] : misspellings)
+            lines.push_back("KUNDEN.PAS:" + place + ": " + confidence + " " + text);
+        return lines;
     };
     const std::string codeAware = "--strings --comments";
-    EXPECT_EQ(OutputLines(Check("--language de --suggestions 1 KUNDEN.PAS", codeAware).Out),
-              unknownWords);
+    const TProgramRun german = Check("--language de --suggestions 1 KUNDEN.PAS", codeAware);
+    EXPECT_EQ(OutputLines(german.Out), reported("likely misspelling"));
+    EXPECT_EQ(german.ExitCode, 1);
     EXPECT_EQ(OutputLines(Check("--language en,de --suggestions 1 KUNDEN.PAS", codeAware).Out),
-              unknownWords);
+              reported("unknown word"));
 
     // French and Portuguese capitalise names only, and are read with their letters; a line of
     // the one is foreign to the other alone. Code page 1252, as the German unit.
@@ -93,8 +103,8 @@ TEST_F(LanguageCheckTest, TheCodeAwareRulesReportTheGermanUnitsMisspellingsToo) 
                   "configura\xE7\xE3oo n\xE3o. }\n"
                   "{ Le programme de l'homme est correct, mais la r\xE9ponsse non. }\n");
     const std::vector<std::string> latin = {
-        "LATIN.PAS:1:46: unknown word \"configuraçãoo\" in a comment",
-        "LATIN.PAS:2:48: unknown word \"réponsse\" in a comment",
+        "LATIN.PAS:1:46: likely misspelling \"configuraçãoo\" in a comment",
+        "LATIN.PAS:2:48: likely misspelling \"réponsse\" in a comment",
     };
     EXPECT_EQ(OutputLines(Check("--language fr,pt-BR --suggestions 0 LATIN.PAS", codeAware).Out),
               latin);
