@@ -85,6 +85,7 @@ TEST_F(LanguageCheckTest, TheCodeAwareRulesReportTheGermanUnitsMisspellingsToo) 
     };
     const auto reported = [&](const std::string& confidence) {
         std::vector<std::string> lines;
+        lines.reserve(misspellings.size());
         for (const auto& [place, text] : misspellings)
             lines.push_back("KUNDEN.PAS:" + place + ": " + confidence + " " + text);
         return lines;
